@@ -1,0 +1,106 @@
+#include "app/KivoCredentials.h"
+
+#include <cstdlib>
+
+#include "app/model/constants/Constants.h"
+#include "platform/Http.h"
+#include "platform/Settings.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Text.h"
+
+namespace kz::KivoCredentials {
+namespace {
+
+std::string setting(std::string_view name, std::string_view fallback = {}) {
+    return platform().settings->get(name, fallback);
+}
+
+std::string folderSetting(std::string_view name, std::string_view fallback) {
+    const std::string address = setting(name, fallback);
+    return address.ends_with('/') ? address : address + '/';
+}
+
+}  // namespace
+
+std::string fileStoreURL() {
+    return folderSetting("fileStoreURL", BuiltIn::fileStore);
+}
+
+std::string assetURLPath(bool contentDelivery) {
+    return contentDelivery ? folderSetting("contentDeliveryURL", fileStoreURL()) : fileStoreURL();
+}
+
+std::string kzbase() {
+    return folderSetting("kzbase", BuiltIn::webApi);
+}
+
+std::string APILogin() {
+    return setting("APILogin");
+}
+
+std::string APIPassword() {
+    return setting("APIPassword");
+}
+
+std::string SoapboxApiURL() {
+    return setting("SoapboxApiURL", BuiltIn::speechVerification);
+}
+
+std::string SoapboxAppKey() {
+    return setting("SoapboxAppKey");
+}
+
+std::optional<RemoteDatabase::Login> databaseLogin() {
+    if (setting("dbServer").empty()) return std::nullopt;
+    const bool production = Constants::APP_STORE_VERSION;
+    return RemoteDatabase::Login{
+        .host = setting("dbServer"),
+        .port = std::atoi(setting("dbPort", "27017").c_str()),
+        .database = Constants::APP_ID + (production ? "" : "Test"),
+        .user = setting(production ? "dbProdLogin" : "dbTestLogin"),
+        .password = setting(production ? "dbProdPassword" : "dbTestPassword"),
+        .mechanism = setting("dbMechanism"),
+        .tls = setting("dbTLS") != "false",
+        .caFile = setting("caFile"),
+    };
+}
+
+std::string analyticsURL() {
+    return setting("analyticsURL");
+}
+
+std::string analyticsKey() {
+    if (!Constants::APP_STORE_VERSION) return setting("AmplitudeTestApiKey");
+    if (Constants::KIVO_ZAM_SPANISH) return setting("AmplitudeKZSApiKey");
+    return setting(Constants::KIVO_ZAM_FRENCH ? "AmplitudeKZFApiKey" : "AmplitudeKZEApiKey");
+}
+
+std::string attributionURL() {
+    return setting("attributionURL");
+}
+
+std::vector<std::string> SINGULAR_KEYS_KZE() {
+    std::vector<std::string> keys = Text::split(setting("SINGULAR_KEYS_KZE"), " ");
+    std::erase(keys, "");
+    return keys;
+}
+
+std::string KZEnglishAppID() {
+    return setting("KZEnglishAppID");
+}
+
+std::string KZSpanishAppID() {
+    return setting("KZSpanishAppID");
+}
+
+std::string KZFrenchAppID() {
+    return setting("KZFrenchAppID");
+}
+
+bool allServicesBuiltIn() {
+    const auto isBuiltIn = [](const std::string& address) { return address.starts_with(BuiltIn::scheme); };
+    return isBuiltIn(fileStoreURL()) && isBuiltIn(assetURLPath(true)) && isBuiltIn(kzbase()) &&
+           (!Constants::USE_SOAPBOX || isBuiltIn(SoapboxApiURL()));
+}
+
+}  // namespace kz::KivoCredentials

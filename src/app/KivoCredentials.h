@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/RemoteDatabase.h"
+
+// Where the outside services are and how to get in, as this build and edition take it from the settings. An address
+// that is not set is that of the built-in service, or empty where there is none; no credential has a built-in value.
+namespace kz::KivoCredentials {
+
+// The edition's folder of the file store, which holds the remote settings and the quiz. Ends in "/".
+std::string fileStoreURL();
+// Where themes are downloaded from: through content delivery, or straight from the storage. Ends in "/".
+std::string assetURLPath(bool contentDelivery);
+
+// The site root of the web API. Ends in "/".
+std::string kzbase();
+std::string APILogin();
+std::string APIPassword();
+
+std::string SoapboxApiURL();
+std::string SoapboxAppKey();
+
+// None while no server is set.
+std::optional<RemoteDatabase::Login> databaseLogin();
+
+std::string analyticsURL();
+std::string analyticsKey();
+std::string attributionURL();
+// The key, then the secret.
+std::vector<std::string> SINGULAR_KEYS_KZE();
+
+// The editions' pages on the iOS app store.
+std::string KZEnglishAppID();
+std::string KZSpanishAppID();
+std::string KZFrenchAppID();
+
+// True while nothing that the app waits for needs a network, which then reads as available.
+bool allServicesBuiltIn();
+
+}  // namespace kz::KivoCredentials

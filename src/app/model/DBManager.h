@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/core/Owner.h"
+
+namespace kz {
+
+class ObjectStore;
+
+// Keeps the device record in the local store, and a copy of it in the remote database where one is configured.
+class DBManager : public Owner {
+public:
+    static DBManager& getInstance();
+    ~DBManager() override;
+
+    // Loads or creates the record and starts analytics. The remote database connects in the background.
+    void initDBs();
+    // Returns once the whole record is on disk. A failure is reported here, not thrown.
+    void flushToLocalDB();
+    void flushToMongo();
+    // Does nothing until the remote database has let the app in.
+    void storeUncaughtError(const std::string& stackTrace);
+
+private:
+    DBManager();
+
+    void loadRecord();
+    void reportFailedSave(const std::system_error& error);
+    void connectToMongo();
+    void upsert(const std::string& collection, std::string update);
+
+    std::unique_ptr<ObjectStore> store;
+    bool authenticated = false;
+};
+
+}  // namespace kz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+#include "app/model/api/SoapboxResult.h"
+#include "runtime/core/Signal.h"
+#include "runtime/io/Url.h"
+
+namespace kz {
+
+// The client of the web API and of the speech-verification service. A request goes on when its caller is gone, so pass
+// callbacks through the caller's `guard`. When a request fails, APINotAvailable fires in place of its own outcome.
+class APIManager : public Owner {
+public:
+    using OnResponse = std::function<void(const std::string& answer)>;
+    // By target word, what was heard instead.
+    using SRErrors = std::map<std::string, std::vector<std::string>>;
+
+    static APIManager& getInstance();
+
+    // With what went wrong.
+    Signal<std::string> APINotAvailable;
+    // "ok", "Account not validated", "Account inexistant" or "Email or password incorrect". Every sync gives "ok".
+    Signal<std::string> parentAccountLoginResult;
+    // The answer: it contains "ok-" for a new account.
+    Signal<std::string> parentAccountCreationResult;
+    // With the record to hand to DataFormat::restoreAccountData.
+    Signal<const nlohmann::json&> accountDataReceived;
+    Signal<> accountDataError;
+    // None stands for an error.
+    Signal<std::optional<SoapboxResult>> soapboxResultReceived;
+
+    // The password is checked here, against the server's salted hash, and does not leave the device.
+    void loginToParentAccount(const std::string& email, const std::string& password);
+    void createParentAccount(const std::string& email, const std::string& password, bool optinStatus);
+    void syncParentAccountWithServer();
+    void requestNewPassword(const std::string& email, OnResponse onResponse = {});
+
+    // Both keep and save what the server confirms in UserData::optin.
+    void setEmailOptinStatus(const std::string& email, bool status, OnResponse onResponse = {});
+    void getEmailOptinStatus(const std::string& email, OnResponse onResponse = {});
+
+    void getAccoutData(const std::string& restoreDataID);
+
+    // `emailContent` is the parent's plain text.
+    void sendEmailFeedback(const std::string& email, const std::string& emailContent);
+    void sendDataDeleteRequest(OnResponse onResponse = {});
+
+    void updateSRErrorMatrix(const SRErrors& data, const std::string& activity, const std::string& stringID);
+
+    // Asks whether the last recording says `currentWord`. soapboxResultReceived fires once, always later.
+    void sendRecoToSoapbox(const std::string& currentWord);
+
+private:
+    APIManager() = default;
+
+    void makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse = {});
+    void sendSupportEmail(const std::string& email, const std::string& text, OnResponse onResponse);
+    void logIn(const std::string& email);
+    void readRestoreAnswer(const std::string& answer);
+    void readSoapboxAnswer(const std::string& answer);
+};
+
+}  // namespace kz

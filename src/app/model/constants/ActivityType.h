@@ -1,0 +1,9 @@
+#pragma once
+
+// The two modes of an activity. They are texts because they are part of the names of assets and of stored results.
+namespace kz::ActivityType {
+
+inline constexpr const char* COMP = "comp";
+inline constexpr const char* EXP = "exp";
+
+}  // namespace kz::ActivityType

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Settings.h"
+
+namespace kz {
+
+// Where one edition's files are.
+struct FolderLayout {
+    // Holds app/ and store/.
+    std::filesystem::path content;
+    std::filesystem::path data;
+    std::filesystem::path cache;
+    std::filesystem::path settingsFile;
+
+    // The XDG folders of "spanish", "french" or "english", with the content beside the program or in $KIVOZAM_CONTENT.
+    static FolderLayout standard(const std::string& edition);
+    // The same content, but data and cache below `dataHome`, and no settings file.
+    static FolderLayout below(const std::filesystem::path& dataHome, const std::string& edition);
+};
+
+std::shared_ptr<Files> makePosixFiles(FolderLayout layout);
+
+// No file means no settings. One that cannot be read or understood throws an error that names it.
+std::shared_ptr<Settings> loadSettings(const std::filesystem::path& file);
+
+}  // namespace kz

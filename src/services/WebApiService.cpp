@@ -1,0 +1,102 @@
+#include "services/WebApiService.h"
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "runtime/core/Text.h"
+#include "runtime/io/Hashes.h"
+#include "runtime/io/Url.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* noSuchAccount = "Account inexistant";
+
+std::string newSalt() {
+    std::random_device chance;
+    Bytes salt(16, '\0');
+    for (char& byte : salt) byte = static_cast<char>(chance());
+    return Hashes::hex(salt);
+}
+
+// One parent's account. Each has a file of its own, so that damage to one locks no other parent out.
+class Account {
+public:
+    Account(Files& files, const std::string& email)
+        : files(files), file(files.folder(Folder::storage) / "accounts" / (Hashes::sha256(Text::lower(email)) + ".json")) {
+        if (files.exists(file)) record = nlohmann::json::parse(files.read(file));
+    }
+
+    [[nodiscard]] bool exists() const { return !record.is_null(); }
+
+    std::string create(const std::string& password, bool optIn) {
+        if (exists()) return "Account already exists";
+        // The log-in is judged on the device, which fixes this form of the hash.
+        const std::string salt = newSalt();
+        record = {{"salt", salt}, {"hash", Hashes::sha256(salt + password)}};
+        setOptIn(optIn);
+        return "ok-created";
+    }
+
+    [[nodiscard]] std::string hashAndSalt() const {
+        return record.at("hash").get<std::string>() + ':' + record.at("salt").get<std::string>();
+    }
+
+    [[nodiscard]] bool hasOptedIn() const { return record.value("optInEmail", false); }
+
+    void setOptIn(bool optIn) {
+        record["optInEmail"] = optIn;
+        files.write(file, record.dump(2) + '\n', Durability::synced);
+    }
+
+private:
+    Files& files;
+    Files::Path file;
+    nlohmann::json record;
+};
+
+HttpResponse say(std::string answer) {
+    return {.status = 200, .body = std::move(answer)};
+}
+
+HttpResponse answerForAccount(Files& files, const std::string& action, Url::Form& fields) {
+    Account account(files, fields["email"]);
+    if (action == "create/") {
+        if (fields["email"].empty() || fields["password"].empty()) return {.status = 400};
+        return say(account.create(fields["password"], fields["optInEmail"] == "true"));
+    }
+    if (!account.exists()) return say(noSuchAccount);
+    if (action == "gethash/") return say(account.hashAndSalt());
+    if (action == "update/") return say("ok");
+    if (action == "get/optInEmail") return say(account.hasOptedIn() ? "true" : "false");
+    if (action != "update/optInEmail") return {.status = 404};
+    account.setOptIn(fields["optin"] == "true");
+    return say("OK");
+}
+
+}  // namespace
+
+Http::Transfer WebApiService::send(HttpRequest request, Listener listener) {
+    listener.done(answer(request));
+    return nullptr;
+}
+
+HttpResponse WebApiService::answer(const HttpRequest& request) const {
+    constexpr std::string_view accountPaths = "api/parentaccount/";
+    const std::string& path = request.url;
+    if (request.method != "POST") return {.status = 405};
+    if (path == "api/emails/sendsupport/" || path == "api/parentaccount/sendpasswordresetemail/") return {.status = 503};
+    // Restore codes are given out by a server's support staff, so none can be valid here.
+    if (path == "api/userdata/restore/") return say("dataRestoreID not found");
+    // Nobody here would study the wrong recognitions; they are taken and dropped.
+    if (path == "api/data/srerrordata/update") return {.status = 204};
+    if (!path.starts_with(accountPaths)) return {.status = 404};
+    try {
+        Url::Form fields = Url::decodeForm(request.body);
+        return answerForAccount(*files, path.substr(accountPaths.size()), fields);
+    } catch (const std::exception&) {
+        return {.status = 500};
+    }
+}
+
+}  // namespace kz

@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds lingerAtExit = 3s;
 template <class T>
 using Held = std::unique_ptr<T, void (*)(T*)>;
 
-Held<bson_t> parse(const std::string& json) {
+Held<_bson_t> parse(const std::string& json) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(json.data());
     return {bson_new_from_json(bytes, static_cast<ssize_t>(json.size()), nullptr), bson_destroy};
 }
@@ -141,8 +141,9 @@ private:
     void enqueue(std::function<Mailbox::Letter(Client&)> work) {
         if (!thread.joinable()) thread = std::thread([shared = backlog] { shared->serve(); });
         const std::scoped_lock lock(backlog->mutex);
-        backlog->tasks.emplace_back([work = std::move(work), box = mailbox, job = mailbox->beginJob()](
-                                        Client& client) { box->post(work(client)); });
+        backlog->tasks.emplace_back([work = std::move(work), box = mailbox, job = mailbox->beginJob()](Client& client) {
+            box->post(work(client));
+        });
         backlog->changed.notify_all();
     }
 

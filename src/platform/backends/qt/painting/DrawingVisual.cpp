@@ -1,0 +1,61 @@
+#include "platform/backends/qt/painting/DrawingVisual.h"
+
+#include <QSvgRenderer>
+
+#include "platform/backends/qt/painting/ImageVisual.h"
+
+namespace kz {
+namespace {
+
+constexpr int coverageCells = 48;
+// Small fingers miss: a touch this many cells from the paint still lands.
+constexpr int reachInCells = 2;
+
+}  // namespace
+
+bool DrawingVisual::covers(Point point) const {
+    if (box.isEmpty() || !box.contains(point)) return false;
+    const Matrix toCells = Matrix::scaling(coverageCells / box.width, coverageCells / box.height);
+    if (coverage.isNull()) {
+        coverage = clearImage({coverageCells, coverageCells});
+        QPainter on(&coverage);
+        on.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        on.setTransform(toQt(toCells));
+        render(on);
+    }
+    if (damaged) return true;
+
+    const Point cell = toCells.map(point);
+    const QRect near = QRect(static_cast<int>(cell.x), static_cast<int>(cell.y), 1, 1)
+                           .adjusted(-reachInCells, -reachInCells, reachInCells, reachInCells) &
+                       coverage.rect();
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (qAlpha(coverage.pixel(x, y)) > 0) return true;
+        }
+    }
+    return false;
+}
+
+void DrawingVisual::render(QPainter& on) const {
+    if (damaged || tryToRender(on)) return;
+    damaged = true;
+    throw std::runtime_error("The picture \"" + name + "\" is damaged");
+}
+
+bool DrawingVisual::tryToRender(QPainter& on) const {
+    if (!file) return false;
+    const auto data = QByteArray::fromRawData(file->data(), std::ssize(*file));
+    if (file->starts_with("\x89PNG")) {
+        const QImage image = QImage::fromData(data, "PNG").convertToFormat(pixelFormat);
+        if (!image.isNull()) drawSmoothly(on, image, box);
+        return !image.isNull();
+    }
+    QSvgRenderer svg(data);
+    if (!svg.isValid()) return false;
+    on.setClipRect(toQt(box));
+    svg.render(&on, toQt(box));
+    return true;
+}
+
+}  // namespace kz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/backends/qt/painting/Paintable.h"
+
+namespace kz {
+
+// An SVG or PNG of a library. It keeps only the file and decodes it for each raster, so that a backdrop is in memory
+// once. A damaged file throws the first time it is needed and is blank from then on.
+class DrawingVisual : public Visual, public Paintable {
+public:
+    DrawingVisual(std::string name, std::shared_ptr<const Bytes> file, const Rect& box)
+        : name(std::move(name)), file(std::move(file)), box(box) {}
+
+    [[nodiscard]] Rect bounds() const override { return box; }
+    [[nodiscard]] bool covers(Point point) const override;
+    [[nodiscard]] Rect paintBounds() const override { return box; }
+    void draw(QPainter& on, ScenePainter&) const override { render(on); }
+
+private:
+    void render(QPainter& on) const;
+    [[nodiscard]] bool tryToRender(QPainter& on) const;
+
+    std::string name;
+    std::shared_ptr<const Bytes> file;
+    Rect box;
+    // A coarse picture of where the paint is, made at the first touch.
+    mutable QImage coverage;
+    mutable bool damaged = false;
+};
+
+}  // namespace kz

@@ -1,0 +1,79 @@
+#include "platform/backends/qt/painting/GroupVisual.h"
+
+#include "platform/backends/qt/painting/ScenePainter.h"
+#include "platform/backends/qt/painting/Shadow.h"
+#include "platform/backends/qt/painting/ShapeVisual.h"
+
+namespace kz {
+namespace {
+
+Rect boxOf(const PaintList& list) {
+    Rect box;
+    for (const PaintItem& item : list) box = box.united(item.box);
+    return box;
+}
+
+void underlay(QPainter& on, const QImage& image, QPointF at, QPainter::CompositionMode mode) {
+    on.save();
+    on.resetTransform();
+    on.setCompositionMode(mode);
+    on.drawImage(at.toPoint(), image);
+    on.restore();
+}
+
+const QImage& imageUnder(const QPainter& on) {
+    return *static_cast<const QImage*>(on.device());
+}
+
+}  // namespace
+
+GroupVisual::GroupVisual(SceneItem group, ScenePainter& painter)
+    : source(std::move(group)),
+      items(painter.flatten(source.items)),
+      mask(painter.flatten(source.mask)),
+      box(boxOf(items)) {
+    if (source.masked) box = box.intersected(boxOf(mask));
+    if (box.isEmpty()) return;
+    for (const Filter& filter : source.filters) {
+        box = box.united(Matrix::translation(offsetOf(filter)).mapBox(box)).grown(reachOf(filter));
+    }
+}
+
+bool GroupVisual::standsFor(const SceneItem& group) const {
+    return group.masked == source.masked && group.filters == source.filters && group.items == source.items &&
+           group.mask == source.mask;
+}
+
+void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
+    painter.draw(on, items, imageUnder(on).rect());
+    if (source.masked) applyMask(on, painter);
+
+    const Matrix toPixels = fromQt(on.transform());
+    const Point stretch = stretchOf(toPixels);
+    for (const Filter& filter : source.filters) {
+        const Point offset = toPixels.map(offsetOf(filter)) - toPixels.map({});
+        underlay(on, shadowOf(imageUnder(on), filter, (stretch.x + stretch.y) / 2), toQt(offset),
+                 QPainter::CompositionMode_DestinationOver);
+    }
+}
+
+void GroupVisual::applyMask(QPainter& on, ScenePainter& painter) const {
+    QImage stencil = clearImage(imageUnder(on).size());
+    {
+        QPainter onStencil(&stencil);
+        onStencil.setRenderHints(on.renderHints());
+        for (PaintItem item : mask) {
+            if (const auto* shape = dynamic_cast<const ShapeVisual*>(item.paintable.get())) {
+                onStencil.setTransform(toQt(item.matrix) * on.transform());
+                shape->drawSilhouette(onStencil);
+            } else {
+                item.alpha = 1;
+                onStencil.setTransform(on.transform());
+                painter.draw(onStencil, {item}, stencil.rect());
+            }
+        }
+    }
+    underlay(on, stencil, {}, QPainter::CompositionMode_DestinationIn);
+}
+
+}  // namespace kz

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/backends/qt/painting/Paintable.h"
+
+namespace kz {
+
+// A visual as pixels.
+struct Raster {
+    QImage image;
+    // The scale and turn that it was made for, without a translation.
+    Matrix pose;
+    // From the visual's space to the image's.
+    Matrix toImage;
+    // It holds something that was stretched from another raster.
+    bool rough = false;
+    std::int64_t madeIn = 0;
+    std::int64_t usedIn = 0;
+};
+
+// Keeps rasters while their visuals live and memory allows, and knows in which poses each visual was wanted lately.
+class RasterCache {
+public:
+    // What is known about one visual.
+    struct Entry {
+        std::weak_ptr<const Paintable> owner;
+        std::vector<Raster> rasters;
+        // The poses without a raster that were asked for in this frame, and in the one before.
+        std::vector<Matrix> missed;
+        std::vector<Matrix> missedBefore;
+    };
+
+    // The reference stays good until the frame ends.
+    Entry& entryOf(const std::shared_ptr<const Paintable>& paintable);
+    // Drops the rasters of dead visuals, then the longest unused ones beyond the budget, but none used in this frame.
+    void endFrame(std::size_t budgetBytes);
+    void clear() { entries.clear(); }
+
+    [[nodiscard]] std::int64_t frame() const { return frameNumber; }
+    [[nodiscard]] std::size_t bytes() const;
+
+private:
+    std::unordered_map<const Paintable*, Entry> entries;
+    std::int64_t frameNumber = 0;
+};
+
+}  // namespace kz

@@ -1,0 +1,205 @@
+#include "platform/backends/qt/painting/ScenePainter.h"
+
+#include <QThreadPool>
+#include <future>
+
+#include "platform/backends/qt/painting/GroupVisual.h"
+#include "platform/backends/qt/painting/ShapeVisual.h"
+
+namespace kz {
+namespace {
+
+constexpr auto smoothly = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+constexpr std::size_t smallestBudgetBytes = 20 << 20;
+constexpr std::size_t budgetInCanvases = 5;
+constexpr double mostRasterPixels = 16e6;
+constexpr double longestRasterSide = 16000;
+// A moving visual may use a raster that has from 0.85 to 2 times its size.
+constexpr double leastRasterShare = 0.85;
+constexpr double mostRasterShare = 2;
+constexpr double growthHeadroom = 1.2;
+// From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
+constexpr double tileSize = 100;
+
+bool isFinite(const Rect& box) {
+    return std::isfinite(box.x + box.y + box.width + box.height);
+}
+
+// The clip that does the work of a group's mask, if there is one.
+std::optional<Rect> clipFor(const SceneItem& group, const Matrix& matrix) {
+    if (group.mask.size() != 1) return std::nullopt;
+    const auto* shape = dynamic_cast<const ShapeVisual*>(group.mask[0].visual.get());
+    const Matrix placement = group.mask[0].matrix.then(matrix);
+    if (!shape || !shape->isRectangle() || !isUpright(placement)) return std::nullopt;
+    return placement.mapBox(shape->bounds());
+}
+
+bool canStandIn(const Raster& raster, const Matrix& pose) {
+    const Point has = stretchOf(raster.pose);
+    const Point needs = stretchOf(pose);
+    return has.x >= needs.x * leastRasterShare && has.y >= needs.y * leastRasterShare &&
+           std::max(has.x, has.y) <= std::max(needs.x, needs.y) * mostRasterShare;
+}
+
+}  // namespace
+
+PaintList ScenePainter::flatten(const Scene& scene) {
+    PaintList list;
+    list.reserve(scene.size());
+    flattenInto(list, scene, {});
+    return list;
+}
+
+void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer) {
+    for (const SceneItem& source : scene) {
+        PaintItem item{
+            .matrix = source.matrix.then(outer.matrix), .alpha = source.alpha * outer.alpha, .clip = outer.clip};
+        if (item.matrix.isFlat()) continue;
+        if (source.visual) {
+            item.paintable = std::dynamic_pointer_cast<const Paintable>(source.visual);
+        } else if (const auto clip = clipFor(source, item.matrix);
+                   source.filters.empty() && (source.masked ? clip.has_value() : item.alpha >= 1)) {
+            if (clip) item.clip = outer.clip ? outer.clip->intersected(*clip) : *clip;
+            flattenInto(list, source.items, item);
+        } else {
+            item.paintable = visualFor(source);
+        }
+        if (!item.paintable) continue;
+        item.box = item.matrix.mapBox(item.paintable->paintBounds());
+        if (!isFinite(item.box)) continue;
+        if (item.clip) item.box = item.box.intersected(*item.clip);
+        if (!item.box.isEmpty()) list.push_back(std::move(item));
+    }
+}
+
+std::shared_ptr<const Paintable> ScenePainter::visualFor(const SceneItem& group) {
+    std::erase_if(groups, [](const auto& known) { return known.expired(); });
+    for (const auto& known : groups) {
+        if (auto visual = known.lock(); visual->standsFor(group)) return visual;
+    }
+    auto made = std::make_shared<GroupVisual>(group, *this);
+    groups.push_back(made);
+    return made;
+}
+
+void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job) {
+    quality = frameQuality;
+    // From any other thread Qt spreads each image over its pool, which costs several times the work it saves.
+    const auto task = std::make_shared<std::packaged_task<void()>>([&] {
+        QPainter on(&canvas);
+        on.setRenderHints(smoothly);
+        job(on);
+    });
+    std::future<void> done = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+    done.get();
+    cache.endFrame(std::max<std::size_t>(smallestBudgetBytes, budgetInCanvases * canvas.sizeInBytes()));
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+}
+
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const QRect& area) {
+    std::vector<Rect> rough;
+    const Matrix base = fromQt(on.transform());
+    on.save();
+    for (const PaintItem& item : list) {
+        if (!(item.alpha > 0) || pixelsUnder(base.mapBox(item.box), area).isEmpty()) continue;
+        if (item.clip) {
+            on.save();
+            on.setTransform(toQt(base));
+            on.setClipRect(toQt(item.clip->intersected(base.inverted().mapBox(fromQt(area)))), Qt::IntersectClip);
+        }
+        const int roughBefore = roughDraws;
+        drawItem(on, item, item.matrix.then(base));
+        if (roughDraws != roughBefore) rough.push_back(item.box);
+        if (item.clip) on.restore();
+    }
+    on.restore();
+    return rough;
+}
+
+void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels) {
+    on.setOpacity(item.alpha);
+    const Point stretch = stretchOf(toPixels);
+    if (!item.paintable->wantsRaster(std::max(stretch.x, stretch.y))) {
+        on.setRenderHints(smoothly);
+        on.setTransform(toQt(toPixels));
+        return item.paintable->draw(on, *this);
+    }
+    const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
+    const Raster& raster = rasterFor(item.paintable, pose);
+    // A raster's clear border smooths its edges already.
+    on.setRenderHint(QPainter::Antialiasing, false);
+    if (raster.pose == pose) {
+        on.resetTransform();
+        on.drawImage(QPointF(std::floor(toPixels.tx + 0.5) - std::round(raster.toImage.tx),
+                             std::floor(toPixels.ty + 0.5) - std::round(raster.toImage.ty)),
+                     raster.image);
+    } else {
+        on.setTransform(toQt(raster.toImage.inverted().then(toPixels)));
+        on.drawImage(0, 0, raster.image);
+    }
+}
+
+const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose) {
+    RasterCache::Entry& entry = cache.entryOf(paintable);
+    const auto use = [&](Raster& raster) -> const Raster& {
+        raster.usedIn = cache.frame();
+        return raster;
+    };
+    const auto exactly = [&](Matrix wanted) -> const Raster& {
+        // Beyond the limit a smaller raster is stretched.
+        const Rect box = wanted.mapBox(paintable->paintBounds());
+        const double excess = std::max(std::sqrt(box.width * box.height / mostRasterPixels),
+                                       std::max(box.width, box.height) / longestRasterSide);
+        if (excess > 1) {
+            const double fitting =
+                std::exp2(std::floor(std::log2(std::max(stretchOf(wanted).x, stretchOf(wanted).y) / excess)));
+            wanted = Matrix::scaling(fitting, fitting);
+        }
+        std::erase_if(entry.rasters, [&](const Raster& old) {
+            return old.rough && old.pose == wanted && old.madeIn != cache.frame();
+        });
+        const auto known = std::ranges::find(entry.rasters, wanted, &Raster::pose);
+        Raster& raster =
+            known != entry.rasters.end() ? *known : entry.rasters.emplace_back(rasterise(*paintable, wanted));
+        if (raster.rough) ++roughDraws;
+        return use(raster);
+    };
+    const bool atRest = quality == Quality::exact || entry.rasters.empty() ||
+                        std::ranges::count(entry.rasters, pose, &Raster::pose) > 0 ||
+                        std::ranges::count(entry.missedBefore, pose) > 0;
+    if (atRest) return exactly(pose);
+
+    entry.missed.push_back(pose);
+    ++roughDraws;
+    const auto near =
+        std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });
+    if (near != entry.rasters.end()) return use(*near);
+    const Point size = stretchOf(pose) * growthHeadroom;
+    return exactly(Matrix::scaling(size.x, size.y));
+}
+
+Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
+    const QRectF box = toQt(pose.mapBox(paintable.paintBounds()));
+    const QRect whole = box.toAlignedRect();
+    Matrix toImage = pose;
+    if (isUpright(pose) && box.topLeft().isNull() && std::min(box.width(), box.height()) >= tileSize) {
+        toImage = pose.then(Matrix::scaling(whole.width() / box.width(), whole.height() / box.height()));
+    }
+    toImage = toImage.then(Matrix::translation({1.0 - whole.x(), 1.0 - whole.y()}));
+
+    Raster raster{clearImage(whole.size() + QSize(2, 2)), pose, toImage, false, cache.frame()};
+    const int roughBefore = roughDraws;
+    try {
+        QPainter on(&raster.image);
+        on.setRenderHints(smoothly);
+        on.setTransform(toQt(toImage));
+        paintable.draw(on, *this);
+    } catch (const std::runtime_error&) {
+        failure = std::current_exception();
+    }
+    raster.rough = roughDraws != roughBefore;
+    return raster;
+}
+
+}  // namespace kz

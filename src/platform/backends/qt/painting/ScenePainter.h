@@ -1,0 +1,43 @@
+#pragma once
+
+#include <exception>
+
+#include "platform/backends/qt/painting/PaintList.h"
+#include "platform/backends/qt/painting/RasterCache.h"
+
+namespace kz {
+
+class GroupVisual;
+
+// `exact` gives every visual a raster of its own pose. `moving` stretches and turns a raster that is at hand for a pose
+// that is new in this frame, and makes the exact one when the pose is asked for in the next frame too.
+enum class Quality { exact, moving };
+
+// Paints scenes by copying rasters that were made at the displayed scale.
+class ScenePainter {
+public:
+    [[nodiscard]] PaintList flatten(const Scene& scene);
+
+    // Runs `job`, which paints one frame with `draw`. A damaged picture throws after the rest has been painted.
+    void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
+    // Paints, under the transform of `on`, the items that reach into `area`. Returns the boxes of those that it had to
+    // stretch from another raster: painted again in the next frame, they come out sharp.
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area);
+
+    [[nodiscard]] RasterCache& rasters() { return cache; }
+
+private:
+    void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer);
+    [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
+    void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
+    const Raster& rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose);
+    [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
+
+    RasterCache cache;
+    std::vector<std::weak_ptr<const GroupVisual>> groups;
+    Quality quality = Quality::exact;
+    int roughDraws = 0;
+    std::exception_ptr failure;
+};
+
+}  // namespace kz

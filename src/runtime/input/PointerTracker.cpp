@@ -37,8 +37,8 @@ void PointerTracker::release(Point at) {
     if (!down) return;
     DisplayObject& target = arriveAt(at);
     down = false;
-    const bool clicked = std::exchange(pressed, nullptr) == &target;
     send(target, Event::pointerUp);
+    const bool clicked = std::exchange(pressed, nullptr) == &target;
     if (clicked && target.isOnStage()) send(target, Event::click);
 }
 

@@ -18,6 +18,8 @@ public:
     void leave();
     // Ends a press whose release will never be reported, without a click.
     void interrupt();
+    // The release of the present press will be no click.
+    void cancelClick() { pressed = nullptr; }
 
     [[nodiscard]] Point position() const { return current; }
     [[nodiscard]] bool isDown() const { return down; }

@@ -14,9 +14,11 @@ struct Word {
     std::string key;
     // Names the word's sounds and is what the child must say: "conejillo_de_indias". In English it is the key.
     std::string target;
-    // Shown, and spoken at levels 1 and 2: "el conejillo de indias".
+    // Shown on the flash cards: "el conejillo de Indias".
     std::string spelling;
-    // What the child says at level 3 of the speaking game: "es un conejillo de indias".
+    // Spoken and recognised at levels 1 and 2: the spelling, bent where need be to hold the target ("le tshirt").
+    std::string phrase;
+    // What the child says at level 3 of the speaking game: "es un conejillo de Indias".
     std::string sentence;
     // What the child hears at level 3 of the listening game.
     std::string request;

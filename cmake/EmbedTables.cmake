@@ -1,0 +1,17 @@
+# kivozam_embed_tables(TARGET)
+# Compiles the word tables of content/ into TARGET, as the list that catalogue/Table.cpp includes.
+function(kivozam_embed_tables target)
+    set(content ${PROJECT_SOURCE_DIR}/content)
+    file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${content} ${content}/*.tsv ${content}/themes/*/words.tsv)
+    set(entries "")
+    foreach(table ${tables})
+        file(READ ${content}/${table} text)
+        string(APPEND entries "{\"${table}\", R\"tsv(${text})tsv\"},\n")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${content}/${table})
+    endforeach()
+
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+    file(WRITE ${folder}/Tables.new "${entries}")
+    file(COPY_FILE ${folder}/Tables.new ${folder}/Tables.inc ONLY_IF_DIFFERENT)
+    target_include_directories(${target} PRIVATE ${folder})
+endfunction()

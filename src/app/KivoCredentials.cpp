@@ -50,13 +50,17 @@ std::string SoapboxAppKey() {
     return setting("SoapboxAppKey");
 }
 
+std::string databaseName() {
+    return Constants::APP_ID + (Constants::APP_STORE_VERSION ? "" : "Test");
+}
+
 std::optional<RemoteDatabase::Login> databaseLogin() {
     if (setting("dbServer").empty()) return std::nullopt;
     const bool production = Constants::APP_STORE_VERSION;
     return RemoteDatabase::Login{
         .host = setting("dbServer"),
         .port = std::atoi(setting("dbPort", "27017").c_str()),
-        .database = Constants::APP_ID + (production ? "" : "Test"),
+        .database = databaseName(),
         .user = setting(production ? "dbProdLogin" : "dbTestLogin"),
         .password = setting(production ? "dbProdPassword" : "dbTestPassword"),
         .mechanism = setting("dbMechanism"),

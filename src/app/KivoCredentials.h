@@ -23,6 +23,8 @@ std::string APIPassword();
 std::string SoapboxApiURL();
 std::string SoapboxAppKey();
 
+// The edition's id, with "Test" appended outside store builds.
+std::string databaseName();
 // None while no server is set.
 std::optional<RemoteDatabase::Login> databaseLogin();
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <system_error>
 
 #include "runtime/core/Owner.h"
 
@@ -26,12 +28,18 @@ public:
 private:
     DBManager();
 
+    void loadExtraData();
     void loadRecord();
+    void saveBeforeLeaving();
     void reportFailedSave(const std::system_error& error);
     void connectToMongo();
+    void onAuthenticated();
     void upsert(const std::string& collection, std::string update);
 
     std::unique_ptr<ObjectStore> store;
+    // Flags kept beside the record, with those of other versions of the app.
+    std::unique_ptr<nlohmann::json> extraData;
+    bool hasFailedToSave = false;
     bool authenticated = false;
 };
 

@@ -33,6 +33,8 @@ std::string generateRandomString(int length);
 
 // In mebibytes, in the storage folder.
 double getDiskSpaceAvailable();
+// What the device record, error reports and support mail say about this device.
+std::string getDeviceDescription();
 // One frame a line, each after a tab.
 std::string getStackTrace();
 

@@ -8,9 +8,8 @@
 // The pet's tuning values and vocabulary. Moods, stages, names and animations are also frame labels of its art.
 namespace kz::MyKivoConstants {
 
-// While the child is away both gauges follow e^(SLOPE × days + INTERCEPT), which starts at 100.
+// While the child is away both gauges shrink by the factor e^(SLOPE × days).
 inline constexpr double SLOPE = -0.35;
-inline constexpr double INTERCEPT = 4.605;
 inline constexpr int SADNESS_THRESHOLD = 33;
 inline constexpr int ACTIVITY_GAUGE_LOSS = 2;
 inline constexpr int SOCIAL_POINT_BY_WORD = 20;

@@ -11,6 +11,8 @@ namespace kz {
 // A profile's pet. The public fields are stored, and every operation that changes them saves. Times are Unix seconds.
 class MyKivoData {
 public:
+    static constexpr double fullGauge = 100;
+
     // -1 in the egg; after that, the chilis ever spent on the pet.
     int xp = -1;
     // Both gauges run from 0 to 100, and 100 is good: fed, and not lonely.

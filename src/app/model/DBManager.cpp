@@ -1,0 +1,163 @@
+#include "app/model/DBManager.h"
+
+#include <cstdio>
+
+#include "app/KivoCredentials.h"
+#include "app/assets/XMLLangManager.h"
+#include "app/extensions/Modal_proxy.h"
+#include "app/model/account/AccountManager.h"
+#include "app/model/analytics/AnalyticsManager.h"
+#include "app/model/api/APIManager.h"
+#include "app/model/constants/Constants.h"
+#include "app/model/dataschemes/RecordReader.h"
+#include "app/model/dataschemes/RecordWriter.h"
+#include "app/model/dataschemes/UserData.h"
+#include "app/utils/Debugger.h"
+#include "app/utils/Misc.h"
+#include "platform/Device.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Text.h"
+#include "runtime/io/ObjectStore.h"
+
+namespace kz {
+namespace {
+
+// The same in every edition; their storage folders keep them apart.
+constexpr const char* storeName = "KivoZamEnglish";
+const std::string upgradeFlag = "HAS_SEEN_ONBOARDING_UPGRADE";
+
+bool isSound(const nlohmann::json& entries) {
+    return entries.contains("userData") && Records::isStoredRecord(entries["userData"]);
+}
+
+std::string collectionOfBuild(const std::string& name) {
+    return Constants::APP_STORE_VERSION ? name : name + "Test";
+}
+
+}  // namespace
+
+DBManager::DBManager() = default;
+DBManager::~DBManager() = default;
+
+DBManager& DBManager::getInstance() {
+    static DBManager instance;
+    return instance;
+}
+
+void DBManager::initDBs() {
+    // The old store, if any, must let go of its lock first.
+    store.reset();
+    store = std::make_unique<ObjectStore>(storeName, isSound);
+    for (const std::string& problem : store->problems()) Debugger::log("Warning: local db: " + problem, true);
+    if (Constants::ERASE_DATA && !Constants::APP_STORE_VERSION) store->clear();
+    loadExtraData();
+    loadRecord();
+    flushToLocalDB();
+
+    Runtime::current().deactivated.add(this, &DBManager::saveBeforeLeaving);
+    Runtime::current().exiting.add(this, &DBManager::saveBeforeLeaving);
+    connectToMongo();
+}
+
+void DBManager::loadExtraData() {
+    nlohmann::json stored = store->take("extraData");
+    if (!stored.is_object()) stored = {{upgradeFlag, false}};
+    if (stored.contains(upgradeFlag)) {
+        Constants::HAS_SEEN_ONBOARDING_UPGRADE = stored[upgradeFlag] == true;
+        Debugger::logMult("DBManager LoadExtraData:", upgradeFlag, "=", Constants::HAS_SEEN_ONBOARDING_UPGRADE);
+    } else {
+        Debugger::log("DBManager LoadExtraData: key " + upgradeFlag + " not in Constants or extraData");
+    }
+    extraData = std::make_unique<nlohmann::json>(std::move(stored));
+}
+
+void DBManager::loadRecord() {
+    const nlohmann::json stored = store->take("userData");
+    Constants::FIRST_SESSION = stored.is_null();
+    Constants::FIRST_SESSION ? UserData::firstInit() : UserData::init(stored);
+    AnalyticsManager::init();
+    if (Constants::FIRST_SESSION) AnalyticsManager::logEvent("First session");
+}
+
+void DBManager::flushToLocalDB() {
+    if (!store) return Debugger::log("Warning: local db not open yet");
+    (*extraData)[upgradeFlag] = Constants::HAS_SEEN_ONBOARDING_UPGRADE;
+    Debugger::logMult("DBManager SaveExtraData:", upgradeFlag, "=", Constants::HAS_SEEN_ONBOARDING_UPGRADE);
+    store->set("extraData", extraData->dump());
+    store->set("userData", Records::writeDeviceRecord(Records::Destination::localStore));
+    try {
+        store->flush();
+    } catch (const std::system_error& error) {
+        reportFailedSave(error);
+    }
+}
+
+void DBManager::saveBeforeLeaving() {
+    if (AccountManager::currentAccountSelected) AccountManager::currentAccountSelected->countPlaytime();
+    flushToLocalDB();
+}
+
+void DBManager::reportFailedSave(const std::system_error& error) {
+    // A store build's log is never seen, and losing a child's progress must not go unmentioned.
+    if (!std::exchange(hasFailedToSave, true)) std::fprintf(stderr, "Progress is not being saved: %s\n", error.what());
+    if (Misc::getDiskSpaceAvailable() >= Constants::MIN_DISK_SPACE) {
+        return Debugger::logMult("Warning: local db not flused", error.code().value(), error.what());
+    }
+    Debugger::log("Warning: No Memory to flush local DB");
+    // Before the texts are in, the launch is still to give this warning itself.
+    if (!XMLLangManager::loadingComplete) return;
+    AnalyticsManager::logEvent("Pop Up: Low Memory");
+    Modal_proxy::showModalConfirmationDialog(XMLLangManager::getText("PopUps.lowMemory_title"),
+                                             XMLLangManager::getText("PopUps.lowMemory_text"), "OK");
+}
+
+void DBManager::connectToMongo() {
+    const auto login = KivoCredentials::databaseLogin();
+    if (!login) return;
+    using Outcome = RemoteDatabase::Outcome;
+    platform().database->connect(*login, guard([this, name = login->database](Outcome outcome, const std::string& problem) {
+        if (outcome == Outcome::unreachable) return Debugger::log("Impossible to connect to database " + problem, true);
+        Debugger::log("Connected to database " + name, true);
+        if (outcome == Outcome::refused) return Debugger::log("Impossible to authenticate to database", true);
+        Debugger::log("Authenticated to database " + name, true);
+        onAuthenticated();
+    }));
+}
+
+void DBManager::onAuthenticated() {
+    authenticated = true;
+    Runtime::current().deactivated.add(this, &DBManager::flushToMongo);
+    Runtime::current().activated.add(this, [] {
+        if (Constants::CONNECTION_AVAILABLE && UserData::loggedIn) APIManager::getInstance().syncParentAccountWithServer();
+    });
+    flushToLocalDB();
+    flushToMongo();
+}
+
+void DBManager::flushToMongo() {
+    UserData::lastSession = DataFormat::currentTimestamp();
+    AnalyticsManager::updateUserProperties();
+    if (authenticated) upsert("users", R"({"$set": {"userData": )" + DataFormat::toMongoFormat() + "}}");
+}
+
+void DBManager::storeUncaughtError(const std::string& stackTrace) {
+    if (!authenticated) return;
+    const nlohmann::ordered_json entry{
+        {"error", Text::replaceAll(stackTrace, "\n\t", " ")},
+        {"appVersion", Constants::APP_VERSION_NUMBER},
+        {"device", Misc::getDeviceDescription()},
+        {"language", platform().device->language()},
+        {"date", DataFormat::currentTimestamp()},
+    };
+    const std::string text = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    upsert("uncaughtErrors", R"({"$push": {"uncaughtErrors": )" + text + "}}");
+}
+
+void DBManager::upsert(const std::string& collection, std::string update) {
+    const std::string selector = R"({"_id": {"$oid": ")" + UserData::userObjectID() + "\"}}";
+    platform().database->upsert(collectionOfBuild(collection), selector, std::move(update), [](bool acknowledged) {
+        Debugger::log(acknowledged ? "Successfully updated database" : "Problem while updating database", true);
+    });
+}
+
+}  // namespace kz

@@ -1,0 +1,42 @@
+#include "app/model/dataschemes/ActivitySummary.h"
+
+#include "app/model/account/AccountManager.h"
+#include "app/model/constants/ActivityType.h"
+#include "app/model/constants/Constants.h"
+
+namespace kz {
+
+void ActivitySummary::init() {
+    gameGoodAnswers = 0;
+    gameErrors = 0;
+    soapboxScoreHistory.clear();
+}
+
+void ActivitySummary::incrementWordValidScore(const std::string& word) {
+    ++gameGoodAnswers;
+    WordScore& score = scorePerWords[word];
+    // Level 1 is discovery: it shows nothing about what the child knows.
+    if (AccountManager::currentActivityLevel > 1) ++score.valid;
+}
+
+void ActivitySummary::incrementWordErrorScore(const std::string& word) {
+    ++gameErrors;
+    ++scorePerWords[word].errors;
+}
+
+int ActivitySummary::stars() const {
+    const std::string& theme = AccountManager::currentThemeSelected;
+    const Constants::StarScale scale = AccountManager::currentActivityType == ActivityType::COMP
+                                           ? Constants::getStarScoreScaleComp(theme)
+                                           : Constants::getStarScoreScaleExp(theme);
+    return static_cast<int>(std::ranges::count_if(scale, [this](int needed) { return gameGoodAnswers >= needed; }));
+}
+
+void ActivitySummary::updateHighScores() {
+    const int won = stars();
+    highScore = std::max(highScore, gameGoodAnswers);
+    highestStarScore = std::max(highestStarScore, won);
+    chiliScore = won == 0 ? 0 : Constants::CHILI_SCORE_PER_STAR[won - 1] * AccountManager::currentActivityLevel;
+}
+
+}  // namespace kz

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "runtime/io/File.h"
+
+namespace kz {
+
+// Named JSON entries that outlive the run, in one file of the storage folder with its previous version beside it.
+// Only the first process to open a store can write it.
+class ObjectStore {
+public:
+    // Tells whether the entries of a file that parses can be used.
+    using Check = std::function<bool(const nlohmann::json& entries)>;
+
+    // Reads the file or, failing that, its previous version. A damaged one is set aside under another name.
+    ObjectStore(std::string name, const Check& isSound);
+
+    // What went wrong while opening, for the log.
+    [[nodiscard]] const std::vector<std::string>& problems() const { return openingProblems; }
+
+    // Hands over an entry as it was read, or null. From then on it is only kept if it is set.
+    nlohmann::json take(const std::string& key);
+    // As JSON text, which a large record can produce much faster than a tree.
+    void set(const std::string& key, std::string jsonText);
+    void clear();
+
+    // Returns once the entries are safely on disk; throws std::system_error, with the last save intact, if they are not.
+    void flush();
+
+private:
+    [[nodiscard]] File file(const std::string& suffix) const { return File::storage(name + suffix); }
+    void claim();
+    bool load(const File& source, const Check& isSound);
+    void setAside(const File& damaged);
+    [[nodiscard]] std::string text() const;
+
+    std::string name;
+    Files::Lock lock;
+    // Why this store must never be written in this run.
+    std::optional<std::system_error> barred;
+    nlohmann::json loaded = nlohmann::json::object();
+    std::map<std::string, std::string> entries;
+    bool changed = false;
+    std::vector<std::string> openingProblems;
+};
+
+}  // namespace kz

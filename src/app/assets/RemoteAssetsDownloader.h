@@ -28,8 +28,6 @@ void synchThemeAssets(const std::string& theme);
 void cancelDownloads();
 // Despite its name: true when the library ("exp", "comp" or "kivobook") is cached and needs no download.
 bool doesSWFNeedsToBeDownloaded(const std::string& theme, const std::string& type);
-// Forgets a cached library that turned out to be unreadable, so that the next check fetches it again.
-void discardDamagedLibrary(const std::string& theme, const std::string& type);
 
 struct QuizFile {
     std::string url;

@@ -2,7 +2,6 @@
 
 #include <execinfo.h>
 
-#include "app/extensions/AndroSphinx.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/AccountData.h"
@@ -66,7 +65,8 @@ double getDiskSpaceAvailable() {
 }
 
 std::string getDeviceDescription() {
-    return Constants::isAndroid() ? AndroSphinx::getDeviceInfo() : platform().device->osDescription();
+    const Device& device = *platform().device;
+    return Constants::isAndroid() ? device.manufacturer() + ' ' + device.model() : device.osDescription();
 }
 
 std::string getStackTrace() {
@@ -86,7 +86,8 @@ void disposeBitmapDataInChildren(Sprite& container) {
 }
 
 void SolveNegativeDimensionRectangle(Rect& rect) {
-    rect = {std::min(rect.x, rect.right()), std::min(rect.y, rect.bottom()), std::abs(rect.width), std::abs(rect.height)};
+    rect = {std::min(rect.x, rect.right()), std::min(rect.y, rect.bottom()), std::abs(rect.width),
+            std::abs(rect.height)};
 }
 
 bool LocalToStageRect(const DisplayObject& space, const Rect& inRect, Rect& outRect) {
@@ -129,7 +130,8 @@ void changeFieldColor(TextField& field, Color color) {
 }
 
 std::string getLadderLevel(int starScore) {
-    const double allStars = static_cast<double>(ActivityContent::getThemesAvailableList().size()) * AccountData::starsPerTheme;
+    const double allStars =
+        static_cast<double>(ActivityContent::getThemesAvailableList().size()) * AccountData::starsPerTheme;
     const int percent = toInt(starScore * 100.0 / allStars);
     if (percent < 25) return "Beginner";
     if (percent < 70) return "Intermediate";

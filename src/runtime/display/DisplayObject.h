@@ -54,7 +54,7 @@ public:
     [[nodiscard]] Rect boundsIn(const DisplayObject& space) const;
     [[nodiscard]] Rect stageBounds() const { return boundsUnder(stageMatrix()); }
 
-    [[nodiscard]] Matrix matrix() const { return Matrix::placing({x, y}, scaleX, scaleY, rotation); }
+    [[nodiscard]] Matrix matrix() const { return sway.then(Matrix::placing({x, y}, scaleX, scaleY, rotation)); }
     [[nodiscard]] Matrix stageMatrix() const;
     [[nodiscard]] Point localToGlobal(Point local) const { return stageMatrix().map(local); }
     [[nodiscard]] Point globalToLocal(Point global) const { return stageMatrix().inverted().map(global); }
@@ -133,6 +133,9 @@ private:
     Sprite* container = nullptr;
     Ref<DisplayObject> maskObject;
     std::vector<std::unique_ptr<Listeners>> listeners;
+    // What a stock motion adds, inside the object's own placement.
+    Matrix sway;
+    double swayAlpha = 1;
     int maskUses = 0;
     bool onStage = false;
 };

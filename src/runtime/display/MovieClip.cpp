@@ -100,6 +100,7 @@ void MovieClip::showChildren(int previousFrame) {
         if (isNew) placed[i] = createClipChild(*source.library, placement, frame);
         const Ref<DisplayObject> child = placed[i];
         if (isNew) {
+            if (!placement.motion.keys.empty()) showMotion(i, placement.motion.startFrame);
             const auto place = std::find(childList.begin(), childList.end(), below);
             addChildAt(child, place == childList.end() ? 0 : static_cast<int>(place - childList.begin()) + 1);
             added = true;
@@ -113,11 +114,30 @@ void MovieClip::showChildren(int previousFrame) {
     }
 }
 
+void MovieClip::showMotion(std::size_t child, int motionFrame) {
+    motionFrames.resize(placed.size());
+    motionFrames[child] = motionFrame;
+    const Pose pose = poseAt(source.definition->children[child].motion.keys, motionFrame);
+    placed[child]->sway = Matrix::placing({pose.x, pose.y}, pose.scaleX, pose.scaleY, pose.rotation);
+    placed[child]->swayAlpha = std::clamp(pose.alpha, 0.0, 1.0);
+}
+
+void MovieClip::advanceMotions() {
+    for (std::size_t i = 0; i < motionFrames.size(); ++i) {
+        const Motion& motion = source.definition->children[i].motion;
+        if (!placed[i] || motion.keys.empty()) continue;
+        const int next = std::min(motionFrames[i] + 1, motion.frameCount);
+        showMotion(i, next == motion.frameCount && motion.loops ? 1 : next);
+    }
+}
+
 void MovieClip::collectPlaying(Sprite& sprite, std::vector<Ref<MovieClip>>& clips) {
     for (const auto& child : sprite.childList) {
         Sprite* inner = child->asSprite();
         if (!inner) continue;
-        if (MovieClip* clip = inner->asClip(); clip && clip->isPlaying()) clips.emplace_back(clip);
+        if (MovieClip* clip = inner->asClip(); clip && (clip->isPlaying() || !clip->motionFrames.empty())) {
+ clips.emplace_back(clip);
+}
         collectPlaying(*inner, clips);
     }
 }
@@ -127,6 +147,7 @@ void MovieClip::advanceAll(Sprite& root) {
     std::vector<Ref<MovieClip>> clips;
     collectPlaying(root, clips);
     for (const auto& clip : clips) {
+        clip->advanceMotions();
         if (!clip->isOnStage() || !clip->isPlaying()) continue;
         Runtime::current().guarded([&] { clip->enter(clip->frame % clip->totalFrames() + 1); });
     }

@@ -52,10 +52,14 @@ private:
     void goTo(int target, bool andPlay);
     void enter(int target);
     void showChildren(int previousFrame);
+    void showMotion(std::size_t child, int motionFrame);
+    void advanceMotions();
 
     ClipSource source;
     // The live object of each child of the definition.
     std::vector<Ref<DisplayObject>> placed;
+    // How far each child's motion has played; empty until a child has one.
+    std::vector<int> motionFrames;
     int frame = 1;
     bool playing = true;
     bool hasSentEvents = false;

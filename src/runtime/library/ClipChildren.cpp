@@ -21,21 +21,6 @@ constexpr std::pair<double Pose::*, double DisplayObject::*> posedFields[] = {
     {&Pose::alpha, &DisplayObject::alpha},
 };
 
-Pose poseAt(const std::vector<Keyframe>& keys, int frame) {
-    if (keys.empty()) return {};
-    const auto next = std::ranges::find_if(keys, [&](const Keyframe& key) { return key.frame > frame; });
-    if (next == keys.begin()) return next->pose;
-    const Keyframe& last = *(next - 1);
-    if (next == keys.end()) return last.pose;
-
-    const double amount = eased(next->ease, (1.0 * frame - last.frame) / (1.0 * next->frame - last.frame));
-    Pose pose;
-    for (const auto& field : posedFields) {
-        pose.*field.first = std::lerp(last.pose.*field.first, next->pose.*field.first, amount);
-    }
-    return pose;
-}
-
 struct ContentBuilder {
     const Library& library;
     bool named;
@@ -82,6 +67,21 @@ struct ContentBuilder {
 };
 
 }  // namespace
+
+Pose poseAt(const std::vector<Keyframe>& keys, int frame) {
+    if (keys.empty()) return {};
+    const auto next = std::ranges::find_if(keys, [&](const Keyframe& key) { return key.frame > frame; });
+    if (next == keys.begin()) return next->pose;
+    const Keyframe& last = *(next - 1);
+    if (next == keys.end()) return last.pose;
+
+    const double amount = eased(next->ease, (1.0 * frame - last.frame) / (1.0 * next->frame - last.frame));
+    Pose pose;
+    for (const auto& field : posedFields) {
+        pose.*field.first = std::lerp(last.pose.*field.first, next->pose.*field.first, amount);
+    }
+    return pose;
+}
 
 Ref<DisplayObject> createClipChild(const Library& library, const Placement& placement, int frame) {
     auto child = std::visit(ContentBuilder{library, !placement.name.empty()}, placement.content);

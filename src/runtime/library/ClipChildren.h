@@ -7,6 +7,9 @@ namespace kz {
 
 class Library;
 
+// The pose between the keyframes on either side of a frame.
+Pose poseAt(const std::vector<Keyframe>& keys, int frame);
+
 // Builds the display object for one child of a clip, in its pose at that frame.
 Ref<DisplayObject> createClipChild(const Library& library, const Placement& placement, int frame);
 

@@ -21,6 +21,16 @@ struct Keyframe {
     Ease ease = Ease::linear;
 };
 
+// Keyframes that play by themselves inside a child, whatever its clip's playhead or the code does to the child.
+struct Motion {
+    // None for a child without a motion.
+    std::vector<Keyframe> keys;
+    // A loop's last frame is the first of its next round.
+    int frameCount = 1;
+    bool loops = true;
+    int startFrame = 1;
+};
+
 // A clip of the same library, stopped on `label` if there is one.
 struct ClipContent {
     std::string clip;
@@ -65,6 +75,7 @@ struct Placement {
     // The name of the sibling that masks this child.
     std::string mask;
     std::vector<Filter> filters;
+    Motion motion;
 };
 
 // What happens when the playhead enters a frame.

@@ -65,6 +65,10 @@ private:
         require(!child.keys.empty() && std::ranges::is_sorted(child.keys, {}, &Keyframe::frame) &&
                     std::ranges::all_of(child.keys, isEase, &Keyframe::ease),
                 clip.name, "has a child with faulty keyframes");
+        const Motion& motion = child.motion;
+        require(motion.startFrame >= 1 && motion.startFrame <= motion.frameCount && motion.frameCount <= mostFrames &&
+                    std::ranges::all_of(motion.keys, isEase, &Keyframe::ease),
+                clip.name, "has a child with a faulty motion");
         if (const auto* content = std::get_if<DrawingContent>(&child.content)) {
             require(library.drawings.contains(content->drawing), content->drawing, "is used but missing");
         }

@@ -53,8 +53,11 @@ void fields(auto& io, Is<BoxContent> auto& c) {
 void fields(auto& io, Is<TextContent> auto& c) {
     io(c.text, c.format, c.width, c.height, c.wrap, c.centerVertically, c.shrinkToFit, c.outlineWidth, c.outlineColor);
 }
+void fields(auto& io, Is<Motion> auto& m) {
+    io(m.keys, m.frameCount, m.loops, m.startFrame);
+}
 void fields(auto& io, Is<Placement> auto& p) {
-    io(p.name, p.content, p.firstFrame, p.lastFrame, p.keys, p.visible, p.touchable, p.mask, p.filters);
+    io(p.name, p.content, p.firstFrame, p.lastFrame, p.keys, p.visible, p.touchable, p.mask, p.filters, p.motion);
 }
 void fields(auto& io, Is<FrameAction> auto& a) {
     io(a.frame, a.kind, a.event, a.targetFrame);

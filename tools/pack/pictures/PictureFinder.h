@@ -37,6 +37,10 @@ public:
     // A name written in an <image> of `parent`, where "#id" is a symbol of the same sheet.
     Drawing findEmbedded(const std::string& name, const Drawing& parent);
 
+    bool hasWord(const std::string& theme, const std::string& key) {
+        return picturesOf(content / "themes" / theme).contains(key);
+    }
+
     // Every folder that was looked into, so that a change there can be noticed.
     [[nodiscard]] const std::set<Path>& foldersRead() const { return folders; }
 

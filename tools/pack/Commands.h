@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kz::pack {
+
+// Runs kivozam-pack with these arguments and returns its exit status.
+int runCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
+
+}  // namespace kz::pack

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
+#include "catalogue/IncludedThemes.h"
 #include "platform/Bytes.h"
 #include "runtime/core/Signal.h"
 #include "runtime/display/Bitmap.h"
@@ -18,7 +17,7 @@ public:
     static constexpr std::string_view MenuAssets = "/interfaces/MenuAssets.kzl";
     static constexpr std::string_view InterfaceAssets = "/interfaces/InterfacesHD.kzl";
     static constexpr std::string_view MyKivoSpaceAssets = "MyKivoSpace";
-    static constexpr std::array<std::string_view, 2> themesIncluded{"numbers020", "everydayClothes"};
+    static constexpr auto themesIncluded = includedThemes;
 
     // The menu library, then the interface library. Nothing can be looked up before both are in.
     static void startSWFAssetLoading();

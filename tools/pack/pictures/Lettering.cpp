@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <sstream>
+#include <utility>
 
 #include "runtime/core/Text.h"
 

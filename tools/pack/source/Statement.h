@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <set>
+#include <span>
+#include <utility>
 
 #include "pack/source/Scope.h"
 #include "platform/Geometry.h"

@@ -129,7 +129,7 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
             throw std::runtime_error("unknown command " + command);
         }
         // Whatever Qt cannot read in a drawing shows in the comparison, and is dealt with there.
-        QLoggingCategory::setFilterRules("qt.svg*=false");
+        QLoggingCategory::setFilterRules("*.warning=false");
         const auto qt = startQt(Display::none);
         const Path project = KIVOZAM_SOURCE_DIR;
         const Workshop workshop(std::filesystem::canonical(arguments.text("--content", project / "content")),

@@ -43,8 +43,21 @@ Bytes PictureBaker::bake(const Drawing& drawing, double pixels, int depth) {
     if (rasterizer.appCanPaint(pure, shapeOf(drawing))) return pure;
     const Bytes mixed = flatten(drawing, pixels, Embedded::asBitmapsWhereNeeded, depth);
     if (mixed != pure && rasterizer.appCanPaint(mixed, shapeOf(drawing))) return mixed;
+    return bitmap(pure, drawing, pixels);
+}
+
+// A few stock pictures hold leftovers beyond their edges, and count on being cut there.
+bool PictureBaker::spillsOver(Drawing drawing) {
+    // With half its size added all round, the picture leaves a border of a quarter; a little of that is let pass.
+    constexpr double borderShare = 0.23;
+    Rect& view = drawing.viewBox;
+    view = {view.x - view.width / 2, view.y - view.height / 2, view.width * 2, view.height * 2};
+    return rasterizer.paintsBorder(flatten(drawing, 0, Embedded::asDrawings, 0), borderShare);
+}
+
+Bytes PictureBaker::bitmap(const Bytes& svg, const Drawing& drawing, double pixels) const {
     const double side = std::ceil(pixels / bitmapStep) * bitmapStep;
-    return rasterizer.png(pure, shapeOf(drawing), static_cast<int>(std::clamp<double>(side, smallestBitmap, largestBitmap)));
+    return rasterizer.png(svg, shapeOf(drawing), static_cast<int>(std::clamp<double>(side, smallestBitmap, largestBitmap)));
 }
 
 Bytes PictureBaker::flatten(const Drawing& drawing, double pixels, Embedded embedded, int depth) {
@@ -77,8 +90,10 @@ void PictureBaker::embed(svg::Node image, const Drawing& parent, double pixels, 
     const Drawing drawing = finder.findEmbedded(svg::linkOf(image), parent);
     const Rect box = boxOf(image, drawing.size);
     const double share = std::max(box.width, box.height) / std::max(parent.viewBox.width, parent.viewBox.height);
-    const Bytes file = embedded == Embedded::asDrawings ? flatten(drawing, pixels * share, embedded, depth + 1)
-                                                        : bake(drawing, pixels * share, depth + 1);
+    const double ownPixels = pixels * share;
+    Bytes file = embedded == Embedded::asDrawings ? flatten(drawing, ownPixels, embedded, depth + 1)
+                                                  : bake(drawing, ownPixels, depth + 1);
+    if (drawing.isStock && isSvg(file) && spillsOver(drawing)) file = bitmap(file, drawing, ownPixels);
     svg::becomeGroup(image, drawing.viewBox, box);
     image.remove_children();
     if (isSvg(file)) {
@@ -94,11 +109,11 @@ void PictureBaker::embed(svg::Node image, const Drawing& parent, double pixels, 
     svg::Node frame = image.append_child("g");
     svg::set(frame, "preserveAspectRatio", "none");
     svg::becomeGroup(frame, unit, drawing.viewBox);
-    const svg::Node bitmap = frame.append_child("image");
-    svg::set(bitmap, "width", Text::fromNumber(unit.width));
-    svg::set(bitmap, "height", Text::fromNumber(unit.height));
-    svg::set(bitmap, "preserveAspectRatio", "none");
-    svg::set(bitmap, "xlink:href", "data:image/png;base64," + QByteArray::fromStdString(file).toBase64().toStdString());
+    const svg::Node picture = frame.append_child("image");
+    svg::set(picture, "width", Text::fromNumber(unit.width));
+    svg::set(picture, "height", Text::fromNumber(unit.height));
+    svg::set(picture, "preserveAspectRatio", "none");
+    svg::set(picture, "xlink:href", "data:image/png;base64," + QByteArray::fromStdString(file).toBase64().toStdString());
 }
 
 }  // namespace kz::pack

@@ -21,6 +21,8 @@ private:
 
     Bytes flatten(const Drawing& drawing, double pixels, Embedded embedded, int depth);
     Bytes bake(const Drawing& drawing, double pixels, int depth);
+    bool spillsOver(Drawing drawing);
+    [[nodiscard]] Bytes bitmap(const Bytes& svg, const Drawing& drawing, double pixels) const;
     void embed(svg::Node image, const Drawing& parent, double pixels, Embedded embedded, int depth);
 
     PictureFinder& finder;

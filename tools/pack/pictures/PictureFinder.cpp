@@ -27,6 +27,7 @@ Drawing PictureFinder::find(const std::string& name, const Neighbourhood& around
     if (!drawings.contains(name)) {
         const SvgFile file(name, name.starts_with("noto:") ? stock.noto(rest) : stock.flag(rest));
         drawings[name] = drawingOf(file, "", name, {});
+        drawings[name].isStock = true;
     }
     return drawings[name];
 }

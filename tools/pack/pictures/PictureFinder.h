@@ -22,6 +22,8 @@ struct Drawing {
     // Two drawings with the same id are the same.
     std::string id;
     Path file;
+    // From a third-party set.
+    bool isStock = false;
     Neighbourhood around;
     // What it was given for its $names; the symbols that it embeds see them too.
     Variables values;

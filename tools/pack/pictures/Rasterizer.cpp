@@ -83,6 +83,21 @@ bool Rasterizer::appCanPaint(const Bytes& svg, Point shape) const {
     return cache.remember("paintable-1-" QT_VERSION_STR, svg, compare) == "yes";
 }
 
+bool Rasterizer::paintsBorder(const Bytes& svg, double share) const {
+    const auto look = [&] {
+        constexpr int side = 96;
+        const QImage image = paintWithRsvg(svg, emptyImage({1, 1}, side));
+        const QRect inner = image.rect() - QMargins(1, 1, 1, 1) * toInt(side * share);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (!inner.contains(x, y) && qAlpha(image.pixel(x, y)) > faintDifference) return "yes";
+            }
+        }
+        return "no";
+    };
+    return cache.remember("border-1", std::to_string(share) + svg, look) == "yes";
+}
+
 Bytes Rasterizer::png(const Bytes& svg, Point shape, int longSide) const {
     return cache.remember("bitmap-1", std::to_string(longSide) + svg, [&] {
         QBuffer file;

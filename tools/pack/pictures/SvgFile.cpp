@@ -38,8 +38,11 @@ SvgFile::SvgFile(Path path, Bytes contents) : file(std::move(path)), text(std::m
     if (!result) throw SourceError(placeAt(result.offset), result.description());
     for (const svg::Node node : svg::elementsOf(document)) {
         const std::string id = node.attribute("id").value();
-        if (id.empty() || elements.emplace(id, node).second || !svg::is(node, "symbol")) continue;
-        throw SourceError(placeAt(node.offset_debug()), "the id '" + id + "' is used twice");
+        if (!svg::is(node, "symbol")) {
+            elements.emplace(id, node);
+        } else if (!symbols.emplace(id, node).second) {
+            throw SourceError(placeAt(node.offset_debug()), "there is a symbol '" + id + "' already");
+        }
     }
 }
 
@@ -49,7 +52,7 @@ Place SvgFile::placeAt(std::ptrdiff_t offset) const {
 
 std::unique_ptr<pugi::xml_document> SvgFile::extract(const std::string& id, Variables values) const {
     const svg::Node whole = document.document_element();
-    const svg::Node source = id.empty() ? whole : elements.at(id);
+    const svg::Node source = id.empty() ? whole : symbols.at(id);
     values = withDefaults(withDefaults(std::move(values), source), whole);
 
     auto drawing = std::make_unique<pugi::xml_document>();
@@ -96,10 +99,10 @@ void SvgFile::copyInto(svg::Node parent, svg::Node source, const Variables& valu
         if (!svg::is(node, "use")) return;
 
         const std::string link = svg::linkOf(node);
-        const auto target = link.starts_with('#') ? elements.find(link.substr(1)) : elements.end();
-        if (target == elements.end()) throw std::runtime_error("nothing in this file is called '" + link + "'");
-        const svg::Node symbol = target->second;
-        if (!svg::is(symbol, "symbol")) return;
+        const std::string id = link.starts_with('#') ? link.substr(1) : link;
+        if (!hasSymbol(id) && elements.contains(id)) return;
+        if (!hasSymbol(id)) throw std::runtime_error("nothing in this file is called '" + link + "'");
+        const svg::Node symbol = symbols.at(id);
         if (depth > deepestUse) throw std::runtime_error("'" + link + "' uses itself");
 
         const Rect view = symbol.attribute("viewBox") ? svg::viewBoxOf(symbol) : Rect{0, 0, 1, 1};

@@ -11,7 +11,7 @@ class SvgFile {
 public:
     SvgFile(Path path, Bytes text);
 
-    [[nodiscard]] bool hasSymbol(const std::string& id) const { return elements.contains(id); }
+    [[nodiscard]] bool hasSymbol(const std::string& id) const { return symbols.contains(id); }
 
     // A document of its own for a symbol, or for the whole file if `id` is empty: with `$name` replaced, the symbols
     // that it uses written out, and the definitions that it needs. Each <image> gets `data-line`, its line in the file.
@@ -27,6 +27,8 @@ private:
     Path file;
     Bytes text;
     pugi::xml_document document;
+    // By id. A symbol may share its id with, say, its gradient.
+    std::map<std::string, svg::Node> symbols;
     std::map<std::string, svg::Node> elements;
 };
 

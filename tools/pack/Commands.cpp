@@ -35,7 +35,7 @@ For every command: --content DIR   --jobs N
 )";
 
 const std::set<std::string> flagNames{"--draft", "--no-publish", "--blind", "--help"};
-const std::set<std::string> optionNames{"--only",    "--videos", "--out",   "--edition",    "--frames",
+const std::set<std::string> optionNames{"--only",    "--videos", "--out",  "--edition",    "--frames",
                                         "--columns", "--width",  "--jobs", "--background", "--content"};
 
 struct Arguments {
@@ -81,7 +81,8 @@ LibraryPlan libraryNamed(Language language, const std::string& name) {
 }
 
 void runPreview(const Workshop& workshop, const Arguments& arguments, std::ostream& out) {
-    if (arguments.words.size() < 2 || !arguments.has("--out")) throw std::runtime_error("preview needs a library and --out");
+    if (arguments.words.size() < 2 || !arguments.has("--out"))
+        throw std::runtime_error("preview needs a library and --out");
     PreviewRequest request{libraryNamed(editionNamed(arguments.text("--edition", "english")), arguments.words[1]),
                            {arguments.words.begin() + 2, arguments.words.end()}};
     request.snapshots = arguments.count("--frames", request.snapshots);
@@ -112,7 +113,8 @@ void runBuild(const Workshop& workshop, const Arguments& arguments, std::ostream
         jobs.add("", [&] { Publisher(workshop, output, language, publishing).publish(); });
         jobs.run();
     }
-    if (!jobs.faults().empty()) throw std::runtime_error(Text::join({jobs.faults().begin(), jobs.faults().end()}, "\n"));
+    if (!jobs.faults().empty())
+        throw std::runtime_error(Text::join({jobs.faults().begin(), jobs.faults().end()}, "\n"));
 }
 
 }  // namespace

@@ -78,19 +78,21 @@ std::shared_ptr<Slot> load(std::string_view name, const Source& source, const Ou
     std::erase_if(slots().loadOrder, [](const auto& entry) { return entry.expired(); });
     slots().loadOrder.push_back(slot);
 
-    UrlRequest::send(slot.get(), {.url = source.file.url()}, [&slot = *slot, source, outcome](const HttpResponse& file) {
-        const std::string path = source.file.path();
-        try {
-            if (!file.ok()) throw std::runtime_error("Cannot load the library " + path + ": " + file.problem());
-            slot.library = std::make_shared<Library>(LibraryFile::read(file.body, path));
-        } catch (const std::runtime_error& error) {
-            Debugger::log(std::string("SWFAssetsManager: ") + error.what(), true);
-            if (source.isDownloaded) discard(source.file);
-            outcome.flag = false;
-            return outcome.failed.dispatch(error.what());
-        }
-        outcome.loaded();
-    });
+    UrlRequest::send(slot.get(), {.url = source.file.url()},
+                     [&slot = *slot, source, outcome](const HttpResponse& file) {
+                         const std::string path = source.file.path();
+                         try {
+                             if (!file.ok())
+                                 throw std::runtime_error("Cannot load the library " + path + ": " + file.problem());
+                             slot.library = std::make_shared<Library>(LibraryFile::read(file.body, path));
+                         } catch (const std::runtime_error& error) {
+                             Debugger::log(std::string("SWFAssetsManager: ") + error.what(), true);
+                             if (source.isDownloaded) discard(source.file);
+                             outcome.flag = false;
+                             return outcome.failed.dispatch(error.what());
+                         }
+                         outcome.loaded();
+                     });
     return slot;
 }
 
@@ -110,9 +112,9 @@ const Library& libraryWith(bool (Library::*has)(std::string_view) const, std::st
         if (!found && (*slot->library.*has)(assetName)) found = slot->library.get();
     }
     if (isLoaded && found) return *found;
-    throw std::runtime_error("SWFAssetsManager: class " + std::string(assetName) +
-                             (isLoaded ? " not found in SWF file " + named
-                                       : " asked of the library '" + named + "', which is not loaded"));
+    throw std::runtime_error(
+        "SWFAssetsManager: class " + std::string(assetName) +
+        (isLoaded ? " not found in SWF file " + named : " asked of the library '" + named + "', which is not loaded"));
 }
 
 }  // namespace
@@ -142,8 +144,9 @@ void SWFAssetsManager::loadMyKivoSpaceSWF() {
 void SWFAssetsManager::loadActivitySWF() {
     const std::string& theme = AccountManager::currentThemeSelected;
     const std::string& type = AccountManager::currentActivityType;
-    slots().activity = load(theme + "-" + type, ofTheme(theme, type),
-                            announcing(activitySWFLoadingComplete, activitySWFLoadingCompleted, activitySWFLoadingFailed));
+    slots().activity =
+        load(theme + "-" + type, ofTheme(theme, type),
+             announcing(activitySWFLoadingComplete, activitySWFLoadingCompleted, activitySWFLoadingFailed));
 }
 
 void SWFAssetsManager::unloadActivitySWF() {
@@ -154,8 +157,9 @@ void SWFAssetsManager::unloadActivitySWF() {
 void SWFAssetsManager::loadKivoBookSWF(const std::string& wanted) {
     const std::string& theme = wanted.empty() ? AccountManager::currentThemeSelected : wanted;
     if (slots().wordBook) slots().savedWordBook = slots().wordBook;
-    slots().wordBook = load(theme + "-kivobook", ofTheme(theme, "kivobook"),
-                            announcing(kivoBookSWFLoadingComplete, kivoBookSWFLoadingCompleted, kivoBookSWFLoadingFailed));
+    slots().wordBook =
+        load(theme + "-kivobook", ofTheme(theme, "kivobook"),
+             announcing(kivoBookSWFLoadingComplete, kivoBookSWFLoadingCompleted, kivoBookSWFLoadingFailed));
 }
 
 void SWFAssetsManager::unloadKivoBookSWF() {

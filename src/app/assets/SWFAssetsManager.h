@@ -45,7 +45,8 @@ public:
     template <class T>
     static Ref<T> getAssetAs(std::string_view assetName, std::string_view fileName = "") {
         Ref<T> clip = getAsset(assetName, fileName).as<T>();
-        if (!clip) throw std::runtime_error("SWFAssetsManager: class " + std::string(assetName) + " is of another kind");
+        if (!clip)
+            throw std::runtime_error("SWFAssetsManager: class " + std::string(assetName) + " is of another kind");
         return clip;
     }
 

@@ -136,8 +136,8 @@ void MovieClip::collectPlaying(Sprite& sprite, std::vector<Ref<MovieClip>>& clip
         Sprite* inner = child->asSprite();
         if (!inner) continue;
         if (MovieClip* clip = inner->asClip(); clip && (clip->isPlaying() || !clip->motionFrames.empty())) {
- clips.emplace_back(clip);
-}
+            clips.emplace_back(clip);
+        }
         collectPlaying(*inner, clips);
     }
 }

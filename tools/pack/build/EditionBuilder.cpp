@@ -84,7 +84,8 @@ void EditionBuilder::compileSounds() {
     }
     const std::vector wanted(distinct.begin(), distinct.end());
     auto files = workshop.sounds.compile(wanted);
-    for (std::size_t i = 0; i < wanted.size(); ++i) soundFiles[wanted[i]] = std::make_shared<Bytes>(std::move(files[i]));
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        soundFiles[wanted[i]] = std::make_shared<Bytes>(std::move(files[i]));
 }
 
 void EditionBuilder::write(Unfinished& library) const {

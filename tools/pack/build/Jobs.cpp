@@ -18,7 +18,8 @@ void Jobs::run() {
     const auto work = [&] {
         for (std::size_t index; (index = next++) < jobs.size();) {
             const Job& job = jobs[index];
-            if (const std::lock_guard lock(mutex); !job.title.empty() && std::chrono::steady_clock::now() >= nextProgress) {
+            if (const std::lock_guard lock(mutex);
+                !job.title.empty() && std::chrono::steady_clock::now() >= nextProgress) {
                 log << "[" << index + 1 << "/" << jobs.size() << "] " << job.title << std::endl;
                 nextProgress = std::chrono::steady_clock::now() + progressEvery;
             }

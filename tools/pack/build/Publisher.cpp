@@ -39,8 +39,9 @@ void Publisher::publish() {
                   "  </videos>\n</files>\n");
     }
     for (const char* name : {"variables.xml", "variablesAndroid.xml"}) {
-        write(layout.store() / name, xmlHeader + ("<variables>\n  <ipadApp latestVersion=\"" + std::string(appVersion(language))) +
-                                         "\" mandatoryUpdate=\"false\"/>\n</variables>\n");
+        write(layout.store() / name,
+              xmlHeader + ("<variables>\n  <ipadApp latestVersion=\"" + std::string(appVersion(language))) +
+                  "\" mandatoryUpdate=\"false\"/>\n</variables>\n");
     }
     for (const Path& folder : {layout.store(), layout.debugVideos()}) {
         for (const Path& file : filesBelow(folder)) {

@@ -13,9 +13,9 @@ constexpr double glowStrength = 2;
 constexpr double defaultFontSize = 24;
 constexpr const char* defaultTextColor = "#5a4636";
 
-const std::map<std::string, Point> anchors{
-    {"top-left", topLeft}, {"top", {0.5, 0}},       {"top-right", {1, 0}}, {"left", {0, 0.5}},      {"center", center},
-    {"right", {1, 0.5}},   {"bottom-left", {0, 1}}, {"bottom", {0.5, 1}},  {"bottom-right", {1, 1}}};
+const std::map<std::string, Point> anchors{{"top-left", topLeft},   {"top", {0.5, 0}},    {"top-right", {1, 0}},
+                                           {"left", {0, 0.5}},      {"center", center},   {"right", {1, 0.5}},
+                                           {"bottom-left", {0, 1}}, {"bottom", {0.5, 1}}, {"bottom-right", {1, 1}}};
 const std::map<std::string, TextAlign> alignments{
     {"left", TextAlign::left}, {"center", TextAlign::center}, {"right", TextAlign::right}};
 const std::map<std::string, bool> verticalCentering{{"top", false}, {"middle", true}};
@@ -61,7 +61,11 @@ std::vector<std::string> takeParts(Statement& statement, const std::string& opti
 Placement ChildReader::readCommon(Statement& statement, const std::vector<Statement>& body) const {
     const Point at = statement.takePair("at").value_or(Point{}) * unit;
     const Point scale = statement.takePair("scale").value_or(Point{1, 1});
-    const Pose base{at.x, at.y, scale.x, scale.y, statement.takeNumber("rotate").value_or(0),
+    const Pose base{at.x,
+                    at.y,
+                    scale.x,
+                    scale.y,
+                    statement.takeNumber("rotate").value_or(0),
                     statement.takeNumber("alpha").value_or(1)};
 
     Placement child{.name = statement.take("name").value_or(""),
@@ -72,7 +76,8 @@ Placement ChildReader::readCommon(Statement& statement, const std::vector<Statem
                     .mask = statement.take("mask").value_or("")};
     child.keys = readKeyframes(body, base, child.firstFrame, unit);
     if (const auto glow = takeParts(statement, "glow", "#rrggbb,BLUR"); !glow.empty()) {
-        child.filters.push_back({.color = colorOf(glow[0]), .blur = numberOf(glow[1]) * unit, .strength = glowStrength});
+        child.filters.push_back(
+            {.color = colorOf(glow[0]), .blur = numberOf(glow[1]) * unit, .strength = glowStrength});
     }
     if (const auto shadow = takeParts(statement, "shadow", "DISTANCE,BLUR,ALPHA"); !shadow.empty()) {
         child.filters.push_back({.alpha = numberOf(shadow[2]),

@@ -29,7 +29,8 @@ private:
     void addAll(Timeline& timeline, std::vector<Statement> body, const std::string& clipName);
     Placement readChild(Statement& statement, const std::string& clipName);
     ClipContent readUse(Statement& statement);
-    ClipContent readGroup(Statement& statement, std::vector<Statement> body, const std::string& clipName, Placement& child);
+    ClipContent readGroup(Statement& statement, std::vector<Statement> body, const std::string& clipName,
+                          Placement& child);
     [[nodiscard]] Motion takeMotion(Statement& statement) const;
 
     LibraryData& library;

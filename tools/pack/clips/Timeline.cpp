@@ -67,7 +67,8 @@ void Timeline::addAction(Statement& statement) {
     } else if (statement.keyword() == "jump") {
         added.action.kind = jump;
         added.target = statement.takeWord("a label or a frame");
-        if (calculate(added.target)) added.action.targetFrame = framesOf(std::exchange(added.target, "")) + section.start - 1;
+        if (calculate(added.target))
+            added.action.targetFrame = framesOf(std::exchange(added.target, "")) + section.start - 1;
     }
     const int frame = statement.takeFrames("at").value_or(1);
     statement.finish();

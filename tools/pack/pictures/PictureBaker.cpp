@@ -14,8 +14,11 @@ constexpr int smallestBitmap = 128;
 constexpr int largestBitmap = 2560;
 
 // An embedded picture does not inherit the paint of the group that it stands in.
-constexpr std::pair<const char*, const char*> initialPaint[] = {
-    {"fill", "#000"}, {"stroke", "none"}, {"stroke-width", "1"}, {"stroke-linecap", "butt"}, {"stroke-linejoin", "miter"}};
+constexpr std::pair<const char*, const char*> initialPaint[] = {{"fill", "#000"},
+                                                                {"stroke", "none"},
+                                                                {"stroke-width", "1"},
+                                                                {"stroke-linecap", "butt"},
+                                                                {"stroke-linejoin", "miter"}};
 
 Point shapeOf(const Drawing& drawing) {
     return {drawing.viewBox.width, drawing.viewBox.height};
@@ -57,7 +60,8 @@ bool PictureBaker::spillsOver(Drawing drawing) {
 
 Bytes PictureBaker::bitmap(const Bytes& svg, const Drawing& drawing, double pixels) const {
     const double side = std::ceil(pixels / bitmapStep) * bitmapStep;
-    return rasterizer.png(svg, shapeOf(drawing), static_cast<int>(std::clamp<double>(side, smallestBitmap, largestBitmap)));
+    return rasterizer.png(svg, shapeOf(drawing),
+                          static_cast<int>(std::clamp<double>(side, smallestBitmap, largestBitmap)));
 }
 
 Bytes PictureBaker::flatten(const Drawing& drawing, double pixels, Embedded embedded, int depth) {
@@ -70,8 +74,10 @@ Bytes PictureBaker::flatten(const Drawing& drawing, double pixels, Embedded embe
     svg::set(root, "xmlns", "http://www.w3.org/2000/svg");
     svg::set(root, "xmlns:xlink", "http://www.w3.org/1999/xlink");
     svg::set(root, "preserveAspectRatio", "none");
-    svg::set(root, "viewBox", Text::join({Text::fromNumber(view.x), Text::fromNumber(view.y),
-                                          Text::fromNumber(view.width), Text::fromNumber(view.height)}, " "));
+    svg::set(root, "viewBox",
+             Text::join({Text::fromNumber(view.x), Text::fromNumber(view.y), Text::fromNumber(view.width),
+                         Text::fromNumber(view.height)},
+                        " "));
 
     int embeddedCount = 0;
     for (svg::Node node : svg::elementsOf(root)) {
@@ -113,7 +119,8 @@ void PictureBaker::embed(svg::Node image, const Drawing& parent, double pixels, 
     svg::set(picture, "width", Text::fromNumber(unit.width));
     svg::set(picture, "height", Text::fromNumber(unit.height));
     svg::set(picture, "preserveAspectRatio", "none");
-    svg::set(picture, "xlink:href", "data:image/png;base64," + QByteArray::fromStdString(file).toBase64().toStdString());
+    svg::set(picture, "xlink:href",
+             "data:image/png;base64," + QByteArray::fromStdString(file).toBase64().toStdString());
 }
 
 }  // namespace kz::pack

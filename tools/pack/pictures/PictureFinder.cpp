@@ -88,7 +88,8 @@ const std::map<std::string, PictureFinder::Entry>& PictureFinder::picturesOf(con
     const Path file = themeFolder / "pictures.txt";
     if (!isNew || !exists(file)) return list->second;
     for (const SourceLine& line : parseSource(readFile(file), file)) {
-        const auto words = blaming(line.place.text(), [&] { return splitWords(Text::replaceAll(line.text, "\t", " ")); });
+        const auto words =
+            blaming(line.place.text(), [&] { return splitWords(Text::replaceAll(line.text, "\t", " ")); });
         if (words.size() != 2) throw SourceError(line.place, "write a key and its picture");
         if (!list->second.emplace(unquoted(words[0]), Entry{words[1], line.place}).second) {
             throw SourceError(line.place, "'" + words[0] + "' has a picture already");

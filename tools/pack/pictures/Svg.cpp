@@ -32,7 +32,8 @@ std::string linkOf(Node node) {
 
 std::vector<std::string> referencesOf(Node node) {
     std::vector<std::string> ids;
-    if (const std::string link = linkOf(node); link.starts_with('#') && !is(node, "image")) ids.push_back(link.substr(1));
+    if (const std::string link = linkOf(node); link.starts_with('#') && !is(node, "image"))
+        ids.push_back(link.substr(1));
     for (const auto attribute : node.attributes()) {
         std::string_view value = attribute.value();
         for (std::size_t at; (at = value.find(reference)) != value.npos;) {

@@ -58,13 +58,15 @@ std::unique_ptr<pugi::xml_document> SvgFile::extract(const std::string& id, Vari
     auto drawing = std::make_unique<pugi::xml_document>();
     svg::Node root = drawing->append_child("svg");
     for (const char* attribute : {"viewBox", "width", "height"}) {
-        if (source.attribute(attribute)) svg::set(root, attribute, substitute(source.attribute(attribute).value(), values));
+        if (source.attribute(attribute))
+            svg::set(root, attribute, substitute(source.attribute(attribute).value(), values));
     }
     if (svg::viewBoxOf(root).isEmpty()) throw SourceError(placeAt(source.offset_debug()), "a drawing needs a viewBox");
 
     svg::Node holder = appendStyleOf(root, whole, values);
     if (source != whole) {
-        for (const svg::Node style : {whole.child("style"), whole.child("defs").child("style")}) root.prepend_copy(style);
+        for (const svg::Node style : {whole.child("style"), whole.child("defs").child("style")})
+            root.prepend_copy(style);
         holder = appendStyleOf(holder, source, values);
     }
     copyContents(holder, source, values, 0);

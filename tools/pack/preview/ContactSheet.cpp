@@ -58,8 +58,10 @@ BitmapData ContactSheet::draw(std::vector<Cell>& cells, const Options& options) 
     const double count = static_cast<double>(cells.size());
     double shape = 0;
     for (const Cell& cell : cells) shape += std::clamp(cell.view.height / cell.view.width, 0.4, 1.6) / count;
-    const int columns = options.columns > 0 ? options.columns : toInt(std::min(count, std::ceil(std::sqrt(count * shape * 1.3))));
-    const Point size{1.0 * options.width / columns, std::min(options.width * shape / columns, tallestCell) + captionHeight};
+    const int columns =
+        options.columns > 0 ? options.columns : toInt(std::min(count, std::ceil(std::sqrt(count * shape * 1.3))));
+    const Point size{1.0 * options.width / columns,
+                     std::min(options.width * shape / columns, tallestCell) + captionHeight};
 
     BitmapData sheet(options.width, toInt(std::ceil(count / columns) * size.y), white);
     for (int index = 0; index < std::ssize(cells); ++index) {

@@ -75,7 +75,10 @@ Cells stills(MovieClip& clip, const ClipDefinition& definition) {
     Cells cells;
     for (const auto& [frame, label] : frames) {
         clip.gotoAndStop(frame);
-        cells.push_back(snapshot(clip, definition.name + (frames.size() == 1 && label.empty() ? "" : ":" + (label.empty() ? std::to_string(frame) : label))));
+        cells.push_back(snapshot(
+            clip,
+            definition.name +
+                (frames.size() == 1 && label.empty() ? "" : ":" + (label.empty() ? std::to_string(frame) : label))));
     }
     return cells;
 }
@@ -84,7 +87,8 @@ Cells film(MovieClip& clip, const ClipDefinition& definition, const std::string&
     if (!label.empty()) clip.gotoAndPlay(label);
     const int first = clip.currentFrame();
     const auto next = std::ranges::find_if(definition.labels, [&](const FrameLabel& one) { return one.frame > first; });
-    const int own = (next == definition.labels.end() || label.empty() ? definition.frameCount + 1 : next->frame) - first;
+    const int own =
+        (next == definition.labels.end() || label.empty() ? definition.frameCount + 1 : next->frame) - first;
     // A single frame can still hold clips and motions that play.
     const int length = own > 1 ? own : shortestAnimation;
 
@@ -102,7 +106,8 @@ Cells cellsOf(const Library& library, const Subject& subject, const PreviewReque
     const ClipDefinition& definition = library.data().clips.at(subject.name);
     const auto clip = library.createClip(subject.name);
     stage().addChild(clip);
-    Cells cells = subject.playing ? film(*clip, definition, *subject.playing, request.snapshots) : stills(*clip, definition);
+    Cells cells =
+        subject.playing ? film(*clip, definition, *subject.playing, request.snapshots) : stills(*clip, definition);
     clip->removeFromParent();
 
     const double unit = request.library.unit();
@@ -128,7 +133,8 @@ Bytes preview(const Workshop& workshop, const PreviewRequest& request, std::ostr
     Runtime runtime({.graphics = std::make_shared<QtGraphics>(workshop.content / "fonts")});
     for (const FontFile& font : workshop.fonts) platform().graphics->addFont(readFile(font.source));
     Cells cells;
-    for (const Subject& subject : subjects) std::ranges::move(cellsOf(*library, subject, request), std::back_inserter(cells));
+    for (const Subject& subject : subjects)
+        std::ranges::move(cellsOf(*library, subject, request), std::back_inserter(cells));
 
     const Bytes png = ContactSheet::draw(cells, request.sheet).encodePng();
     for (std::size_t index = 0; request.sheet.blind && index < cells.size(); ++index) {

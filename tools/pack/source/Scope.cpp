@@ -14,9 +14,9 @@ std::string substitute(std::string_view text, const Variables& variables) {
             continue;
         }
         const bool braced = text.starts_with('{') && text.find('}') != text.npos;
-        const std::string_view written = braced ? text.substr(1, text.find('}') - 1)
-                                                : std::string_view(text.begin(),
-                                                                   std::ranges::find_if_not(text, isNameCharacter));
+        const std::string_view written =
+            braced ? text.substr(1, text.find('}') - 1)
+                   : std::string_view(text.begin(), std::ranges::find_if_not(text, isNameCharacter));
         std::string_view name = written;
         while (!braced && !variables.contains(name) && name.find('_') != name.npos) {
             name = name.substr(0, name.rfind('_'));

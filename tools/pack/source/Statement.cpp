@@ -92,7 +92,8 @@ void Statement::finish() const {
 }
 
 std::optional<std::pair<std::string, std::string>> optionOf(std::string_view word) {
-    const auto end = std::ranges::find_if_not(word, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    const auto end =
+        std::ranges::find_if_not(word, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
     if (end == word.begin() || end == word.end() || *end != '=') return std::nullopt;
     return std::pair(std::string(word.begin(), end), unquoted({end + 1, word.end()}));
 }

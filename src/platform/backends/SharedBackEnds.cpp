@@ -1,6 +1,7 @@
 #include "platform/backends/SharedBackEnds.h"
 
 #include "platform/Mailbox.h"
+#include "platform/backends/libav/LibavDecoder.h"
 #include "platform/backends/mongo/MongoDatabase.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtHttp.h"
@@ -14,6 +15,7 @@ Platform sharedBackEnds(const FolderLayout& layout) {
     platform.settings = loadSettings(layout.settingsFile);
     platform.files = makePosixFiles(layout);
     platform.graphics = std::make_shared<QtGraphics>(layout.content.parent_path() / "fonts");
+    platform.media = makeLibavDecoder();
     platform.database = makeMongoDatabase(platform.mailbox);
     platform.http = withBuiltInServices(makeQtHttp(platform.settings->get("caFile")), platform);
     return platform;

@@ -5,11 +5,6 @@
 #include "app/utils/Debugger.h"
 
 namespace kz::AccountManager {
-namespace {
-
-std::string currentWord;
-
-}  // namespace
 
 std::string createAccount(const std::string& username, const std::string& avatar) {
     const auto account = make<AccountData>();
@@ -78,6 +73,7 @@ void initMyKivoThemeSelected(const std::string& theme) {
 }
 
 void launchActivity() {
+    currentWord.clear();
     currentAccountSelected->initActivitySummary(currentThemeSelected, currentActivityType, currentActivityLevel);
 }
 

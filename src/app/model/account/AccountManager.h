@@ -12,6 +12,8 @@ inline std::string currentMyKivoThemeSelected;
 // "comp" or "exp", and 1 to 3. The screen flow writes them.
 inline std::string currentActivityType;
 inline int currentActivityLevel = 0;
+// What answers are booked under. With none, only the totals count.
+inline std::string currentWord;
 
 // Returns the new profile's id.
 std::string createAccount(const std::string& username, const std::string& avatar);

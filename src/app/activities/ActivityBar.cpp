@@ -1,0 +1,94 @@
+#include "app/activities/ActivityBar.h"
+
+#include <algorithm>
+
+#include "app/KivoZam.h"
+#include "app/assets/XMLLangManager.h"
+#include "app/model/constants/Constants.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
+#include "runtime/core/Text.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+constexpr Color hurryColor = 0xC72229;
+constexpr int hurrySeconds = 5;
+
+}  // namespace
+
+ActivityBar::ActivityBar() : ui(global::getMCInterface("ActivityInterfaceUI")), hints(make<Sprite>()) {
+    addChild(ui);
+    addChild(hints);
+    layOut();
+    KivoZam::getInstance().onRelayout.add(this, &ActivityBar::layOut);
+    showTime(std::to_string(Constants::ACTIVITY_DURATION));
+    ui->child("timeScoreInterface").setTouchEnabled(false);
+    ui->child("btnQuit").on(Event::click).add(this, &ActivityBar::askToQuit);
+    ui->child("btnKivoBook").on(Event::click).add(this, [this] { kivoBookClicked.dispatch(); });
+}
+
+void ActivityBar::layOut() {
+    MovieClip& quit = ui->child("btnQuit");
+    MovieClip& book = ui->child("btnKivoBook");
+    MovieClip& panel = ui->child("timeScoreInterface");
+    for (MovieClip* part : {&quit, &book, &panel}) ResolutionTools::align(*part, ResolutionTools::TOP, 28);
+    ResolutionTools::align(quit, ResolutionTools::RIGHT, 25);
+    ResolutionTools::align(panel, ResolutionTools::LEFT, 45);
+    // On a very wide screen the bar stays over the scene instead of following the edges.
+    if (const double offset = Constants::LANDSCAPE_CENTER_OFFSET.x; offset < Constants::IPHONEX_FORMAT_GAP) {
+        const double inset = ResolutionTools::posX(Constants::IPHONEX_FORMAT_GAP) - offset;
+        panel.x += inset;
+        quit.x -= inset;
+    }
+    book.x = quit.x + 8 - book.width();
+    hints->setPosition(book.position());
+}
+
+void ActivityBar::showTime(const std::string& seconds) {
+    TextField& field = ui->textField("timeScoreInterface.countdown");
+    field.setText(seconds);
+    if (std::stoi(seconds) <= hurrySeconds) field.setTextColor(hurryColor);
+}
+
+void ActivityBar::showScore(int goodAnswers) {
+    ui->textField("timeScoreInterface.score").setText(std::to_string(goodAnswers));
+}
+
+void ActivityBar::showFeedback(const std::string& clipName) {
+    const auto mark = global::getMCInterface(clipName);
+    const Point at = pointer();
+    mark->setPosition(at);
+    mark->setTouchEnabled(false);
+    addChild(mark);
+    tween(mark, 1s)
+        .alpha(0)
+        .y(at.y - 100)
+        .through(Tween::Property::x, {at.x - 10, at.x + 10, at.x - 10, at.x + 10, at.x})
+        .ease(Ease::quadIn)
+        .then([mark] { mark->removeFromParent(); });
+}
+
+void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {
+    hints->addChild(bubble);
+}
+
+void ActivityBar::askToQuit() {
+    if (popUpQuitConfirm) return;
+    popUpQuitConfirm = global::getMCInterface("ExitActivityPopUp");
+    popUpQuitConfirm->textField("title").setText(Text::upper(XMLLangManager::getText("PopUps.exitActivity_title")));
+    popUpQuitConfirm->textField("desc").setText(XMLLangManager::getText("PopUps.exitActivity_desc"));
+    addChild(popUpQuitConfirm);
+    for (const bool yes : {true, false}) {
+        MovieClip& button = popUpQuitConfirm->child(yes ? "btnYes" : "btnNo");
+        button.gotoAndStop(Constants::I18NLANGUAGE);
+        button.on(Event::click).add(this, [this, yes] {
+            removeChild(std::exchange(popUpQuitConfirm, nullptr));
+            quitAnswered.dispatch(yes);
+        });
+    }
+    quitAsked.dispatch();
+}
+
+}  // namespace kz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/display/MovieClip.h"
+
+namespace kz {
+
+// What lies over every game: the time and the score, the quit and word-book buttons, and the quit pop-up.
+class ActivityBar : public Sprite {
+public:
+    ActivityBar();
+
+    void showTime(const std::string& seconds);
+    void showScore(int goodAnswers);
+    // A tick or a cross that rises from the pointer and fades.
+    void showFeedback(const std::string& clipName);
+    // Hangs a hint under the word-book button.
+    void addHint(const Ref<DisplayObject>& bubble);
+    // Does nothing while the pop-up is open.
+    void askToQuit();
+
+    Signal<> kivoBookClicked;
+    Signal<> quitAsked;
+    // With true for "Yes".
+    Signal<bool> quitAnswered;
+
+private:
+    void layOut();
+
+    Ref<MovieClip> ui;
+    Ref<Sprite> hints;
+    Ref<MovieClip> popUpQuitConfirm;
+};
+
+}  // namespace kz

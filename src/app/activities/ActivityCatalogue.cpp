@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/colors/comp/ColorsCompController.h"
+
+namespace kz {
+namespace {
+
+template <class Controller>
+Ref<ActivityController> build() {
+    return make<Controller>();
+}
+
+struct Game {
+    std::string_view theme;
+    Ref<ActivityController> (*build)();
+};
+
+constexpr Game listeningGames[] = {
+    {"colors", build<ColorsCompController>},
+};
+
+}  // namespace
+
+Ref<ActivityController> ActivityController::getActivityController(const std::string& theme, const std::string& type) {
+    const auto* game = std::ranges::find(listeningGames, theme, &Game::theme);
+    if (game == std::end(listeningGames) || type != "comp")
+        throw std::logic_error("Game controller undefined for " + theme);
+    return game->build();
+}
+
+}  // namespace kz

@@ -1,0 +1,86 @@
+#include "app/activities/ActivityController.h"
+
+#include "app/controller/KivoSREngineManager.h"
+#include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Runtime.h"
+
+namespace kz {
+
+void ActivityController::initActivity(const Ref<ActivityView>& view, const Ref<ActivityModel>& model) {
+    aview = view;
+    amodel = model;
+    Runtime::current().deactivated.add(&framework, [this] { pauseInBackground(); });
+    aview->isListeningGame ? SoundManager::loadCompActivityVoices() : SoundManager::loadExpActivityVoices();
+    // First, so that a word set during the countdown belongs to this game and not to the last.
+    AccountManager::launchActivity();
+    amodel->init();
+    aview->readyToStartShowingItem.addOnce(&framework, [this] { startActivity(); });
+    aview->replayClicked.addOnce(&framework, [this] { restartActivity.dispatch(); });
+    aview->quitValidated.addOnce(&framework, [this] {
+        exitActivity.dispatch();
+        dispose();
+    });
+    if (!Runtime::current().isActive()) pauseInBackground();
+}
+
+void ActivityController::startActivity() {
+    amodel->onStopWatchTick.add(aview.get(), &ActivityView::updateStopWatch);
+    amodel->onStopWatchEnded.addOnce(this, &ActivityController::showScores);
+    amodel->openBubble.add(this, [this](const std::string& item) { aview->openKivoBubble(item); });
+    aview->stopTimers.add(amodel.get(), &ActivityModel::stopTimers);
+    aview->quitClicked.add(this, &ActivityController::pause);
+    aview->quitCanceled.add(this, &ActivityController::resume);
+    amodel->startStopWatch();
+    startDisplayingItems();
+    // After the game's own listeners, so that it reacts to an answer before the shared feedback does.
+    amodel->onGoodAnswer.add(this, [this] { aview->onGoodAnswer(); });
+    amodel->onWrongAnswer.add(this, [this] { aview->onWrongAnswer(); });
+}
+
+void ActivityController::pauseInBackground() {
+    // A game that the quit pop-up or the word book has paused is theirs to resume.
+    if (isPaused || finished) return;
+    pause();
+    Runtime::current().activated.addOnce(&framework, [this] { resume(); });
+}
+
+void ActivityController::pause() {
+    if (std::exchange(isPaused, true)) return;
+    amodel->pause();
+    SoundManager::pause("ambiance");
+    aview->pause();
+    KivoSREngineManager::pause();
+}
+
+void ActivityController::resume() {
+    if (!std::exchange(isPaused, false) || finished) return;
+    amodel->resume();
+    SoundManager::resume("ambiance");
+    aview->resume();
+    KivoSREngineManager::resume();
+}
+
+void ActivityController::finish() {
+    if (isClosed()) return;
+    close();
+    amodel->superFinish();
+    aview->superFinish();
+}
+
+void ActivityController::showScores() {
+    finish();
+    finished = true;
+    aview->showScores();
+    AccountManager::finishActivity();
+}
+
+void ActivityController::dispose() {
+    if (framework.isClosed()) return;
+    framework.close();
+    finish();
+    aview->isListeningGame ? SoundManager::disposeCompActivityVoices() : SoundManager::disposeExpActivityVoices();
+    aview->superDispose();
+}
+
+}  // namespace kz

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/activities/LipSyncMouth.h"
+#include "app/activities/mechanics/Dragger.h"
+
+namespace kz {
+
+class ActivityBar;
+class KivoBubble;
+
+// What every game shows: its scene under the countdown, the bar, the answer feedback, the hint and the score screen.
+// The scene takes touches and answers only between the countdown and the end of the stopwatch. Whatever a view starts
+// as its own owner ends then, and its sounds stop, so a game needs no teardown.
+class ActivityView : public Sprite {
+public:
+    ActivityView();
+    ~ActivityView() override;
+
+    // The word asked for. A good answer clears it, so that it cannot score twice.
+    [[nodiscard]] const std::string& target() const { return currentTarget; }
+    // Keeps the word and, from level 2, says it.
+    virtual void updateNewItem(const std::string& key);
+    [[nodiscard]] bool isPlaying() const { return interfaceUI && !isClosed(); }
+
+    // Both count the answer and show the feedback after `delay`, under the word that is current now.
+    void onGoodAnswer(Seconds delay = 0s);
+    virtual void onWrongAnswer(Seconds delay = 0s);
+    void openKivoBubble(const std::string& item, bool forceSound = false);
+    void disposeKivoBubble();
+    void updateStopWatch(const std::string& remainingTime);
+
+    virtual void pause();
+    virtual void resume();
+    void resumeAmbiance();
+
+    // The controller's three last steps.
+    void superFinish();
+    void showScores();
+    void superDispose();
+
+    Signal<> readyToStartShowingItem;
+    Signal<> quitClicked, quitCanceled, quitValidated;
+    Signal<> replayClicked, kivoBookBtnClicked, rewardsClicked;
+    Signal<> stopTimers;
+    // Half a second after each good answer's feedback.
+    Signal<> goodAnswer;
+    Signal<> wrongAnswer;
+
+    const int level;
+    const bool isListeningGame;
+    bool paused = false;
+    // The game layer, the interface layer above it, and the decor "<theme>_<type>_decor" in the first.
+    const Ref<Sprite> activityView;
+    const Ref<Sprite> activityInterface;
+    const Ref<MovieClip> ui;
+
+protected:
+    // A new "<theme>_<type>_<name>" from the game's library.
+    [[nodiscard]] static Ref<MovieClip> getClip(const std::string& name);
+    // Registers "ambiance" and the game's effects, and starts the first.
+    static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
+    // Says a word, with the mouth following it.
+    static void sayWord(const std::string& key);
+
+    // Into the game layer, at the decor's left edge.
+    void addToView(const Ref<DisplayObject>& child);
+    // At a point of the decor, in design units.
+    MovieClip& addMouthForLipSync(Point at, double scale = 1, MouthType type = MouthType::classic);
+    void hideMouth(Seconds showMouthDelay = 0s);
+    void showMouth();
+
+    // The countdown has ended and the bar is in place; the controller starts the game right after.
+    virtual void onCountdownFinished() {}
+    // Play is over: for what must be put right on a scene that stays visible under the score screen.
+    virtual void finish() {}
+    // A listening game starts its countdown by itself; a speaking game once the recogniser is ready.
+    void startCountdown();
+
+    Dragger drag;
+    std::string currentTarget;
+
+private:
+    void endCountdown();
+    void showGoodAnswer(const std::string& word);
+    void showWrongAnswer(const std::string& word);
+
+    // The listeners that outlast play.
+    Owner framework;
+    Owner delayedWrongAnswers;
+    Owner nextGoodAnswer;
+    Ref<MovieClip> countDown;
+    Ref<ActivityBar> interfaceUI;
+    Ref<KivoBubble> kivoBubble;
+    std::optional<LipSyncMouth> mouthForLipSync;
+};
+
+}  // namespace kz

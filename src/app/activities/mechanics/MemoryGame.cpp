@@ -1,0 +1,97 @@
+#include "app/activities/mechanics/MemoryGame.h"
+
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+constexpr int pairsPerSet = 6;
+constexpr int cardsPerRow = 4;
+constexpr double columnGap = 8;
+constexpr int errorsBeforeHint = 2;
+constexpr Seconds faceUpTime = 1s;
+
+}  // namespace
+
+MemoryModel::MemoryModel() : itemsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+
+void MemoryModel::createCardSet() {
+    newCardSet.dispatch(itemsLeft.drawDistinct(pairsPerSet));
+}
+
+MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(ui->add<Sprite>()) {
+    cards->name = "cards";
+    cards->x = ResolutionTools::posX(rules.cardsAt.x);
+    cards->y = ResolutionTools::posY(rules.cardsAt.y);
+    startSounds(rules.ambianceVolume, {"flipCardSound"});
+}
+
+void MemoryView::updateCardSet(const std::vector<std::string>& words) {
+    using enum MemoryCard::Kind;
+    pairsLeft = static_cast<int>(words.size());
+    errors.clear();
+    cards->removeChildren();
+    cards->setOpacity(1);
+
+    std::vector<Ref<MemoryCard>> deck;
+    for (const std::string& word : words) {
+        for (const auto kind : {image, level == 1 ? image2 : sound}) {
+            deck.push_back(make<MemoryCard>(getClip("card"), getClip(rules.icons), word, kind));
+        }
+    }
+    for (const auto& card : Random::shuffled(std::move(deck))) {
+        const auto [row, column] = std::div(cards->numChildren(), cardsPerRow);
+        card->setPosition({column * (card->width() + columnGap), row * (card->height() + rules.rowGap)});
+        card->on(Event::click).add(this, [this, turned = card.get()] { turnCard(*turned); });
+        cards->addChild(card);
+    }
+}
+
+void MemoryView::turnCard(MemoryCard& card) {
+    if (secondCard) turnBack();
+    if (firstCard == &card) return;
+
+    SoundManager::play("flipCardSound");
+    card.clickCard();
+    if (level == 1 || card.isSoundCard) sayWord(card.word);
+    if (level == 2 && errors[card.word] >= errorsBeforeHint) openKivoBubble(card.word, !card.isSoundCard);
+
+    (firstCard ? secondCard : firstCard) = card;
+    if (!secondCard) return;
+    attemptEnded.dispatch(firstCard->word);
+    firstCard->word == card.word ? takePair() : rejectPair();
+}
+
+void MemoryView::takePair() {
+    for (const Ref<MemoryCard>& card : {std::exchange(firstCard, nullptr), std::exchange(secondCard, nullptr)}) {
+        card->touchable = false;
+        tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
+    }
+    onGoodAnswer();
+    if (--pairsLeft == 0) tween(cards, 500ms).delay(500ms).alpha(0).then([this] { allCardsValidated.dispatch(); });
+}
+
+void MemoryView::rejectPair() {
+    ++errors[firstCard->word];
+    delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
+    onWrongAnswer();
+}
+
+void MemoryView::turnBack() {
+    killTweens(firstCard);
+    std::exchange(firstCard, nullptr)->unclickCard();
+    std::exchange(secondCard, nullptr)->unclickCard();
+    disposeKivoBubble();
+}
+
+void MemoryController::startDisplayingItems() {
+    model->newCardSet.add(view.get(), &MemoryView::updateCardSet);
+    view->attemptEnded.add(model.get(), &MemoryModel::setCurrentItem);
+    view->allCardsValidated.add(model.get(), &MemoryModel::createCardSet);
+    model->createCardSet();
+}
+
+}  // namespace kz

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DrawPool.h"
+#include "app/activities/mechanics/MemoryCard.h"
+
+namespace kz {
+
+// What sets one theme's memory game apart.
+struct MemoryRules {
+    // The clip with a frame per word and the frame "sound", without its "<theme>_comp_".
+    const char* icons;
+    // In design units of the decor.
+    Point cardsAt;
+    double rowGap = 8;
+    double ambianceVolume = 1;
+};
+
+// Deals sets of six words.
+class MemoryModel : public ActivityModel {
+public:
+    MemoryModel();
+
+    void createCardSet();
+
+    Signal<std::vector<std::string>> newCardSet;
+
+private:
+    DrawPool<> itemsLeft;
+};
+
+// Twelve cards, turned two at a time. From level 2 one card of each pair only says its word.
+class MemoryView : public ActivityView {
+public:
+    explicit MemoryView(const MemoryRules& rules);
+
+    void updateCardSet(const std::vector<std::string>& words);
+
+    Signal<> allCardsValidated;
+    // The word that the next answer belongs to.
+    Signal<std::string> attemptEnded;
+
+private:
+    void turnCard(MemoryCard& card);
+    void takePair();
+    void rejectPair();
+    void turnBack();
+
+    MemoryRules rules;
+    Ref<Sprite> cards;
+    Ref<MemoryCard> firstCard, secondCard;
+    std::map<std::string, int> errors;
+    int pairsLeft = 0;
+};
+
+// The memory game, on a theme's view.
+class MemoryController : public GameController<MemoryView, MemoryModel> {
+protected:
+    using GameController::GameController;
+
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

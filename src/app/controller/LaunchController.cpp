@@ -1,0 +1,146 @@
+#include "app/controller/LaunchController.h"
+
+#include <algorithm>
+#include <charconv>
+#include <pugixml.hpp>
+
+#include "app/KivoCredentials.h"
+#include "app/assets/RemoteAssetsDownloader.h"
+#include "app/assets/SWFAssetsManager.h"
+#include "app/assets/XMLLangManager.h"
+#include "app/controller/KivoSREngineManager.h"
+#include "app/extensions/Modal_proxy.h"
+#include "app/model/DBManager.h"
+#include "app/model/analytics/AnalyticsManager.h"
+#include "app/model/api/APIManager.h"
+#include "app/model/constants/Constants.h"
+#include "app/model/dataschemes/UserData.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/Debugger.h"
+#include "app/utils/Misc.h"
+#include "catalogue/AppVersion.h"
+#include "platform/Device.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Text.h"
+#include "runtime/io/UrlRequest.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds settingsTimeout = 5s;
+
+std::vector<long> versionNumbers(const std::string& version) {
+    std::vector<long> numbers;
+    for (const std::string& piece : Text::split(version, ".")) {
+        std::from_chars(piece.data(), piece.data() + piece.size(), numbers.emplace_back(0));
+    }
+    while (!numbers.empty() && numbers.back() == 0) numbers.pop_back();
+    return numbers;
+}
+
+void checkForUpdate(const pugi::xml_node& app) {
+    if (!isNewerVersion(app.attribute("latestVersion").value(), Constants::APP_VERSION_NUMBER)) return;
+    Constants::UPDATE_AVAILABLE = true;
+    Constants::MANDATORY_UPDATE = std::string_view(app.attribute("mandatoryUpdate").value()) == "true";
+}
+
+std::string interfaceLanguage() {
+    if (Constants::OVERRIDE_LANG) {
+        Debugger::log("WARNING - OVERRIDING LANGUAGE TO " + *Constants::OVERRIDE_LANG);
+        return *Constants::OVERRIDE_LANG;
+    }
+    const std::string device = platform().device->language();
+    const auto translated = {"fr", "es", "pt", "it", "de"};
+    return std::ranges::find(translated, device) == translated.end() ? "en" : device;
+}
+
+std::string deviceModel() {
+    const std::string description = Text::replaceFirst(platform().device->osDescription(), "iPhone OS", "");
+    for (const char* family : {"iPad", "iPhone", "iPod"}) {
+        if (const auto start = description.find(family); start != std::string::npos) return description.substr(start);
+    }
+    return "iPad2";
+}
+
+void checkStorage() {
+    if (Misc::getDiskSpaceAvailable() >= Constants::MIN_DISK_SPACE) return;
+    AnalyticsManager::logEvent("Pop Up: Low Memory");
+    Modal_proxy::showModalConfirmationDialog(XMLLangManager::getText("PopUps.lowMemory_title"),
+                                             XMLLangManager::getText("PopUps.lowMemory_text"), "OK");
+}
+
+}  // namespace
+
+bool isNewerVersion(const std::string& version, const std::string& than) {
+    return versionNumbers(version) > versionNumbers(than);
+}
+
+void LaunchController::init() {
+    platform().device->setKeepAwake(true);
+    Constants::APP_VERSION_LABEL = Constants::APP_VERSION_NUMBER = appVersion(languageOf(Constants::APP_ID));
+    DBManager::getInstance().initDBs();
+    Debugger::logMult("Connection available:", Constants::CONNECTION_AVAILABLE);
+    Constants::CONNECTION_AVAILABLE ? fetchRemoteSettings() : initLibs();
+}
+
+void LaunchController::fetchRemoteSettings() {
+    const auto giveUp = [this] {
+        Debugger::log("Connection error, no connection mode enabled");
+        initLibs();
+    };
+    settingsFetch.after(settingsTimeout, giveUp);
+    const std::string url =
+        KivoCredentials::fileStoreURL() + (Constants::isAndroid() ? "variablesAndroid.xml" : "variables.xml");
+    UrlRequest::send(&settingsFetch, {.url = url}, [this, giveUp](const HttpResponse& response) {
+        pugi::xml_document settings;
+        if (!response.ok() || !settings.load_buffer(response.body.data(), response.body.size())) return giveUp();
+        checkForUpdate(settings.document_element().child("ipadApp"));
+        initLibs();
+    });
+}
+
+void LaunchController::initLibs() {
+    settingsFetch.close();
+    Constants::I18NLANGUAGE = interfaceLanguage();
+    Constants::DEVICE_MODEL = deviceModel();
+    Debugger::log("I18N Language:" + Constants::I18NLANGUAGE);
+    Debugger::log("Device model: " + Constants::DEVICE_MODEL);
+
+    for (Signal<>* ready : {&KivoSREngineManager::loadingCompleted, &XMLLangManager::loadingCompleted,
+                            &SWFAssetsManager::loadingCompleted, &RemoteAssetsDownloader::checksumsSyncFinished}) {
+        ready->addOnce(this, &LaunchController::checkIfAllLoadingsComplete);
+    }
+    XMLLangManager::loadingCompleted.addOnce(this, checkStorage);
+    SWFAssetsManager::loadingFailed.addOnce(this, [](const std::string& reason) {
+        Modal_proxy::showModalConfirmationDialog("", reason, "OK", [] { Runtime::current().exit(); });
+    });
+
+    RemoteAssetsDownloader::syncChecksums();
+    KivoSREngineManager::launchSREngine();
+    XMLLangManager::loadXmls();
+    SWFAssetsManager::startSWFAssetLoading();
+    SoundManager::initSoundConstantAssets();
+    checkIfAllLoadingsComplete();
+}
+
+void LaunchController::checkIfAllLoadingsComplete() {
+    if (completed) return;
+    Debugger::logMult("checkIfAllLoadingsComplete:", "NET", Constants::CONNECTION_AVAILABLE, "KivoSRE",
+                      KivoSREngineManager::loadingComplete, "XMLLang", XMLLangManager::loadingComplete, "SWFAssets",
+                      SWFAssetsManager::loadingComplete, "RemoteAssets", RemoteAssetsDownloader::checksumsSynced);
+    completed = KivoSREngineManager::loadingComplete && XMLLangManager::loadingComplete &&
+                SWFAssetsManager::loadingComplete && RemoteAssetsDownloader::checksumsSynced;
+    if (!completed) return;
+
+    Debugger::log("All loadings are now completed");
+    launchCompleted.dispatch();
+    if (!Constants::CONNECTION_AVAILABLE) return;
+    APIManager& api = APIManager::getInstance();
+    if (UserData::loggedIn) api.syncParentAccountWithServer();
+    if (UserData::email.empty()) return;
+    api.APINotAvailable.addOnce(this,
+                                [](const std::string& error) { Debugger::log("GET EMAIL OPTIN ERROR " + error); });
+    api.getEmailOptinStatus(UserData::email);
+}
+
+}  // namespace kz

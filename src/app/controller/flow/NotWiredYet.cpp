@@ -1,0 +1,46 @@
+// Steps of the screen flow whose screens are still being written. Each leaves this file as its screen lands.
+
+#include "app/controller/MainController.h"
+
+namespace kz {
+
+// Portrait screens
+void MainController::showFirstScreen() {
+    showHome();
+}
+void MainController::showParentsAreaPortrait(const std::string&) {
+    showHome();
+}
+void MainController::clearPortraitViews() {}
+
+// Pop-ups
+void MainController::showLaunchPopUps() {}
+void MainController::showMicNotAuthorizedPopUp(const std::string&, bool, ViewCallback&) {}
+
+// Menus
+void MainController::showHome() {
+    switchToLandscape([] {});
+}
+void MainController::showThemeSelection() {}
+void MainController::showActivitySelection(const std::string&) {}
+
+// Instructions
+void MainController::showActivityInstructions() {
+    launchActivity();
+}
+
+// Flash cards
+void MainController::openFlashcard() {}
+
+// Word book
+void MainController::openKivoBook() {}
+
+// Pet
+void MainController::openMyKivoSpace(const std::string&) {}
+
+// Quiz
+void MainController::showVideoQuizSelection() {
+    showHome();
+}
+
+}  // namespace kz

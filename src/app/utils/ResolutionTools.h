@@ -1,0 +1,22 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+// From design units and screen edges to the units of the landscape main view.
+namespace kz::ResolutionTools {
+
+enum Side { TOP, BOTTOM, LEFT, RIGHT };
+
+// Both cut the fraction off first.
+int posX(double x);
+int posY(double y);
+Point pos(Point design);
+
+// Puts an object whose origin is its top left corner `distance` stage pixels from an edge of the screen.
+void align(const Ref<DisplayObject>& object, Side side, int distance);
+void center(const Ref<DisplayObject>& object);
+
+int mouseX();
+int mouseY();
+
+}  // namespace kz::ResolutionTools

@@ -1,0 +1,109 @@
+#include "app/view/interfaces/ScoresView.h"
+
+#include <algorithm>
+
+#include "app/KivoZam.h"
+#include "app/model/account/AccountManager.h"
+#include "app/model/constants/ActivityType.h"
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds countStep = 130ms;
+constexpr double edgeMargin = 30;
+constexpr int buttonGap = 10;
+
+ActivitySummary& summary() {
+    return *AccountManager::currentAccountSelected->currentActivitySummary;
+}
+
+}  // namespace
+
+ScoresView::ScoresView()
+    : ui(global::getMCInterface("ScoreUI")), goodAnswers(summary().goodAnswers()), countUp(countStep, goodAnswers) {
+    name = "scores";
+    addChild(ui);
+    layOut();
+    KivoZam::getInstance().onRelayout.add(this, &ScoresView::layOut);
+    ui->child("badge").gotoAndStop(AccountManager::currentActivityLevel - 1);
+    ui->child("badge").setOpacity(0);
+    showChilis(0);
+
+    ui->child("btnQuit").on(Event::click).add(this, &ScoresView::quit);
+    ui->child("btnReplay").on(Event::click).add(this, [this] { replayClicked.dispatch(); });
+    ui->child("btnKivoBook").on(Event::click).add(this, [this] { kivoBookClicked.dispatch(); });
+    ui->child("btnRewards").on(Event::click).add(this, [this] { rewardsClicked.dispatch(); });
+
+    countUp.ticked.add(this, &ScoresView::countOne);
+    countUp.completed.add(this, &ScoresView::celebrate);
+    if (goodAnswers > 0) countUp.start();
+}
+
+void ScoresView::layOut() {
+    MovieClip& leave = ui->child("btnQuit");
+    MovieClip& replay = ui->child("btnReplay");
+    MovieClip& book = ui->child("btnKivoBook");
+    MovieClip& rewards = ui->child("btnRewards");
+    for (MovieClip* button : {&leave, &replay, &book, &rewards})
+        ResolutionTools::align(*button, ResolutionTools::BOTTOM, edgeMargin);
+    ResolutionTools::align(leave, ResolutionTools::LEFT, edgeMargin);
+    ResolutionTools::align(book, ResolutionTools::RIGHT, edgeMargin);
+    rewards.x = book.x - rewards.width() - ResolutionTools::posX(buttonGap);
+    replay.x = leave.x + replay.width() + ResolutionTools::posX(buttonGap);
+}
+
+int ScoresView::starsFor(int count) {
+    const std::string& theme = AccountManager::currentThemeSelected;
+    const bool listening = AccountManager::currentActivityType == ActivityType::COMP;
+    const auto thresholds =
+        listening ? Constants::getStarScoreScaleComp(theme) : Constants::getStarScoreScaleExp(theme);
+    return static_cast<int>(std::ranges::count_if(thresholds, [count](int needed) { return count >= needed; }));
+}
+
+void ScoresView::countOne() {
+    const int count = countUp.currentCount();
+    ui->textField("score").setText(std::to_string(count));
+    SoundManager::play(SoundManager::scoreCountSound);
+    const int stars = starsFor(count);
+    if (stars == starsFor(count - 1)) return;
+    const std::string star = "star" + std::to_string(stars);
+    SoundManager::play(star + "Sound");
+    ui->child(star).gotoAndStop(2);
+    showChilis(Constants::CHILI_SCORE_PER_STAR[stars - 1]);
+}
+
+void ScoresView::celebrate() {
+    if (const int stars = starsFor(goodAnswers); stars > 0) {
+        after(500ms, [stars] { SoundManager::play("greetings" + std::to_string(stars)); });
+    }
+    const int chilis = summary().chiliScore;
+    if (AccountManager::currentActivityLevel == 1 || chilis <= 1) return;
+
+    const auto pulse = [this](DisplayObject& object, Seconds time, double peak) {
+        using enum Tween::Property;
+        return tween(object, time).through(scaleX, {peak, 1}).through(scaleY, {peak, 1}).ease(Ease::quadInOut);
+    };
+    SoundManager::play(SoundManager::stampSound);
+    pulse(ui->child("badge"), 400ms, 3).alpha(1).then([this, pulse, chilis] {
+        showChilis(chilis);
+        SoundManager::play(SoundManager::bonusSound);
+        pulse(ui->textField("chiliScore"), 200ms, 1.05);
+    });
+}
+
+void ScoresView::showChilis(int chilis) {
+    ui->textField("chiliScore").setText(std::to_string(chilis));
+}
+
+void ScoresView::quit() {
+    close();
+    removeFromParent();
+    quitClicked.dispatch();
+}
+
+}  // namespace kz

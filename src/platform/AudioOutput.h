@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace kz {
+
+// All sound is mixed, played and recorded at this rate.
+inline constexpr int soundRate = 44100;
+
+// The speakers. Without a sound card they never ask for anything.
+class AudioOutput {
+public:
+    // Fills its argument with left and right samples in turn. It may be called on any thread.
+    using Source = std::function<void(std::span<std::int16_t>)>;
+
+    virtual ~AudioOutput() = default;
+
+    // Plays from the source until the next call. An empty one lets the device rest.
+    virtual void play(Source source) = 0;
+};
+
+}  // namespace kz

@@ -1,0 +1,89 @@
+#include "platform/backends/qt/QtSpeakers.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
+
+namespace kz {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int channels = 2;
+constexpr std::chrono::microseconds buffered = 45ms;
+constexpr auto feedPeriod = 10ms;
+
+// Lives on the sound thread.
+class Feeder : public QObject {
+public:
+    void play(AudioOutput::Source next) {
+        source = std::move(next);
+        if (!source) return playback.reset();
+        if (playback) return;
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;
+        QAudioFormat format;
+        format.setSampleRate(soundRate);
+        format.setChannelCount(channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        playback = std::make_unique<Playback>(device, format);
+        connect(&playback->timer, &QTimer::timeout, this, [this] { feed(); });
+    }
+
+private:
+    struct Playback {
+        Playback(const QAudioDevice& device, const QAudioFormat& format) : sink(device, format) {
+            sink.setBufferSize(format.bytesForDuration(buffered.count()));
+            stream = sink.start();
+            timer.setTimerType(Qt::PreciseTimer);
+            if (stream) timer.start(feedPeriod);
+        }
+
+        QAudioSink sink;
+        QIODevice* stream = nullptr;
+        QTimer timer;
+    };
+
+    void feed() {
+        if (playback->sink.state() == QAudio::StoppedState) return;
+        constexpr auto sampleSize = static_cast<qsizetype>(sizeof(std::int16_t));
+        std::vector<std::int16_t> samples(playback->sink.bytesFree() / (channels * sampleSize) * channels);
+        if (samples.empty()) return;
+        source(samples);
+        playback->stream->write(reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * sampleSize);
+    }
+
+    AudioOutput::Source source;
+    std::unique_ptr<Playback> playback;
+};
+
+class QtSpeakers : public AudioOutput {
+public:
+    QtSpeakers() { feeder.moveToThread(&thread); }
+
+    ~QtSpeakers() override {
+        if (!thread.isRunning()) return;
+        QMetaObject::invokeMethod(
+            &feeder, [this] { feeder.play({}); }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+
+    void play(Source source) override {
+        if (source) thread.start();
+        QMetaObject::invokeMethod(&feeder, [this, source = std::move(source)] { feeder.play(source); });
+    }
+
+private:
+    QThread thread;
+    Feeder feeder;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioOutput> makeQtSpeakers() {
+    return std::make_shared<QtSpeakers>();
+}
+
+}  // namespace kz

@@ -1,0 +1,86 @@
+#include "players/Players.h"
+
+#include <algorithm>
+
+#include "app/KivoZam.h"
+#include "app/activities/ActivityController.h"
+#include "app/controller/MainController.h"
+#include "app/model/account/AccountManager.h"
+#include "app/view/interfaces/ScoresView.h"
+#include "players/MemoryPlayer.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+// Makes one move, right or wrong, if the game is of this player's mechanic.
+using Player = bool (*)(Driver&, ActivityView&, bool right);
+
+template <class View, void (*move)(Driver&, View&, bool)>
+bool player(Driver& driver, ActivityView& view, bool right) {
+    auto* known = dynamic_cast<View*>(&view);
+    if (known) move(driver, *known, right);
+    return known != nullptr;
+}
+
+constexpr Player players[] = {
+    player<MemoryView, playMemory>,
+};
+
+// The buttons of the bar, the tutorial and the quit pop-up would keep a random player out of the game for most of it.
+void backToPlay(Driver& driver) {
+    if (Driver::find("btnNo")) return driver.tap("btnNo");
+    if (Driver::topScreen() != runningGame()->aview.get()) driver.back();
+}
+
+void move(Driver& driver, ActivityView& view, Skill skill) {
+    if (skill == Skill::idle) return;
+    if (skill == Skill::random) return view.paused ? backToPlay(driver) : moveAtRandom(driver);
+    const auto plays = [&](Player tried) { return tried(driver, view, skill == Skill::perfect); };
+    if (std::ranges::none_of(players, plays)) throw std::runtime_error("No player knows " + view.className());
+}
+
+}  // namespace
+
+Ref<ActivityController> runningGame() {
+    const auto& flow = KivoZam::getInstance().getMainController();
+    return flow ? flow->activity() : nullptr;
+}
+
+PlayResult play(Driver& driver, Skill skill, Seconds limit) {
+    const Ref<ActivityController> game = runningGame();
+    if (!game) throw std::runtime_error("No game is running; the screen is " + Driver::screen());
+    const Ref<ActivitySummary> summary = AccountManager::currentAccountSelected->currentActivitySummary;
+    PlayResult result;
+    Owner counting;
+    game->aview->wrongAnswer.add(&counting, [&] { ++result.wrong; });
+
+    const Seconds end = now() + limit;
+    while (now() < end && !game->finished && runningGame() == game && !Runtime::current().hasExited()) {
+        if (game->aview->isPlaying()) move(driver, *game->aview, skill);
+        driver.wait(0s);
+    }
+    result.good = summary->goodAnswers();
+    result.finished = game->finished;
+    if (!result.finished) return result;
+    result.stars = ScoresView::starsFor(result.good);
+    result.chilis = summary->chiliScore;
+    return result;
+}
+
+void moveAtRandom(Driver& driver) {
+    const auto anywhere = [] {
+        return Point{Random::between(0, stage().size().width), Random::between(0, stage().size().height)};
+    };
+    const Point start = anywhere();
+    switch (Random::index(4)) {
+        case 0: return driver.wait(Seconds(Random::fraction()));
+        case 1: return driver.tap(start);
+        default: {
+            const Point end = anywhere();
+            driver.drag(start, end, Seconds(Random::fraction() / 2));
+        }
+    }
+}
+
+}  // namespace kz

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace kz {
+
+class ActivityController;
+
+enum class Skill { perfect, wrong, idle, random };
+
+struct PlayResult {
+    int good = 0;
+    int wrong = 0;
+    // The score screen was reached; only then are there stars and chilis.
+    bool finished = false;
+    int stars = 0;
+    int chilis = 0;
+};
+
+// Plays the running game for that long, or to the score screen, with nothing but the pointer and the microphone.
+PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min);
+
+// The game being played or showing its score screen; empty without one.
+Ref<ActivityController> runningGame();
+
+// One tap, drag or short wait anywhere on the screen.
+void moveAtRandom(Driver& driver);
+
+}  // namespace kz

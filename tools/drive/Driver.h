@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
+
+namespace kz {
+
+struct DriveOptions {
+    HeadlessOptions machine;
+    std::string mode = "app-store";
+};
+
+// The whole app on a virtual clock, worked as a child or a parent would work it: through pointer and keys. It may read
+// any state to decide. What cannot be done throws std::runtime_error.
+class Driver {
+public:
+    // Runs the launch, up to the first screen.
+    explicit Driver(const DriveOptions& options = {});
+
+    [[nodiscard]] HeadlessPlatform& machine() { return platform; }
+    [[nodiscard]] HeadlessWindow& window() { return platform.window(); }
+    [[nodiscard]] int errors() { return platform.runtime().errorCount(); }
+    // The texts of the uncaught errors, one a line.
+    [[nodiscard]] const std::string& errorTexts() const { return errorLog; }
+
+    // The ids of the sounds started since the last call.
+    std::vector<std::string> takeSounds() { return std::exchange(sounds, {}); }
+
+    // At least one frame.
+    void wait(Seconds time);
+    // False if it still does not hold after `limit`.
+    bool waitUntil(const std::function<bool()>& condition, Seconds limit = 10s);
+    void waitForScreen(const std::string& className, Seconds limit = 10s);
+
+    // The topmost screen or pop-up, and its class name.
+    [[nodiscard]] static DisplayObject* topScreen();
+    [[nodiscard]] static std::string screen();
+    // The topmost shown object whose path is or ends with this one; null if there is none.
+    [[nodiscard]] static DisplayObject* find(const std::string& path);
+    // Every shown T, bottom first.
+    template <class T>
+    [[nodiscard]] static std::vector<Ref<T>> findAll(const Ref<DisplayObject>& within = stage()) {
+        std::vector<Ref<T>> found;
+        for (const auto& object : shownIn(within)) {
+            if (auto wanted = object.as<T>()) found.push_back(wanted);
+        }
+        return found;
+    }
+    // A point of the screen, near the object's middle, at which a touch lands on it.
+    [[nodiscard]] static std::optional<Point> touchPoint(const Ref<DisplayObject>& object);
+
+    void tap(Point at);
+    // Waits a few seconds for the object to be there and in reach.
+    void tap(const std::string& path);
+    void drag(Point from, Point to, Seconds time = 300ms);
+    void type(const std::string& text);
+    void back();
+    void setActive(bool active);
+
+    // The parts of a gesture, for players, whose finger is seen in the instruction videos.
+    void glideTo(Point to, Seconds time = 350ms);
+    void press();
+    void release();
+    // Glides to the object and taps it. False, after a frame, if it is out of reach.
+    bool touch(const Ref<DisplayObject>& object);
+
+    void saveShot(const std::filesystem::path& file);
+
+private:
+    static std::vector<Ref<DisplayObject>> shownIn(const Ref<DisplayObject>& root);
+
+    HeadlessPlatform platform;
+    std::string errorLog;
+    std::vector<std::string> sounds;
+    Owner listening;
+};
+
+}  // namespace kz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/Geometry.h"
+
+namespace kz {
+
+// What the programs' arguments ask for.
+struct CommandLine {
+    // In the desktop's own units, which are larger than pixels on a high-density screen.
+    std::optional<Size> size;
+    bool fullscreen = false;
+    bool help = false;
+    bool version = false;
+
+    // Throws std::invalid_argument, naming the argument that it does not understand.
+    static CommandLine parse(std::span<const std::string_view> arguments);
+
+    static constexpr std::string_view optionsHelp =
+        "  --size WxH    the size of the window, such as 1334x750\n"
+        "  --fullscreen  fill the screen\n"
+        "  --help        show this text\n"
+        "  --version     show the version\n"
+        "\n"
+        "Escape goes back.\n";
+};
+
+}  // namespace kz

@@ -1,0 +1,89 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <csignal>
+#include <random>
+
+#include "platform/backends/SharedBackEnds.h"
+#include "platform/backends/qt/QtApplication.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "runtime/core/Runtime.h"
+
+namespace kz {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+constexpr auto framePeriod = std::chrono::duration_cast<FrameClock::duration>(Seconds(1.0 / framesPerSecond));
+// A longer gap is a suspended or stopped machine, and the child's game must not have gone on without them.
+constexpr auto longestCatchUp = 500ms;
+
+volatile std::sig_atomic_t toldToEnd = 0;
+
+class SystemClock : public Clock {
+public:
+    [[nodiscard]] std::chrono::milliseconds unixTime() const override {
+        return std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch());
+    }
+    [[nodiscard]] std::chrono::seconds utcOffset() const override {
+        return std::chrono::seconds(QDateTime::currentDateTime().offsetFromUtc());
+    }
+};
+
+// Qt aborts when it finds no display; the user is better served by a sentence and an exit code.
+std::shared_ptr<void> startQtOnScreen() {
+    // Nothing here uses OpenGL, whose drivers would cost more memory than the whole app.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const auto usual = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        std::fprintf(stderr, "%s\n",
+                     type == QtFatalMsg ? "Kivo Zam cannot open a window: is there a display?" : qPrintable(message));
+        if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
+    });
+    auto qt = startQt(Display::screen);
+    qInstallMessageHandler(usual);
+    return qt;
+}
+
+// A slow machine runs several frames for one picture.
+void runFrames(Runtime& runtime, const QWindow& window) {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    auto due = FrameClock::now();
+    timer.callOnTimeout([&] {
+        if (toldToEnd) runtime.exit();
+        const auto woken = FrameClock::now();
+        if (woken - due > longestCatchUp) due = woken;
+        for (; due <= woken; due += framePeriod) runtime.step();
+        if (runtime.hasExited()) return loop.quit();
+        if (window.isExposed()) runtime.present();
+        timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(due - FrameClock::now())));
+    });
+    timer.start(0ms);
+    loop.exec();
+}
+
+}  // namespace
+
+void runOnDesktop(const std::string& edition, const CommandLine& options, const std::function<void()>& start) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
+    const auto qt = startQtOnScreen();
+
+    Platform platform = sharedBackEnds(FolderLayout::standard(edition));
+    platform.randomSeed = std::random_device()();
+    platform.clock = std::make_shared<SystemClock>();
+    const auto alerts = std::make_shared<AlertOverlay>(platform.graphics, platform.mailbox);
+    const auto window = std::make_shared<DesktopWindow>(alerts);
+    platform.window = window;
+    platform.device = std::make_shared<DesktopDevice>(platform, alerts);
+    window->open(options.size, options.fullscreen);
+
+    Runtime runtime(std::move(platform));
+    start();
+    runFrames(runtime, *window);
+}
+
+}  // namespace kz

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QBackingStore>
+#include <QSinglePointEvent>
+#include <QWindow>
+
+#include "platform/backends/qt/painting/Canvas.h"
+#include "platform/desktop/AlertOverlay.h"
+
+namespace kz {
+
+// A resizable window with the stage in its middle. It paints in device pixels, straight into the window's own buffer.
+class DesktopWindow : public Window, public QWindow {
+public:
+    explicit DesktopWindow(std::shared_ptr<AlertOverlay> alerts);
+
+    [[nodiscard]] Size stageSize() const override { return {stage.width(), stage.height()}; }
+    [[nodiscard]] double pixelRatio() const override { return devicePixelRatio(); }
+    void setOrientation(Orientation wanted) override;
+    std::vector<WindowEvent> takeEvents() override { return std::exchange(events, {}); }
+    void present(Scene scene) override;
+    void setCursor(Cursor cursor) override;
+    void setTextInput(bool wanted) override;
+    [[nodiscard]] std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
+
+    // Shows the window at this size, or at one that suits the screen.
+    void open(std::optional<Size> size, bool fullscreen);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void fitStage();
+    void send(WindowEvent event);
+    void sendPointer(WindowEvent::Kind kind, const QSinglePointEvent& event, double wheelDelta = 0);
+    void sendKey(const QKeyEvent& event);
+    void paintLetterbox(QImage& image) const;
+
+    std::shared_ptr<AlertOverlay> alerts;
+    QBackingStore buffer{this};
+    Canvas canvas;
+    Orientation orientation = Orientation::landscape;
+    // In device pixels.
+    QRect stage;
+    bool wholeWindowStale = true;
+    bool textWanted = false;
+    std::vector<WindowEvent> events{{.kind = WindowEvent::Kind::resize}};
+};
+
+}  // namespace kz

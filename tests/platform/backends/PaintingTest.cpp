@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "platform/backends/qt/painting/Canvas.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+constexpr std::uint32_t white = 0xFFFFFFFF;
+constexpr std::uint32_t red = 0xFFFF0000;
+constexpr std::uint32_t blue = 0xFF0000FF;
+constexpr const char* redDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="red"/></svg>)";
+
+// Counts how often it is rasterised.
+struct CountingSquare : Visual, Paintable {
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    Rect paintBounds() const override { return bounds(); }
+    void draw(QPainter& on, ScenePainter&) const override {
+        ++draws;
+        on.fillRect(toQt(bounds()), Qt::red);
+    }
+    mutable int draws = 0;
+};
+
+class PaintingTest : public RuntimeTest {
+protected:
+    PaintingTest() : RuntimeTest({.size = {400, 300}}) {}
+
+    static Ref<Bitmap> addPicture(Sprite& parent, Point at, const Bytes& file = redDisc) {
+        auto picture = parent.add<Bitmap>();
+        picture->setVisual(platform().graphics->drawing("ball", std::make_shared<Bytes>(file), 100, 100));
+        picture->setPosition(at);
+        return picture;
+    }
+
+    static Ref<Shape> addBox(Sprite& parent, const Rect& box, double alpha = 1) {
+        auto shape = parent.add<Shape>();
+        shape->beginFill(0x0000FF, alpha).drawRect(box);
+        return shape;
+    }
+
+    std::uint32_t pixelAt(int x, int y) { return machine.screenshot().argb[y * 400 + x]; }
+
+    // Returns the number of pixels that were painted.
+    int present() {
+        int painted = 0;
+        for (const QRect& part : canvas.update(stage().scene(), screen.size())) painted += part.width() * part.height();
+        canvas.repaint(screen);
+        return painted;
+    }
+
+    int pixelsUnlikeAFreshPainting() {
+        const Pixels fresh = machine.screenshot();
+        int unlike = 0;
+        for (int i = 0; i < std::ssize(fresh.argb); ++i) {
+            const QRgb kept = screen.pixel(i % 400, i / 400);
+            unlike += std::abs(qGreen(kept) - qGreen(fresh.argb[i])) + std::abs(qRed(kept) - qRed(fresh.argb[i])) > 8;
+        }
+        return unlike;
+    }
+
+    Canvas canvas;
+    QImage screen{400, 300, QImage::Format_RGB32};
+};
+
+TEST_F(PaintingTest, DrawingsAreStretchedPlacedAndTouchedOnTheirPaint) {
+    const Bytes png = platform().graphics->encodePng({{2, 2}, {blue, blue, blue, blue}});
+    EXPECT_EQ(platform().graphics->decodeImage(png).argb, std::vector(4, blue));
+    const auto holder = stage().add<Sprite>();
+    addPicture(*holder, {300, 20})->setScale(0.5);
+    addPicture(*holder, {200, 100})->scaleX = -1;
+    addPicture(stage(), {0, 200}, png);
+
+    EXPECT_EQ(pixelAt(325, 45), red);
+    EXPECT_EQ(pixelAt(355, 45), white);
+    EXPECT_EQ(pixelAt(150, 150), red);
+    EXPECT_EQ(pixelAt(99, 299), blue);
+    EXPECT_EQ(pixelAt(100, 299), white);
+    EXPECT_EQ(&stage().targetAt({150, 150}), holder.get());
+    EXPECT_EQ(&stage().targetAt({102, 102}), &stage()) << "the empty corner of a round picture";
+}
+
+TEST_F(PaintingTest, MasksShowWhatIsUnderTheirFillsEvenTransparentOnes) {
+    const auto round = make<Shape>();
+    round->beginFill(0, 0).drawCircle({50, 50}, 50);
+    addBox(stage(), {0, 0, 200, 200})->setMask(round);
+    addBox(stage(), {200, 0, 200, 200})->setMask(addBox(stage(), {250, 50, 50, 50}, 0));
+
+    for (const auto& [x, y, color] : {std::tuple{50, 50, blue},
+                                      {5, 5, white},
+                                      {150, 50, white},
+                                      {250, 50, blue},
+                                      {249, 50, white},
+                                      {299, 100, white}}) {
+        EXPECT_EQ(pixelAt(x, y), color) << x << "," << y;
+    }
+}
+
+TEST_F(PaintingTest, ShadowsFallOneWayAndGlowsAllRoundBothBehindTheirObject) {
+    addBox(stage(), {50, 50, 50, 50})->filters = {{.color = 0xFF0000, .blur = 2, .distance = 20, .angle = 90}};
+    addBox(stage(), {250, 50, 50, 50})->filters = {{.color = 0xFF0000, .blur = 16, .strength = 4}};
+
+    for (const auto& [x, y, color] : {std::tuple{75, 95, blue},
+                                      {75, 110, red},
+                                      {75, 40, white},
+                                      {275, 75, blue},
+                                      {248, 75, red},
+                                      {275, 101, red},
+                                      {230, 75, white}}) {
+        EXPECT_EQ(pixelAt(x, y), color) << x << "," << y;
+    }
+}
+
+TEST_F(PaintingTest, ADamagedPictureIsNamedOnceAndTheRestIsPainted) {
+    std::vector<std::string> errors;
+    machine.runtime().uncaughtError.add(this, [&](const std::string& error) { errors.push_back(error); });
+    const Bytes png = platform().graphics->encodePng({{2, 2}, {blue, red, blue, red}});
+    for (const Bytes& file : {Bytes(), Bytes("<svg><circle"), png.substr(0, png.size() / 2)}) {
+        stage().removeChildren();
+        errors.clear();
+        addPicture(stage(), {}, file);
+        addBox(stage(), {0, 0, 10, 10});
+        EXPECT_EQ(pixelAt(5, 5), blue);
+        EXPECT_EQ(pixelAt(50, 50), white);
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("ball")));
+        EXPECT_THROW(platform().graphics->decodeImage(file), std::runtime_error);
+    }
+}
+
+TEST_F(PaintingTest, AbsurdTransformsAreSurvived) {
+    const auto picture = addPicture(stage(), {});
+    picture->filters = {{}};
+    for (const double scale : {0.0, 1e-9, 1e9, std::nan("")}) {
+        picture->setScale(scale);
+        present();
+    }
+    EXPECT_EQ(machine.runtime().errorCount(), 0);
+}
+
+TEST_F(PaintingTest, TextWrapsAlignsAndCountsUnicodeCharacters) {
+    const TextFormat format{.size = 20, .align = TextAlign::right, .leading = 5};
+    const auto text = platform().graphics->text({{{"año 🙂 mañana\n", format}}, 100, true});
+    const auto& lines = text->lines();
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1].firstCharacter, 6);
+    EXPECT_NEAR(lines[1].box.right(), 100, 0.01);
+    EXPECT_NEAR(lines[1].box.y, lines[0].box.bottom() + 5, 0.01);
+    EXPECT_EQ(text->characterBox(6).topLeft(), lines[1].box.topLeft());
+    EXPECT_EQ(text->characterBox(13).y, lines[2].box.y);
+    EXPECT_GT(platform().graphics->text({{{"", format}}})->lines().at(0).box.height, 20);
+}
+
+TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
+    const auto group = stage().add<Sprite>();
+    const auto ball = addPicture(*group, {20, 20});
+    const auto box = addBox(stage(), {60, 60, 50, 50});
+    const auto label = stage().add<TextField>(TextFormat{.size = 30});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move", [&] { ball->x += 30.4; }},
+        {"fade", [&] { box->alpha = 0.5; }},
+        {"raise", [&] { stage().addChild(group); }},
+        {"scale", [&] { ball->setScale(1.1); }},
+        {"turn", [&] { ball->rotation = 20; }},
+        {"write", [&] { label->setText("¿Qué?"); }},
+        {"add a shadow", [&] { group->filters = {{.blur = 8, .distance = 6}}; }},
+        {"scale inside a group", [&] { ball->setScale(0.7); }},
+        {"mask",
+         [&] {
+             label->setMask(addBox(stage(), {0, 0, 30, 40}));
+         }},
+        {"move the mask", [&] { label->mask()->x = 20; }},
+        {"hide", [&] { group->visible = false; }},
+        {"remove", [&] { box->removeFromParent(); }},
+    };
+    EXPECT_EQ(present(), 400 * 300);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        EXPECT_LT(present(), 400 * 300 / 2);
+        // What was stretched in a hurry is made sharp.
+        present();
+        EXPECT_EQ(present(), 0);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
+TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
+    const auto square = std::make_shared<CountingSquare>();
+    const auto picture = stage().add<Bitmap>();
+    picture->setVisual(square);
+    for (int frame = 0; frame < 120; ++frame) {
+        picture->setPosition({100 + frame * 0.3, 100});
+        picture->rotation = frame;
+        picture->setScale(1 + 0.5 * std::sin(frame / 10.0));
+        present();
+    }
+    EXPECT_LE(square->draws, 5);
+
+    for (int rest = 0; rest < 30; ++rest) {
+        picture->setScale(5 + rest / 10.0);
+        present();
+        present();
+    }
+    EXPECT_LE(canvas.cachedBytes(), 20U << 20);
+}
+
+}  // namespace
+}  // namespace kz

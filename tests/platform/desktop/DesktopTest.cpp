@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <csignal>
+
+#include "platform/Files.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/NotificationBook.h"
+#include "platform/desktop/StageShape.h"
+#include "runtime/display/Shape.h"
+#include "runtime/text/EditableField.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+TEST(DesktopTest, TheStageHasTheShapeOfAPhoneOrTablet) {
+    using enum Orientation;
+    const std::tuple<Size, Orientation, Rect> cases[] = {
+        {{1334, 750}, landscape, {0, 0, 1334, 750}},  {{3000, 900}, landscape, {525, 0, 1950, 900}},
+        {{800, 1000}, landscape, {0, 200, 800, 600}}, {{1334, 750}, portrait, {456, 0, 422, 750}},
+        {{750, 1334}, portrait, {0, 0, 750, 1334}},   {{0, 0}, portrait, {0, 0, 1, 1}},
+    };
+    for (const auto& [window, orientation, expected] : cases) {
+        EXPECT_EQ(stageWithin(window, orientation), expected) << window.width << "x" << window.height;
+    }
+}
+
+TEST(DesktopTest, ABadArgumentIsNamed) {
+    using Arguments = std::vector<std::string_view>;
+    EXPECT_EQ(CommandLine::parse(Arguments{"--fullscreen", "--size", "800x600"}).size, (Size{800, 600}));
+    for (const Arguments& bad :
+         {Arguments{"--sise"}, {"--size"}, {"--size", "800"}, {"--size", "800x600x"}, {"--size", "0x0"}}) {
+        EXPECT_THAT([&] { CommandLine::parse(bad); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(bad.back())));
+    }
+}
+
+TEST(DesktopTest, NotificationsOutliveARunAndFallDueOnce) {
+    const HeadlessPlatform machine;
+    const LocalNotification moved{6, 2'000'000'000'000ms, "channel", "category", "", "¡Vuelve!"};
+    {
+        NotificationBook book(platform().files);
+        for (const LocalNotification& each : {LocalNotification{6, 1000ms}, {7, 1000ms}, moved}) book.schedule(each);
+        book.cancel(7);
+    }
+    EXPECT_TRUE(NotificationBook(platform().files).takeDue(moved.fireTime - 1ms).empty());
+    EXPECT_EQ(NotificationBook(platform().files).takeDue(moved.fireTime), std::vector{moved});
+    EXPECT_TRUE(NotificationBook(platform().files).takeDue(moved.fireTime).empty());
+}
+
+// A high-density virtual X screen, and a user who does one thing after another on it.
+class RealWindowTest : public testing::Test, public Owner {
+protected:
+    static constexpr int screenWidth = 1600;
+    static constexpr int screenHeight = 900;
+
+    struct Step {
+        std::string name;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+
+    void SetUp() override {
+        server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1600x900x24", "-fbdir", home.path()});
+        ASSERT_TRUE(server.waitForReadyRead(60'000)) << "Xvfb did not start";
+        qputenv("DISPLAY", ":" + server.readLine().trimmed());
+        ASSERT_EQ(QProcess::execute("setxkbmap", {"es"}), 0);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_SCALE_FACTOR", "2");
+        qputenv("LC_ALL", "C.UTF-8");
+        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(folder, home.path().toLocal8Bit());
+    }
+
+    void TearDown() override {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+    static std::function<void()> user(const QString& commands) {
+        return [commands] { QProcess::execute("xdotool", commands.split(' ')); };
+    }
+
+    [[nodiscard]] Color colorAt(int x, int y) const {
+        // The server's picture is at the end of its file.
+        QFile screen(home.filePath("Xvfb_screen0"));
+        if (!screen.open(QFile::ReadOnly)) return 0;
+        screen.seek(screen.size() - 4LL * ((screenHeight - y) * screenWidth - x));
+        return qFromLittleEndian<quint32>(screen.read(4).constData()) & 0xFFFFFF;
+    }
+
+    void perform(std::vector<Step> script) {
+        Runtime::current().exitFrame.add(this, [this, script, begun = std::optional<Seconds>()]() mutable {
+            if (stepsDone == script.size()) return;
+            const Step& step = script[stepsDone];
+            if (!begun) step.act();
+            begun = begun.value_or(now());
+            if (step.done()) {
+                ++stepsDone;
+                begun.reset();
+            } else if (now() - *begun > 30s) {
+                ADD_FAILURE() << "Nothing came of: " << step.name;
+                Runtime::current().exit();
+            }
+        });
+    }
+
+    QTemporaryDir home;
+    QProcess server;
+    std::size_t stepsDone = 0;
+};
+
+TEST_F(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
+    static constexpr Color green = 0x00FF00;
+    std::string heard;
+    runOnDesktop("spanish", {.fullscreen = true}, [&] {
+        stage().add<Shape>()->beginFill(green).drawRect({101, 101, 50, 50});
+        EditableField* field = stage().add<EditableField>().get();
+        stage().on(Event::keyDown).add(this, [&](const Event& event) {
+            heard += event.key == Key::back ? "back " : "";
+        });
+        Runtime::current().deactivated.add(this, [&] { heard += "deactivated"; });
+        const auto showAlert = [&] {
+            platform().device->showAlert({"Title", "Message", "OK"}, [&] { heard += "closed "; });
+        };
+        perform({
+            {"first picture", [] {}, [this] { return colorAt(101, 101) == green && colorAt(100, 101) == 0xFFFFFF; }},
+            {"portrait", [] { platform().window->setOrientation(Orientation::portrait); },
+             [this] {
+                 return stage().size() == Size{506, 900} && colorAt(547 + 101, 101) == green &&
+                        colorAt(101, 101) != green;
+             }},
+            {"click", user("mousemove 560 10 click 1"), [field] { return field->hasFocus(); }},
+            {"typing", user("key Z o"), [field] { return field->text() == "Zo"; }},
+            {"a dead key", user("key dead_acute e Escape"),
+             [&, field] { return field->text() == "Zoé" && heard == "back "; }},
+            {"alert", showAlert, [this] { return colorAt(547 + 101, 101) != green; }},
+            {"closing the alert", user("key x Return"),
+             [&, field] { return heard == "back closed " && field->text() == "Zoé"; }},
+            {"termination", [] { std::raise(SIGTERM); }, [] { return true; }},
+        });
+    });
+    EXPECT_EQ(heard, "back closed deactivated");
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,84 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "Bench.h"
+
+namespace kz::Bench {
+namespace {
+
+bool missed = false;
+
+void addRow(const std::string& figure, double value, const char* relation, double target, const std::string& unit,
+            bool met) {
+    std::printf("%-58s %9.2f  %2s %-6g %-10s %s\n", figure.c_str(), value, relation, target, unit.c_str(),
+                met ? "ok" : "MISSED");
+    missed = missed || !met;
+}
+
+bool runApart(const std::string& name, const std::function<void()>& measure) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+            missed = true;
+        }
+        std::fflush(stdout);
+        std::_Exit(missed ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    if (WIFSIGNALED(status)) std::fprintf(stderr, "%s: ended by signal %d\n", name.c_str(), WTERMSIG(status));
+    return status == 0;
+}
+
+}  // namespace
+
+std::map<std::string, std::function<void()>>& Group::all() {
+    static std::map<std::string, std::function<void()>> groups;
+    return groups;
+}
+
+void atMost(const std::string& figure, double value, double target, const std::string& unit) {
+    addRow(figure, value, "<=", target, unit, value <= target);
+}
+
+void atLeast(const std::string& figure, double value, double target, const std::string& unit) {
+    addRow(figure, value, ">=", target, unit, value >= target);
+}
+
+double millisecondsFor(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1);
+}
+
+}  // namespace kz::Bench
+
+// kivozam-bench [GROUP...] measures those groups, or all of them.
+int main(int count, char** arguments) {
+    using kz::Bench::Group;
+    const std::set<std::string> chosen(arguments + 1, arguments + count);
+    for (const std::string& name : chosen) {
+        if (Group::all().contains(name)) continue;
+        std::fprintf(stderr, "Unknown group %s. There are:", name.c_str());
+        for (const auto& [known, measure] : Group::all()) std::fprintf(stderr, " %s", known.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    std::printf("%-58s %9s  %s\n", "figure", "measured", "target");
+    bool allMet = true;
+    for (const auto& [name, measure] : Group::all()) {
+        if (chosen.empty() || chosen.contains(name)) allMet = kz::Bench::runApart(name, measure) && allMet;
+    }
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}

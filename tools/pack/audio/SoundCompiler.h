@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "SoundDescription.h"
+#include "pack/audio/SoundDescription.h"
 #include "platform/Bytes.h"
 
 namespace kz {

@@ -26,7 +26,7 @@ struct NamedSound {
     SoundDescription description;
 };
 
-// Reads what follows the name in a `sound` line, without its quotes: {"cheer"}, {"music", "orchard"} or
+// Reads what follows the name in a `sound` line, with or without its quotes: {"cheer"}, {"music", "orchard"} or
 // {"say", "es=hola", "fr=salut", "en=hello"}. Throws std::runtime_error on anything else.
 SoundDescription describeSound(const std::vector<std::string>& arguments, Language language);
 

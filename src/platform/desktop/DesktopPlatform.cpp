@@ -7,6 +7,7 @@
 
 #include "platform/backends/SharedBackEnds.h"
 #include "platform/backends/qt/QtApplication.h"
+#include "platform/backends/qt/QtSpeakers.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "runtime/core/Runtime.h"
@@ -75,6 +76,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     Platform platform = sharedBackEnds(FolderLayout::standard(edition));
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();
+    platform.audio = makeQtSpeakers();
     const auto alerts = std::make_shared<AlertOverlay>(platform.graphics, platform.mailbox);
     const auto window = std::make_shared<DesktopWindow>(alerts);
     platform.window = window;

@@ -1,0 +1,114 @@
+#include "runtime/io/ObjectStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "runtime/core/Random.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ObjectStoreTest : public RuntimeTest {
+protected:
+    static ObjectStore open() {
+        return {"store", [](const nlohmann::json& entries) { return entries.contains("count"); }};
+    }
+    static void save(ObjectStore& store, int count) {
+        store.set("count", std::to_string(count));
+        store.flush();
+    }
+    static void save(int count) {
+        ObjectStore store = open();
+        save(store, count);
+    }
+    const File current = File::storage("store.json");
+};
+
+TEST_F(ObjectStoreTest, IsPrivateAndKeepsEntriesItDoesNotKnow) {
+    current.write(R"({"count": 1, "fromANewerVersion": [1, 2]})");
+    save(2);
+    EXPECT_EQ(nlohmann::json::parse(current.read()), R"({"count": 2, "fromANewerVersion": [1, 2]})"_json);
+    EXPECT_EQ(fs::status(current.path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(current.path().parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(ObjectStoreTest, SetsDamagedFilesAsideAndUsesTheGoodCopy) {
+    const std::vector<Bytes> damages{"", R"({"count": 2)", Bytes(64, '\0'), "[]", R"({"something": "else"})"};
+    for (const Bytes& damage : damages) {
+        save(1);
+        save(2);
+        current.write(damage);
+        ObjectStore store = open();
+        EXPECT_EQ(store.take("count"), 1) << damage;
+        EXPECT_THAT(store.problems(), testing::ElementsAre(testing::HasSubstr("store.json")));
+    }
+    save(3);
+    for (std::size_t number = 1; number <= damages.size(); ++number) {
+        EXPECT_EQ(File::storage("store.damaged-" + std::to_string(number) + ".json").read(), damages[number - 1]);
+    }
+}
+
+TEST_F(ObjectStoreTest, AFailedSaveKeepsTheLastOneAndCanBeRepeated) {
+    save(1);
+    const fs::path obstacle = current.path().string() + ".part";
+    fs::create_directory(obstacle);
+    ObjectStore store = open();
+    EXPECT_THROW(save(store, 2), std::system_error);
+    EXPECT_THROW(save(store, 2), std::system_error);
+    EXPECT_EQ(open().take("count"), 1);
+
+    fs::remove(obstacle);
+    save(store, 2);
+    EXPECT_EQ(open().take("count"), 2);
+}
+
+TEST_F(ObjectStoreTest, ASecondInstanceNeverOverwritesTheFirst) {
+    std::optional<ObjectStore> first = open();
+    save(*first, 1);
+    ObjectStore second = open();
+    EXPECT_EQ(second.take("count"), 1);
+    save(*first, 2);
+    EXPECT_THROW(save(second, 100), std::system_error);
+    first.reset();
+    EXPECT_THROW(save(second, 100), std::system_error);
+    EXPECT_EQ(open().take("count"), 2);
+}
+
+TEST_F(ObjectStoreTest, BeingKilledWhileSavingLosesNoCompletedSave) {
+    void* shared = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    const std::atomic_ref completed(*static_cast<int*>(shared));
+    for (int round = 0; round < 200; ++round) {
+        const int before = completed;
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            [&]() noexcept {
+                ObjectStore store = open();
+                store.set("ballast", '"' + std::string(50000, 'x') + '"');
+                for (;; ++completed) save(store, completed + 1);
+            }();
+        }
+        while (completed == before) {
+            ASSERT_EQ(::waitpid(saver, nullptr, WNOHANG), 0) << "the saver died by itself";
+            std::this_thread::sleep_for(100us);
+        }
+        std::this_thread::sleep_for(Random::fraction() * 3ms);
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+
+        ObjectStore store = open();
+        ASSERT_THAT(store.problems(), testing::IsEmpty());
+        ASSERT_GE(store.take("count").get<int>(), completed.load());
+    }
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,5 +1,6 @@
 #include "app/assets/RemoteAssetsDownloader.h"
 
+#include <algorithm>
 #include <deque>
 #include <pugixml.hpp>
 

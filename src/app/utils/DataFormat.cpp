@@ -1,5 +1,6 @@
 #include "app/utils/DataFormat.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/model/DBManager.h"

@@ -1,5 +1,6 @@
 #include "app/utils/Misc.h"
 
+#include <algorithm>
 #include <execinfo.h>
 
 #include "app/model/ActivityContent.h"

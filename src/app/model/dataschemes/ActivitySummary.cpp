@@ -1,5 +1,7 @@
 #include "app/model/dataschemes/ActivitySummary.h"
 
+#include <algorithm>
+
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/ActivityType.h"
 #include "app/model/constants/Constants.h"

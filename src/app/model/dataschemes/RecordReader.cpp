@@ -1,5 +1,7 @@
 #include "app/model/dataschemes/RecordReader.h"
 
+#include <algorithm>
+#include <set>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>

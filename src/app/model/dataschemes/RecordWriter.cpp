@@ -1,5 +1,6 @@
 #include "app/model/dataschemes/RecordWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

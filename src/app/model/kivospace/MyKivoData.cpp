@@ -1,5 +1,6 @@
 #include "app/model/kivospace/MyKivoData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/model/DBManager.h"

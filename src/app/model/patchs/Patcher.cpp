@@ -1,5 +1,6 @@
 #include "app/model/patchs/Patcher.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/model/ActivityContent.h"

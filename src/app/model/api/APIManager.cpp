@@ -178,8 +178,8 @@ void APIManager::readRestoreAnswer(const std::string& answer) {
     accountDataReceived.dispatch(record);
 }
 
-void APIManager::sendEmailFeedback(const std::string& email, const std::string& emailContent) {
-    sendSupportEmail(email, emailContent, {});
+void APIManager::sendEmailFeedback(const std::string& email, const std::string& emailContent, OnResponse onResponse) {
+    sendSupportEmail(email, emailContent, std::move(onResponse));
     AnalyticsManager::logEvent("Support email sent");
 }
 

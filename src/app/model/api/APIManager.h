@@ -44,7 +44,7 @@ public:
     void getAccoutData(const std::string& restoreDataID);
 
     // `emailContent` is the parent's plain text.
-    void sendEmailFeedback(const std::string& email, const std::string& emailContent);
+    void sendEmailFeedback(const std::string& email, const std::string& emailContent, OnResponse onResponse = {});
     void sendDataDeleteRequest(OnResponse onResponse = {});
 
     void updateSRErrorMatrix(const SRErrors& data, const std::string& activity, const std::string& stringID);

@@ -11,7 +11,8 @@ namespace {
 std::set<Path> sharedSources(const Path& content) {
     std::set<Path> sources{std::filesystem::read_symlink("/proc/self/exe")};
     for (const auto& entry : std::filesystem::directory_iterator(content)) sources.insert(entry.path());
-    for (const char* own : {"themes", "menu", "interface", "pet"}) sources.erase(content / own);
+    for (const char* own : appLibraryTypes) sources.erase(content / own);
+    sources.erase(content / "themes");
     return sources;
 }
 

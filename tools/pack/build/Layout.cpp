@@ -11,6 +11,7 @@ Layout::Layout(const Path& output, Language language) : root(output / editionNam
 Path Layout::library(const LibraryPlan& plan) const {
     Path file = plan.type == "menu"        ? application() / "interfaces/MenuAssets"
                 : plan.type == "interface" ? application() / "interfaces/InterfacesHD"
+                : plan.type == "splash" ? application() / "interfaces/Splash"
                 : plan.type == "pet"       ? application() / "myKivoSpace/MyKivoSpaceHD"
                 : shipsWithApp(plan.theme) ? localAssets() / "includedAssets/HD" / plan.theme / plan.name()
                                            : editionFolder() / "remoteassets/HD" / plan.theme / plan.name();

@@ -21,7 +21,8 @@ std::vector<std::vector<Path>> LibraryPlan::sources(const Workshop& workshop) co
 }
 
 std::vector<LibraryPlan> librariesOf(Language language) {
-    std::vector<LibraryPlan> plans{{language, "interface"}, {language, "menu"}, {language, "pet"}};
+    std::vector<LibraryPlan> plans;
+    for (const char* type : appLibraryTypes) plans.push_back({language, type});
     for (const Catalogue::Topic& topic : Catalogue::themes(language)) {
         for (const char* type : themeLibraryTypes) plans.push_back({language, type, topic.key});
     }

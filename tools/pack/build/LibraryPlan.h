@@ -7,19 +7,20 @@ namespace kz::pack {
 // One library of one edition.
 struct LibraryPlan {
     Language language = Language::english;
-    // "menu", "interface" or "pet"; or "comp", "exp" or "kivobook" of a theme.
+    // One of `appLibraryTypes`, or "comp", "exp" or "kivobook" of a theme.
     std::string type;
     std::string theme;
 
     // "interface", "fruits-comp".
     [[nodiscard]] std::string name() const { return theme.empty() ? type : theme + "-" + type; }
     // The library's units per design unit, and the most pixels that one of its units covers on a screen.
-    [[nodiscard]] double unit() const { return type == "menu" ? 1 : 2; }
-    [[nodiscard]] double density() const { return type == "menu" ? 3 : 1.2; }
+    [[nodiscard]] double unit() const { return type == "menu" || type == "splash" ? 1 : 2; }
+    [[nodiscard]] double density() const { return unit() == 1 ? 3 : 1.2; }
     // Its .clips files, in layers from the most widely shared to its own.
     [[nodiscard]] std::vector<std::vector<Path>> sources(const Workshop& workshop) const;
 };
 
+inline constexpr std::array<const char*, 4> appLibraryTypes{"interface", "menu", "pet", "splash"};
 inline constexpr std::array<const char*, 2> gameTypes{"comp", "exp"};
 inline constexpr std::array<const char*, 3> themeLibraryTypes{"comp", "exp", "kivobook"};
 

@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kz {
+#include "platform/Utterance.h"
 
-// One channel of sound, from -1 to 1.
-struct Utterance {
-    std::vector<float> samples;
-    int rate = 44100;
-};
+namespace kz {
 
 // The files that say what can be heard in one theme. docs/speech.md describes them.
 struct SpeechModel {
@@ -22,7 +18,7 @@ struct SpeechModel {
     std::filesystem::path dictionary;
     // Level 3 listens for the sentences, the others for the words.
     int level = 1;
-    // An existing folder for the recogniser's passing files.
+    // For the recogniser's passing files; made when it is missing.
     std::filesystem::path workFolder;
 
     // The files of a theme where the app ships them. `language` is "es", "fr" or "en".
@@ -57,8 +53,9 @@ public:
     virtual void load(SpeechModel model, Loaded done) = 0;
     // The lines of the loaded phrase list that may have been said, best first; none for silence, noise or other words.
     virtual void recognize(Utterance utterance, Recognized done) = 0;
-    // Scores `text` against the rest of the loaded phrase list.
-    virtual void verify(Utterance utterance, std::string text, Verified done) = 0;
+    // Scores `text`, a phrase of these themes, against their other phrases. It neither needs nor changes the loaded
+    // model; whatever cannot be scored gets 0.
+    virtual void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) = 0;
 };
 
 }  // namespace kz

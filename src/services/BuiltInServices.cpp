@@ -2,6 +2,7 @@
 
 #include "services/FileStoreService.h"
 #include "services/ServiceRouter.h"
+#include "services/SpeechVerificationService.h"
 #include "services/WebApiService.h"
 
 namespace kz {
@@ -10,6 +11,8 @@ std::shared_ptr<Http> withBuiltInServices(std::shared_ptr<Http> network, const P
     auto router = std::make_shared<ServiceRouter>(std::move(network));
     router->route(BuiltIn::fileStore, std::make_shared<FileStoreService>(platform.files));
     router->route(BuiltIn::webApi, std::make_shared<WebApiService>(platform.files));
+    router->route(BuiltIn::speechVerification,
+                  std::make_shared<SpeechVerificationService>(platform.files, platform.recognizer));
     return router;
 }
 

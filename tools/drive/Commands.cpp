@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/Judge.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
@@ -78,6 +79,15 @@ void switchNetwork(Call& call) {
     call.driver.wait(0s);
 }
 
+void judgeRecording(Call& call) {
+    const int level = 1 + call.choice(1, {"1", "2", "3"});
+    const Utterance sound = loadSound(Text::join({call.words.begin() + 3, call.words.end()}, " "));
+    Judge judge(call.driver, call.words[0], level);
+    judge.listen(sound);
+    const auto verdict = judge.verdictOn(call.words[2]);
+    call.answer.update({{"accepted", verdict.accepted}, {"ms", nearest(verdict.delay / 1ms)}});
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -98,6 +108,7 @@ constexpr Command commands[] = {
     {"background", "", 0, 0, [](Call& call) { call.driver.setActive(false); }},
     {"foreground", "", 0, 0, [](Call& call) { call.driver.setActive(true); }},
     {"network", "on|off", 1, 1, switchNetwork},
+    {"say", "FILE", 1, any, [](Call& call) { say(call.driver, loadSound(call.rest)); }},
     {"shot", "FILE", 1, any, [](Call& call) { call.driver.saveShot(call.rest); }},
     {"tree", "", 0, 0, listTree},
     {"sounds", "", 0, 0, [](Call& call) { call.answer["sounds"] = call.driver.takeSounds(); }},
@@ -105,6 +116,7 @@ constexpr Command commands[] = {
      [](Call& call) { openPlace(call.driver, call.words[0], call.words.size() > 1 ? call.words[1] : ""); }},
     {"start", "THEME comp|exp LEVEL", 3, 3, enterGame},
     {"play", "perfect|wrong|idle|random [SECONDS]", 1, 2, playGame},
+    {"judge", "THEME LEVEL KEY FILE", 4, any, judgeRecording},
 };
 
 void execute(Driver& driver, const std::string& line, json& answer) {

@@ -54,7 +54,7 @@ public:
     // Once per finished turn. Always empty in the English edition, whose listeners send the recording for verification.
     static inline Signal<Hypotheses> resultReceived;
     static inline Signal<> SRLoopStarted;
-    // The engine or the microphone is missing, failed or did not answer. The family has been told with an alert;
+    // The engine is missing, failed or did not answer. The family has been told with an alert;
     // whoever waits for `SRLoopStarted` goes back to the menu.
     static inline Signal<> SRLoopFailed;
     static inline Signal<> SRIsNowInactive;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Platform.h"
 #include "platform/backends/posix/PosixFiles.h"
 
 namespace kz {
 
 // A platform with all that the desktop and the headless one have in common. They add the clock, the window, the device,
-// the speakers and the microphone.
-Platform sharedBackEnds(const FolderLayout& layout);
+// the speakers and the microphone. `beforeServices` may replace what the built-in services will use.
+Platform sharedBackEnds(const FolderLayout& layout, const std::function<void(Platform&)>& beforeServices = {});
 
 }  // namespace kz

@@ -8,6 +8,7 @@
 #include "platform/backends/SharedBackEnds.h"
 #include "platform/backends/qt/QtApplication.h"
 #include "platform/backends/qt/QtSpeakers.h"
+#include "platform/backends/qt/QtMicrophone.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "runtime/core/Runtime.h"
@@ -80,6 +81,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     const auto alerts = std::make_shared<AlertOverlay>(platform.graphics, platform.mailbox);
     const auto window = std::make_shared<DesktopWindow>(alerts);
     platform.window = window;
+    platform.microphone = makeQtMicrophone();
     platform.device = std::make_shared<DesktopDevice>(platform, alerts);
     window->open(options.size, options.fullscreen);
 

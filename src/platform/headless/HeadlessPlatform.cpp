@@ -23,7 +23,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options) : dataFolder(
     FolderLayout layout = FolderLayout::below(dataFolder, options.edition);
     layout.settingsFile = options.settingsFile;
 
-    Platform platform = sharedBackEnds(layout);
+    Platform platform = sharedBackEnds(layout, [this](Platform& shared) {
+        shared.recognizer = child = std::make_shared<ScriptedRecognizer>(shared.mailbox, mouthpiece, shared.recognizer);
+    });
+    platform.microphone = mouthpiece;
     platform.randomSeed = options.seed;
     platform.clock = calendar = std::make_shared<VirtualClock>(options.startTime);
     platform.window = screen = std::make_shared<HeadlessWindow>(options.size);
@@ -45,6 +48,7 @@ Pixels HeadlessPlatform::screenshot() {
 
 void HeadlessPlatform::endFrame() {
     calendar->advance(frameTime);
+    mouthpiece->advance();
     Mailbox& mailbox = *platform().mailbox;
     if (mailbox.hasJobs()) mailbox.waitForLetter(std::chrono::round<std::chrono::microseconds>(frameTime));
 }

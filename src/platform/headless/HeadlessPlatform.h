@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/ScriptedDevice.h"
+#include "platform/headless/ScriptedRecognizer.h"
 #include "platform/headless/VirtualClock.h"
 #include "runtime/core/Runtime.h"
 
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] HeadlessWindow& window() { return *screen; }
     [[nodiscard]] ScriptedDevice& device() { return *phone; }
     [[nodiscard]] VirtualClock& clock() { return *calendar; }
+    [[nodiscard]] ScriptedMicrophone& microphone() { return *mouthpiece; }
+    [[nodiscard]] ScriptedRecognizer& voice() { return *child; }
     [[nodiscard]] const std::filesystem::path& dataHome() const { return dataFolder; }
 
     // The stage as it is now.
@@ -49,6 +52,8 @@ private:
     std::shared_ptr<HeadlessWindow> screen;
     std::shared_ptr<ScriptedDevice> phone;
     std::shared_ptr<VirtualClock> calendar;
+    std::shared_ptr<ScriptedMicrophone> mouthpiece = std::make_shared<ScriptedMicrophone>();
+    std::shared_ptr<ScriptedRecognizer> child;
     std::unique_ptr<Runtime> running;
     Owner lifetime;
 };

@@ -1,6 +1,7 @@
 #include "pack/build/EditionBuilder.h"
 
 #include "pack/build/LibraryBuilder.h"
+#include "pack/speech/SpeechModels.h"
 #include "runtime/core/Text.h"
 #include "runtime/library/LibraryFile.h"
 
@@ -38,6 +39,12 @@ void EditionBuilder::build(const std::set<std::string>& only) {
         }
     }
     jobs.add("", [this] { writeFontsAndTexts(); });
+    if (!exists(layout.application() / "dictionaries") || !stamp("speech").isCurrent()) {
+        jobs.add(title + "speech models", [this] {
+            buildSpeechModels(language, layout.application());
+            stamp("speech").record({}, started);
+        });
+    }
     if (!exists(layout.localAssets() / "sounds") || !stamp("sounds").isCurrent()) {
         jobs.add("", [this] { fixedSounds = workshop.sounds.fixedSounds(language); });
     }

@@ -38,7 +38,8 @@ const char* asText(bool value) {
 }
 
 Url::Form withInstallation(Url::Form fields) {
-    fields.insert({{"stringID", UserData::stringID}, {"appID", Constants::APP_ID}, {"language", Constants::I18NLANGUAGE}});
+    fields.insert(
+        {{"stringID", UserData::stringID}, {"appID", Constants::APP_ID}, {"language", Constants::I18NLANGUAGE}});
     return fields;
 }
 
@@ -87,12 +88,13 @@ void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& field
     request.idleTimeout = idleTimeout;
     request.headers["Authorization"] =
         "Basic " + Hashes::base64(KivoCredentials::APILogin() + ':' + KivoCredentials::APIPassword());
-    UrlRequest::send(this, std::move(request), [this, onResponse = std::move(onResponse)](const HttpResponse& response) {
-        if (isAnswer(response)) return onResponse ? onResponse(response.body) : void();
-        Debugger::log("API not responding " + response.problem());
-        AnalyticsManager::logEvent("API error", {{"message", response.problem()}});
-        APINotAvailable.dispatch(response.problem());
-    });
+    UrlRequest::send(this, std::move(request),
+                     [this, onResponse = std::move(onResponse)](const HttpResponse& response) {
+                         if (isAnswer(response)) return onResponse ? onResponse(response.body) : void();
+                         Debugger::log("API not responding " + response.problem());
+                         AnalyticsManager::logEvent("API error", {{"message", response.problem()}});
+                         APINotAvailable.dispatch(response.problem());
+                     });
 }
 
 void APIManager::loginToParentAccount(const std::string& email, const std::string& password) {
@@ -134,11 +136,12 @@ void APIManager::logIn(const std::string& email) {
 
 void APIManager::syncParentAccountWithServer() {
     Debugger::log("Syncing Parent account");
-    makeAPICall("parentaccount/update/", withInstallation({{"email", UserData::email}}), [this](const std::string& answer) {
-        UserData::lastAccountSync = DataFormat::currentTimestamp();
-        Debugger::log("Account Sync Update : " + answer);
-        parentAccountLoginResult.dispatch("ok");
-    });
+    makeAPICall("parentaccount/update/", withInstallation({{"email", UserData::email}}),
+                [this](const std::string& answer) {
+                    UserData::lastAccountSync = DataFormat::currentTimestamp();
+                    Debugger::log("Account Sync Update : " + answer);
+                    parentAccountLoginResult.dispatch("ok");
+                });
 }
 
 void APIManager::requestNewPassword(const std::string& email, OnResponse onResponse) {
@@ -194,7 +197,8 @@ void APIManager::sendSupportEmail(const std::string& email, const std::string& t
     const std::string content = escapeMarkup(text) + "<br/><br/>---- <br/> Email: " + escapeMarkup(email) +
                                 "<br/>Device : " + escapeMarkup(Misc::getDeviceDescription()) +
                                 "<br/>App Version: " + Constants::APP_VERSION_NUMBER +
-                                "<br/>Language: " + platform().device->language() + "<br/>User ID: " + UserData::stringID;
+                                "<br/>Language: " + platform().device->language() +
+                                "<br/>User ID: " + UserData::stringID;
     makeAPICall("emails/sendsupport/", {{"email", email}, {"emailContent", content}, {"appID", Constants::APP_ID}},
                 std::move(onResponse));
 }
@@ -206,19 +210,25 @@ void APIManager::updateSRErrorMatrix(const SRErrors& data, const std::string& ac
                                             {"db", KivoCredentials::databaseName()}});
 }
 
+File APIManager::recordingFile() {
+    return File::in(Constants::isAndroid() ? Folder::storage : Folder::documents, "recording.wav");
+}
+
 void APIManager::sendRecoToSoapbox(const std::string& currentWord) {
     Bytes recording;
     try {
-        recording = File::in(Constants::isAndroid() ? Folder::storage : Folder::documents, "recording.wav").read();
+        recording = recordingFile().read();
     } catch (const std::system_error&) {
         return later([this] { readSoapboxAnswer(""); });
     }
     HttpRequest request = UrlRequest::post(
         KivoCredentials::SoapboxApiURL(), "multipart/form-data; boundary=" + UploadPostHelper::getBoundary(),
-        UploadPostHelper::getPostData("file", recording, {{"category", currentWord}, {"user_token", UserData::stringID}}));
+        UploadPostHelper::getPostData("file", recording,
+                                      {{"category", currentWord}, {"user_token", UserData::stringID}}));
     request.idleTimeout = idleTimeout;
     request.headers["x-app-key"] = KivoCredentials::SoapboxAppKey();
-    UrlRequest::send(this, std::move(request), [this](const HttpResponse& response) { readSoapboxAnswer(response.body); });
+    UrlRequest::send(this, std::move(request),
+                     [this](const HttpResponse& response) { readSoapboxAnswer(response.body); });
 }
 
 void APIManager::readSoapboxAnswer(const std::string& answer) {

@@ -5,6 +5,7 @@
 
 #include "app/model/api/SoapboxResult.h"
 #include "runtime/core/Signal.h"
+#include "runtime/io/File.h"
 #include "runtime/io/Url.h"
 
 namespace kz {
@@ -14,8 +15,8 @@ namespace kz {
 class APIManager : public Owner {
 public:
     using OnResponse = std::function<void(const std::string& answer)>;
-    // By target word, what was heard instead.
-    using SRErrors = std::map<std::string, std::vector<std::string>>;
+    // By target word, what was heard instead, joined by "-".
+    using SRErrors = std::map<std::string, std::string>;
 
     static APIManager& getInstance();
 
@@ -49,6 +50,8 @@ public:
 
     void updateSRErrorMatrix(const SRErrors& data, const std::string& activity, const std::string& stringID);
 
+    // Where the microphone service leaves the last recording.
+    static File recordingFile();
     // Asks whether the last recording says `currentWord`. soapboxResultReceived fires once, always later.
     void sendRecoToSoapbox(const std::string& currentWord);
 

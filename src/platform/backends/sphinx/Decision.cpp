@@ -1,0 +1,72 @@
+#include "platform/backends/sphinx/Decision.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/PhraseList.h"
+
+namespace kz::Decision {
+namespace {
+
+// Both are generous on purpose: a child who said it right and is not heard gives up, and the phrases of the theme keep
+// each other in check.
+constexpr float worstCostPerFrame = 10;
+constexpr float furthestBehindBest = 40;
+constexpr int fewestFrames = 10;
+
+struct Mark {
+    double doubt;
+    double score;
+};
+// A doubt of 1 is the limit of what is accepted. Past it the score falls steeply, to where not even the bonus of the
+// pet and the word book lifts it over the easiest pass mark.
+constexpr Mark marks[] = {{-0.2, 100}, {0.35, 91}, {1, 71}, {1.15, 51}, {1.3, 19}, {3, 0}};
+
+double scoreFor(double doubt) {
+    const auto* above = std::ranges::find_if(marks, [doubt](const Mark& mark) { return mark.doubt > doubt; });
+    if (above == std::begin(marks)) return above->score;
+    if (above == std::end(marks)) return 0;
+    const Mark& below = above[-1];
+    return std::lerp(below.score, above->score, (doubt - below.doubt) / (above->doubt - below.doubt));
+}
+
+double misfit(float cost, int frames) {
+    return cost / static_cast<float>(std::max(frames, fewestFrames)) / worstCostPerFrame;
+}
+
+double doubtOf(const PhraseScore& phrase, const PhraseScore& best) {
+    if (phrase.frames < fewestFrames) return std::numeric_limits<double>::infinity();
+    const double fit = misfit(phrase.cost, phrase.frames);
+    return &phrase == &best ? fit : std::max<double>(fit, (phrase.cost - best.cost) / furthestBehindBest);
+}
+
+}  // namespace
+
+std::vector<std::string> hypotheses(const std::vector<PhraseScore>& scores) {
+    std::vector<std::string> lines;
+    for (const auto& phrase : scores) {
+        if (doubtOf(phrase, scores.front()) <= 1) lines.push_back(phrase.line);
+    }
+    return lines;
+}
+
+Verification verification(const std::vector<PhraseScore>& scores, const std::string& line, const std::string& text) {
+    Verification result;
+    for (const auto& word : PhraseList::wordsOf(text)) result.words.push_back({word});
+    const auto phrase = std::ranges::find(scores, line, &PhraseScore::line);
+    if (phrase == scores.end()) return result;
+
+    const double doubt = doubtOf(*phrase, scores.front());
+    result.score = scoreFor(doubt);
+    for (auto& word : result.words) {
+        const auto heard = std::ranges::find(phrase->words, PhraseList::lettersOf(word.text),
+                                             [](const auto& said) { return PhraseList::lettersOf(said.text); });
+        // One word is too short to be judged alone, so it shares in the doubt about the whole phrase.
+        word.score = heard == phrase->words.end()
+                         ? result.score
+                         : std::midpoint(result.score, scoreFor(misfit(heard->cost, heard->frames)));
+    }
+    return result;
+}
+
+}  // namespace kz::Decision

@@ -1,0 +1,143 @@
+#include "pack/speech/SpeechModels.h"
+
+#include "pack/build/Disk.h"
+#include "pack/speech/Pronouncer.h"
+#include "platform/Recognizer.h"
+#include "runtime/core/Text.h"
+
+namespace kz::pack {
+namespace {
+
+using Words = std::set<std::string>;
+
+const std::map<Language, Words> articles{
+    {Language::spanish, {"el", "la", "los", "las", "un", "una", "unos", "unas"}},
+    {Language::french, {"le", "la", "les", "l'", "un", "une", "des", "du"}},
+    {Language::english, {"a", "an", "the"}},
+};
+
+// Words that sound otherwise in front of another word than they do alone.
+const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
+    {Language::spanish, {}},
+    {Language::french,
+     {{"c'", "S"},
+      {"d'", "D"},
+      {"j'", "ZH"},
+      {"l'", "L"},
+      {"n'", "N"},
+      {"s'", "S"},
+      {"dix", "D IY Z|S|_"},
+      {"six", "S IY Z|S|_"},
+      {"est", "EH|EY|IH _|T"}}},
+    {Language::english, {{"o", "AH|OW"}}},
+};
+
+// A word of a theme's dictionary at one kind of place.
+struct Use {
+    std::string word;
+    bool endsPhrase = false;
+
+    auto operator<=>(const Use&) const = default;
+};
+
+std::string lineOf(const std::string& text) {
+    std::string line = Text::lower(text);
+    std::erase_if(line, [](char letter) { return std::string_view(",.!?").find(letter) != std::string_view::npos; });
+    return line;
+}
+
+// Numbers and letters go without: there "un" and "a" are answers, not articles.
+Words articlesOf(Language language, const Catalogue::Topic& theme) {
+    const bool takesNone = language == Language::english
+                               ? theme.key == "alphabet" || theme.key.starts_with("numbers")
+                               : std::ranges::none_of(theme.words, [](const Catalogue::Word& word) {
+                                     return word.phrase.starts_with('l') && !word.target.starts_with('l');
+                                 });
+    return takesNone ? Words() : articles.at(language);
+}
+
+std::set<Use> usesIn(Language language, const Catalogue::Topic& theme) {
+    std::set<Use> uses;
+    for (const auto& article : articlesOf(language, theme)) uses.insert({article});
+    const PhraseList list = phraseListOf(theme);
+    for (const auto* block : {&list.words, &list.sentences}) {
+        for (const auto& line : *block) {
+            const auto words =
+                PhraseList::wordsOf(language == Language::french ? Text::replaceAll(line, "'", "' ") : line);
+            for (const auto& word : words) uses.insert({word, &word == &words.back()});
+        }
+    }
+    return uses;
+}
+
+// A letter is respelled only as a whole text, which it is not in front of a blank: "treinta y uno" has no "i griega".
+std::string spokenText(Language language, const Use& use) {
+    return Text::trimmed(Catalogue::respelled(language, use.endsPhrase ? use.word : use.word + " "));
+}
+
+// French sounds its silent last letters at times: a consonant before the next word, an "e" when speaking carefully.
+std::string frenchEnding(const Use& use) {
+    if (use.word.size() < 3) return "";
+    if (!use.endsPhrase && (use.word.ends_with('s') || use.word.ends_with('x'))) return " _|Z";
+    if (!use.endsPhrase && use.word.ends_with('t')) return " _|T";
+    return use.word.ends_with('e') || use.word.ends_with("es") ? " _|AH" : "";
+}
+
+std::string dictionaryOf(Language language, const std::set<Use>& uses, const Pronunciations& pronunciations) {
+    std::set<std::string> lines;
+    for (const Use& use : uses) {
+        const auto& exceptions = inFrontOfAWord.at(language);
+        if (!use.endsPhrase && exceptions.contains(use.word)) {
+            lines.insert(use.word + " " + exceptions.at(use.word));
+            continue;
+        }
+        for (const auto& phones : pronunciations.at(spokenText(language, use))) {
+            lines.insert(use.word + " " + phones + (language == Language::french ? frenchEnding(use) : ""));
+        }
+    }
+    return Text::join({lines.begin(), lines.end()}, "\n") + "\n";
+}
+
+// The phrases fix the order of the words, so unigrams are enough: an article is spoken half of the time.
+std::string languageModelOf(const std::set<Use>& uses, const Words& optionalWords) {
+    Words words;
+    for (const Use& use : uses) words.insert(use.word);
+    std::string model = "\\data\\\nngram 1=" + std::to_string(words.size()) + "\n\n\\1-grams:\n";
+    for (const auto& word : words) model += (optionalWords.contains(word) ? "-0.3 " : "0 ") + word + "\n";
+    return model + "\n\\end\\\n";
+}
+
+}  // namespace
+
+PhraseList phraseListOf(const Catalogue::Topic& theme) {
+    PhraseList list;
+    for (const auto& word : theme.words) {
+        list.words.push_back(lineOf(word.phrase));
+        list.sentences.push_back(lineOf(word.sentence));
+    }
+    return list;
+}
+
+void buildSpeechModels(Language language, const std::filesystem::path& appFolder) {
+    const auto& themes = Catalogue::themes(language);
+    std::set<std::string> texts;
+    for (const auto& theme : themes) {
+        for (const Use& use : usesIn(language, theme)) texts.insert(spokenText(language, use));
+    }
+    const Pronunciations pronunciations = pronounce(language, texts);
+
+    SpeechModel model;
+    for (const auto& theme : themes) {
+        model = SpeechModel::shipped(appFolder, std::string(languageCode(language)), theme.key, 1);
+        const auto uses = usesIn(language, theme);
+        writeFile(model.phrases, phraseListOf(theme).text());
+        writeFile(model.dictionary, dictionaryOf(language, uses, pronunciations));
+        writeFile(model.languageModel, languageModelOf(uses, articlesOf(language, theme)));
+    }
+    // Every language gets the English model, the only one that Debian has.
+    for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {
+        writeFile(model.acousticModel / file.filename(), readFile(file));
+    }
+}
+
+}  // namespace kz::pack

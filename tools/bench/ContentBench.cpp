@@ -1,0 +1,61 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "Bench.h"
+#include "pack/build/Layout.h"
+#include "runtime/library/LibraryFile.h"
+
+namespace kz::pack {
+namespace {
+
+constexpr double bytesPerMegabyte = 1e6;
+constexpr Language largestEdition = Language::english;
+
+Path buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+void measureCompiling() {
+    const QTemporaryDir temporary;
+    const Path folder = temporary.path().toStdString();
+    std::filesystem::copy(Path(KIVOZAM_SOURCE_DIR) / "content", folder / "content", std::filesystem::copy_options::recursive);
+    qputenv("KIVOZAM_PACK_CACHE", (folder / "cache").c_str());
+
+    const auto build = [&] {
+        QProcess pack;
+        pack.start((buildFolder() / "bin/kivozam-pack").c_str(), {"build", editionName(largestEdition).data(), "--draft", "--content", (folder / "content").c_str(), "--out", (folder / "out").c_str()});
+        if (!pack.waitForFinished(-1) || pack.exitCode() != 0) {
+            throw std::runtime_error("kivozam-pack failed: " + pack.readAllStandardError().toStdString());
+        }
+    };
+    Bench::atMost("English content from nothing", Bench::millisecondsFor(build) / 1000, 240, "s");
+    std::ofstream(filesBelow(folder / "content/themes/fruits", ".svg").at(0), std::ios::app) << '\n';
+    Bench::atMost("English content after one drawing changed", Bench::millisecondsFor(build) / 1000, 3, "s");
+}
+
+void measureFiles() {
+    const Layout layout(buildFolder() / "share/kivozam", largestEdition);
+    double slowest = 0;
+    std::map<std::string, double> themeBytes;
+    for (const LibraryPlan& plan : librariesOf(largestEdition)) {
+        const Path file = layout.library(plan);
+        if (!exists(file)) continue;
+        slowest = std::max(slowest, Bench::millisecondsFor([&] { LibraryFile::read(readFile(file), plan.name()); }));
+        if (!plan.theme.empty()) themeBytes[plan.theme] += static_cast<double>(file_size(file));
+    }
+    for (const Path& video : filesBelow(layout.debugVideos())) {
+        const std::string name = video.filename();
+        themeBytes[name.substr(0, name.find('_'))] += static_cast<double>(file_size(video));
+    }
+    if (themeBytes.empty()) throw std::runtime_error("The content is not built");
+    const auto [theme, bytes] = *std::ranges::max_element(themeBytes, {}, [](const auto& entry) { return entry.second; });
+    Bench::atMost("Loading the slowest library", slowest, 100, "ms");
+    Bench::atMost("The nine files of the largest theme, " + theme, bytes / bytesPerMegabyte, 8, "MB");
+}
+
+const Bench::Group files("libraries", measureFiles);
+const Bench::Group compiling("content", measureCompiling);
+
+}  // namespace
+}  // namespace kz::pack

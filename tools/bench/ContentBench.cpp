@@ -19,12 +19,15 @@ Path buildFolder() {
 void measureCompiling() {
     const QTemporaryDir temporary;
     const Path folder = temporary.path().toStdString();
-    std::filesystem::copy(Path(KIVOZAM_SOURCE_DIR) / "content", folder / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Path(KIVOZAM_SOURCE_DIR) / "content", folder / "content",
+                          std::filesystem::copy_options::recursive);
     qputenv("KIVOZAM_PACK_CACHE", (folder / "cache").c_str());
 
     const auto build = [&] {
         QProcess pack;
-        pack.start((buildFolder() / "bin/kivozam-pack").c_str(), {"build", editionName(largestEdition).data(), "--draft", "--content", (folder / "content").c_str(), "--out", (folder / "out").c_str()});
+        pack.start((buildFolder() / "bin/kivozam-pack").c_str(),
+                   {"build", editionName(largestEdition).data(), "--draft", "--content", (folder / "content").c_str(),
+                    "--out", (folder / "out").c_str()});
         if (!pack.waitForFinished(-1) || pack.exitCode() != 0) {
             throw std::runtime_error("kivozam-pack failed: " + pack.readAllStandardError().toStdString());
         }
@@ -49,7 +52,8 @@ void measureFiles() {
         themeBytes[name.substr(0, name.find('_'))] += static_cast<double>(file_size(video));
     }
     if (themeBytes.empty()) throw std::runtime_error("The content is not built");
-    const auto [theme, bytes] = *std::ranges::max_element(themeBytes, {}, [](const auto& entry) { return entry.second; });
+    const auto [theme, bytes] =
+        *std::ranges::max_element(themeBytes, {}, [](const auto& entry) { return entry.second; });
     Bench::atMost("Loading the slowest library", slowest, 100, "ms");
     Bench::atMost("The nine files of the largest theme, " + theme, bytes / bytesPerMegabyte, 8, "MB");
 }

@@ -15,7 +15,8 @@ using testing::ThrowsMessage;
 // Has the clip "shared" and a clip and a sound of its own name; the number of frames tells libraries apart.
 Bytes library(const std::string& name, int frames = 1) {
     LibraryData data;
-    for (const std::string& clip : {name, std::string("shared")}) data.clips[clip] = {.name = clip, .frameCount = frames};
+    for (const std::string& clip : {name, std::string("shared")})
+        data.clips[clip] = {.name = clip, .frameCount = frames};
     data.sounds[name] = std::make_shared<Bytes>(name);
     return LibraryFile::write(data);
 }
@@ -54,19 +55,23 @@ TEST_F(SWFAssetsManagerTest, LibrariesShareTheirNamesAndTheFirstDefinitionWins) 
 
     EXPECT_EQ(global::getMCMenu("interface")->totalFrames(), 2);
     EXPECT_EQ(global::getMCInterface("shared")->totalFrames(), 1);
-    EXPECT_THAT([] { global::getMCInterface("Nope"); }, failsWith("class Nope not found in SWF file /interfaces/InterfacesHD.kzl"));
+    EXPECT_THAT([] { global::getMCInterface("Nope"); },
+                failsWith("class Nope not found in SWF file /interfaces/InterfacesHD.kzl"));
     EXPECT_THAT([] { Assets::getAsset("menu"); }, failsWith("not loaded"));
     EXPECT_EQ(global::getBitmapMenu("Nope")->width(), 10);
 }
 
 TEST_F(SWFAssetsManagerTest, FindsAThemeWhereItsBuildModeKeepsIt) {
-    File::application("KivoZamSpanish/localAssets/includedAssets/HD/numbers020/numbers020-comp.kzl").write(library("included"));
+    File::application("KivoZamSpanish/localAssets/includedAssets/HD/numbers020/numbers020-comp.kzl")
+        .write(library("included"));
     File::application("KivoZamSpanish/remoteassets/HD/fruits/fruits-comp.kzl").write(library("packaged"));
     downloaded("fruits", "comp").write(library("downloaded"));
     start();
 
-    const std::tuple<bool, const char*, const char*> cases[] = {{true, "numbers020", "included"}, {false, "numbers020", "included"},
-                                                                {true, "fruits", "downloaded"}, {false, "fruits", "packaged"}};
+    const std::tuple<bool, const char*, const char*> cases[] = {{true, "numbers020", "included"},
+                                                                {false, "numbers020", "included"},
+                                                                {true, "fruits", "downloaded"},
+                                                                {false, "fruits", "packaged"}};
     for (const auto& [store, theme, expected] : cases) {
         Constants::APP_STORE_VERSION = store;
         loadActivity(theme);
@@ -114,7 +119,8 @@ TEST_F(SWFAssetsManagerTest, ALoadThatIsUnloadedMeanwhileStaysSilent) {
 
 TEST_F(SWFAssetsManagerTest, AnUnreadableLibraryIsReportedAndOnlyADownloadedOneIsDeleted) {
     std::vector<std::string> failures;
-    for (auto* signal : {&Assets::loadingFailed, &Assets::activitySWFLoadingFailed, &Assets::myKivoSpaceSWFLoadingFailed}) {
+    for (auto* signal :
+         {&Assets::loadingFailed, &Assets::activitySWFLoadingFailed, &Assets::myKivoSpaceSWFLoadingFailed}) {
         signal->add(this, [&](const std::string& reason) { failures.push_back(reason); });
     }
     File::application("interfaces/InterfacesHD.kzl").write("<html>");

@@ -61,7 +61,9 @@ TEST(LibraryFile, SurvivesAnyByteOfItsContents) {
     const Bytes file = LibraryFile::write(sample());
     std::vector<Bytef> contents(4096);
     uLongf length = contents.size();
-    ASSERT_EQ(uncompress(contents.data(), &length, reinterpret_cast<const Bytef*>(&file[headerBytes]), file.size() - headerBytes), Z_OK);
+    ASSERT_EQ(uncompress(contents.data(), &length, reinterpret_cast<const Bytef*>(&file[headerBytes]),
+                         file.size() - headerBytes),
+              Z_OK);
 
     int refused = 0;
     for (std::size_t at = 0; at < length; ++at) {

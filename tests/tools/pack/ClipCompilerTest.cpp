@@ -153,8 +153,9 @@ TEST_F(ClipCompilerTest, FaultsNameTheirFileAndLine) {
 
 TEST_F(ClipCompilerTest, ATextMustBeThereOnceInEveryLanguage) {
     write("texts/a.txt", "[A.one]\nde: a\nen: b\nes: c\nfr: d\npt: f\n\n[A.one]\n");
-    EXPECT_THAT(InterfaceTexts(content / "texts", "french").faults(),
-                ElementsAre(HasSubstr("a.txt:8: 'A.one' is also defined"), HasSubstr("a.txt:1: 'A.one' has no text in 'it'")));
+    EXPECT_THAT(
+        InterfaceTexts(content / "texts", "french").faults(),
+        ElementsAre(HasSubstr("a.txt:8: 'A.one' is also defined"), HasSubstr("a.txt:1: 'A.one' has no text in 'it'")));
 }
 
 }  // namespace

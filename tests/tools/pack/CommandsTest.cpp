@@ -71,7 +71,8 @@ TEST_F(CommandsTest, AFaultFailsEveryRunButStopsNoOtherLibrary) {
         EXPECT_EQ(build("pet,fruits-comp"), 1);
         EXPECT_THAT(said, HasSubstr("pet.clips:2"));
     }
-    EXPECT_TRUE(LibraryFile::read(readFile(libraries / "HD/fruits/fruits-comp.kzl"), "").clips.contains("fruits_comp_decor"));
+    EXPECT_TRUE(
+        LibraryFile::read(readFile(libraries / "HD/fruits/fruits-comp.kzl"), "").clips.contains("fruits_comp_decor"));
 }
 
 TEST_F(CommandsTest, NamesWhatItDoesNotKnow) {

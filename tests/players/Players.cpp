@@ -7,7 +7,9 @@
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ScoresView.h"
+#include "players/CatchingPlayer.h"
 #include "players/MemoryPlayer.h"
+#include "players/TreasurePlayer.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -24,10 +26,12 @@ bool player(Driver& driver, ActivityView& view, bool right) {
 }
 
 constexpr Player players[] = {
+    player<CatchingView, playCatching>,
     player<MemoryView, playMemory>,
+    player<Numbers020CompView, playTreasureHunt>,
 };
 
-// The buttons of the bar, the tutorial and the quit pop-up would keep a random player out of the game for most of it.
+// Out of the quit pop-up or the word book.
 void backToPlay(Driver& driver) {
     if (Driver::find("btnNo")) return driver.tap("btnNo");
     if (Driver::topScreen() != runningGame()->aview.get()) driver.back();
@@ -35,7 +39,8 @@ void backToPlay(Driver& driver) {
 
 void move(Driver& driver, ActivityView& view, Skill skill) {
     if (skill == Skill::idle) return;
-    if (skill == Skill::random) return view.paused ? backToPlay(driver) : moveAtRandom(driver);
+    if (view.paused) return backToPlay(driver);
+    if (skill == Skill::random) return moveAtRandom(driver);
     const auto plays = [&](Player tried) { return tried(driver, view, skill == Skill::perfect); };
     if (std::ranges::none_of(players, plays)) throw std::runtime_error("No player knows " + view.className());
 }
@@ -60,6 +65,7 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit) {
         if (game->aview->isPlaying()) move(driver, *game->aview, skill);
         driver.wait(0s);
     }
+    if (stage().isPointerDown()) driver.release();
     result.good = summary->goodAnswers();
     result.finished = game->finished;
     if (!result.finished) return result;

@@ -176,7 +176,7 @@ void Driver::release() {
     wait(oneFrame);
 }
 
-bool Driver::touch(const Ref<DisplayObject>& object) {
+bool Driver::grab(const Ref<DisplayObject>& object) {
     const auto point = touchPoint(object);
     if (!point) {
         wait(oneFrame);
@@ -184,7 +184,20 @@ bool Driver::touch(const Ref<DisplayObject>& object) {
     }
     glideTo(*point);
     press();
+    return true;
+}
+
+bool Driver::touch(const Ref<DisplayObject>& object) {
+    if (!grab(object)) return false;
     wait(100ms);
+    release();
+    return true;
+}
+
+bool Driver::carry(const Ref<DisplayObject>& object, Point to) {
+    if (!grab(object)) return false;
+    glideTo(to, 600ms);
+    wait(200ms);
     release();
     return true;
 }

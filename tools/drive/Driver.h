@@ -62,8 +62,11 @@ public:
     void glideTo(Point to, Seconds time = 350ms);
     void press();
     void release();
-    // Glides to the object and taps it. False, after a frame, if it is out of reach.
+    // These glide to the object and press it, tap it, or drag from it to a point. False, after a frame, if it is out of
+    // reach.
+    bool grab(const Ref<DisplayObject>& object);
     bool touch(const Ref<DisplayObject>& object);
+    bool carry(const Ref<DisplayObject>& object, Point to);
 
     void saveShot(const std::filesystem::path& file);
 

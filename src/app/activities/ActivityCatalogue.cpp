@@ -2,6 +2,9 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
+#include "app/activities/fruits/comp/FruitsCompController.h"
+#include "app/activities/numbers020/comp/Numbers020CompController.h"
+#include "app/activities/toys/comp/ToysCompController.h"
 
 namespace kz {
 namespace {
@@ -17,6 +20,9 @@ struct Game {
 };
 
 constexpr Game listeningGames[] = {
+    {"numbers020", build<Numbers020CompController>},
+    {"fruits", build<FruitsCompController>},
+    {"toys", build<ToysCompController>},
     {"colors", build<ColorsCompController>},
 };
 

@@ -23,7 +23,7 @@ void Dragger::begin(const Ref<DisplayObject>& thing, Rules newRules) {
 void Dragger::cancel() {
     if (!held) return;
     const Rules ended = letGo();
-    putBack();
+    if (ended.returns) putBack();
     if (ended.cancelled) ended.cancelled();
 }
 

@@ -13,8 +13,10 @@ public:
         // On every frame of the drag, and once more just before the drop.
         std::function<void()> moved;
         std::function<void()> dropped;
-        // The drag ended without an answer. The thing is already back where it was taken.
+        // The drag ended without an answer.
         std::function<void()> cancelled;
+        // Whether a cancelled drag puts the thing back where it was taken.
+        bool returns = true;
     };
 
     // Cancels a drag in progress first.

@@ -1,0 +1,125 @@
+#include "app/activities/mechanics/CatchingGame.h"
+
+#include <array>
+
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+constexpr std::array lanes{318, 546, 774, 1004};
+constexpr int decorWidth = 1363;
+// At level 1, one drop in this many is a real word.
+constexpr int dropsPerWord = 6;
+constexpr Seconds feedbackDelay = 200ms;
+
+}  // namespace
+
+CatchingModel::CatchingModel(const CatchingRules& rules)
+    : rules(rules),
+      thingsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)),
+      addNewThingTimer(level == 1 ? 500ms : 800ms) {}
+
+void CatchingModel::init() {
+    addNewThingTimer.ticked.add(this, &CatchingModel::dropThing);
+    addNewThingTimer.start();
+}
+
+void CatchingModel::dropThing() {
+    if (level == 1 && Random::index(dropsPerWord) > 0) {
+        return newThingToAdd.dispatch(rules.decoy + std::to_string(Random::index(rules.decoyKinds)));
+    }
+    thingsOnStage.push_back(std::exchange(forceReAddSameThing, false) ? currentItem() : thingsLeft.drawExcept(thingsOnStage));
+    newThingToAdd.dispatch(thingsOnStage.back());
+}
+
+void CatchingModel::removeThingOnStage(const std::string& thing, bool goodAnswer) {
+    if (thing == currentItem() && !goodAnswer) forceReAddSameThing = true;
+    std::erase(thingsOnStage, thing);
+    if (goodAnswer) setNewItem();
+}
+
+void CatchingModel::setNewItem() {
+    if (thingsOnStage.empty()) dropThing();
+    announce(Random::pick(thingsOnStage));
+}
+
+CatchingView::CatchingView(const CatchingRules& rules) : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
+    things->setTouchEnabled(false);
+    character->handCursor = true;
+    character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
+    character->on(Event::pointerDown).add(this, [this] {
+        drag.begin(character, {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
+    });
+    Runtime::current().enterFrame.add(this, &CatchingView::catchThings);
+}
+
+void CatchingView::addNewThing(const std::string& thing) {
+    const auto clip = getClip(rules.things);
+    clip->gotoAndStop(thing);
+    clip->name = thing;
+    // Any lane but the last one.
+    lastLane = (lastLane + 1 + Random::index(lanes.size() - 1)) % static_cast<int>(lanes.size());
+    clip->setPosition({1.0 * posX(lanes.at(lastLane)), -clip->height()});
+    things->addChild(clip);
+    falling.push_back(clip);
+    tween(clip, level == 1 ? 3s : 4s)
+        .y(Constants::REFERENCE_LANDSCAPE_HEIGHT + clip->height())
+        .ease(Ease::quadIn)
+        .then([this, clip] { removeThing(clip, false); });
+}
+
+void CatchingView::updateNewItem(const std::string& key) {
+    SoundManager::stopPlaying("activity-" + target());
+    ActivityView::updateNewItem(key);
+}
+
+bool CatchingView::isWanted(const std::string& thing) const {
+    return level == 1 ? !thing.starts_with(rules.decoy) : thing == target();
+}
+
+void CatchingView::catchThings() {
+    if (paused || !isPlaying()) return;
+    for (const auto& clip : std::vector(falling)) {
+        if (clip->hitTestObject(catcher())) catchThing(clip);
+    }
+}
+
+void CatchingView::catchThing(const Ref<MovieClip>& clip) {
+    std::erase(falling, clip);
+    const bool good = isWanted(clip->name);
+    good ? onGoodAnswer(feedbackDelay) : onWrongAnswer(feedbackDelay);
+    good ? celebrate(clip->name) : regret();
+    tween(clip, level == 1 ? 500ms : 1200ms).alpha(0).then([this, clip, good] { removeThing(clip, good && level > 1); });
+}
+
+void CatchingView::removeThing(const Ref<MovieClip>& clip, bool goodAnswer) {
+    std::erase(falling, clip);
+    clip->removeFromParent();
+    thingHasBeenRemoved.dispatch(clip->name, goodAnswer);
+}
+
+void CatchingView::finish() {
+    falling.clear();
+    things->removeChildren();
+}
+
+CatchingController::CatchingController(const Ref<CatchingView>& gameView, const CatchingRules& rules)
+    : GameController(gameView, make<CatchingModel>(rules)) {
+    view->thingHasBeenRemoved.add(model.get(), &CatchingModel::removeThingOnStage);
+    model->newThingToAdd.add(view.get(), &CatchingView::addNewThing);
+    model->newItem.add(view.get(), &CatchingView::updateNewItem);
+}
+
+void CatchingController::startDisplayingItems() {
+    if (model->level > 1) model->setNewItem();
+}
+
+}  // namespace kz

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DrawPool.h"
+
+namespace kz {
+
+// What sets one theme's catching game apart.
+struct CatchingRules {
+    // The clip with a frame per word and per decoy, without its "<theme>_comp_".
+    const char* things;
+    // A decoy's frame is this name and a digit below `decoyKinds`.
+    const char* decoy;
+    int decoyKinds;
+    // What catches, inside the decor's `character`.
+    const char* catcher;
+    // In design units of the character.
+    Point mouthAt;
+};
+
+// Decides what falls next, and which of the falling words is asked for.
+class CatchingModel : public ActivityModel {
+public:
+    explicit CatchingModel(const CatchingRules& rules);
+
+    void init() override;
+    void setNewItem() override;
+    void removeThingOnStage(const std::string& thing, bool goodAnswer);
+
+    Signal<std::string> newThingToAdd;
+
+private:
+    void dropThing();
+
+    CatchingRules rules;
+    DrawPool<> thingsLeft;
+    // The words that are falling or fading, oldest first.
+    std::vector<std::string> thingsOnStage;
+    bool forceReAddSameThing = false;
+    Timer addNewThingTimer;
+};
+
+// Things fall in four lanes, and the child drags a character sideways to catch them.
+class CatchingView : public ActivityView {
+public:
+    void addNewThing(const std::string& thing);
+    void updateNewItem(const std::string& key) override;
+
+    // Whether catching this thing now would be a good answer.
+    [[nodiscard]] bool isWanted(const std::string& thing) const;
+    [[nodiscard]] MovieClip& catcher() const { return character->child(rules.catcher); }
+
+    Signal<std::string, bool> thingHasBeenRemoved;
+    const Ref<MovieClip> character;
+    // Those not yet caught, oldest first.
+    std::vector<Ref<MovieClip>> falling;
+
+protected:
+    explicit CatchingView(const CatchingRules& rules);
+
+    // The character's reaction to a catch. At level 1 it also says the word.
+    virtual void celebrate(const std::string& thing) = 0;
+    virtual void regret() = 0;
+
+private:
+    void finish() override;
+    void catchThings();
+    void catchThing(const Ref<MovieClip>& clip);
+    void removeThing(const Ref<MovieClip>& clip, bool goodAnswer);
+
+    CatchingRules rules;
+    Ref<Sprite> things;
+    int lastLane = 0;
+};
+
+// The catching game, on a theme's view and model.
+class CatchingController : public GameController<CatchingView, CatchingModel> {
+protected:
+    CatchingController(const Ref<CatchingView>& gameView, const CatchingRules& rules);
+
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

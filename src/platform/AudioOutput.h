@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -8,6 +9,8 @@ namespace kz {
 
 // All sound is mixed, played and recorded at this rate.
 inline constexpr int soundRate = 44100;
+// How much the speakers keep queued, and so how long it is until what they were given is heard.
+inline constexpr std::chrono::microseconds speakerLatency = std::chrono::milliseconds(45);
 
 // The speakers. Without a sound card they never ask for anything.
 class AudioOutput {

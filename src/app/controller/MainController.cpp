@@ -7,12 +7,14 @@
 #include "app/controller/MicrophoneManager.h"
 #include "app/controller/ViewCallback.h"
 #include "app/model/constants/Constants.h"
+#include "app/sound/CustomSoundLoadingItem.h"
 #include "app/utils/Debugger.h"
 #include "app/view/MainView.h"
 
 namespace kz {
 
 MainController::MainController(const Ref<MainView>& view) : mainView(view) {
+    CustomSoundLoadingItem::registerType();
     showFirstScreen();
 }
 

@@ -4,6 +4,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/sprites/Button.h"
+#include "app/sprites/InstructionsVideoContainer.h"
 #include "app/utils/AndroidHelper.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
@@ -41,6 +42,8 @@ MainView::MainView() : interfaceStage(make<Sprite>()), gameStage(make<Sprite>())
     Runtime::current().service<Instance>().view = this;
 }
 
+MainView::~MainView() = default;
+
 MainView& MainView::instance() {
     return *Runtime::current().service<Instance>().view;
 }
@@ -76,6 +79,22 @@ void MainView::drawSideBars() {
     stageBackground->beginFill(0x000000);
     if (left > 0) stageBackground->drawRect({0, 0, left, STAGE_REAL.y});
     if (right > 0) stageBackground->drawRect({STAGE_REAL.x - right, 0, right, STAGE_REAL.y});
+}
+
+Ref<InstructionsVideoContainer> MainView::addVideoInstructionView(std::string_view maskClass, bool closable, bool addUnderlayer, const std::function<void()>& precaptureCallback) {
+    removeVideoInstructionView();
+    videoInstructionsLayer = parent()->add<InstructionsVideoContainer>(InstructionsVideoContainer::ConstructorKey(), global::getMCInterface(maskClass), closable, addUnderlayer);
+    relayout();
+    if (precaptureCallback) precaptureCallback();
+    videoInstructionsLayer->captureStage();
+    visible = false;
+    return videoInstructionsLayer;
+}
+
+void MainView::removeVideoInstructionView() {
+    if (!videoInstructionsLayer) return;
+    visible = true;
+    std::exchange(videoInstructionsLayer, nullptr)->dispose();
 }
 
 void MainView::setLoadingScreenVisibility(bool value, LoadingReason type) {

@@ -4,6 +4,7 @@
 
 namespace kz {
 
+class InstructionsVideoContainer;
 class Shape;
 
 // The root of all screens: the interface layer for menus, the game layer above it, and the loading overlay.
@@ -12,6 +13,7 @@ public:
     enum LoadingReason { LOADING_SCREEN_APP, LOADING_SCREEN_ACTIVATION };
 
     MainView();
+    ~MainView() override;
 
     static MainView& instance();
     // Scroll views ignore input while the overlay is up.
@@ -31,6 +33,11 @@ public:
     void removeViews() {
         for (const auto& layer : {interfaceStage, gameStage}) removeFrom<View>(*layer);
     }
+
+    // Freezes the screen into a picture with a window for a video, and hides this view until the overlay is removed.
+    // The mask is a clip of the interface library.
+    Ref<InstructionsVideoContainer> addVideoInstructionView(std::string_view maskClass, bool closable, bool addUnderlayer = true, const std::function<void()>& precaptureCallback = {});
+    void removeVideoInstructionView();
 
     void setLoadingScreenVisibility(bool value, LoadingReason type = LOADING_SCREEN_APP);
     // The library's plain message over everything, until its button or the back key is pressed.
@@ -63,6 +70,7 @@ private:
 
     Ref<MovieClip> loadingUI;
     Ref<Shape> stageBackground;
+    Ref<InstructionsVideoContainer> videoInstructionsLayer;
     bool loadingShowApp = false;
     bool loadingShowActivation = false;
 };

@@ -19,10 +19,27 @@ void Mixer::add(std::shared_ptr<Voice> voice) {
     voices.push_back(std::move(voice));
 }
 
+void Mixer::add(const std::shared_ptr<SoundStream>& stream) {
+    const std::scoped_lock lock(mutex);
+    std::erase_if(streams, [](const auto& old) { return old.expired(); });
+    streams.push_back(stream);
+}
+
+bool Mixer::isStreaming() {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::any_of(streams, [](const auto& known) {
+        const auto stream = known.lock();
+        return stream && stream->isRunning();
+    });
+}
+
 void Mixer::render(std::span<std::int16_t> output) {
     const std::scoped_lock lock(mutex);
     sum.assign(output.size(), 0);
     for (const auto& voice : voices) mix(*voice);
+    for (const auto& known : streams) {
+        if (const auto stream = known.lock()) stream->addTo(sum);
+    }
     std::erase_if(voices, [](const auto& voice) {
         return (voice->stopped && voice->gain <= 0) || voice->place >= voice->sound->length();
     });

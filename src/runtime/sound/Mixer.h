@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/MediaDecoder.h"
+#include "runtime/sound/SoundStream.h"
 
 namespace kz {
 
@@ -26,6 +27,9 @@ public:
     };
 
     void add(std::shared_ptr<Voice> voice);
+    // For as long as someone else holds it.
+    void add(const std::shared_ptr<SoundStream>& stream);
+    [[nodiscard]] bool isStreaming();
     // Left and right in turn.
     void render(std::span<std::int16_t> output);
 
@@ -36,6 +40,7 @@ private:
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
+    std::vector<std::weak_ptr<SoundStream>> streams;
     std::vector<float> sum;
 };
 

@@ -93,7 +93,8 @@ Ref<SoundChannel> SoundOutput::start(std::shared_ptr<Mixer::Voice> voice) {
 }
 
 void SoundOutput::advance() {
-    if (std::ranges::any_of(channels, [](const auto& channel) { return channel->isPlaying(); })) {
+    const auto isPlaying = [](const auto& channel) { return channel->isPlaying(); };
+    if (std::ranges::any_of(channels, isPlaying) || mixer->isStreaming()) {
         const bool wasResting = !std::exchange(lastHeard, now());
         if (wasResting && platform().audio)
             platform().audio->play([mixer = mixer](auto output) { mixer->render(output); });

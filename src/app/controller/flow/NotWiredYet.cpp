@@ -24,11 +24,6 @@ void MainController::showHome() {
 void MainController::showThemeSelection() {}
 void MainController::showActivitySelection(const std::string&) {}
 
-// Instructions
-void MainController::showActivityInstructions() {
-    launchActivity();
-}
-
 // Flash cards
 void MainController::openFlashcard() {}
 

@@ -29,8 +29,7 @@ using Codec = std::unique_ptr<AVCodecContext, Releaser<avcodec_free_context>>;
 // A media file read through a function, so that libav itself opens no path and no address. Failures throw.
 class Container {
 public:
-    // Fills the buffer from that offset on, and returns how much it gave; 0 is the end and less is a failure.
-    using Read = std::function<int(std::int64_t offset, std::span<std::uint8_t> buffer)>;
+    using Read = MediaDecoder::Read;
 
     Container(Read read, std::int64_t size, std::string name);
 

@@ -1,6 +1,7 @@
 #include "platform/backends/libav/LibavDecoder.h"
 
 #include "platform/backends/libav/Libav.h"
+#include "platform/backends/libav/LibavVideo.h"
 
 namespace kz {
 namespace {
@@ -33,6 +34,10 @@ public:
         if (sound.samples.empty()) container.check(AVERROR_INVALIDDATA);
         sound.samples.shrink_to_fit();
         return sound;
+    }
+
+    std::unique_ptr<VideoDecoder> openVideo(Read read, const std::string& name) override {
+        return std::make_unique<LibavVideo>(std::move(read), name);
     }
 };
 

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int channels = 2;
-constexpr std::chrono::microseconds buffered = 45ms;
 constexpr auto feedPeriod = 10ms;
 
 // Lives on the sound thread.
@@ -34,7 +33,7 @@ public:
 private:
     struct Playback {
         Playback(const QAudioDevice& device, const QAudioFormat& format) : sink(device, format) {
-            sink.setBufferSize(format.bytesForDuration(buffered.count()));
+            sink.setBufferSize(format.bytesForDuration(speakerLatency.count()));
             stream = sink.start();
             timer.setTimerType(Qt::PreciseTimer);
             if (stream) timer.start(feedPeriod);

@@ -5,6 +5,7 @@
 
 #include "app/KivoZam.h"
 #include "app/controller/MainController.h"
+#include "app/sprites/InstructionsVideoContainer.h"
 #include "app/view/MainView.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/sound/SoundLibrary.h"
@@ -61,6 +62,8 @@ void Driver::waitForScreen(const std::string& className, Seconds limit) {
 
 DisplayObject* Driver::topScreen() {
     DisplayObject* top = topScreenIn(KivoZam::getInstance());
+    // A video overlay is a picture of the screen that opened it.
+    if (dynamic_cast<InstructionsVideoContainer*>(top)) top = &MainView::instance();
     const auto* main = dynamic_cast<MainView*>(top);
     if (!main) return top;
     for (const auto& layer : {main->gameStage, main->interfaceStage}) {

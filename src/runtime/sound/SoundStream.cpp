@@ -28,7 +28,7 @@ void SoundStream::append(std::int64_t start, std::span<const std::int16_t> more)
 
 void SoundStream::follow(Seconds position) {
     const std::scoped_lock lock(mutex);
-    wanted = std::llround((position + speakerLatency).count() * soundRate);
+    wanted = std::llround(Seconds(position + speakerLatency).count() * soundRate);
     framesOutOfStep = place && std::abs(*place - *wanted) > toleratedDrift ? framesOutOfStep + 1 : 0;
     if (framesOutOfStep > patienceInFrames) place.reset();
 

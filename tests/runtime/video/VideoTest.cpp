@@ -122,7 +122,7 @@ TEST_F(VideoTest, SoundKeepsStepWithThePictureAndIgnoresTheMasterVolume) {
             SoundOutput::instance().mixer->render(output);
             return std::ranges::max(output) > 8000;
         });
-        return (video->position() + speakerLatency).count();
+        return Seconds(video->position() + speakerLatency).count();
     };
     EXPECT_NEAR(toneHeardAt(1), 2, 0.02);
     video->seek(1700ms);
@@ -156,7 +156,8 @@ TEST_F(VideoTest, BadVideosFailByName) {
         play(url());
         runToEnd();
         shown();
-        EXPECT_THAT(events, testing::AllOf(testing::StartsWith(outcome), HasSubstr("story.mp4"), Not(HasSubstr("secret"))));
+        EXPECT_THAT(events,
+                    testing::AllOf(testing::StartsWith(outcome), HasSubstr("story.mp4"), Not(HasSubstr("secret"))));
     }
     EXPECT_EQ(machine.runtime().errorCount(), 0);
 }

@@ -32,6 +32,8 @@ Container::Container(Read reader, std::int64_t fileSize, std::string fileName)
     opened->pb = input.get();
     // Other formats, such as playlists, could make libav open what a downloaded file names.
     opened->format_whitelist = av_strdup("mp3,wav,mov");
+    // Otherwise an mp4 file is read to its end in search of fragments, which costs a stream another request.
+    opened->flags |= AVFMT_FLAG_IGNIDX;
     check(avformat_open_input(&opened, nullptr, nullptr, nullptr));
     demuxer.reset(opened);
 }

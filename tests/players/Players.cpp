@@ -8,7 +8,9 @@
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ScoresView.h"
 #include "players/CatchingPlayer.h"
+#include "players/DropPlayer.h"
 #include "players/MemoryPlayer.h"
+#include "players/SnowballPlayer.h"
 #include "players/TreasurePlayer.h"
 #include "runtime/core/Random.h"
 
@@ -27,7 +29,9 @@ bool player(Driver& driver, ActivityView& view, bool right) {
 
 constexpr Player players[] = {
     player<CatchingView, playCatching>,
+    player<DropView, playDropping>,
     player<MemoryView, playMemory>,
+    player<WinterClothesCompView, playSnowballs>,
     player<Numbers020CompView, playTreasureHunt>,
 };
 

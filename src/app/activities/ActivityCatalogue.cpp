@@ -4,7 +4,10 @@
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
+#include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
+#include "app/activities/vegetables/comp/VegetablesCompController.h"
+#include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
 namespace kz {
 namespace {
@@ -22,6 +25,9 @@ struct Game {
 constexpr Game listeningGames[] = {
     {"numbers020", build<Numbers020CompController>},
     {"fruits", build<FruitsCompController>},
+    {"pets", build<PetsCompController>},
+    {"vegetables", build<VegetablesCompController>},
+    {"winterClothes", build<WinterClothesCompController>},
     {"toys", build<ToysCompController>},
     {"colors", build<ColorsCompController>},
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/activities/ActivityView.h"
+
+namespace kz {
+
+// A game of dragging things to one zone or to one of several. After any drop the thing is back in its place; a drop
+// outside every zone, or between one target and the next, is no answer.
+class DropView : public ActivityView {
+public:
+    [[nodiscard]] virtual bool fits(const DisplayObject& thing, const DisplayObject& zone) const = 0;
+    [[nodiscard]] bool takesDrops() const { return level == 1 || !target().empty(); }
+
+    // What can be dragged now, and where to.
+    std::vector<Ref<DisplayObject>> things;
+    std::vector<Ref<DisplayObject>> zones;
+
+protected:
+    // What has to be on a zone: any part of the thing, or the finger.
+    enum class Aim { thing, pointer };
+
+    explicit DropView(Aim aim) : aim(aim) {}
+
+    void offer(const Ref<DisplayObject>& thing);
+    // These cancel a drag of what they take away.
+    void withdraw(const Ref<DisplayObject>& thing);
+    void withdrawAll();
+
+    virtual void pickedUp(DisplayObject& /*thing*/) {}
+    virtual void hoverChanged(DisplayObject& /*zone*/, bool /*hovered*/) {}
+    virtual void droppedRight(DisplayObject& thing, DisplayObject& zone) = 0;
+    virtual void droppedWrong(DisplayObject& thing, DisplayObject& zone) = 0;
+    virtual void droppedOutside(DisplayObject& /*thing*/) {}
+
+private:
+    void pickUp(DisplayObject& thing);
+    void drop(DisplayObject& thing);
+    void hover(const Ref<DisplayObject>& zone);
+    [[nodiscard]] Ref<DisplayObject> zoneUnder(DisplayObject& thing) const;
+
+    Aim aim;
+    Ref<DisplayObject> hovered;
+};
+
+}  // namespace kz

@@ -1,0 +1,127 @@
+#include "app/activities/winterClothes/comp/WinterClothesCompController.h"
+
+#include <array>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+constexpr int decorWidth = 1363;
+// Between which two x the thrower stands in front of each snowman.
+constexpr std::array<std::pair<int, int>, 4> throwingZones{{{254, 369}, {488, 598}, {713, 813}, {920, 1037}}};
+constexpr Seconds fadeTime = 500ms;
+
+}  // namespace
+
+WinterClothesCompModel::WinterClothesCompModel()
+    : winterClothesLeft(ActivityContent::getThemeVocabularyList("winterClothes")) {}
+
+void WinterClothesCompModel::getNewClotheForSnowman(int snowman) {
+    if (level == 1 && Random::index(2) > 0)
+        return newClotheForSnowman.dispatch(snowman, "naked" + std::to_string(Random::index(2)));
+    clothesOnStage.push_back(winterClothesLeft.drawExcept(clothesOnStage));
+    newClotheForSnowman.dispatch(snowman, clothesOnStage.back());
+}
+
+void WinterClothesCompModel::getNewItem() {
+    removeSnowman(currentItem());
+    announce(Random::pick(clothesOnStage));
+}
+
+void WinterClothesCompModel::removeSnowman(const std::string& key) {
+    std::erase(clothesOnStage, key);
+}
+
+WinterClothesCompView::WinterClothesCompView() : thrower(ui->child("character")) {
+    startSounds(1, {"appear"});
+    thrower->handCursor = true;
+    thrower->on(Event::pointerDown).add(this, [this] {
+        if (reloading) return;
+        const Rect track{0, thrower->y, posX(decorWidth) - thrower->width() / 2, 0};
+        drag.begin(thrower, {.limits = track, .dropped = [this] { throwBall(); }, .returns = false});
+    });
+}
+
+void WinterClothesCompView::initSnowmen() {
+    for (int index = 0; index < snowmanCount; ++index) {
+        snowman(index).setOpacity(level == 1 ? 0 : 1);
+        level == 1 ? comeAndGo(index) : snowmanNeedClothe.dispatch(index);
+    }
+}
+
+void WinterClothesCompView::comeAndGo(int index) {
+    after(Seconds(Random::between(1, 4)), [this, index] {
+        snowmanNeedClothe.dispatch(index);
+        tween(snowman(index), fadeTime).alpha(1);
+        SoundManager::play("appear");
+        after(2s, [this, index] {
+            removeSnowman.dispatch(wornBy(index));
+            tween(snowman(index), fadeTime).alpha(0).then([this, index] { comeAndGo(index); });
+        });
+    });
+}
+
+void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
+    MovieClip& clothes = snowman(index).child("clothes");
+    killTweens(clothes);
+    clothes.setOpacity(1);
+    clothes.gotoAndStop(key);
+    MovieClip& base = snowman(index).child("base");
+    base.gotoAndStop(key == "socks" || key == "boots" || key == "shoes" ? "foot" : "noFoot");
+    base.visible = !key.starts_with("naked");
+    if (!snowman(index).visible) tween(snowman(index), 200ms).alpha(1);
+}
+
+bool WinterClothesCompView::canBeHit(int index) const {
+    const MovieClip& clothes = snowman(index).child("clothes");
+    if (clothes.alpha < 1 || isTweening(snowman(index).child("clothes"))) return false;
+    return level == 1 ? snowman(index).alpha == 1 : !target().empty();
+}
+
+bool WinterClothesCompView::isWanted(int index) const {
+    return level == 1 ? !wornBy(index).starts_with("naked") : wornBy(index) == target();
+}
+
+void WinterClothesCompView::throwBall() {
+    thrower->child("arm").gotoAndPlay("throwBall");
+    reloading = true;
+    after(500ms, [this] { reloading = false; });
+    for (int index = 0; index < snowmanCount; ++index) {
+        const auto [left, right] = throwingZones.at(index);
+        if (thrower->x > posX(left) && thrower->x < posX(right) && canBeHit(index)) hit(index);
+    }
+}
+
+void WinterClothesCompView::hit(int index) {
+    MovieClip& struck = snowman(index);
+    if (!isWanted(index)) {
+        onWrongAnswer(600ms);
+        return after(400ms, [&struck] { struck.child("face").gotoAndPlay(2); });
+    }
+    onGoodAnswer(500ms);
+    tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
+    // At level 1 its own time is up before it could fade.
+    if (level == 1) return SoundManager::play("activity-" + wornBy(index));
+    tween(struck, fadeTime).delay(1200ms).alpha(0).then([this, index] { snowmanNeedClothe.dispatch(index); });
+}
+
+WinterClothesCompController::WinterClothesCompController() {
+    model->newClotheForSnowman.add(view.get(), &WinterClothesCompView::updateSnowman);
+    view->snowmanNeedClothe.add(model.get(), &WinterClothesCompModel::getNewClotheForSnowman);
+    view->removeSnowman.add(model.get(), &WinterClothesCompModel::removeSnowman);
+    view->initSnowmen();
+}
+
+void WinterClothesCompController::startDisplayingItems() {
+    if (model->level == 1) return;
+    model->newItem.add(view.get(), &WinterClothesCompView::updateNewItem);
+    view->goodAnswer.add(model.get(), &WinterClothesCompModel::getNewItem);
+    model->getNewItem();
+}
+
+}  // namespace kz

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DrawPool.h"
+
+namespace kz {
+
+// Dresses the snowmen, no two alike, and asks for what one of them wears.
+class WinterClothesCompModel : public ActivityModel {
+public:
+    WinterClothesCompModel();
+
+    void getNewClotheForSnowman(int snowman);
+    void getNewItem();
+    void removeSnowman(const std::string& key);
+
+    // A word, or at level 1 also "naked0" or "naked1".
+    Signal<int, std::string> newClotheForSnowman;
+
+private:
+    DrawPool<> winterClothesLeft;
+    std::vector<std::string> clothesOnStage;
+};
+
+// Four snowmen in a row. The child slides the thrower in front of one and lets go to throw a snowball.
+class WinterClothesCompView : public ActivityView {
+public:
+    static constexpr int snowmanCount = 4;
+
+    WinterClothesCompView();
+
+    void initSnowmen();
+    void updateSnowman(int index, const std::string& key);
+
+    [[nodiscard]] MovieClip& snowman(int index) const { return ui->child("snowman" + std::to_string(index)); }
+    // Whether a snowball would count, and whether it would be right.
+    [[nodiscard]] bool canBeHit(int index) const;
+    [[nodiscard]] bool isWanted(int index) const;
+
+    Signal<int> snowmanNeedClothe;
+    Signal<std::string> removeSnowman;
+    const Ref<MovieClip> thrower;
+
+private:
+    [[nodiscard]] std::string wornBy(int index) const { return snowman(index).child("clothes").currentLabel(); }
+    void comeAndGo(int index);
+    void throwBall();
+    void hit(int index);
+
+    bool reloading = false;
+};
+
+class WinterClothesCompController : public GameController<WinterClothesCompView, WinterClothesCompModel> {
+public:
+    WinterClothesCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

@@ -1,0 +1,22 @@
+#include "players/DropPlayer.h"
+
+#include "runtime/core/Random.h"
+
+namespace kz {
+
+void playDropping(Driver& driver, DropView& view, bool right) {
+    if (!view.takesDrops()) return;
+    // Time to hear the word, and for what slides in to arrive.
+    driver.wait(700ms);
+    for (const auto& thing : Random::shuffled(view.things)) {
+        for (const auto& zone : Random::shuffled(view.zones)) {
+            if (view.fits(*thing, *zone) != right || !Driver::touchPoint(thing)) continue;
+            if (!driver.grab(thing)) return;
+            driver.glideTo(zone->stageBounds().center(), 600ms);
+            driver.glideTo(zone->stageBounds().center(), 200ms);
+            return driver.release();
+        }
+    }
+}
+
+}  // namespace kz

@@ -7,6 +7,7 @@
 #include "platform/Settings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
+#include "runtime/core/Text.h"
 
 namespace kz::KivoCredentials {
 namespace {
@@ -99,6 +100,16 @@ std::string KZSpanishAppID() {
 
 std::string KZFrenchAppID() {
     return setting("KZFrenchAppID");
+}
+
+std::string googlePlayPage(const std::string& editionId) {
+    const std::string id = setting(Text::replaceFirst(editionId, "KivoZam", "KZ") + "PackageID");
+    return id.empty() ? "" : folderSetting("googlePlayURL", "https://play.google.com/") + "store/apps/details?id=" + id;
+}
+
+std::string appStorePage(const std::string& editionId) {
+    const std::string id = setting(Text::replaceFirst(editionId, "KivoZam", "KZ") + "AppID");
+    return id.empty() ? "" : folderSetting("appStoreURL", "https://apps.apple.com/") + "app/id" + id;
 }
 
 bool allServicesBuiltIn() {

@@ -39,6 +39,10 @@ std::string KZEnglishAppID();
 std::string KZSpanishAppID();
 std::string KZFrenchAppID();
 
+// The address of an edition's page on Google Play or on the App Store. Empty while the edition has no id there.
+std::string googlePlayPage(const std::string& editionId);
+std::string appStorePage(const std::string& editionId);
+
 // True while nothing that the app waits for needs a network, which then reads as available.
 bool allServicesBuiltIn();
 

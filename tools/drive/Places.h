@@ -8,6 +8,9 @@ namespace kz {
 // a theme's `activities`, `book` or `flashcards`, making an account and a profile if need be.
 void openPlace(Driver& driver, const std::string& place, const std::string& theme = "");
 
+// Goes through the profile wizard, which is on show.
+void createProfile(Driver& driver, const std::string& name, const std::string& avatar = "001");
+
 // Taps its way into a game, to the end of the countdown.
 void startGame(Driver& driver, const std::string& theme, const std::string& type, int level);
 

@@ -5,6 +5,7 @@
 namespace kz {
 
 class ActivityController;
+class ADisposableView;
 class MainView;
 class ViewCallback;
 
@@ -27,9 +28,6 @@ public:
     // The game being played or showing its score screen.
     [[nodiscard]] const Ref<ActivityController>& activity() const { return currentActivity; }
 
-    // Temporary: lets the drive tool reach games before the menus exist.
-    void launchActivity();
-
 private:
     // Portrait screens and launch pop-ups.
     void showFirstScreen();
@@ -45,6 +43,7 @@ private:
     void showThemeSelection();
     // Without a theme it keeps the current one.
     void showActivitySelection(const std::string& theme = "");
+    void loadKivoBookFor(ADisposableView& menu);
     void showVideoQuizSelection();
 
     // The road of an activity.
@@ -52,6 +51,7 @@ private:
     void withActivityLibrary(const std::function<void()>& next);
     void launchActivityInstructions();
     void showActivityInstructions();
+    void launchActivity();
     void exitActivity();
     void openFlashcard();
 

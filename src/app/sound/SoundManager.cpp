@@ -83,16 +83,16 @@ State& state() {
     return Runtime::current().service<State>();
 }
 
-void addFile(const std::string& id, const std::string& name) {
-    const File file = File::application(Constants::APP_ID + "/localAssets/sounds/" + name + ".mp3");
-    soundLibrary().add(id, [file] { return file.read(); });
-}
-
 std::string activityAsset(const std::string& name) {
     return currentThemeSelected + "_" + currentActivityType + "_" + name;
 }
 
 }  // namespace
+
+void addFile(const std::string& id, const std::string& name) {
+    const File file = File::application(Constants::APP_ID + "/localAssets/sounds/" + name + ".mp3");
+    soundLibrary().add(id, [file] { return file.read(); });
+}
 
 void initSoundConstantAssets() {
     for (const auto& [id, name] : fixedSounds) addFile(id, name);

@@ -30,6 +30,8 @@ inline constexpr double themeVolume = 0.4;
 // The level of the measured sound, from 0 to 1, ten times a second.
 inline Signal<double> soundComputeEvent;
 
+// Registers a file of the app's sounds folder, named without its extension.
+void addFile(const std::string& id, const std::string& name);
 void initSoundConstantAssets();
 void initMyKivoSpaceSoundAssets();
 

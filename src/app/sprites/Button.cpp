@@ -79,6 +79,10 @@ void Button::disableActiveZone() {
     removeChild(std::exchange(activeZone, nullptr));
 }
 
+Rect Button::artBounds() const {
+    return localBounds().grown(contains(activeZone) ? -zoneMargin : 0);
+}
+
 void Button::down() {
     if (resting) return;
     removeChild(activeZone);

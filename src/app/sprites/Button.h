@@ -13,6 +13,7 @@ public:
     void activate();
     // Greys the button out and lets it ignore presses.
     void inactivate();
+    void setActivated(bool active) { active ? activate() : inactivate(); }
     [[nodiscard]] bool isActivated() const { return activated; }
 
     // Shows a frame, and no longer clicks until `activate`.
@@ -20,6 +21,8 @@ public:
     // From now on a release on the button clicks without the shrink.
     void disableEffect();
     void disableActiveZone();
+    // Its own bounds, without the touch zone.
+    [[nodiscard]] Rect artBounds() const;
     // A button that leaves the stage goes inert; call this before moving one to another parent.
     void disableNextRemovedFromStage() { nextRemovedFromStageDisabled = true; }
 

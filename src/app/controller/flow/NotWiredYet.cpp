@@ -17,12 +17,6 @@ void MainController::clearPortraitViews() {}
 void MainController::showLaunchPopUps() {}
 void MainController::showMicNotAuthorizedPopUp(const std::string&, bool, ViewCallback&) {}
 
-// Menus
-void MainController::showHome() {
-    switchToLandscape([] {});
-}
-void MainController::showThemeSelection() {}
-void MainController::showActivitySelection(const std::string&) {}
 
 // Flash cards
 void MainController::openFlashcard() {}

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "app/KivoZam.h"
+#include "app/view/interfaces/CornerButtons.h"
+#include "app/view/interfaces/PetBadge.h"
+#include "app/view/tutorials/TutorialSteps.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/ActivityType.h"
 #include "app/model/constants/Constants.h"
@@ -15,8 +17,6 @@ namespace kz {
 namespace {
 
 constexpr Seconds countStep = 130ms;
-constexpr double edgeMargin = 30;
-constexpr int buttonGap = 10;
 
 ActivitySummary& summary() {
     return *AccountManager::currentAccountSelected->currentActivitySummary;
@@ -28,8 +28,9 @@ ScoresView::ScoresView()
     : ui(global::getMCInterface("ScoreUI")), goodAnswers(summary().goodAnswers()), countUp(countStep, goodAnswers) {
     name = "scores";
     addChild(ui);
-    layOut();
-    KivoZam::getInstance().onRelayout.add(this, &ScoresView::layOut);
+    pinToCorner(*this, *ui, ResolutionTools::LEFT, {"btnQuit", "btnReplay"});
+    pinToCorner(*this, *ui, ResolutionTools::RIGHT, {"btnKivoBook", "btnRewards"});
+    PetBadge::show(ui->child("avatar"));
     ui->child("badge").gotoAndStop(AccountManager::currentActivityLevel - 1);
     ui->child("badge").setOpacity(0);
     showChilis(0);
@@ -42,19 +43,11 @@ ScoresView::ScoresView()
     countUp.ticked.add(this, &ScoresView::countOne);
     countUp.completed.add(this, &ScoresView::celebrate);
     if (goodAnswers > 0) countUp.start();
-}
-
-void ScoresView::layOut() {
-    MovieClip& leave = ui->child("btnQuit");
-    MovieClip& replay = ui->child("btnReplay");
-    MovieClip& book = ui->child("btnKivoBook");
-    MovieClip& rewards = ui->child("btnRewards");
-    for (MovieClip* button : {&leave, &replay, &book, &rewards})
-        ResolutionTools::align(*button, ResolutionTools::BOTTOM, edgeMargin);
-    ResolutionTools::align(leave, ResolutionTools::LEFT, edgeMargin);
-    ResolutionTools::align(book, ResolutionTools::RIGHT, edgeMargin);
-    rewards.x = book.x - rewards.width() - ResolutionTools::posX(buttonGap);
-    replay.x = leave.x + replay.width() + ResolutionTools::posX(buttonGap);
+    if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialScores::step)) {
+        const auto tutoView = ui->add<TutorialScores>(ui->child("btnRewards"), starsFor(goodAnswers));
+        tutoView->visible = goodAnswers == 0;
+        countUp.completed.add(this, [tutoView] { tutoView->visible = true; });
+    }
 }
 
 int ScoresView::starsFor(int count) {

@@ -18,7 +18,6 @@ public:
     Signal<> quitClicked, replayClicked, kivoBookClicked, rewardsClicked;
 
 private:
-    void layOut();
     void countOne();
     void celebrate();
     void showChilis(int chilis);

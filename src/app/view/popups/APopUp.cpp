@@ -1,0 +1,31 @@
+#include "app/view/popups/APopUp.h"
+
+#include "app/utils/AndroidHelper.h"
+#include "app/utils/global.h"
+#include "runtime/core/Text.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+
+APopUp::APopUp(std::string_view clipName) : ui(global::getMCInterface(clipName)) {
+    addChild(ui);
+    AndroidHelper::instance().onBackAndroid(this).addOnce(this, &APopUp::dismiss);
+    // It may also go with the screen under it, and must not keep the back key then.
+    on(Event::removedFromStage).addOnce(this, [this] { close(); });
+}
+
+void APopUp::dismiss() {
+    close();
+    removeFromParent();
+}
+
+void APopUp::setHeading(const std::string& title, const std::string& description) {
+    ui->textField("title").setText(Text::upper(title));
+    ui->textField("desc").setText(description);
+}
+
+void APopUp::dismissOn(std::string_view button) {
+    ui->child(button).on(Event::click).add(this, &APopUp::dismiss);
+}
+
+}  // namespace kz

@@ -1,0 +1,95 @@
+#include "app/view/tutorials/ATutorial.h"
+
+#include "app/sprites/Button.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
+#include "app/view/MainView.h"
+#include "app/view/interfaces/SpeechButton.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Text.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+// Children tap on and on: the tap that brought the screen must not close its tutorial.
+constexpr Seconds MINIMUN_DISPLAY_DURATION = 500ms;
+constexpr int topMarginPixels = 10;
+
+struct Arrow {
+    const char* frame;
+    // Where on the control it points, in shares of the control's size.
+    Point anchor;
+};
+// In the order of ATutorial::Way.
+constexpr std::array<Arrow, 4> arrows{{{"down", {0.5, 0}}, {"up", {0.5, 1}}, {"right", {0, 0.5}}, {"left", {1, 0.5}}}};
+
+// To the top of another container, at the same place on the screen.
+void moveInto(Sprite& container, const Ref<DisplayObject>& control) {
+    if (const auto button = control.as<Button>()) {
+        button->up();
+        button->disableNextRemovedFromStage();
+    }
+    control->setPosition(container.globalToLocal(control->parent()->localToGlobal(control->position())));
+    container.addChild(control);
+}
+
+}  // namespace
+
+ATutorial::ATutorial() {
+    const auto darkBG = global::getMCInterface("DarkBackground");
+    darkBG->name = "darkBG";
+    addChild(darkBG);
+    darkBG->on(Event::click).add(this, [this, created = now()] {
+        if (now() - created < MINIMUN_DISPLAY_DURATION) return;
+        closed.dispatch();
+        dispose();
+    });
+    // It covers the whole screen, wherever its owner stands.
+    whenShown([this] { setPosition(parent()->globalToLocal(MainView::instance().localToGlobal({}))); });
+}
+
+void ATutorial::whenShown(std::function<void()> action) {
+    on(Event::addedToStage).addOnce(this, std::move(action));
+}
+
+void ATutorial::initTutoTitle(Box bgLength, const std::string& infoText, const std::string& actionText) {
+    const auto box = global::getMCInterface("TutorialTextContainer");
+    box->name = "tutoTitle";
+    box->gotoAndStop(bgLength == Box::TUTO_BACKGROUND_SHORT ? "short" : "long");
+    box->textField("infoText").setText(infoText);
+    box->textField("actionText").setText(Text::upper(actionText));
+    ResolutionTools::center(box);
+    ResolutionTools::align(box, ResolutionTools::TOP, topMarginPixels);
+    addChild(box);
+}
+
+void ATutorial::highlightElement(const Ref<DisplayObject>& target, Way way, Point margin) {
+    whenShown([this, target, way, margin] {
+        addArrow(*target, way, margin);
+        highlightedElementsList.push_back({target, target->parent()});
+        moveInto(*this, target);
+        // The speech button is held down rather than clicked.
+        target->on(target.as<SpeechButton>() ? Event::pointerUp : Event::click).add(this, &ATutorial::dispose);
+    });
+}
+
+void ATutorial::addArrow(const DisplayObject& target, Way way, Point margin) {
+    const auto [frame, anchor] = arrows.at(static_cast<std::size_t>(way));
+    const Rect box = target.boundsIn(*this);
+    const auto arrow = global::getMCInterface("tutorialArrow");
+    arrow->gotoAndStop(frame);
+    arrow->setTouchEnabled(false);
+    arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} + ResolutionTools::pos(margin));
+    addChild(arrow);
+}
+
+void ATutorial::dispose() {
+    close();
+    for (const auto& [control, home] : std::exchange(highlightedElementsList, {})) {
+        if (isOnStage() && control->parent() == this) moveInto(*home, control);
+    }
+    removeFromParent();
+}
+
+}  // namespace kz

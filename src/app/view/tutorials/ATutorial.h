@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/display/MovieClip.h"
+
+namespace kz {
+
+// One step of the guided tour: it darkens the screen, explains it, and lifts the control to use above the darkness.
+// Using that control ends the step, and so does a tap on the darkness.
+class ATutorial : public Sprite {
+public:
+    // Puts the lifted controls back and leaves.
+    void dispose();
+
+    // The darkness was tapped.
+    Signal<> closed;
+
+protected:
+    enum class Box { TUTO_BACKGROUND_SHORT, TUTO_BACKGROUND_LONG };
+    // The way the arrow points.
+    enum class Way { ARROW_DOWN, ARROW_UP, ARROW_RIGHT, ARROW_LEFT };
+
+    ATutorial();
+
+    void initTutoTitle(Box bgLength, const std::string& infoText, const std::string& actionText);
+    // Both wait until the step is on the stage. The margin moves the arrow, in design units.
+    void highlightElement(const Ref<DisplayObject>& target, Way way, Point margin = {});
+    void whenShown(std::function<void()> action);
+
+    void addArrow(const DisplayObject& target, Way way, Point margin = {});
+
+private:
+    struct Lifted {
+        Ref<DisplayObject> control;
+        // It holds this step too, or is held by what does.
+        Sprite* home;
+    };
+
+    std::vector<Lifted> highlightedElementsList;
+};
+
+}  // namespace kz

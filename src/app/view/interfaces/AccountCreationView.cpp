@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "app/KivoZam.h"
 #include "app/kzlayout/NativeText.h"
 #include "app/model/DBManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/analytics/AnalyticsManager.h"
+#include "app/model/constants/Constants.h"
 #include "app/sprites/Button.h"
+#include "app/sprites/InstructionsVideoContainer.h"
 #include "app/utils/LayoutUtils.h"
 #include "app/utils/global.h"
+#include "app/view/MainView.h"
 #include "runtime/core/Text.h"
+#include "runtime/io/File.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -76,14 +81,44 @@ void AccountCreationView::setStepHeading(std::string_view onboardingId, std::str
 }
 
 void AccountCreationView::showStory() {
-    showStep(1, [this] {
+    const auto back = [this] {
         closeStory();
         leaveWith(backClicked);
+    };
+    const auto next = [this] { showAccountEdition(); };
+    showStep(1, back);
+    onClick("btnNext", next);
+
+    // Without the video, the page's own animation tells the story.
+    const File story = File::application(Constants::APP_ID + "/localAssets/kivoStory.mp4");
+    if (!Constants::STAGE_VIDEO_AVAILABLE || !story.exists()) return;
+    const auto overlay = MainView::instance().addVideoInstructionView("AccountCreationMask", false, false, [this] {
+        ui->child("btnBack").visible = ui->child("btnNext").visible = false;
     });
-    onClick("btnNext", [this] { showAccountEdition(); });
+    storyOpen = true;
+    overlay->startVideo(story.url());
+    repeatOnOverlay(*overlay, ui->child("btnBack"), back);
+    repeatOnOverlay(*overlay, ui->child("btnNext"), next);
 }
 
-void AccountCreationView::closeStory() {}
+// The overlay hides the root view, so it needs buttons of its own.
+void AccountCreationView::repeatOnOverlay(Sprite& overlay, const MovieClip& button, std::function<void()> action) {
+    const auto twin = global::getMCInterface(button.clipName()).as<Button>();
+    twin->name = button.name;
+    twin->disableEffect();
+    twin->on(Event::click).add(&page, std::move(action));
+    const auto place = [twin, &button] {
+        twin->setScale(Constants::MAIN_VIEW_SCALE_FACTOR);
+        twin->setPosition(button.localToGlobal({}));
+    };
+    place();
+    KivoZam::getInstance().onRelayout.add(&page, place);
+    overlay.addChild(twin);
+}
+
+void AccountCreationView::closeStory() {
+    if (std::exchange(storyOpen, false)) MainView::instance().removeVideoInstructionView();
+}
 
 void AccountCreationView::showAccountEdition() {
     showStep(2, [this] { accountToEdit ? leaveWith(accountEdited) : showStory(); });

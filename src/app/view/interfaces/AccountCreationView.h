@@ -31,6 +31,7 @@ private:
     void showStep(int step, std::function<void()> back);
     void setStepHeading(std::string_view onboardingId, std::string_view descriptionId);
     void showStory();
+    void repeatOnOverlay(Sprite& overlay, const MovieClip& button, std::function<void()> action);
     void closeStory();
     void selectAvatar(const std::string& code);
     void showNameStep();

@@ -1,12 +1,14 @@
 #include "pack/audio/Samples.h"
 
 #include <algorithm>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
 namespace kz::audio {
 namespace {
 
+constexpr double bassHertz = 160;
 constexpr double silenceBelowPeak = 0.005;
 constexpr double marginSeconds = 0.02;
 constexpr double blockSeconds = 0.05;
@@ -27,6 +29,15 @@ double limited(double value) {
 void mixInto(Samples& sound, const Samples& layer, std::size_t start, double gain) {
     sound.resize(std::max(sound.size(), start + layer.size()));
     for (std::size_t i = 0; i < layer.size(); ++i) sound[start + i] += static_cast<float>(layer[i] * gain);
+}
+
+void thinBass(Samples& sound) {
+    const double pace = 1 - std::exp(-2 * std::numbers::pi * bassHertz / sampleRate);
+    double bass = 0;
+    for (float& value : sound) {
+        bass += (value - bass) * pace;
+        value -= static_cast<float>(bass);
+    }
 }
 
 void trim(Samples& sound) {

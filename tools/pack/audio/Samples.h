@@ -16,6 +16,8 @@ inline std::size_t samplesIn(double seconds) {
 
 // Lengthens `sound` where need be.
 void mixInto(Samples& sound, const Samples& layer, std::size_t start, double gain = 1);
+// Weakens the depths that a phone cannot play, which would otherwise count as loudness and take the headroom.
+void thinBass(Samples& sound);
 // Cuts the silence at both ends.
 void trim(Samples& sound);
 // Adds what rings on after `length` to the beginning, so that the end runs into the start.

@@ -151,6 +151,7 @@ Samples Score::render(Studio& studio) const {
         mixInto(sound, performance, 0, layerGain(performance));
     }
     for (const Synth& synth : synths) synth.addTo(sound);
+    thinBass(sound);
 
     if (loopSeconds > 0) {
         closeLoop(sound, samplesIn(loopSeconds));

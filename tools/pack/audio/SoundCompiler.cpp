@@ -19,7 +19,7 @@ using Kind = SoundDescription::Kind;
 using Batch = std::vector<SoundDescription>;
 
 // Raise it whenever the same sources would give another sound.
-constexpr int recipeVersion = 1;
+constexpr int recipeVersion = 2;
 // Enough to make up for the synthesiser's start, few enough to keep every core busy.
 constexpr std::size_t textsPerBatch = 24;
 

@@ -74,15 +74,23 @@ std::shared_ptr<const Pixels> PictureTrack::convert(const AVFrame& frame, Size s
                              unchanged);
 
     // The scaler needs rows that are aligned and padded, which ours are not.
-    const Frame scaled(av_frame_alloc());
+    if (Size{scaled->width, scaled->height} != size) av_frame_unref(scaled.get());
     if (sws_scale_frame(scaler.get(), scaled.get(), &frame) < 0) return nullptr;
-    const auto pixels = std::make_shared<Pixels>(Pixels{size});
+    const std::shared_ptr<Pixels> pixels = unusedPixels();
+    pixels->size = size;
+    pixels->argb.clear();
     pixels->argb.reserve(static_cast<std::size_t>(size.width) * size.height);
     for (std::ptrdiff_t y = 0; y < size.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(scaled->data[0] + y * scaled->linesize[0]);
         pixels->argb.insert(pixels->argb.end(), row, row + size.width);
     }
     return pixels;
+}
+
+// Fresh memory for every picture costs more than decoding and scaling it.
+std::shared_ptr<Pixels> PictureTrack::unusedPixels() {
+    const auto unused = std::ranges::find_if(buffers, [](const auto& pixels) { return pixels.use_count() == 1; });
+    return unused != buffers.end() ? *unused : buffers.emplace_back(std::make_shared<Pixels>());
 }
 
 }  // namespace kz::libav

@@ -33,12 +33,15 @@ private:
     // Empty when the packets have run out.
     Frame decodeNext();
     std::shared_ptr<const Pixels> convert(const AVFrame& frame, Size size);
+    std::shared_ptr<Pixels> unusedPixels();
 
     Codec codec;
     std::deque<Packet> waiting;
     Time position{};
     Frame current;
     Frame next;
+    Frame scaled{av_frame_alloc()};
+    std::vector<std::shared_ptr<Pixels>> buffers;
     std::shared_ptr<const Pixels> converted;
     std::unique_ptr<SwsContext, void (*)(SwsContext*)> scaler{nullptr, sws_freeContext};
 };

@@ -77,13 +77,18 @@ void MainView::drawSideBars() {
     const double left = side + CUTOUT.left();
     const double right = side + CUTOUT.right();
     stageBackground->beginFill(0x000000);
-    if (left > 0) stageBackground->drawRect({0, 0, left, STAGE_REAL.y});
-    if (right > 0) stageBackground->drawRect({STAGE_REAL.x - right, 0, right, STAGE_REAL.y});
+    // The bars reach under the canvas, whose edges fall between pixels.
+    constexpr double overlap = 2;
+    if (left > 0) stageBackground->drawRect({0, 0, left + overlap, STAGE_REAL.y});
+    if (right > 0) stageBackground->drawRect({STAGE_REAL.x - right - overlap, 0, right + overlap, STAGE_REAL.y});
 }
 
-Ref<InstructionsVideoContainer> MainView::addVideoInstructionView(std::string_view maskClass, bool closable, bool addUnderlayer, const std::function<void()>& precaptureCallback) {
+Ref<InstructionsVideoContainer> MainView::addVideoInstructionView(std::string_view maskClass, bool closable,
+                                                                  bool addUnderlayer,
+                                                                  const std::function<void()>& precaptureCallback) {
     removeVideoInstructionView();
-    videoInstructionsLayer = parent()->add<InstructionsVideoContainer>(InstructionsVideoContainer::ConstructorKey(), global::getMCInterface(maskClass), closable, addUnderlayer);
+    videoInstructionsLayer = parent()->add<InstructionsVideoContainer>(
+        InstructionsVideoContainer::ConstructorKey(), global::getMCInterface(maskClass), closable, addUnderlayer);
     relayout();
     if (precaptureCallback) precaptureCallback();
     videoInstructionsLayer->captureStage();

@@ -7,7 +7,7 @@ namespace kz {
 void playDropping(Driver& driver, DropView& view, bool right) {
     if (!view.takesDrops()) return;
     // Time to hear the word, and for what slides in to arrive.
-    driver.wait(700ms);
+    driver.wait(view.level == 1 ? 100ms : 700ms);
     for (const auto& thing : Random::shuffled(view.things)) {
         for (const auto& zone : Random::shuffled(view.zones)) {
             if (view.fits(*thing, *zone) != right || !Driver::touchPoint(thing)) continue;

@@ -6,6 +6,9 @@
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
+#include "app/activities/city/comp/CityCompController.h"
+#include "app/activities/body/comp/BodyCompController.h"
+#include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
@@ -28,6 +31,9 @@ constexpr Game listeningGames[] = {
     {"pets", build<PetsCompController>},
     {"vegetables", build<VegetablesCompController>},
     {"winterClothes", build<WinterClothesCompController>},
+    {"city", build<CityCompController>},
+    {"body", build<BodyCompController>},
+    {"everydayClothes", build<EverydayClothesCompController>},
     {"toys", build<ToysCompController>},
     {"colors", build<ColorsCompController>},
 };

@@ -16,6 +16,9 @@ public:
     ActivityView();
     ~ActivityView() override;
 
+    // A new "<theme>_<type>_<name>" from the game's library.
+    [[nodiscard]] static Ref<MovieClip> getClip(const std::string& name);
+
     // The word asked for. A good answer clears it, so that it cannot score twice.
     [[nodiscard]] const std::string& target() const { return currentTarget; }
     // Keeps the word and, from level 2, says it.
@@ -55,8 +58,6 @@ public:
     const Ref<MovieClip> ui;
 
 protected:
-    // A new "<theme>_<type>_<name>" from the game's library.
-    [[nodiscard]] static Ref<MovieClip> getClip(const std::string& name);
     // Registers "ambiance" and the game's effects, and starts the first.
     static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
     // Says a word, with the mouth following it.

@@ -29,18 +29,23 @@ void DropView::pickUp(DisplayObject& thing) {
     drag.begin(thing, {
                           .moved = [this, &thing] { hover(zoneUnder(thing)); },
                           .dropped = [this, &thing] { drop(thing); },
-                          .cancelled = [this] { hover(nullptr); },
+                          .cancelled = [this] { endDrag(); },
                       });
     pickedUp(thing);
 }
 
 void DropView::drop(DisplayObject& thing) {
     const Ref<DisplayObject> zone = hovered;
-    hover(nullptr);
+    endDrag();
     drag.putBack();
     if (!takesDrops()) return;
     if (!zone) return droppedOutside(thing);
     fits(thing, *zone) ? droppedRight(thing, *zone) : droppedWrong(thing, *zone);
+}
+
+void DropView::endDrag() {
+    hover(nullptr);
+    letGo();
 }
 
 void DropView::hover(const Ref<DisplayObject>& zone) {

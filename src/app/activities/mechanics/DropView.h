@@ -27,6 +27,8 @@ protected:
     void withdrawAll();
 
     virtual void pickedUp(DisplayObject& /*thing*/) {}
+    // The drag has ended, in a drop or not.
+    virtual void letGo() {}
     virtual void hoverChanged(DisplayObject& /*zone*/, bool /*hovered*/) {}
     virtual void droppedRight(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedWrong(DisplayObject& thing, DisplayObject& zone) = 0;
@@ -35,6 +37,7 @@ protected:
 private:
     void pickUp(DisplayObject& thing);
     void drop(DisplayObject& thing);
+    void endDrag();
     void hover(const Ref<DisplayObject>& zone);
     [[nodiscard]] Ref<DisplayObject> zoneUnder(DisplayObject& thing) const;
 

@@ -1,0 +1,75 @@
+#include "app/activities/body/comp/BodyCompController.h"
+
+#include <array>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+constexpr std::array<Point, 7> potPos{{{405, 264}, {566, 264}, {724, 264}, {566, 459}, {724, 459}, {566, 654}, {724, 654}}};
+constexpr Seconds vacuumStep = 300ms;
+
+std::vector<Ref<FittedFigure>> robotsList() {
+    const auto robot = [](const char* name, std::vector<std::string> parts) { return make<BodyRobot>(name, std::move(parts)); };
+    return {
+        robot("r1", {"neck", "toes"}), robot("r1b", {"chest", "fingers"}), robot("r2", {"head", "leg"}),
+        robot("r2b", {"arm", "foot"}), robot("r3", {"hand", "shoulder"}), robot("r3b", {"belly", "fingers"}),
+        robot("r4", {"belly", "knee"}), robot("r4b", {"head", "leg"}), robot("r5", {"hair", "shoulder"}),
+        robot("r5b", {"hand", "toes"}), robot("r6", {"foot", "hair", "neck"}), robot("r6b", {"arm", "knee"}),
+    };
+}
+
+}  // namespace
+
+BodyCompModel::BodyCompModel() : FittingModel(robotsList()) {}
+
+BodyCompView::BodyCompView()
+    : FittingView({.figureContainer = "robotContainer", .thingsContainer = "potContainer", .figureAt = {828, 192},
+                   .pickSound = "dragSound", .fitSound = "finalTouchSound"}) {
+    startSounds(0.2, {"finalTouchSound", "dragSound", "vacuum"});
+    ui->child("vacuum").setTouchEnabled(false);
+    addMouthForLipSync({368, 552});
+    ui->child("face").on("animFinished").add(this, [this] { showMouth(); });
+}
+
+void BodyCompView::updateNewItem(const std::string& key) {
+    currentTarget = key;
+    if (level > 1) delayedCall(this, 500ms, [key] { sayWord(key); });
+}
+
+void BodyCompView::stock() {
+    const auto pots = selection(ActivityContent::getThemeVocabularyList("body"), potPos.size());
+    for (std::size_t slot = 0; slot < pots.size(); ++slot) shelve("pot", pots[slot], potPos.at(slot));
+}
+
+void BodyCompView::droppedRight(DisplayObject& pot, DisplayObject& robot) {
+    killTweens(this);
+    FittingView::droppedRight(pot, robot);
+    react("happy");
+    if (lacking.empty()) vacuumRobot();
+}
+
+void BodyCompView::droppedOutside(DisplayObject& pot) {
+    FittingView::droppedOutside(pot);
+    react("sad");
+}
+
+void BodyCompView::react(const char* mood) {
+    hideMouth();
+    ui->child("face").gotoAndPlay(mood);
+}
+
+void BodyCompView::vacuumRobot() {
+    using ResolutionTools::posY;
+    MovieClip& vacuum = ui->child("vacuum");
+    SoundManager::play("vacuum");
+    tween(vacuum, vacuumStep).y(0).then([this, &vacuum, robot = figure->view] {
+        vacuum.child("robotContainer").addChild(robot);
+        tween(robot, vacuumStep).y(posY(-300)).then([this, &vacuum] { tween(vacuum, vacuumStep).y(posY(-225)); });
+    });
+}
+
+}  // namespace kz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/activities/mechanics/FittingGame.h"
+
+namespace kz {
+
+// A robot with gaps where some of its parts belong.
+class BodyRobot : public FittedFigure {
+public:
+    BodyRobot(std::string name, std::vector<std::string> parts) : FittedFigure(std::move(name), std::move(parts), Children::gaps) {}
+};
+
+// The twelve robots.
+class BodyCompModel : public FittingModel {
+public:
+    BodyCompModel();
+};
+
+// A workshop with seven pots of parts. A vacuum takes each mended robot away.
+class BodyCompView : public FittingView {
+public:
+    BodyCompView();
+
+    void updateNewItem(const std::string& key) override;
+
+private:
+    void stock() override;
+    void droppedRight(DisplayObject& pot, DisplayObject& robot) override;
+    void droppedOutside(DisplayObject& pot) override;
+    void react(const char* mood);
+    void vacuumRobot();
+};
+
+class BodyCompController : public FittingController<BodyCompView, BodyCompModel> {};
+
+}  // namespace kz

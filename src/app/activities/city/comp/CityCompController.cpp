@@ -1,0 +1,150 @@
+#include "app/activities/city/comp/CityCompController.h"
+
+#include "app/activities/mechanics/Halo.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::pos;
+
+struct Slot {
+    std::string_view name;
+    Point truckAt;
+    // 1 faces right.
+    double facing;
+};
+
+constexpr std::array<Slot, 6> truckPos{{
+    {"left0", {274, 346}, 1}, {"left1", {274, 592}, 1}, {"center0", {732, 96}, -1},
+    {"center1", {732, 601}, -1}, {"right0", {1054, 342}, -1}, {"right1", {1054, 590}, -1},
+}};
+constexpr Point truckHome{532, 332};
+constexpr Seconds TIME_BEFORE_BURNING_MIN = 900ms;
+// How much longer it may take.
+constexpr Seconds TIME_BEFORE_BURNING_MAX = 3s;
+
+}  // namespace
+
+CityCompModel::CityCompModel()
+    : buildingsLeft{DrawPool<>({"bakery", "post_office", "bank", "candy_shop", "hospital", "park"}),
+                    DrawPool<>({"hotel", "library", "restaurant", "school", "supermarket", "train_station"}),
+                    DrawPool<>({"butcher", "fire_station", "hairdresser", "movie_theater", "police_station", "zoo"})} {}
+
+void CityCompModel::setNewMap() {
+    for (DrawPool<>& side : buildingsLeft) std::ranges::copy(side.drawDistinct(2), std::back_inserter(currentMap));
+    newMap.dispatch(currentMap);
+}
+
+void CityCompModel::setNewItem() {
+    if (currentMap.empty()) setNewMap();
+    announce(Random::take(currentMap));
+}
+
+CityCompView::CityCompView() : DropView(Aim::pointer), truck(ui->child("truck")) {
+    startSounds(0.5, {"burned", "fire", "siren", "alarm"});
+    for (const Slot& slot : truckPos) zones.emplace_back(ui->child(slot.name));
+    offer(truck);
+    burningTimer.completed.add(this, &CityCompView::burnDown);
+    truck->child("animation").on("ANIMATION_ENDED").add(this, [this] {
+        offer(truck);
+        after(200ms, [this] { fireStopped.dispatch(); });
+    });
+}
+
+void CityCompView::updateMap(const std::vector<std::string>& map) {
+    drag.cancel();
+    for (std::size_t i = 0; i < truckPos.size(); ++i) {
+        MovieClip& building = ui->child(truckPos.at(i).name);
+        building.gotoAndStop(map.at(i));
+        building.child("fire").gotoAndStop(1);
+        for (const char* part : {"fire", "firemark"}) building.child(part).setOpacity(level == 1 ? 0 : 1);
+    }
+    truck->setPosition(pos(truckHome));
+    truck->scaleX = 1;
+    if (level > 1 && !paused) SoundManager::play("fire", true);
+}
+
+void CityCompView::updateNewItem(const std::string& key) {
+    currentTarget = key;
+    for (const auto& zone : zones) {
+        if (zone.as<MovieClip>()->currentLabel() == key) currentBuilding = zone.as<MovieClip>();
+    }
+    if (level > 1) return delayedCall(this, 100ms, [key] { sayWord(key); });
+
+    for (const char* part : {"fire", "firemark"}) tween(currentBuilding->child(part), 300ms).alpha(1);
+    burningTimer.reset();
+    burningTimer.setDelay(TIME_BEFORE_BURNING_MIN + TIME_BEFORE_BURNING_MAX * Random::fraction());
+    if (paused) return;
+    burningTimer.start();
+    SoundManager::play("fire", true, 0.5);
+    SoundManager::play("alarm");
+}
+
+void CityCompView::burnDown() {
+    std::exchange(currentBuilding, nullptr)->gotoAndStop(target() + "_burned");
+    SoundManager::play("burned");
+    SoundManager::stopPlaying("fire");
+    after(1s, [this] { buildingBurned.dispatch(); });
+}
+
+bool CityCompView::fits(const DisplayObject&, const DisplayObject& building) const {
+    return currentBuilding.get() == &building;
+}
+
+void CityCompView::pickedUp(DisplayObject&) {
+    SoundManager::play("siren", true, 0.8);
+}
+
+void CityCompView::letGo() {
+    SoundManager::stopPlaying("siren");
+}
+
+void CityCompView::hoverChanged(DisplayObject& building, bool hovered) {
+    // On the picture alone: the flames move, and would have the rim drawn anew in every frame.
+    dynamic_cast<MovieClip&>(building).child("front").filters = hovered ? std::vector{halo(6, 1)} : std::vector<Filter>{};
+}
+
+void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
+    const Slot& slot = *std::ranges::find(truckPos, building.name, &Slot::name);
+    truck->setPosition(pos(slot.truckAt));
+    truck->scaleX = slot.facing;
+    burningTimer.stop();
+    if (level == 1) {
+        after(300ms, [key = target()] { sayWord(key); });
+        after(500ms, [] { SoundManager::stopPlaying("fire"); });
+    }
+    onGoodAnswer();
+    withdraw(truck);
+    truck->child("animation").gotoAndPlay("stopFire");
+    after(1s, [saved = std::exchange(currentBuilding, nullptr)] {
+        saved->child("fire").gotoAndPlay("stopFire");
+        saved->child("firemark").setOpacity(0);
+    });
+}
+
+void CityCompView::pause() {
+    DropView::pause();
+    SoundManager::stopPlaying("fire");
+    burningTimer.stop();
+}
+
+void CityCompView::resume() {
+    DropView::resume();
+    if (level == 1 && currentBuilding) burningTimer.start();
+    SoundManager::play("fire", true, 0.5);
+}
+
+CityCompController::CityCompController() {
+    model->newMap.add(view.get(), &CityCompView::updateMap);
+    model->setNewMap();
+}
+
+void CityCompController::startDisplayingItems() {
+    model->newItem.add(view.get(), &CityCompView::updateNewItem);
+    view->buildingBurned.add(model.get(), &CityCompModel::setNewItem);
+    view->fireStopped.add(model.get(), &CityCompModel::setNewItem);
+    model->setNewItem();
+}
+
+}  // namespace kz

@@ -1,0 +1,46 @@
+#include "app/activities/mechanics/FittedFigure.h"
+
+#include "app/activities/ActivityView.h"
+#include "app/activities/mechanics/Halo.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+
+void FittedFigure::init() {
+    itemsLeft = items;
+    view = ActivityView::getClip(name);
+    for (const std::string& key : items) view->child(key).visible = children == Children::gaps;
+    if (auto* botched = view->find("wrong")) botched->visible = false;
+}
+
+void FittedFigure::dispose() {
+    cancelAll();
+    if (const auto shown = std::exchange(view, nullptr)) shown->removeFromParent();
+}
+
+std::string FittedFigure::getNewItem() {
+    return Random::take(itemsLeft);
+}
+
+void FittedFigure::addItem(const std::string& key) {
+    view->child(key).visible = children == Children::things;
+    if (key != "wrong") delayedCall(this, 800ms, [this] { pullFace("happy"); });
+}
+
+void FittedFigure::showBorders() {
+    view->filters = {halo(8, 0.8)};
+}
+
+void FittedFigure::hideBorders() {
+    view->filters.clear();
+}
+
+void FittedFigure::sadFace() {
+    pullFace("sad");
+}
+
+void FittedFigure::pullFace(const char* label) {
+    if (auto* face = view->find<MovieClip>("face")) face->gotoAndPlay(label);
+}
+
+}  // namespace kz

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/display/MovieClip.h"
+
+namespace kz {
+
+// Someone who lacks a few things: a model without clothes, a robot without parts. Its clip "<theme>_<type>_<name>" has
+// a child for each of them, and may have a `face` with the labels "happy" and "sad".
+class FittedFigure : public Object {
+public:
+    // Builds the clip, with everything still lacking.
+    void init();
+    void dispose();
+
+    // Draws one of the things not yet asked for.
+    std::string getNewItem();
+    [[nodiscard]] bool allItemsAdded() const { return itemsLeft.empty(); }
+    void addItem(const std::string& key);
+
+    void showBorders();
+    void hideBorders();
+    void sadFace();
+
+    const std::string name;
+    const std::vector<std::string> items;
+    Ref<MovieClip> view;
+
+protected:
+    // What a thing's child shows: the thing itself, or the gap where it belongs.
+    enum class Children { things, gaps };
+
+    FittedFigure(std::string name, std::vector<std::string> items, Children children)
+        : name(std::move(name)), items(std::move(items)), children(children) {}
+
+private:
+    void pullFace(const char* label);
+
+    Children children;
+    std::vector<std::string> itemsLeft;
+};
+
+}  // namespace kz

@@ -1,0 +1,80 @@
+#include "app/activities/mechanics/FittingGame.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/Lists.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+
+void FittingModel::setNewItem() {
+    if (!currentFigure) return setNewModel();
+    if (currentFigure->allItemsAdded()) return delayedCall(this, 500ms, [this] { setNewModel(); });
+    announce(currentFigure->getNewItem());
+}
+
+void FittingModel::setNewModel() {
+    if (currentFigure) currentFigure->dispose();
+    currentFigure = figuresLeft.draw();
+    currentFigure->init();
+    newFigure.dispatch(currentFigure);
+    announce(currentFigure->getNewItem());
+}
+
+FittingView::FittingView(const Rules& rules) : DropView(Aim::thing), rules(rules) {
+    ui->child(rules.figureContainer).setTouchEnabled(false);
+}
+
+void FittingView::updateFigure(const Ref<FittedFigure>& next) {
+    withdrawAll();
+    ui->child(rules.thingsContainer).removeChildren();
+    figure = next;
+    lacking = figure->items;
+    figure->view->setPosition(ResolutionTools::pos(rules.figureAt));
+    MovieClip& container = ui->child(rules.figureContainer);
+    container.addChild(figure->view);
+    container.alpha = 0;
+    tween(container, 300ms).alpha(1);
+    zones = {figure->view};
+    stock();
+}
+
+std::vector<std::string> FittingView::selection(const std::vector<std::string>& words, std::size_t count) const {
+    std::vector<std::string> chosen = Random::shuffled(words);
+    std::ranges::stable_partition(chosen, [this](const std::string& word) { return kz::contains(figure->items, word); });
+    chosen.resize(std::min(count, chosen.size()));
+    return Random::shuffled(std::move(chosen));
+}
+
+void FittingView::shelve(const std::string& clipName, const std::string& key, Point at) {
+    const auto thing = getClip(clipName);
+    thing->gotoAndStop(key);
+    thing->name = key;
+    thing->setPosition(ResolutionTools::pos(at));
+    ui->child(rules.thingsContainer).addChild(thing);
+    offer(thing);
+}
+
+bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
+    return level == 1 ? kz::contains(lacking, thing.name) : thing.name == target();
+}
+
+void FittingView::pickedUp(DisplayObject& thing) {
+    if (level == 1) sayWord(thing.name);
+    SoundManager::play(rules.pickSound);
+}
+
+void FittingView::hoverChanged(DisplayObject&, bool hovered) {
+    // The figure may have left while the thing was still over it.
+    if (figure->view) hovered ? figure->showBorders() : figure->hideBorders();
+}
+
+void FittingView::droppedRight(DisplayObject& thing, DisplayObject&) {
+    figure->addItem(thing.name);
+    std::erase(lacking, thing.name);
+    withdraw(thing);
+    thing.removeFromParent();
+    SoundManager::play(rules.fitSound);
+    onGoodAnswer();
+}
+
+}  // namespace kz

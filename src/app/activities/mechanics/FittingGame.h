@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DrawPool.h"
+#include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/FittedFigure.h"
+
+namespace kz {
+
+// Brings one figure after another and asks for the things that it lacks.
+class FittingModel : public ActivityModel {
+public:
+    explicit FittingModel(std::vector<Ref<FittedFigure>> figures) : figuresLeft(std::move(figures)) {}
+
+    void setNewItem() override;
+
+    Signal<Ref<FittedFigure>> newFigure;
+
+private:
+    void setNewModel();
+
+    DrawPool<Ref<FittedFigure>> figuresLeft;
+    Ref<FittedFigure> currentFigure;
+};
+
+// The child drags onto a figure what it lacks. Every other release is a wrong answer, wherever it happens.
+class FittingView : public DropView {
+public:
+    void updateFigure(const Ref<FittedFigure>& next);
+    [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& zone) const override;
+
+protected:
+    struct Rules {
+        // Children of the decor.
+        const char* figureContainer;
+        const char* thingsContainer;
+        // In design units.
+        Point figureAt;
+        const char* pickSound;
+        const char* fitSound;
+    };
+
+    explicit FittingView(const Rules& rules);
+
+    // Puts the figure's things and some others on show, through `shelve`.
+    virtual void stock() = 0;
+    // `count` of these words, the figure's own among them, in random order.
+    [[nodiscard]] std::vector<std::string> selection(const std::vector<std::string>& words, std::size_t count) const;
+    void shelve(const std::string& clipName, const std::string& key, Point at);
+
+    void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
+    void droppedWrong(DisplayObject& thing, DisplayObject&) override { droppedOutside(thing); }
+    void droppedOutside(DisplayObject&) override { onWrongAnswer(); }
+
+    Ref<FittedFigure> figure;
+    std::vector<std::string> lacking;
+
+private:
+    void pickedUp(DisplayObject& thing) override;
+    void hoverChanged(DisplayObject& zone, bool hovered) override;
+
+    Rules rules;
+};
+
+// The fitting game, on a theme's view and model.
+template <class View, class Model>
+class FittingController : public GameController<View, Model> {
+    void startDisplayingItems() override {
+        this->model->newFigure.add(this->view.get(), &FittingView::updateFigure);
+        this->model->newItem.add(this->view.get(), &ActivityView::updateNewItem);
+        this->view->goodAnswer.add(this->model.get(), &FittingModel::setNewItem);
+        this->model->setNewItem();
+    }
+};
+
+}  // namespace kz

@@ -6,6 +6,7 @@
 
 #include "drive/Judge.h"
 #include "drive/Places.h"
+#include "drive/Sounds.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
 #include "runtime/display/MovieClip.h"

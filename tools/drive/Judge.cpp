@@ -6,10 +6,7 @@
 #include "app/model/api/APIManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/AndrosphinxValidator.h"
-#include "platform/AudioOutput.h"
-#include "platform/MediaDecoder.h"
 #include "platform/VoiceDetector.h"
-#include "runtime/io/File.h"
 
 namespace kz {
 namespace {
@@ -46,15 +43,6 @@ Seconds endOfSpeechIn(const Utterance& sound) {
 }
 
 }  // namespace
-
-Utterance loadSound(const std::filesystem::path& file) {
-    const SoundData decoded = platform().media->decodeSound(File(file).read(), file.string());
-    Utterance sound{.rate = soundRate};
-    for (std::size_t index = 0; index < decoded.length(); ++index) {
-        sound.samples.push_back(static_cast<float>(decoded.samples[index * decoded.channels]) / 32768);
-    }
-    return sound;
-}
 
 void say(Driver& driver, const Utterance& sound) {
     driver.machine().voice().sayRecording(sound);

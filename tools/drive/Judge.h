@@ -7,9 +7,6 @@
 
 namespace kz {
 
-// A WAV file, or any other sound that the app can decode. Throws std::runtime_error.
-Utterance loadSound(const std::filesystem::path& file);
-
 // Plays a sound into the microphone, to its end.
 void say(Driver& driver, const Utterance& sound);
 

@@ -24,16 +24,16 @@ const std::map<std::string, Table, std::less<>> byLanguage{
     {"es", {
         {"a", "AA|AH|AE"}, {"e", "EY|EH|IH"}, {"ɛ", "EH|EY|IH"}, {"i", "IY|IH"}, {"ɪ", "IY|IH"}, {"o", "OW|AO"},
         {"ɔ", "AO|OW"}, {"u", "UW|UH|OW"}, {"ʊ", "UW"}, {"eɪ", "EY"},
-        {"p", "P|B"}, {"t", "T|D"}, {"k", "K|G"}, {"b", "B|V"}, {"β", "V|B|W"}, {"d", "D|DH"}, {"ð", "DH|D|_"},
-        {"ɣ", "G|W|_"}, {"θ", "S|TH"}, {"z", "S|Z"}, {"x", "HH|K"}, {"ɾ", "D|R"}, {"r", "R|D R|D|_"},
-        {"ʎ", "Y|JH|IY"}, {"ʝ", "Y|JH|IY"}, {"jj", "Y|JH|IY"}, {"l", "L"},
+        {"p", "P|B"}, {"t", "T|D|DH"}, {"k", "K|G"}, {"b", "B|V"}, {"β", "V|B|W"}, {"d", "D|DH"}, {"ð", "DH|D|_"},
+        {"ɣ", "G|W|_"}, {"θ", "S|TH|Z"}, {"z", "S|Z"}, {"x", "HH|K"}, {"ɾ", "D|R|ER"}, {"r", "R|D R|D|_"},
+        {"ʎ", "Y|JH|IY"}, {"ʝ", "Y|JH|IY"}, {"jj", "Y|JH|IY"}, {"s", "S|Z|TH"},
     }},
     {"fr", {
         {"a", "AA|AE|AH"}, {"ɑ", "AA|AE|AH"}, {"e", "EY|IH|IY"}, {"ɛ", "EH|EY|AE"}, {"i", "IY"}, {"o", "OW|AO|UW"},
         {"ɔ", "AO|AH|OW"}, {"u", "UW|OW"}, {"y", "UW|IY|IH"}, {"ɥ", "W|UW|Y"}, {"ø", "UH|ER|UW"}, {"œ", "AH|UH|ER"},
         {"ə", "AH|UH|ER|_"},
-        {"ɑ̃", "AA|AO|OW _|N"}, {"ɔ̃", "OW|AO _|N|M"}, {"ɛ̃", "AE|AH|AA _|N"}, {"œ̃", "AH|AE|AA _|N"},
-        {"p", "P|B"}, {"t", "T|D"}, {"k", "K|G"}, {"ʁ", "HH|R|G|_"}, {"r", "HH|R|G|_"}, {"ʒ", "ZH|SH|JH"},
+        {"ɑ̃", "AO|AA|OW _|N"}, {"ɔ̃", "OW|AO _|N|M"}, {"ɛ̃", "AE|EH|AA|AH _|N"}, {"œ̃", "AH|AE|AA _|N"},
+        {"p", "P|B"}, {"t", "T|D"}, {"k", "K|G"}, {"ʁ", "HH|R|G|K|L|_"}, {"r", "HH|R|G|K|L|_"}, {"ʒ", "ZH|SH|JH"},
     }},
 };
 

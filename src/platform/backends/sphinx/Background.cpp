@@ -18,15 +18,30 @@ int cheapestLastState(const std::vector<float>& totals) {
     return best;
 }
 
+std::vector<std::vector<std::int16_t>> bestSiblings(const SenoneCosts& costs, const PhoneSet& phones) {
+    const int plainSenones = phones.count() * statesPerPhone;
+    std::vector<std::vector<std::int16_t>> frames;
+    for (int frame = 0; frame < costs.frames; ++frame) {
+        const std::int16_t* row = costs.at(frame);
+        auto& best = frames.emplace_back(row, row + plainSenones);
+        for (int senone = plainSenones; senone < costs.senones; ++senone) {
+            std::int16_t& cost = best[phones.plainSenone(senone)];
+            cost = std::min(cost, row[senone]);
+        }
+    }
+    return frames;
+}
+
 }  // namespace
 
 Background Background::of(const SenoneCosts& costs, const PhoneSet& phones) {
     const int states = phones.count() * statesPerPhone;
-    const auto costOf = [&](int frame, int state) -> float {
-        return costs.at(frame)[phones.senones(state / statesPerPhone)[state % statesPerPhone]];
-    };
-
     Background background{std::vector<float>(costs.frames), std::vector<float>(costs.frames, unreachable)};
+    background.anyContext = bestSiblings(costs, phones);
+    const auto costOf = [&](int frame, int state) -> float {
+        const int senone = phones.senones(state / statesPerPhone)[state % statesPerPhone];
+        return background.lenientCost(costs, frame, senone, senone);
+    };
     std::vector<std::vector<int>> cameFrom(costs.frames, std::vector<int>(states));
     std::vector<float> totals(states, unreachable);
     totals[phones.silence() * statesPerPhone + statesPerPhone - 1] = 0;

@@ -8,11 +8,18 @@
 namespace kz::Decision {
 namespace {
 
-// Both are generous on purpose: a child who said it right and is not heard gives up, and the phrases of the theme keep
+// These are generous on purpose: a child who said it right and is not heard gives up, and the phrases of the theme keep
 // each other in check.
-constexpr float worstCostPerFrame = 10;
-constexpr float furthestBehindBest = 40;
+constexpr float worstCostPerFrame = 27;
+// A sentence's other words must not make up for one that is missing.
+constexpr float worstCostPerFrameOfAWord = 45;
 constexpr int fewestFrames = 10;
+constexpr int fewestFramesOfAWord = 25;
+
+// Noise brings all phrases closer together, so "nearly as good" is a share of the best one's lead over the field.
+constexpr float shareOfLead = 0.2f;
+constexpr float smallestLead = 200;
+constexpr float largestLead = 1500;
 
 struct Mark {
     double doubt;
@@ -20,7 +27,7 @@ struct Mark {
 };
 // A doubt of 1 is the limit of what is accepted. Past it the score falls steeply, to where not even the bonus of the
 // pet and the word book lifts it over the easiest pass mark.
-constexpr Mark marks[] = {{-0.2, 100}, {0.35, 91}, {1, 71}, {1.15, 51}, {1.3, 19}, {3, 0}};
+constexpr Mark marks[] = {{0, 100}, {0.45, 91}, {1, 71}, {1.15, 51}, {1.3, 19}, {3, 0}};
 
 double scoreFor(double doubt) {
     const auto* above = std::ranges::find_if(marks, [doubt](const Mark& mark) { return mark.doubt > doubt; });
@@ -30,14 +37,18 @@ double scoreFor(double doubt) {
     return std::lerp(below.score, above->score, (doubt - below.doubt) / (above->doubt - below.doubt));
 }
 
-double misfit(float cost, int frames) {
-    return cost / static_cast<float>(std::max(frames, fewestFrames)) / worstCostPerFrame;
+double misfit(const PhraseScore::Word& word, float worst) {
+    return word.cost / static_cast<float>(std::max(word.frames, fewestFramesOfAWord)) / worst;
 }
 
-double doubtOf(const PhraseScore& phrase, const PhraseScore& best) {
+double doubtOf(const PhraseScore& phrase, const std::vector<PhraseScore>& scores) {
     if (phrase.frames < fewestFrames) return std::numeric_limits<double>::infinity();
-    const double fit = misfit(phrase.cost, phrase.frames);
-    return &phrase == &best ? fit : std::max<double>(fit, (phrase.cost - best.cost) / furthestBehindBest);
+    const float best = scores.front().cost;
+    const float lead = std::clamp(scores[scores.size() / 2].cost - best, smallestLead, largestLead);
+    double doubt = std::max(phrase.cost / static_cast<float>(phrase.frames) / worstCostPerFrame,
+                            (phrase.cost - best) / (shareOfLead * lead));
+    for (const auto& word : phrase.words) doubt = std::max(doubt, misfit(word, worstCostPerFrameOfAWord));
+    return doubt;
 }
 
 }  // namespace
@@ -45,7 +56,7 @@ double doubtOf(const PhraseScore& phrase, const PhraseScore& best) {
 std::vector<std::string> hypotheses(const std::vector<PhraseScore>& scores) {
     std::vector<std::string> lines;
     for (const auto& phrase : scores) {
-        if (doubtOf(phrase, scores.front()) <= 1) lines.push_back(phrase.line);
+        if (doubtOf(phrase, scores) <= 1) lines.push_back(phrase.line);
     }
     return lines;
 }
@@ -56,7 +67,7 @@ Verification verification(const std::vector<PhraseScore>& scores, const std::str
     const auto phrase = std::ranges::find(scores, line, &PhraseScore::line);
     if (phrase == scores.end()) return result;
 
-    const double doubt = doubtOf(*phrase, scores.front());
+    const double doubt = doubtOf(*phrase, scores);
     result.score = scoreFor(doubt);
     for (auto& word : result.words) {
         const auto heard = std::ranges::find(phrase->words, PhraseList::lettersOf(word.text),
@@ -64,7 +75,7 @@ Verification verification(const std::vector<PhraseScore>& scores, const std::str
         // One word is too short to be judged alone, so it shares in the doubt about the whole phrase.
         word.score = heard == phrase->words.end()
                          ? result.score
-                         : std::midpoint(result.score, scoreFor(misfit(heard->cost, heard->frames)));
+                         : std::midpoint(result.score, scoreFor(misfit(*heard, worstCostPerFrame)));
     }
     return result;
 }

@@ -6,7 +6,7 @@ namespace kz {
 namespace {
 
 // In the unit of the senone costs.
-constexpr float secondChoiceCost = 15;
+constexpr float secondChoiceCost = 30;
 constexpr float listedArticleCost = 10;
 constexpr float otherArticleCost = 50;
 constexpr float pauseCost = 30;

@@ -73,6 +73,19 @@ PhoneSet::PhoneSet(const std::filesystem::path& modelFolder) {
         sequences.push_back(read<Senones>(input));
         require(std::ranges::max(sequences.back()) < senoneTotal);
     }
+
+    plainSenones.resize(senoneTotal);
+    for (int phone = 0; phone < count(); ++phone) {
+        require(std::ranges::max(senones(phone)) < count() * statesPerPhone);
+        for (const auto senone : senones(phone)) plainSenones[senone] = senone;
+    }
+    for (std::size_t place = 0; place < triphoneSequences.size(); ++place) {
+        if (triphoneSequences[place] < 0) continue;
+        const Senones& plain = senones(static_cast<int>(place / names.size() % names.size()));
+        for (int state = 0; state < statesPerPhone; ++state) {
+            plainSenones[sequences[triphoneSequences[place]][state]] = plain[state];
+        }
+    }
 }
 
 int PhoneSet::find(std::string_view name) const {

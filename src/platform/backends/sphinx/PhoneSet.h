@@ -28,6 +28,8 @@ public:
 
     [[nodiscard]] const Senones& senones(int phone) const { return sequences[plainSequences[phone]]; }
     [[nodiscard]] const Senones& senones(int left, int phone, int right, bool beginsWord, bool endsWord) const;
+    // The senone of the same phone and state without regard to neighbours. These come first among the senones.
+    [[nodiscard]] int plainSenone(int senone) const { return plainSenones[senone]; }
 
 private:
     [[nodiscard]] std::size_t placeOf(int position, int left, int phone, int right) const;
@@ -36,6 +38,7 @@ private:
     int silencePhone = 0;
     int senoneTotal = 0;
     std::vector<Senones> sequences;
+    std::vector<std::uint16_t> plainSenones;
     std::vector<std::int32_t> plainSequences;
     // By `placeOf`; -1 where the model has no such triphone.
     std::vector<std::int32_t> triphoneSequences;

@@ -7,7 +7,11 @@ namespace kz {
 namespace {
 
 // What a frame of other speech costs before or after the phrase: an "um" is forgiven, half of another word is not.
-constexpr float otherSpeechCost = 25;
+constexpr float otherSpeechCost = 60;
+constexpr float quietCost = 4;
+constexpr float nextStateCost = 7;
+// The first two states of a phone last two frames at least, so that a long word cannot be squeezed into a short one.
+constexpr int stateChain[] = {0, 0, 1, 1, 2};
 constexpr float beam = 1200;
 constexpr float unreachable = std::numeric_limits<float>::infinity();
 
@@ -54,9 +58,10 @@ void PhraseModel::expand(const PhoneGraph& graph, const PhoneSet& phones) {
                                                      right.word != node.word);
                 const auto [first, isNew] = firstStates.try_emplace(senones, static_cast<int>(states.size()));
                 if (isNew) {
-                    for (const int senone : senones) {
-                        const int state = addState({Kind::speech, senone, node.word});
-                        if (state > first->second) states[state - 1].arcs.push_back({state});
+                    for (const int place : stateChain) {
+ const int senone = senones[place];
+                        const int state = addState({Kind::speech, senone, phones.plainSenone(senone), node.word});
+                        if (state > first->second) states[state - 1].arcs.push_back({state, nextStateCost});
                     }
                     feeding[out].push_back(static_cast<int>(states.size()) - 1);
                 }
@@ -74,8 +79,10 @@ int PhraseModel::addState(State state) {
 }
 
 float PhraseModel::costOf(const State& state, int frame, const SenoneCosts& costs, const Background& background) {
-    if (state.kind == Kind::speech) return costs.at(frame)[state.senone] - background.anyPhones[frame];
-    const float quiet = background.quiet[frame] - background.anyPhones[frame];
+    if (state.kind == Kind::speech) {
+        return background.lenientCost(costs, frame, state.senone, state.plainSenone) - background.anyPhones[frame];
+    }
+    const float quiet = background.quiet[frame] - background.anyPhones[frame] + quietCost;
     return state.kind == Kind::pause ? quiet : std::min(quiet, otherSpeechCost);
 }
 

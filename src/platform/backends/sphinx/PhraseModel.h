@@ -27,6 +27,7 @@ private:
     struct State {
         Kind kind = Kind::speech;
         int senone = 0;
+        int plainSenone = 0;
         int word = PhoneGraph::noWord;
         std::vector<Arc> arcs;
     };

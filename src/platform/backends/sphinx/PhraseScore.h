@@ -5,8 +5,7 @@
 
 namespace kz {
 
-// How well one phrase explains a sound. Costs are in tenths of a nat above those of free phones: lower is better, and
-// a phrase that was said clearly comes near or below 0.
+// How well one phrase explains a sound. Costs are in tenths of a nat above those of free phones: lower is better.
 struct PhraseScore {
     struct Word {
         std::string text;

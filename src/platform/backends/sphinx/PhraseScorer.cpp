@@ -9,7 +9,14 @@ namespace kz {
 namespace {
 
 // The model was trained on adults. Played slower, a child's voice comes down to theirs.
-constexpr double slowdowns[] = {1, 1.15, 1.32};
+std::array<double, 2> slowdownsFor(std::optional<double> pitch) {
+    constexpr double highestManHertz = 170;
+    constexpr double highestWomanHertz = 235;
+    if (!pitch) return {1, 1.22};
+    if (*pitch < highestManHertz) return {1, 1.1};
+    if (*pitch < highestWomanHertz) return {1.1, 1.22};
+    return {1.22, 1.35};
+}
 
 // Back to the time in which it was spoken, so that the slowdowns can be compared.
 void speedUp(PhraseScore& score, double slowdown) {
@@ -42,7 +49,7 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     if (!speech) return {};
 
     std::map<std::string, PhraseScore> best;
-    for (const double slowdown : slowdowns) {
+    for (const double slowdown : slowdownsFor(VoiceSignal::pitchOf(*speech))) {
         const auto costs = acousticModel.score(VoiceSignal::resampled(*speech, AcousticModel::sampleRate, slowdown));
         const auto background = Background::of(costs, acousticModel.phones());
         for (const auto& phrase : phrases) {

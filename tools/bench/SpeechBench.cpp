@@ -1,0 +1,133 @@
+#include <QProcess>
+
+#include "Bench.h"
+#include "drive/Judge.h"
+#include "drive/Sounds.h"
+#include "pack/build/Disk.h"
+#include "platform/Files.h"
+#include "platform/backends/sphinx/SphinxRecognizer.h"
+#include "runtime/core/Text.h"
+
+namespace kz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Share {
+    void add(bool counts) {
+        hits += counts;
+        ++tries;
+    }
+    [[nodiscard]] double percent() const { return 100.0 * hits / tries; }
+
+    int hits = 0;
+    int tries = 0;
+};
+
+fs::path buildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+fs::path recordingsOf(Language language) {
+    const fs::path folder = buildFolder() / "recordings";
+    if (QProcess::execute(KIVOZAM_SOURCE_DIR "/tools/bench/fetch-recordings", {folder.c_str()}) != 0) {
+        throw std::runtime_error("The recordings could not be fetched; \"apt-get update\" may help");
+    }
+    return folder / editionName(language);
+}
+
+// The English edition scores the recording anew for every word asked, so it is asked a few of the others in turn.
+std::vector<std::string> otherKeys(const Catalogue::Topic& theme, const std::string& key, Language language, int turn) {
+    constexpr int oneIn = 4;
+    std::vector<std::string> keys;
+    for (const auto& word : theme.words) {
+        if (word.key != key && (language != Language::english || turn++ % oneIn == 0)) keys.push_back(word.key);
+    }
+    return keys;
+}
+
+void measureWords(Driver& driver, Language language, double target) {
+    Share right, high, wrong;
+    std::vector<double> delays;
+    const fs::path folder = recordingsOf(language);
+    for (const auto& file : pack::filesBelow(folder / "plain")) {
+        const auto name = Text::split(file.filename().string(), ".");
+        const std::string &theme = name[0], &key = name[1];
+        Judge judge(driver, theme, 2);
+        judge.listen(loadSound(file));
+        const auto verdict = judge.verdictOn(key);
+        right.add(verdict.accepted);
+        delays.push_back(verdict.delay / 1ms);
+        for (const auto& other : otherKeys(*Catalogue::find(language, theme), key, language, right.tries)) {
+            wrong.add(judge.verdictOn(other).accepted);
+        }
+        judge.listen(loadSound(folder / "high" / file.filename()));
+        high.add(judge.verdictOn(key).accepted);
+    }
+    Bench::atLeast("Right word accepted", right.percent(), target, "%");
+    Bench::atLeast("Right word accepted, 400 cents higher (no target)", high.percent(), 0, "%");
+    Bench::atMost("Another word of the theme accepted", wrong.percent(), 3, "%");
+    Bench::atMost("Verdict after a word, 90th percentile", Bench::percentile(delays, 0.9), 500, "ms");
+}
+
+void measureSentences(Driver& driver, Language language) {
+    constexpr std::size_t perTheme = 3;
+    Share right, wrong;
+    std::vector<double> delays;
+    for (const auto& theme : Catalogue::themes(language)) {
+        Judge judge(driver, theme.key, 3);
+        for (std::size_t sample = 0; sample < perTheme; ++sample) {
+            const std::size_t place = sample * theme.words.size() / perTheme;
+            judge.listen(ownVoice(theme.key, "soundlong", theme.words[place].target));
+            const auto verdict = judge.verdictOn(theme.words[place].key);
+            right.add(verdict.accepted);
+            delays.push_back(verdict.delay / 1ms);
+            wrong.add(judge.verdictOn(theme.words[place + 1].key).accepted);
+        }
+    }
+    Bench::atLeast("Own sentence accepted", right.percent(), 90, "%");
+    Bench::atMost("Another sentence of the theme accepted", wrong.percent(), 3, "%");
+    Bench::atMost("Verdict after a sentence, median", Bench::percentile(delays, 0.5), 500, "ms");
+}
+
+void measureNoise(Driver& driver, Language language) {
+    int accepted = 0;
+    for (const char* key : {"numbers020", "colors", "alphabet"}) {
+        Judge judge(driver, key, 2);
+        for (const auto& noise : steadyNoises()) {
+            judge.listen(noise);
+            for (const auto& word : Catalogue::find(language, key)->words) accepted += judge.verdictOn(word.key).accepted;
+        }
+    }
+    Bench::atMost("Silence or steady noise accepted", accepted, 0, "times");
+}
+
+// The headless platform loads the real recogniser only when it is needed, so this one is loaded by hand.
+void measureLoading(Driver& driver, Language language) {
+    const auto recognizer = makeSphinxRecognizer(platform().mailbox);
+    auto model = SpeechModel::shipped(platform().files->folder(Folder::application),
+                                      std::string(languageCode(language)), "classroom", 3);
+    model.workFolder = driver.machine().dataHome();
+    const double milliseconds = Bench::millisecondsFor([&] {
+        const Judge copyingTheModel(driver, "classroom", 3);
+        bool isLoaded = false;
+        recognizer->load(model, [&](const auto& /*error*/) { isLoaded = true; });
+        driver.waitUntil([&] { return isLoaded; });
+    });
+    Bench::atMost("Loop ready", milliseconds, 500, "ms");
+}
+
+void measure(Language language, double rightWordTarget) {
+    Driver driver({.machine = {.edition = std::string(editionName(language))}});
+    measureLoading(driver, language);
+    measureWords(driver, language, rightWordTarget);
+    measureSentences(driver, language);
+    measureNoise(driver, language);
+}
+
+const Bench::Group english("speech-english", [] { measure(Language::english, 98); });
+const Bench::Group spanish("speech-spanish", [] { measure(Language::spanish, 94); });
+const Bench::Group french("speech-french", [] { measure(Language::french, 92); });
+
+}  // namespace
+}  // namespace kz

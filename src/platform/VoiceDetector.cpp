@@ -13,6 +13,7 @@ constexpr float highPassHertz = 250;
 
 constexpr float digitalSilenceDecibels = -100;
 constexpr float faintestVoiceDecibels = -62;
+constexpr float usualVoiceDecibels = -40;
 constexpr float aboveNoiseDecibels = 6;
 // Echo and breath are further below the loudest syllable than this.
 constexpr float belowPeakDecibels = 35;
@@ -66,6 +67,11 @@ std::optional<VoiceDetector::Stretch> VoiceDetector::voice() const {
         found = Stretch{found ? found->begin : end - run * blockSize, end};
     }
     return found;
+}
+
+bool VoiceDetector::isLoudNow() const {
+    const auto latest = std::span(levels).last(std::min(levels.size(), noiseWindowBlocks + 1));
+    return std::ranges::any_of(latest, [](float level) { return level > usualVoiceDecibels; });
 }
 
 bool VoiceDetector::isSteady(Stretch stretch) const {

@@ -25,6 +25,8 @@ public:
 
     // From the start of the first sound to the end of the last; clicks do not count.
     [[nodiscard]] std::optional<Stretch> voice() const;
+    // Whether the latest sound is as loud as a voice. A drawn-out vowel cannot be told from the room until it ends.
+    [[nodiscard]] bool isLoudNow() const;
     // Whether a stretch keeps one loudness for longer than a voice does: a fan or a hum that was switched on.
     [[nodiscard]] bool isSteady(Stretch stretch) const;
 

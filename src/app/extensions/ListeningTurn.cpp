@@ -48,7 +48,7 @@ void ListeningTurn::stop() {
 void ListeningTurn::decide() {
     const auto voice = detector.voice();
     if (!voice) {
-        if (stopping || !hearing) finish({});
+        if (!hearing || (stopping && !detector.isLoudNow())) finish({});
         return;
     }
     if (!std::exchange(hasSpoken, true)) speechStarted.dispatch();

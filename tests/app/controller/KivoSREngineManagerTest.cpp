@@ -59,7 +59,8 @@ protected:
 };
 
 class OnBothSystems : public SpeechManagerTest, public testing::WithParamInterface<Os> {};
-INSTANTIATE_TEST_SUITE_P(Speech, OnBothSystems, testing::Values(Os::android, Os::ios));
+INSTANTIATE_TEST_SUITE_P(Speech, OnBothSystems, testing::Values(Os::android, Os::ios),
+                         [](const auto& os) { return os.param == Os::ios ? "ios" : "android"; });
 
 TEST_P(OnBothSystems, ATurnEndsSoonAfterTheAnswerAndReleasesTheMicrophone) {
     open("french", GetParam());

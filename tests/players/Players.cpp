@@ -11,6 +11,7 @@
 #include "players/DropPlayer.h"
 #include "players/MemoryPlayer.h"
 #include "players/SnowballPlayer.h"
+#include "players/SpeakingPlayer.h"
 #include "players/TreasurePlayer.h"
 #include "runtime/core/Random.h"
 
@@ -30,6 +31,7 @@ bool player(Driver& driver, ActivityView& view, bool right) {
 constexpr Player players[] = {
     player<CatchingView, playCatching>,
     player<DropView, playDropping>,
+    player<ExpView, playSpeaking>,
     player<MemoryView, playMemory>,
     player<WinterClothesCompView, playSnowballs>,
     player<Numbers020CompView, playTreasureHunt>,

@@ -5,6 +5,7 @@
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
+#include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
@@ -42,9 +43,8 @@ constexpr Game listeningGames[] = {
 
 Ref<ActivityController> ActivityController::getActivityController(const std::string& theme, const std::string& type) {
     const auto* game = std::ranges::find(listeningGames, theme, &Game::theme);
-    if (game == std::end(listeningGames) || type != "comp")
-        throw std::logic_error("Game controller undefined for " + theme);
-    return game->build();
+    if (game == std::end(listeningGames)) throw std::logic_error("Game controller undefined for " + theme);
+    return type == "comp" ? game->build() : buildSpeakingGame(theme);
 }
 
 }  // namespace kz

@@ -53,7 +53,11 @@ protected:
     // The usual new target of a listening game: full delays for repeat and hint, then `newItem`.
     void announce(const std::string& key);
 
+    [[nodiscard]] bool isPaused() const { return paused; }
+
     Seconds additionalRepeatDelay = 0s;
+    // What waits for the child's turn to end. A pause, an answer or a new item cancels it.
+    Owner waitsForSpeech;
 
 private:
     Timer& arm(std::optional<Timer>& timer, Seconds delay, int repeatCount);
@@ -62,7 +66,6 @@ private:
 
     std::string item;
     std::optional<Timer> stopWatch, skipTimer, repeatTimer, kivoBubbleTimer;
-    Owner waitsForSpeech;
     bool paused = false;
     bool timerEndPlaying = false;
     bool isGameCompleted = false;

@@ -9,7 +9,7 @@
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/Debugger.h"
-#include "app/view/interfaces/SpeechButton.h"
+#include "app/view/interfaces/SoundToolView.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
 #include "runtime/core/Timer.h"
@@ -135,6 +135,14 @@ void useButton(Ref<SpeechButton>& place, const Ref<SpeechButton>& button) {
     button->cheatTriggered.add(&onCheat);
 }
 
+Ref<SoundToolView> soundToolIn(Ref<SpeechButton>& place, int level) {
+    if (!place) useButton(place, make<SoundToolView>());
+    auto button = place.as<SoundToolView>();
+    button->setMode(level);
+    button->alpha = 1;
+    return button;
+}
+
 void disposeButton(Ref<SpeechButton>& place) {
     if (const auto button = std::exchange(place, nullptr)) button->dispose();
     closeTurn();
@@ -225,6 +233,14 @@ void KivoSREngineManager::resume() {
         theme == AccountManager::currentThemeSelected) {
         startSRLoop(theme, AccountManager::currentActivityLevel);
     }
+}
+
+Ref<SoundToolView> KivoSREngineManager::getSoundToolView() {
+    return soundToolIn(state().activityButton, AccountManager::currentActivityLevel);
+}
+
+Ref<SoundToolView> KivoSREngineManager::getSoundToolTrainingView() {
+    return soundToolIn(state().trainingButton, SoundToolView::trainingLevel);
 }
 
 void KivoSREngineManager::useSoundTool(const Ref<SpeechButton>& button) {

@@ -7,6 +7,7 @@
 
 namespace kz {
 
+class SoundToolView;
 class SpeechButton;
 
 // What the recogniser may have heard in one turn, best first. Entries may be empty.
@@ -32,6 +33,9 @@ public:
     static void pause();
     static void resume();
 
+    // Each is made at its first request, and used until it is disposed.
+    static Ref<SoundToolView> getSoundToolView();
+    static Ref<SoundToolView> getSoundToolTrainingView();
     // Connects a button and keeps it until it is disposed. The activity button also serves the pet area, the training
     // button the word book.
     static void useSoundTool(const Ref<SpeechButton>& button);

@@ -1,0 +1,70 @@
+#include "app/activities/speaking/ExpView.h"
+
+#include "app/controller/KivoSREngineManager.h"
+#include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/view/tutorials/TutorialSteps.h"
+
+namespace kz {
+
+ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
+    soundTool->visible = false;
+    activityInterface->addChild(soundTool);
+    // The microphone must not hear the app.
+    soundTool->startListening.add(this, [] { SoundManager::setMasterVolume(0); });
+    soundTool->stopListening.add(this, &ActivityView::resumeAmbiance);
+
+    // Once the flow listens too: it takes the child back to the menu if there is no way to be heard.
+    later([this] {
+        KivoSREngineManager::startSRLoop(AccountManager::currentThemeSelected, level);
+        if (KivoSREngineManager::isReady) return startCountdown();
+        KivoSREngineManager::SRLoopStarted.addOnce(this, &ExpView::startCountdown);
+    });
+}
+
+void ExpView::onCountdownFinished() {
+    soundTool->visible = !paused;
+    if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
+        activityInterface->add<TutorialExpActivity>(soundTool);
+    }
+}
+
+void ExpView::updateNewItem(const std::string& key) {
+    currentTarget = key;
+    present(key);
+    if (level < 3 || paused) return;
+    SoundManager::startComputingSound("question");
+    SoundManager::play("question");
+}
+
+void ExpView::onItemSkipped() {
+    currentTarget.clear();
+    disposeKivoBubble();
+    skip();
+}
+
+void ExpView::resume() {
+    ActivityView::resume();
+    if (!target().empty()) KivoSREngineManager::setCurrentWord(target());
+}
+
+void ExpView::react(std::string_view label, Seconds time) {
+    hideMouth(time);
+    ui->child("character").gotoAndPlay(label);
+}
+
+void ExpView::inactivateSoundTool() {
+    killTweens(soundTool);
+    soundTool->inactivate();
+}
+
+void ExpView::activateSoundTool(Seconds delay) {
+    delayedCall(soundTool, delay, [this] { soundTool->activate(); });
+}
+
+void ExpView::finish() {
+    SoundManager::stopPlaying("question");
+    KivoSREngineManager::disposeSoundTool();
+}
+
+}  // namespace kz

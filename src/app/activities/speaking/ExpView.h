@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/activities/ActivityView.h"
+#include "app/view/interfaces/SoundToolView.h"
+
+namespace kz {
+
+// What every speaking game shows besides its scene: the speech button and, at level 3, the spoken question.
+// A game says how it presents an item, and what happens on a good answer and on a skip.
+class ExpView : public ActivityView {
+public:
+    void updateNewItem(const std::string& key) override;
+    virtual void celebrate() = 0;
+    void onItemSkipped();
+    void resume() override;
+
+    // For a game without delays in the table, which asks for the next item itself.
+    Signal<> needNewItem;
+    const Ref<SoundToolView> soundTool;
+
+protected:
+    ExpView();
+
+    virtual void present(const std::string& key) = 0;
+    virtual void skip() = 0;
+
+    // Plays a label of the decor's `character`, with the lip-sync mouth hidden meanwhile.
+    void react(std::string_view label, Seconds time = 1s);
+    void inactivateSoundTool();
+    void activateSoundTool(Seconds delay = 0s);
+
+private:
+    void onCountdownFinished() override;
+    void finish() override;
+};
+
+}  // namespace kz

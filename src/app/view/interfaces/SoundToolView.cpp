@@ -94,7 +94,8 @@ void SoundToolView::leave() {
 void SoundToolView::place() {
     // Its hints move, and must not move the button with them.
     const Ref<DisplayObject> body = ui->child("body");
-    const bool right = autoPositioningBlocked || Engine::getInterfaceOrientation() == "UIInterfaceOrientationLandscapeRight";
+    const bool right =
+        autoPositioningBlocked || Engine::getInterfaceOrientation() == "UIInterfaceOrientationLandscapeRight";
     ResolutionTools::align(body, ResolutionTools::BOTTOM, edgeMargin);
     ResolutionTools::align(body, right ? ResolutionTools::RIGHT : ResolutionTools::LEFT, edgeMargin);
     setPosition(body->position());
@@ -104,7 +105,8 @@ void SoundToolView::place() {
 void SoundToolView::onTap() {
     if (!usable) return;
     if (Constants::USE_SOAPBOX && !NetworkInfo_proxy::isConnectionAvailable()) {
-        return MainView::instance().showMessage(global::getText("PopUps.noconnectionSR_title"), global::getText("PopUps.noconnectionSR_text"));
+        return MainView::instance().showMessage(global::getText("PopUps.noconnectionSR_title"),
+                                                global::getText("PopUps.noconnectionSR_text"));
     }
     Engine::SRisActive = true;
     usable = false;
@@ -142,7 +144,7 @@ void SoundToolView::doStartListening() {
 void SoundToolView::limitListening() {
     const int length = Text::length(TranslationManager::getTranslation(Engine::currentWord));
     Seconds limit = timePerCharacter * length;
-    if (asksForSentence()) limit += length < 2 ? 2.5s : limit;
+    if (asksForSentence()) limit += length < 2 ? Seconds(2.5) : limit;
     waits.after(limit, [] {
         Debugger::log("Forced recording to stop");
         // The sound stays off until the analysing state, as a word in progress is heard to its end.

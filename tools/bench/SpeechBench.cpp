@@ -67,6 +67,7 @@ void measureWords(Driver& driver, Language language, double target) {
     Bench::atLeast("Right word accepted", right.percent(), target, "%");
     Bench::atLeast("Right word accepted, 400 cents higher (no target)", high.percent(), 0, "%");
     Bench::atMost("Another word of the theme accepted", wrong.percent(), 3, "%");
+    Bench::atMost("Verdict after a word, median", Bench::percentile(delays, 0.5), 500, "ms");
     Bench::atMost("Verdict after a word, 90th percentile", Bench::percentile(delays, 0.9), 500, "ms");
 }
 
@@ -96,7 +97,8 @@ void measureNoise(Driver& driver, Language language) {
         Judge judge(driver, key, 2);
         for (const auto& noise : steadyNoises()) {
             judge.listen(noise);
-            for (const auto& word : Catalogue::find(language, key)->words) accepted += judge.verdictOn(word.key).accepted;
+            for (const auto& word : Catalogue::find(language, key)->words)
+                accepted += judge.verdictOn(word.key).accepted;
         }
     }
     Bench::atMost("Silence or steady noise accepted", accepted, 0, "times");

@@ -8,7 +8,7 @@ namespace kz {
 namespace {
 
 // Longer than the silence inside a word.
-constexpr Seconds pauseToAsk = 150ms;
+constexpr Seconds pauseToAsk = 190ms;
 constexpr Seconds pauseAfterAnswer = 380ms;
 constexpr Seconds pauseAfterHesitation = 1s;
 // The end of the voice wanders a little as the detector learns the room.

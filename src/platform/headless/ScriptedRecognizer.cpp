@@ -36,6 +36,7 @@ void ScriptedRecognizer::say(std::string text) {
 
 void ScriptedRecognizer::sayRecording(const Utterance& recording) {
     script.reset();
+    loadWaitingModel();
     microphone->play(recording);
 }
 
@@ -46,9 +47,13 @@ void ScriptedRecognizer::load(SpeechModel model, Loaded done) {
     mailbox->post([done = std::move(done), error] { done(error); });
 }
 
+void ScriptedRecognizer::loadWaitingModel() {
+    if (waitingModel) real->load(*std::exchange(waitingModel, std::nullopt), [](const auto& /*error*/) {});
+}
+
 void ScriptedRecognizer::recognize(Utterance utterance, Recognized done) {
     if (script) return mailbox->post([done = std::move(done), text = *script] { done({text}); });
-    if (waitingModel) real->load(*std::exchange(waitingModel, std::nullopt), [](const auto& /*error*/) {});
+    loadWaitingModel();
     real->recognize(std::move(utterance), std::move(done));
 }
 

@@ -23,6 +23,8 @@ public:
     void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) override;
 
 private:
+    void loadWaitingModel();
+
     std::shared_ptr<Mailbox> mailbox;
     std::shared_ptr<ScriptedMicrophone> microphone;
     std::shared_ptr<Recognizer> real;

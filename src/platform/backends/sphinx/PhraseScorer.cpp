@@ -9,13 +9,21 @@ namespace kz {
 namespace {
 
 // The model was trained on adults. Played slower, a child's voice comes down to theirs.
-std::array<double, 2> slowdownsFor(std::optional<double> pitch) {
+std::vector<double> slowdownsForPitch(std::optional<double> pitch) {
     constexpr double highestManHertz = 170;
     constexpr double highestWomanHertz = 235;
     if (!pitch) return {1, 1.22};
     if (*pitch < highestManHertz) return {1, 1.1};
     if (*pitch < highestWomanHertz) return {1.1, 1.22};
     return {1.22, 1.35};
+}
+
+std::vector<double> slowdownsFor(const Utterance& speech) {
+    // Scoring a long sentence twice would keep the child waiting.
+    constexpr double longestSecondsScoredTwice = 2;
+    const auto both = slowdownsForPitch(VoiceSignal::pitchOf(speech));
+    if (static_cast<double>(speech.samples.size()) <= longestSecondsScoredTwice * speech.rate) return both;
+    return {(both.front() + both.back()) / 2};
 }
 
 // Back to the time in which it was spoken, so that the slowdowns can be compared.
@@ -49,7 +57,7 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     if (!speech) return {};
 
     std::map<std::string, PhraseScore> best;
-    for (const double slowdown : slowdownsFor(VoiceSignal::pitchOf(*speech))) {
+    for (const double slowdown : slowdownsFor(*speech)) {
         const auto costs = acousticModel.score(VoiceSignal::resampled(*speech, AcousticModel::sampleRate, slowdown));
         const auto background = Background::of(costs, acousticModel.phones());
         for (const auto& phrase : phrases) {

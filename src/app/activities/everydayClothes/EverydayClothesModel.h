@@ -12,6 +12,10 @@ public:
     EverydayClothesModel(std::string name, std::vector<std::string> garments, Gender gender)
         : FittedFigure(std::move(name), std::move(garments), Children::things), gender(gender) {}
 
+    static Ref<EverydayClothesModel> create(const char* name, Gender gender, std::vector<std::string> garments) {
+        return make<EverydayClothesModel>(name, std::move(garments), gender);
+    }
+
     const Gender gender;
 };
 

@@ -71,6 +71,7 @@ void MemoryView::takePair() {
         tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
     }
     onGoodAnswer();
+    ui->child("character").gotoAndPlay("goodAnswer");
     if (--pairsLeft == 0) tween(cards, 500ms).delay(500ms).alpha(0).then([this] { allCardsValidated.dispatch(); });
 }
 
@@ -78,6 +79,7 @@ void MemoryView::rejectPair() {
     ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
     onWrongAnswer();
+    ui->child("character").gotoAndPlay("wrongAnswer");
 }
 
 void MemoryView::turnBack() {

@@ -1,6 +1,11 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
+#include "app/activities/city/exp/CityExpView.h"
+#include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/speaking/ExpController.h"
+#include "app/activities/toys/exp/ToysExpView.h"
+#include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/winterClothes/exp/WinterClothesExpView.h"
 
 namespace kz {
 namespace {
@@ -19,6 +24,12 @@ struct SpeakingGame {
 
 // A speaking game is its view, its art and a row here.
 const std::vector<SpeakingGame> speakingGames = {
+    {"everydayClothes", buildEverydayClothesExp, {.good = 700ms, .skip = 1s}},
+    {"vegetables", build<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
+    {"city", build<CityExpView>, {.good = 2800ms, .skip = 1s}},
+    {"winterClothes", build<WinterClothesExpView>, {.good = 1300ms, .skip = 800ms}},
+    {"toys", build<ToysExpView>, {.good = 200ms, .skip = 200ms}},
+
 };
 
 }  // namespace

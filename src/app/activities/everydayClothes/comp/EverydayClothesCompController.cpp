@@ -8,17 +8,22 @@ namespace {
 
 std::vector<Ref<FittedFigure>> modelList() {
     using enum EverydayClothesModel::Gender;
-    const auto model = [](const char* name, EverydayClothesModel::Gender gender, std::vector<std::string> garments) {
-        return make<EverydayClothesModel>(name, std::move(garments), gender);
-    };
+    const auto model = EverydayClothesModel::create;
     return {
-        model("model1", girl, {"skirt", "glasses", "hat"}), model("model1b", girl, {"sweatshirt", "pants", "socks"}),
-        model("model2", boy, {"suit", "tie"}), model("model2b", boy, {"shirt", "jeans", "belt"}),
-        model("model3", girl, {"dress", "shoes"}), model("model3b", girl, {"skirt", "tshirt"}),
-        model("model4", boy, {"jeans", "sweatshirt"}), model("model4b", boy, {"suit", "tie"}),
-        model("model5", girl, {"socks", "slippers"}), model("model5b", girl, {"glasses", "slippers"}),
-        model("model6", boy, {"shirt", "pants", "belt"}), model("model6b", boy, {"shorts", "shoes"}),
-        model("model7", girl, {"shorts", "tshirt"}), model("model7b", girl, {"hat", "dress"}),
+        model("model1", girl, {"skirt", "glasses", "hat"}),
+        model("model1b", girl, {"sweatshirt", "pants", "socks"}),
+        model("model2", boy, {"suit", "tie"}),
+        model("model2b", boy, {"shirt", "jeans", "belt"}),
+        model("model3", girl, {"dress", "shoes"}),
+        model("model3b", girl, {"skirt", "tshirt"}),
+        model("model4", boy, {"jeans", "sweatshirt"}),
+        model("model4b", boy, {"suit", "tie"}),
+        model("model5", girl, {"socks", "slippers"}),
+        model("model5b", girl, {"glasses", "slippers"}),
+        model("model6", boy, {"shirt", "pants", "belt"}),
+        model("model6b", boy, {"shorts", "shoes"}),
+        model("model7", girl, {"shorts", "tshirt"}),
+        model("model7b", girl, {"hat", "dress"}),
     };
 }
 
@@ -31,8 +36,11 @@ bool EverydayClothesCompModel::isSmallItem(const std::string& key) {
 }
 
 EverydayClothesCompView::EverydayClothesCompView()
-    : FittingView({.figureContainer = "modelContainer", .thingsContainer = "clothesContainer", .figureAt = {925, 200},
-                   .pickSound = "getSound", .fitSound = "dropSound"}) {
+    : FittingView({.figureContainer = "modelContainer",
+                   .thingsContainer = "clothesContainer",
+                   .figureAt = {925, 200},
+                   .pickSound = "getSound",
+                   .fitSound = "dropSound"}) {
     startSounds(0.7, {"dropSound", "getSound"});
     MovieClip& character = ui->child("character");
     character.gotoAndStop(level == 1 ? 1 : 2);
@@ -50,8 +58,10 @@ void EverydayClothesCompView::stock() {
     for (const std::string& key : ActivityContent::getThemeVocabularyList("everydayClothes")) {
         (EverydayClothesCompModel::isSmallItem(key) ? small : big).push_back(key);
     }
-    for (double slot = 0; const std::string& key : selection(big, 5)) shelve("bigClothes", key, {470 + 110 * slot++, 312});
-    for (double slot = 0; const std::string& key : selection(small, 4)) shelve("smallClothes", key, {470 + 150 * slot++, 218});
+    for (double slot = 0; const std::string& key : selection(big, 5))
+        shelve("bigClothes", key, {470 + 110 * slot++, 312});
+    for (double slot = 0; const std::string& key : selection(small, 4))
+        shelve("smallClothes", key, {470 + 150 * slot++, 218});
 }
 
 }  // namespace kz

@@ -1,0 +1,102 @@
+#include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+// Between them they wear each word of the theme once.
+std::vector<Ref<EverydayClothesModel>> modelList() {
+    using enum EverydayClothesModel::Gender;
+    const auto model = EverydayClothesModel::create;
+    return {
+        model("model1", girl, {"hat"}),
+        model("model1b", girl, {"pants"}),
+        model("model2", boy, {"suit"}),
+        model("model2b", boy, {"shirt", "jeans"}),
+        model("model3", girl, {"shoes"}),
+        model("model3b", girl, {"skirt"}),
+        model("model4", boy, {"sweatshirt"}),
+        model("model4b", boy, {"tie"}),
+        model("model5", girl, {"socks", "slippers"}),
+        model("model5b", girl, {"glasses"}),
+        model("model6", boy, {"belt"}),
+        model("model6b", boy, {"shorts"}),
+        model("model7", girl, {"tshirt"}),
+        model("model7b", girl, {"dress"}),
+    };
+}
+
+}  // namespace
+
+EverydayClothesExpModel::EverydayClothesExpModel() : modelLeft(modelList()) {
+    skipItemTimerComplete.add(this, [this] { skipped = true; });
+}
+
+void EverydayClothesExpModel::setNewItem() {
+    if (!currentModel || std::exchange(skipped, false)) return setNewModel();
+    if (currentModel->allItemsAdded()) return delayedCall(this, 1s, [this] { setNewModel(); });
+    ExpModel::setNewItem();
+}
+
+void EverydayClothesExpModel::setNewModel() {
+    if (currentModel) currentModel->dispose();
+    currentModel = modelLeft.draw();
+    currentModel->init();
+    newModel.dispatch(currentModel);
+    ExpModel::setNewItem();
+}
+
+EverydayClothesExpView::EverydayClothesExpView() : bubble(*this, ui->child("bubble"), {176, 158}) {
+    startSounds(0.2, {"curtainCloseSound", "curtainOpenSound", "machineBrokenSound", "machineSound", "boyHappy",
+                      "boySad", "girlHappy", "girlSad"});
+    addMouthForLipSync({350, 463});
+    ui->child("machine").on("animFinished").add(this, [this] { showMouth(); });
+}
+
+void EverydayClothesExpView::updateModel(const Ref<EverydayClothesModel>& next) {
+    const auto reveal = [this] {
+        model->view->setPosition(ResolutionTools::pos({890, 740}));
+        ui->child("modelContainer").addChild(model->view);
+        SoundManager::play("curtainOpenSound");
+        ui->child("curtain").gotoAndPlay("open");
+    };
+    if (!std::exchange(model, next)) return reveal();
+    SoundManager::play("curtainCloseSound");
+    ui->child("curtain").gotoAndPlay("close");
+    delayedCall(this, 500ms, reveal);
+}
+
+void EverydayClothesExpView::celebrate() {
+    sew("happy", "machineSound");
+    model->addItem(target());
+    after(800ms, [sound = voice("Happy")] { SoundManager::play(sound); });
+}
+
+void EverydayClothesExpView::skip() {
+    sew("sad", "machineBrokenSound");
+    model->addItem("wrong");
+    model->sadFace();
+    SoundManager::play(voice("Sad"));
+}
+
+void EverydayClothesExpView::sew(const char* mood, const char* sound) {
+    bubble.hide();
+    hideMouth();
+    ui->child("machine").gotoAndPlay(mood);
+    SoundManager::play(sound);
+}
+
+std::string EverydayClothesExpView::voice(const std::string& mood) const {
+    return (model->gender == EverydayClothesModel::Gender::girl ? "girl" : "boy") + mood;
+}
+
+Ref<ActivityController> buildEverydayClothesExp(const ExpDelays& delays) {
+    const auto view = make<EverydayClothesExpView>();
+    const auto model = make<EverydayClothesExpModel>();
+    model->newModel.add(view.get(), &EverydayClothesExpView::updateModel);
+    return make<ExpController>(view, model, delays);
+}
+
+}  // namespace kz

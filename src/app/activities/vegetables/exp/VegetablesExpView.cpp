@@ -1,0 +1,37 @@
+#include "app/activities/vegetables/exp/VegetablesExpView.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+
+VegetablesExpView::VegetablesExpView() : bubble(*this, ui->child("bubble"), {136, 158}) {
+    startSounds(0.2, {"ingredient_ok"});
+    addMouthForLipSync({390, 338});
+}
+
+void VegetablesExpView::present(const std::string& key) {
+    pizza = getClip("pizza");
+    pizza->name = key;
+    pizza->setPosition(ResolutionTools::pos({724, 550}));
+    ui->addChild(pizza);
+    bubble.show(key);
+}
+
+void VegetablesExpView::celebrate() {
+    SoundManager::play("ingredient_ok");
+    bubble.hide();
+    pizza->gotoAndStop(pizza->name);
+    after(1s, [this] {
+        pizza->removeFromParent();
+        react("cookPizza", 900ms);
+    });
+}
+
+void VegetablesExpView::skip() {
+    bubble.hide();
+    pizza->removeFromParent();
+    react("dropPizza", 1200ms);
+}
+
+}  // namespace kz

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/activities/mechanics/WishBubble.h"
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// The cook thinks of the vegetable that her pizza lacks. Named, it goes on top and the pizza into the oven.
+class VegetablesExpView : public ExpView {
+public:
+    VegetablesExpView();
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    WishBubble bubble;
+    Ref<MovieClip> pizza;
+};
+
+}  // namespace kz

@@ -1,0 +1,39 @@
+#include "app/activities/winterClothes/exp/WinterClothesExpView.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+
+using ResolutionTools::pos;
+
+WinterClothesExpView::WinterClothesExpView() {
+    startSounds(0.3, {"slideIn", "slideOut"});
+    // In the decor, so that the snowmen pass in front of it.
+    MovieClip& mouth = addMouthForLipSync({}, 0.6);
+    mouth.setPosition(pos({358, 264}));
+    ui->addChild(mouth);
+}
+
+void WinterClothesExpView::present(const std::string& key) {
+    currentSnowman = getClip("snowman");
+    currentSnowman->gotoAndStop(key);
+    currentSnowman->setPosition(pos({-510, -110}));
+    currentSnowman->rotation = 6;
+    ui->addChild(currentSnowman);
+    tween(currentSnowman, 700ms).moveTo(pos({438, -14}));
+    SoundManager::play("slideIn");
+}
+
+void WinterClothesExpView::sendOff(const std::string& how, Seconds delay) {
+    currentSnowman->childAt(currentSnowman->numChildren() - 1).visible = false;
+    MovieClip& base = currentSnowman->child("snowmanBase");
+    base.gotoAndStop(base.currentLabel() + how);
+    tween(currentSnowman, 500ms, Replace::none)
+        .delay(delay)
+        .moveTo(pos({1410, 92}))
+        .onStart([] { SoundManager::play("slideOut"); })
+        .then([gone = currentSnowman] { gone->removeFromParent(); });
+}
+
+}  // namespace kz

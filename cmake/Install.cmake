@@ -12,7 +12,8 @@ foreach(edition language IN ZIP_LISTS editions languages)
             file(INSTALL \"${program}\" TYPE PROGRAM DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\")
             file(INSTALL \"${entry}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
             file(INSTALL \"${CMAKE_BINARY_DIR}/share/kivozam/${edition}\" \"${CMAKE_BINARY_DIR}/share/kivozam/fonts\"
-                DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/kivozam\" MESSAGE_NEVER PATTERN .stamps EXCLUDE)
+                DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/kivozam\" MESSAGE_NEVER
+                PATTERN .stamps EXCLUDE PATTERN studio EXCLUDE)
         endif()")
 endforeach()
 install(FILES packaging/kivozam.svg DESTINATION share/icons/hicolor/scalable/apps)

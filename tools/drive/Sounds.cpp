@@ -13,9 +13,8 @@
 #include "runtime/library/LibraryFile.h"
 
 namespace kz {
-namespace {
 
-Utterance decode(BytesView file, const std::string& name) {
+Utterance decodeSound(BytesView file, const std::string& name) {
     const SoundData decoded = platform().media->decodeSound(file, name);
     Utterance sound{.rate = soundRate};
     for (std::size_t index = 0; index < decoded.length(); ++index) {
@@ -24,18 +23,17 @@ Utterance decode(BytesView file, const std::string& name) {
     return sound;
 }
 
-}  // namespace
-
 Utterance loadSound(const std::filesystem::path& file) {
-    return decode(File(file).read(), file.string());
+    return decodeSound(File(file).read(), file.string());
 }
 
 Utterance ownVoice(const std::string& theme, const std::string& kind, const std::string& target) {
     const ThemeFile book = ThemeFile::library(theme, "kivobook");
-    const File included = File::application(Constants::APP_ID + "/localAssets/includedAssets/HD/" + theme + "/" + book.name());
+    const File included =
+        File::application(Constants::APP_ID + "/localAssets/includedAssets/HD/" + theme + "/" + book.name());
     const File file = included.exists() ? included : File(UrlRequest::localFile(book.url()).value());
     const std::string name = theme + "_" + kind + "_" + target;
-    return decode(*LibraryFile::read(file.read(), book.name()).sounds.at(name), name);
+    return decodeSound(*LibraryFile::read(file.read(), book.name()).sounds.at(name), name);
 }
 
 std::vector<Utterance> steadyNoises() {

@@ -27,7 +27,7 @@ kivozam-pack publish [EDITION...]    places the videos and lays out the file sto
     --out DIR                        for both commands (default: share/kivozam in the build folder)
 
 kivozam-pack preview LIBRARY [ITEM...] --out FILE.png
-    LIBRARY is menu, interface, pet, splash, THEME-comp, THEME-exp, or THEME for its word pictures.
+    LIBRARY is menu, interface, pet, splash, films, THEME-comp, THEME-exp, or THEME for its word pictures.
     ITEM is CLIP (each label), CLIP:LABEL or CLIP: (as it plays), a pattern such as '*_perso', or any picture.
     --edition NAME   --frames N   --columns N   --width PIXELS   --background #rrggbb   --blind
 

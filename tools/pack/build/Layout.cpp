@@ -11,7 +11,8 @@ Layout::Layout(const Path& output, Language language) : root(output / editionNam
 Path Layout::library(const LibraryPlan& plan) const {
     Path file = plan.type == "menu"        ? application() / "interfaces/MenuAssets"
                 : plan.type == "interface" ? application() / "interfaces/InterfacesHD"
-                : plan.type == "splash" ? application() / "interfaces/Splash"
+                : plan.type == "splash"    ? application() / "interfaces/Splash"
+                : plan.type == "films"     ? root / "studio/Films"
                 : plan.type == "pet"       ? application() / "myKivoSpace/MyKivoSpaceHD"
                 : shipsWithApp(plan.theme) ? localAssets() / "includedAssets/HD" / plan.theme / plan.name()
                                            : editionFolder() / "remoteassets/HD" / plan.theme / plan.name();

@@ -20,7 +20,8 @@ struct LibraryPlan {
     [[nodiscard]] std::vector<std::vector<Path>> sources(const Workshop& workshop) const;
 };
 
-inline constexpr std::array<const char*, 4> appLibraryTypes{"interface", "menu", "pet", "splash"};
+// "films" does not ship: videos are made from it.
+inline constexpr std::array<const char*, 5> appLibraryTypes{"interface", "menu", "pet", "splash", "films"};
 inline constexpr std::array<const char*, 2> gameTypes{"comp", "exp"};
 inline constexpr std::array<const char*, 3> themeLibraryTypes{"comp", "exp", "kivobook"};
 

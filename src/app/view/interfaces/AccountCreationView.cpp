@@ -89,7 +89,6 @@ void AccountCreationView::showStory() {
     showStep(1, back);
     onClick("btnNext", next);
 
-    // Without the video, the page's own animation tells the story.
     const File story = File::application(Constants::APP_ID + "/localAssets/kivoStory.mp4");
     if (!Constants::STAGE_VIDEO_AVAILABLE || !story.exists()) return;
     const auto overlay = MainView::instance().addVideoInstructionView("AccountCreationMask", false, false, [this] {

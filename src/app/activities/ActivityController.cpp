@@ -42,10 +42,14 @@ void ActivityController::pauseInBackground() {
     // A game that the quit pop-up or the word book has paused is theirs to resume.
     if (isPaused || finished) return;
     pause();
-    Runtime::current().activated.addOnce(&framework, [this] { resume(); });
+    resumesWithApp = true;
+    Runtime::current().activated.addOnce(&framework, [this] {
+        if (resumesWithApp) resume();
+    });
 }
 
 void ActivityController::pause() {
+    resumesWithApp = false;
     if (std::exchange(isPaused, true)) return;
     amodel->pause();
     SoundManager::pause("ambiance");

@@ -42,6 +42,8 @@ private:
     // The wiring that outlasts play: quit and replay still work on the score screen.
     Owner framework;
     bool isPaused = false;
+    // Nothing but the app's absence holds the game.
+    bool resumesWithApp = false;
 };
 
 // A game with its own types of view and model, built without arguments.

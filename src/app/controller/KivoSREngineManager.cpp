@@ -109,7 +109,7 @@ void onSpeechEnded() {
 
 void onRecordingEnded() {
     closeTurn();
-    if (state().activityButton) state().activityButton->showAnalyzingMode();
+    onSpeechEnded();
     Manager::resultReceived.dispatch({});
 }
 
@@ -181,6 +181,8 @@ void KivoSREngineManager::startSRLoop(const std::string& theme, int level) {
 
 void KivoSREngineManager::stopSRLoop() {
     isReady = false;
+    // A loop that is still being prepared must not start afterwards.
+    state().loop.cancelAll();
     if (!Constants::isAndroid()) KivoSREngineANE::getInstance().stopSpeechRecognitionLoop();
 }
 

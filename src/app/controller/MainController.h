@@ -57,6 +57,8 @@ private:
 
     // Word book and pet area.
     void openKivoBook();
+    void showKivoBook();
+    void closeKivoBook();
     // The origin names the menu to return to; it is empty for the score screen.
     void openMyKivoSpace(const std::string& origin = "");
 
@@ -70,6 +72,7 @@ private:
     Ref<MainView> mainView;
     Ref<ActivityController> currentActivity;
     Owner libraryWait;
+    Owner bookWait;
 };
 
 }  // namespace kz

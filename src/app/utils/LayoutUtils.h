@@ -11,4 +11,16 @@ inline void placeNativeTextOn(NativeText& nativeText, const DisplayObject& place
     nativeText.setPosition(placeholder.position() + Point{placeholder.width(), placeholder.height()} * 0.5);
 }
 
+// A field of a parent's form. The font size is in design units, the rest in the form's own.
+inline Ref<NativeText> addFormField(Sprite& form, std::string name, Point place, double width, int fontSize = 20,
+                                    int lines = 1) {
+    const auto input = form.add<NativeText>(lines);
+    input->name = std::move(name);
+    input->setFontFamily("Tahoma");
+    input->setFontSize(fontSize);
+    input->setPosition(place);
+    input->setWidth(width);
+    return input;
+}
+
 }  // namespace kz::LayoutUtils

@@ -10,6 +10,7 @@
 #include "app/utils/AndrosphinxValidator.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
+#include "app/view/interfaces/KivoBookView.h"
 
 namespace kz {
 
@@ -33,12 +34,13 @@ void ExpModel::closeItem() {
 }
 
 void ExpModel::validateSRResult(const std::vector<std::string>& results) {
-    // What is heard during a pause was said to the word book.
-    if (!awaitsAnswer || isPaused()) return;
-    const std::string pattern = level == 3 ? TranslationManager::getSentenceTemplate(AccountManager::currentThemeSelected) : "";
+    if (!awaitsAnswer || isPaused() || KivoBookView::isCurrentlyOpened) return;
+    const std::string pattern =
+        level == 3 ? TranslationManager::getSentenceTemplate(AccountManager::currentThemeSelected) : "";
     const std::string expected = SpokenAnswer::expectedText(TranslationManager::getTranslation(currentItem()), pattern);
     if (!Constants::USE_SOAPBOX) {
-        return AndrosphinxValidator::validateSRResult(expected, results, [this] { accept(); }, [this] { reject(); });
+        return AndrosphinxValidator::validateSRResult(
+            expected, results, [this] { accept(); }, [this] { reject(); });
     }
     APIManager& api = APIManager::getInstance();
     api.soapboxResultReceived.addOnce(&waitsForSpeech, [this](const auto& result) { judgeVerification(result); });

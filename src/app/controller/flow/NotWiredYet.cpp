@@ -13,17 +13,6 @@ void MainController::showParentsAreaPortrait(const std::string&) {
 }
 void MainController::clearPortraitViews() {}
 
-// Pop-ups
-void MainController::showLaunchPopUps() {}
-void MainController::showMicNotAuthorizedPopUp(const std::string&, bool, ViewCallback&) {}
-
-
-// Flash cards
-void MainController::openFlashcard() {}
-
-// Word book
-void MainController::openKivoBook() {}
-
 // Pet
 void MainController::openMyKivoSpace(const std::string&) {}
 

@@ -214,12 +214,12 @@ File APIManager::recordingFile() {
     return File::in(Constants::isAndroid() ? Folder::storage : Folder::documents, "recording.wav");
 }
 
-void APIManager::sendRecoToSoapbox(const std::string& currentWord) {
+void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict) {
     Bytes recording;
     try {
         recording = recordingFile().read();
     } catch (const std::system_error&) {
-        return later([this] { readSoapboxAnswer(""); });
+        return later([this, onVerdict] { readSoapboxAnswer("", onVerdict); });
     }
     HttpRequest request = UrlRequest::post(
         KivoCredentials::SoapboxApiURL(), "multipart/form-data; boundary=" + UploadPostHelper::getBoundary(),
@@ -228,16 +228,16 @@ void APIManager::sendRecoToSoapbox(const std::string& currentWord) {
     request.idleTimeout = idleTimeout;
     request.headers["x-app-key"] = KivoCredentials::SoapboxAppKey();
     UrlRequest::send(this, std::move(request),
-                     [this](const HttpResponse& response) { readSoapboxAnswer(response.body); });
+                     [this, onVerdict](const HttpResponse& response) { readSoapboxAnswer(response.body, onVerdict); });
 }
 
-void APIManager::readSoapboxAnswer(const std::string& answer) {
+void APIManager::readSoapboxAnswer(const std::string& answer, const OnVerdict& onVerdict) {
     const std::optional<SoapboxResult> verdict = verdictIn(answer);
     if (!verdict) {
         Debugger::log("SOAPBOX ERROR " + answer);
         AnalyticsManager::logEvent("Soapbox Error");
     }
-    soapboxResultReceived.dispatch(verdict);
+    onVerdict ? onVerdict(verdict) : soapboxResultReceived.dispatch(verdict);
 }
 
 }  // namespace kz

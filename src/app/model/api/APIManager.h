@@ -15,6 +15,7 @@ namespace kz {
 class APIManager : public Owner {
 public:
     using OnResponse = std::function<void(const std::string& answer)>;
+    using OnVerdict = std::function<void(const std::optional<SoapboxResult>&)>;
     // By target word, what was heard instead, joined by "-".
     using SRErrors = std::map<std::string, std::string>;
 
@@ -53,7 +54,8 @@ public:
     // Where the microphone service leaves the last recording.
     static File recordingFile();
     // Asks whether the last recording says `currentWord`. soapboxResultReceived fires once, always later.
-    void sendRecoToSoapbox(const std::string& currentWord);
+    // A caller that may have several requests out passes `onVerdict`, which is called in its place.
+    void sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict = {});
 
 private:
     APIManager() = default;
@@ -62,7 +64,7 @@ private:
     void sendSupportEmail(const std::string& email, const std::string& text, OnResponse onResponse);
     void logIn(const std::string& email);
     void readRestoreAnswer(const std::string& answer);
-    void readSoapboxAnswer(const std::string& answer);
+    void readSoapboxAnswer(const std::string& answer, const OnVerdict& onVerdict);
 };
 
 }  // namespace kz

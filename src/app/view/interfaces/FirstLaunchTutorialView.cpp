@@ -1,19 +1,15 @@
 #include "app/view/interfaces/FirstLaunchTutorialView.h"
 
-#include <algorithm>
-
 #include "app/model/account/AccountManager.h"
 #include "app/model/analytics/AnalyticsManager.h"
-#include "app/model/api/APIManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
-#include "app/kzlayout/NativeText.h"
 #include "app/sound/SoundManager.h"
-#include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
-#include "app/utils/Misc.h"
+#include "app/utils/LayoutUtils.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/AccountCreationView.h"
+#include "app/view/popups/PopUpParentAccountLogin.h"
 #include "runtime/core/Text.h"
 #include "runtime/text/TextField.h"
 
@@ -21,11 +17,7 @@ namespace kz {
 namespace {
 
 constexpr int longestEmail = 45;
-constexpr int shortestPassword = 6;
-constexpr int longestPassword = 20;
 constexpr int parentFormPage = 5;
-constexpr std::array marks{"emailValidation", "pass1Validation", "pass2Validation"};
-constexpr const char* passwordRule = "ParentsSection.subscription_account_errorPassword";
 
 }  // namespace
 
@@ -67,28 +59,25 @@ void FirstLaunchTutorialView::showParentForm() {
     setText("formLabelEmail", "ParentsSection.subscription_account_form1");
     setText("formLabelPass", "ParentsSection.subscription_account_form3");
     setText("formLabelPass2", "ParentsSection.subscription_account_form4");
-    setText("formError", passwordRule);
-    ui->textField("formError").visible = false;
     const std::string skip = Text::escapeMarkup(global::getText("Onboarding.step4_noAccount"));
     ui->textField("btnNoAccount").setHtmlText("<u>" + skip + "</u>");
     ui->child("avatar").gotoAndStop(std::atoi(AccountManager::getAccountDataList().front()->avatar.c_str()));
     ui->child("progress").gotoAndStop(parentFormPage);
-    for (const char* markName : marks) {
-        mark(markName, false);
-        ui->child(markName).visible = false;
-    }
 
-    emailTF = addField("emailTF", {535, 372}, 502, longestEmail);
-    emailTF->field().changed.add(&page, [this] { checkEmail(); });
     // One character too many can be typed, so that the parent is told and not cut short unawares.
-    passwordTF = addField("passwordTF", {535, 486}, 225, longestPassword + 1);
-    passwordTF2 = addField("passwordTF2", {853, 486}, 225, longestPassword + 1);
-    for (const auto& password : {passwordTF, passwordTF2}) {
-        password->field().setMasked(true);
-        password->field().changed.add(&page, [this] { checkPasswords(); });
-    }
+    constexpr int longestTyped = SignUpForm::longestPassword + 1;
+    emailTF = addField("emailTF", {535, 372}, 502, longestEmail);
+    passwordTF = addField("passwordTF", {535, 486}, 225, longestTyped);
+    passwordTF2 = addField("passwordTF2", {853, 486}, 225, longestTyped);
+    form = make<SignUpForm>(SignUpForm::Parts{.email = {emailTF, ui->child("emailValidation")},
+                                              .password = {passwordTF, ui->child("pass1Validation")},
+                                              .passwordAgain = {passwordTF2, ui->child("pass2Validation")},
+                                              .error = ui->textField("formError"),
+                                              .createButton = ui->get<Button>("btnCreateAccount")});
+    form->accountCreated.addOnce(this, &FirstLaunchTutorialView::finish);
 
-    onClick("btnCreateAccount", [this] { createAccount(); });
+    onClick("btnCreateAccount", [this] { form->submit(emailTF->text()); });
+    onClick("btnAlreadyHaveAccount", [this] { showLogIn(); });
     onClick("btnNoAccountClicZone", [this] {
         AnalyticsManager::logEvent("Onboarding: don't want to create Parent account");
         finish();
@@ -96,55 +85,28 @@ void FirstLaunchTutorialView::showParentForm() {
 }
 
 Ref<NativeText> FirstLaunchTutorialView::addField(const std::string& fieldName, Point place, int width, int maxChars) {
-    const auto input = ui->add<NativeText>();
-    input->name = fieldName;
-    input->setFontFamily("Tahoma");
-    input->setFontSize(20);
-    input->setPosition(ResolutionTools::pos(place));
-    input->setWidth(ResolutionTools::posX(width));
+    const auto input =
+        LayoutUtils::addFormField(*ui, fieldName, ResolutionTools::pos(place), ResolutionTools::posX(width));
     input->field().setMaxChars(maxChars);
     return input;
 }
 
-void FirstLaunchTutorialView::checkEmail() {
-    mark("emailValidation", Misc::isStringEmail(emailTF->text()));
-}
-
-void FirstLaunchTutorialView::checkPasswords() {
-    const int length = Text::length(passwordTF->text());
-    const bool usable = length >= shortestPassword && length <= longestPassword;
-    showError(passwordRule);
-    ui->textField("formError").visible = !usable;
-    mark("pass1Validation", usable);
-    mark("pass2Validation", usable && passwordTF->text() == passwordTF2->text());
-}
-
-void FirstLaunchTutorialView::mark(std::string_view markName, bool right) {
-    ui->child(markName).gotoAndStop(right ? "right" : "wrong");
-    ui->child(markName).visible = true;
-    const auto isRight = [this](const char* each) { return ui->child(each).isShown() && ui->child(each).currentLabel() == "right"; };
-    ui->get<Button>("btnCreateAccount").setActivated(std::ranges::all_of(marks, isRight));
-}
-
-void FirstLaunchTutorialView::showError(std::string_view textId) {
-    setText("formError", textId);
-    ui->textField("formError").visible = true;
-}
-
-void FirstLaunchTutorialView::createAccount() {
-    APIManager& api = APIManager::getInstance();
-    request.cancelAll();
-    api.APINotAvailable.addOnce(&request, [this] { showError("PopUps.apiGenericError"); });
-    api.parentAccountCreationResult.addOnce(&request, [this](const std::string& answer) {
-        if (Text::contains(answer, "ok-")) return finish();
-        const bool taken = answer == "Account already exists";
-        showError(taken ? "ParentsSection.subscription_account_error" : "PopUps.apiGenericError");
+void FirstLaunchTutorialView::showLogIn() {
+    // Hidden fields cannot be reached with the Tab key either.
+    const auto showFields = [this](bool shown) {
+        emailTF->visible = passwordTF->visible = passwordTF2->visible = shown;
+    };
+    showFields(false);
+    ui->add<PopUpParentAccountLogin>()->popUpClosed.addOnce(this, [this, showFields] {
+        showFields(true);
+        if (!UserData::loggedIn) return;
+        finish();
+        AnalyticsManager::logEvent("Onboarding: logged to Parent Account");
     });
-    api.createParentAccount(emailTF->text(), passwordTF->text(), true);
 }
 
 void FirstLaunchTutorialView::finish() {
-    request.close();
+    if (form) form->close();
     dispose();
     tutoFinished.dispatch();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/view/interfaces/ChildScreen.h"
+#include "app/view/interfaces/SignUpForm.h"
 
 namespace kz {
-
-class NativeText;
 
 // A first launch in landscape: a welcome page, the first profile, and a form for a parent account.
 class FirstLaunchTutorialView : public ChildScreen {
@@ -21,15 +20,11 @@ private:
     void showWelcome();
     void showParentForm();
     Ref<NativeText> addField(const std::string& fieldName, Point place, int width, int maxChars);
-    void checkEmail();
-    void checkPasswords();
-    void mark(std::string_view markName, bool right);
-    void showError(std::string_view textId);
-    void createAccount();
+    void showLogIn();
     void finish();
 
     Ref<NativeText> emailTF, passwordTF, passwordTF2;
-    Owner request;
+    Ref<SignUpForm> form;
 };
 
 }  // namespace kz

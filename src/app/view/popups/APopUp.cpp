@@ -7,16 +7,28 @@
 
 namespace kz {
 
-APopUp::APopUp(std::string_view clipName) : ui(global::getMCInterface(clipName)) {
-    addChild(ui);
+APopUp::APopUp(std::string_view clipName) {
+    showClip(clipName);
     AndroidHelper::instance().onBackAndroid(this).addOnce(this, &APopUp::dismiss);
     // It may also go with the screen under it, and must not keep the back key then.
     on(Event::removedFromStage).addOnce(this, [this] { close(); });
 }
 
 void APopUp::dismiss() {
+    if (isClosed()) return;
     close();
     removeFromParent();
+    onDismissed();
+}
+
+void APopUp::showClip(std::string_view clipName) {
+    removeChild(ui);
+    ui = global::getMCInterface(clipName);
+    addChild(ui);
+}
+
+void APopUp::ignoreBackKey() {
+    AndroidHelper::instance().disposeSignal(this);
 }
 
 void APopUp::setHeading(const std::string& title, const std::string& description) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/view/popups/AParentAccountPopUp.h"
+
+namespace kz {
+
+// Logs a parent in to an account that exists.
+class PopUpParentAccountLogin : public AParentAccountPopUp {
+public:
+    PopUpParentAccountLogin();
+
+    // However it closed; UserData::loggedIn tells the outcome.
+    Signal<> popUpClosed;
+
+private:
+    void logIn();
+    void openPasswordPage();
+    void showError(std::string_view textId);
+    void onDismissed() override;
+
+    Ref<NativeText> emailTF, passwordTF;
+    Owner request;
+};
+
+}  // namespace kz

@@ -1,0 +1,23 @@
+#include "app/view/popups/PopUpUnauthorizedMicAndroid.h"
+
+#include "app/utils/Debugger.h"
+#include "app/utils/global.h"
+
+namespace kz {
+
+PopUpUnauthorizedMicAndroid::PopUpUnauthorizedMicAndroid(const std::string& from, bool explain,
+                                                         std::function<void()> doneCallback)
+    : APopUp("UnauthorizedMicPopUpAndroid"), done(std::move(doneCallback)) {
+    Debugger::logMult("PopUpUnauthorizedMicAndroid", from, explain);
+    setHeading(global::getText("PopUps.android_perm_title"),
+               global::getText(explain ? "PopUps.android_perm_text01" : "PopUps.android_perm_text02"));
+    ui->child("btnOK").visible = explain;
+    ui->child("btnSettings").visible = !explain;
+    for (const char* button : {"btnOK", "btnSettings", "btnClose"}) dismissOn(button);
+}
+
+void PopUpUnauthorizedMicAndroid::onDismissed() {
+    done ? done() : Debugger::log("PopUpUnauthorizedMicAndroid has no done callback");
+}
+
+}  // namespace kz

@@ -32,6 +32,10 @@ void ExpView::onCountdownFinished() {
 void ExpView::updateNewItem(const std::string& key) {
     currentTarget = key;
     present(key);
+    if (asksOnPresenting) askQuestion();
+}
+
+void ExpView::askQuestion() {
     if (level < 3 || paused) return;
     SoundManager::startComputingSound("question");
     SoundManager::play("question");

@@ -28,6 +28,11 @@ protected:
     void react(std::string_view label, Seconds time = 1s);
     void inactivateSoundTool();
     void activateSoundTool(Seconds delay = 0s);
+    // Speaks only at level 3.
+    void askQuestion();
+
+    // Off in a scene that first clears the old item away, and asks by itself when the new one enters.
+    bool asksOnPresenting = true;
 
 private:
     void onCountdownFinished() override;

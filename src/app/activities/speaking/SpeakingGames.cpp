@@ -2,6 +2,11 @@
 
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/colors/exp/ColorsExpView.h"
+#include "app/activities/fruits/exp/FruitsExpView.h"
+#include "app/activities/numbers020/exp/Numbers020ExpView.h"
+#include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
@@ -29,7 +34,11 @@ const std::vector<SpeakingGame> speakingGames = {
     {"city", build<CityExpView>, {.good = 2800ms, .skip = 1s}},
     {"winterClothes", build<WinterClothesExpView>, {.good = 1300ms, .skip = 800ms}},
     {"toys", build<ToysExpView>, {.good = 200ms, .skip = 200ms}},
-
+    {"numbers020", build<Numbers020ExpView>, {.good = 800ms, .skip = 1s}},
+    {"fruits", build<FruitsExpView>, {.good = 1s, .skip = 1s}},
+    {"colors", build<ColorsExpView>, {.good = 1s, .skip = 1s}},
+    {"body", build<BodyExpView>, {.good = 700ms, .skip = 1s}},
+    {"pets", build<PetsExpView>, {}},
 };
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Unpainted monsters slide through a studio. Naming the colour on the easel paints them in it.
+class ColorsExpView : public ExpView {
+public:
+    ColorsExpView();
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    void hangPainting(const std::string& color);
+
+    MovieClip& paint;
+    Ref<MovieClip> painting;
+};
+
+}  // namespace kz

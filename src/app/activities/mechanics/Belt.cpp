@@ -1,0 +1,26 @@
+#include "app/activities/mechanics/Belt.h"
+
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+// In design units.
+constexpr int stepLength = 1363;
+
+}  // namespace
+
+Belt::Belt(Owner& game, MovieClip& treadmill)
+    : game(game),
+      upperRun(treadmill.find("treadmillTop") ? treadmill.child("treadmillTop") : treadmill),
+      lowerRun(treadmill.find<MovieClip>("treadmilBottom")) {}
+
+void Belt::step(Seconds time, std::function<void()> done) {
+    if (lowerRun) game.tween(lowerRun, time).x(ResolutionTools::posX(-stepLength)).then([this] { lowerRun->x = 0; });
+    game.tween(upperRun, time).x(ResolutionTools::posX(stepLength)).then([this, done = std::move(done)] {
+        upperRun.x = 0;
+        if (done) done();
+    });
+}
+
+}  // namespace kz

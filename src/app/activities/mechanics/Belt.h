@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/display/MovieClip.h"
+
+namespace kz {
+
+// A conveyor belt that seems to run on: a step shifts its picture by as much as it repeats, then sets it back.
+class Belt {
+public:
+    // The treadmill is the moving layer itself, or holds an upper run and a lower one, which goes the other way.
+    // Steps end with `game`.
+    Belt(Owner& game, MovieClip& treadmill);
+
+    void step(Seconds time, std::function<void()> done = {});
+
+private:
+    Owner& game;
+    MovieClip& upperRun;
+    MovieClip* const lowerRun;
+};
+
+}  // namespace kz

@@ -1,0 +1,83 @@
+#include "app/activities/ActivityController.h"
+#include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/utils/ResolutionTools.h"
+#include "players/Players.h"
+#include "runtime/text/TextField.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+// A player may know the word asked for; a child has only the scene. Each of these checks that the two agree.
+struct SceneCase {
+    const char* theme;
+    void (*expectShown)(const MovieClip& decor, const std::string& key);
+};
+
+void expectNumber(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.textField("scale.weighResult.weigh").text(),
+              std::to_string(Numbers020CompModel::getIntFromString(key)));
+    EXPECT_GT(decor.child("scale.weighResult").alpha, 0.99);
+    EXPECT_EQ(decor.child("scale.bag").currentFrame(), key == "zero" ? 2 : 1);
+}
+
+void expectOddFruit(const MovieClip& decor, const std::string& key) {
+    std::vector<std::string> row;
+    for (const auto& fruit : decor.get<Sprite>("fruitsContainer.fruitSprite").children()) {
+        row.push_back(dynamic_cast<MovieClip&>(*fruit).currentLabel());
+    }
+    EXPECT_EQ(std::erase(row, key), 1U);
+    ASSERT_EQ(row.size(), 2U);
+    EXPECT_EQ(row.front(), row.back());
+}
+
+void expectPaint(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("paint").currentLabel(), key);
+    EXPECT_EQ(decor.child("paint").alpha, 1);
+    EXPECT_EQ(decor.child("paintingContainer").numChildren(), 1);
+}
+
+void expectBarePart(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("robotContainer").numChildren(), 1);
+    EXPECT_EQ(decor.child("robotContainer." + key).x, ResolutionTools::posX(672));
+    EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
+}
+
+void expectPatient(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("xray").currentLabel(), key);
+    EXPECT_EQ(decor.child("xray").alpha, 1);
+    const MovieClip& patient = decor.child("animalContainer." + key);
+    EXPECT_EQ(patient.currentLabel(), key + "sick");
+    for (const auto& treated : decor.get<Sprite>("animalContainer.animalQueue").children()) {
+        EXPECT_GT(treated->stageBounds().x, patient.stageBounds().right());
+    }
+}
+
+const SceneCase sceneCases[] = {
+    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
+    {"body", expectBarePart},     {"pets", expectPatient},
+};
+
+void PrintTo(const SceneCase& scene, std::ostream* out) {
+    *out << scene.theme;
+}
+
+class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
+
+TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
+    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    const Ref<ActivityView> view = runningGame()->aview;
+    for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
+        const std::string before = view->target();
+        while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        app->wait(2500ms);
+        GetParam().expectShown(*view->ui, view->target());
+        EXPECT_TRUE(Driver::find("mouth"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(sceneCases), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kz

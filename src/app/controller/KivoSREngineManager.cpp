@@ -180,6 +180,8 @@ void KivoSREngineManager::startSRLoop(const std::string& theme, int level) {
 }
 
 void KivoSREngineManager::stopSRLoop() {
+    // A loop that is still starting is given up too.
+    state().loop.cancelAll();
     isReady = false;
     // A loop that is still being prepared must not start afterwards.
     state().loop.cancelAll();

@@ -7,6 +7,7 @@ namespace kz {
 class ActivityController;
 class ADisposableView;
 class MainView;
+class MyKivoSpaceController;
 class ViewCallback;
 
 // Decides which screen comes next. Screens report their outcome as signals and never call it.
@@ -61,6 +62,8 @@ private:
     void closeKivoBook();
     // The origin names the menu to return to; it is empty for the score screen.
     void openMyKivoSpace(const std::string& origin = "");
+    void showMyKivoSpace(const std::string& origin);
+    void closeMyKivoSpace(const std::string& origin);
 
     // Runs `authorized` once the app may record. Otherwise `refused` brings the child back, before any pop-up.
     void passMicrophoneGate(const std::string& label, std::function<void()> authorized,
@@ -71,6 +74,7 @@ private:
 
     Ref<MainView> mainView;
     Ref<ActivityController> currentActivity;
+    Ref<MyKivoSpaceController> petVisit;
     Owner libraryWait;
     Owner bookWait;
 };

@@ -64,6 +64,10 @@ void SRResultErrorMatrix::initWrongRecognitionMatrix() {
     wrongRecognitions.clear();
 }
 
+SRResultErrorMatrix::Log SRResultErrorMatrix::exchangeWrongRecognitionMatrix(Log other) {
+    return std::exchange(wrongRecognitions, std::move(other));
+}
+
 void SRResultErrorMatrix::syncWrongRecognitionMatrix(const std::string& activity) {
     APIManager::getInstance().updateSRErrorMatrix(wrongRecognitions, activity, UserData::stringID);
 }

@@ -163,7 +163,7 @@ void disposeExpActivityVoices() {
 }
 
 void loadKivoBookVoices() {
-    const std::string& theme = currentMyKivoThemeSelected.empty() ? currentThemeSelected : currentMyKivoThemeSelected;
+    const std::string& theme = themeOfWords();
     const std::string library = SWFAssetsManager::currentKivobookSWF();
     for (const std::string& key : ActivityContent::getThemeVocabularyList(theme)) {
         const std::string target = TranslationManager::getTranslation(key);

@@ -17,7 +17,7 @@ constexpr double acceptedScore = 1;
 constexpr double rejectedScore = 0.3;
 
 std::vector<std::string> comparableWords(const std::string& text) {
-    const bool keepEnye = Constants::KIVO_ZAM_SPANISH && AccountManager::currentThemeSelected == "alphabet";
+    const bool keepEnye = Constants::KIVO_ZAM_SPANISH && AccountManager::themeOfWords() == "alphabet";
     return PhraseList::wordsOf(Text::upper(DataFormat::removeAccents(Text::replaceAll(text, "'", " "), keepEnye)));
 }
 

@@ -13,8 +13,6 @@ void MainController::showParentsAreaPortrait(const std::string&) {
 }
 void MainController::clearPortraitViews() {}
 
-// Pet
-void MainController::openMyKivoSpace(const std::string&) {}
 
 // Quiz
 void MainController::showVideoQuizSelection() {

@@ -72,6 +72,10 @@ void initMyKivoThemeSelected(const std::string& theme) {
     currentMyKivoThemeSelected = theme;
 }
 
+const std::string& themeOfWords() {
+    return currentMyKivoThemeSelected.empty() ? currentThemeSelected : currentMyKivoThemeSelected;
+}
+
 void launchActivity() {
     currentWord.clear();
     currentAccountSelected->initActivitySummary(currentThemeSelected, currentActivityType, currentActivityLevel);

@@ -32,6 +32,8 @@ void startUsingAccount(const std::string& id);
 void stopUsingAccount();
 void initCurrentThemeSelected(const std::string& theme);
 void initMyKivoThemeSelected(const std::string& theme);
+// The theme whose words are being spoken: the pet's during a visit, else the selected one.
+const std::string& themeOfWords();
 
 // One game: launch, then count the answers to each current word, then finish.
 void launchActivity();

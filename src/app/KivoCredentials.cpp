@@ -43,6 +43,10 @@ std::string APIPassword() {
     return setting("APIPassword");
 }
 
+std::string websiteURL() {
+    return setting("websiteURL").empty() ? "" : folderSetting("websiteURL", "");
+}
+
 std::string SoapboxApiURL() {
     return setting("SoapboxApiURL", BuiltIn::speechVerification);
 }

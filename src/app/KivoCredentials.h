@@ -20,6 +20,9 @@ std::string kzbase();
 std::string APILogin();
 std::string APIPassword();
 
+// The product's web site, with its help and restoration pages. Ends in "/", or is empty.
+std::string websiteURL();
+
 std::string SoapboxApiURL();
 std::string SoapboxAppKey();
 

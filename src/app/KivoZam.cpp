@@ -6,6 +6,7 @@
 #include "app/controller/LaunchController.h"
 #include "app/controller/MainController.h"
 #include "app/controller/NetworkController.h"
+#include "app/kzlayout/styles.h"
 #include "app/model/DBManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sprites/AppClipBehaviours.h"
@@ -63,6 +64,7 @@ KivoZam::KivoZam(const std::string& mode, const std::string& edition) {
     const bool android = Text::contains(platform().device->osDescription(), "Linux");
     Constants::PLATFORM_OS = android ? "Android" : "iOS";
     AndroidHelper::init();
+    styles::init();
     addAppClipBehaviours();
     on(Event::addedToStage).addOnce(this, &KivoZam::onAddedToStage);
 }

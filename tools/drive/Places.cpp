@@ -9,6 +9,7 @@
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ThemeStrip.h"
 #include "app/view/popups/APopUp.h"
+#include "drive/ParentAccount.h"
 
 namespace kz {
 namespace {
@@ -111,6 +112,7 @@ bool approach(Driver& driver, const Place& goal, const std::string& theme) {
         return Driver::screen() == place.screen && Driver::findAll<APopUp>().empty() &&
                (!needsTheme(place) || AccountManager::currentThemeSelected == theme);
     };
+    if (passAccountForms(driver)) return true;
     if (isAt(goal)) return false;
     if (Driver::screen() == "AccountCreationView" && goal.name != "home" && goal.name != "parents") {
         createProfile(driver, "Lea");

@@ -4,14 +4,6 @@
 
 namespace kz {
 
-// Portrait screens
-void MainController::showFirstScreen() {
-    showHome();
-}
-void MainController::showParentsAreaPortrait(const std::string&) {
-    showHome();
-}
-void MainController::clearPortraitViews() {}
 
 
 // Quiz

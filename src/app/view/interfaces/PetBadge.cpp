@@ -11,6 +11,7 @@ void dress(MovieClip& clip, AccountData& profile, bool afterAbsence) {
     using namespace MyKivoConstants;
     const std::string mood = profile.myKivoData.getMood(afterAbsence);
     std::string items = getKivoNameByCode(profile.avatar);
+    if (items.empty()) items = KIVO_BRAMO;
     // What these two wear shows their mood as well.
     if (items == KIVO_NABBO || items == KIVO_PESTU) items += "_" + mood;
     clip.child("back").gotoAndStop(mood);

@@ -1,0 +1,62 @@
+#include "app/view/parentsareaportrait/ParentsAreaPortraitView.h"
+
+#include "app/model/dataschemes/UserData.h"
+#include "app/utils/global.h"
+#include "app/view/parentsareaportrait/PAreaAide.h"
+#include "app/view/parentsareaportrait/PAreaEnfants.h"
+#include "app/view/parentsareaportrait/PAreaMethode.h"
+#include "app/view/parentsareaportrait/PAreaParents.h"
+
+namespace kz {
+
+ParentsAreaPortraitView::ParentsAreaPortraitView()
+    : PopupFormHost(popups), header(overlay->add<NavHeader>()), tabNavigator(overlay->add<TabNavigator>(navigator)) {
+    header->onBack.add(this, [this] { onClose.dispatch(); });
+
+    const auto titled = [](const std::string& key) { return NavParams{global::getText("ParentsSection." + key)}; };
+    navigator.setRoute<PAreaParents>("parents/parents", titled("account_title"));
+    if (!UserData::accountList.empty()) navigator.setRoute<PAreaEnfants>("parents/enfants", titled("children_title"));
+    navigator.setRoute<PAreaMethode>("parents/methode", titled("method_tabTitle"));
+    navigator.setRoute<PAreaAide>("parents/aide", titled("support_title"));
+
+    tabNavigator->mapButtonIntToNavPath(TabNavigatorButton::ICON_PARENTS, "parents/parents");
+    tabNavigator->mapButtonIntToNavPath(TabNavigatorButton::ICON_ENFANTS, "parents/enfants");
+    tabNavigator->mapButtonIntToNavPath(TabNavigatorButton::ICON_METHODE, "parents/methode");
+    tabNavigator->mapButtonIntToNavPath(TabNavigatorButton::ICON_AIDE, "parents/aide");
+}
+
+void ParentsAreaPortraitView::showFirstScreen() {
+    navigator.goTo("parents/parents");
+}
+
+void ParentsAreaPortraitView::onNavigate() {
+    header->setTitle(navigator.getCurrentScreen()->associatedRouteNode->navParams.title);
+}
+
+void ParentsAreaPortraitView::relayout() {
+    if (const auto& screen = navigator.getCurrentScreen()) {
+        VerticalLayout& layout = screen->scrollContainer->verticalLayout();
+        layout.spacing = 10;
+        layout.padding.set("5%", "5%", header->baseHeight(), tabNavigator->baseHeight() + 40);
+    }
+    CloudPortraitView::relayout();
+
+    const Rect& visibleArea = topViewPositionHelper.rect();
+    // A little above the edge, so that rounding leaves no gap.
+    header->setPosition({visibleArea.x, visibleArea.y - 2});
+    header->topMargin = cutouts.top();
+    header->layout(visibleArea.width);
+    tabNavigator->setPosition({visibleArea.x, visibleArea.bottom() - cutouts.bottom()});
+    tabNavigator->layout(visibleArea.width);
+}
+
+void ParentsAreaPortraitView::onLoginSuccess() {
+    popups.closePopup();
+    navigator.reload();
+}
+
+void ParentsAreaPortraitView::onPasswordResetLeft() {
+    after(1ms, [this] { navigator.reload(); });
+}
+
+}  // namespace kz

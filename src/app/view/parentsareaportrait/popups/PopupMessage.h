@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/view/parentsareaportrait/popups/PopupBase.h"
+
+namespace kz {
+
+// Shows the title and the text of its parameters.
+class PopupMessage : public PopupBase {
+public:
+    static void showSuccess(PopupSystem& popups, std::string_view titleKey, std::string_view textKey);
+    static void showServerIssue(PopupSystem& popups);
+
+protected:
+    void buildContent() override { addMessage(popupParams.value().title, popupParams.value().text); }
+};
+
+}  // namespace kz

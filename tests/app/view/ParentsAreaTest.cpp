@@ -1,0 +1,140 @@
+#include "app/controller/NetworkController.h"
+#include "app/kzlayout/extensions/elements/BoxVerticalCollapsibleElement.h"
+#include "app/model/api/APIManager.h"
+#include "app/model/dataschemes/UserData.h"
+#include "app/utils/DataFormat.h"
+#include "app/utils/global.h"
+#include "platform/Settings.h"
+#include "support/PortraitTest.h"
+
+namespace kz {
+namespace {
+
+class ParentsAreaTest : public PortraitTest {
+protected:
+    void openArea(const std::vector<std::string>& children = {}, const DriveOptions& options = {}) {
+        launchOnPhone(options);
+        for (const auto& name : children) AccountManager::createAccount(name, "008");
+        openPlace(*app, "parents");
+    }
+
+    void scrollTo(const std::string& name) {
+        for (int drags = 0; drags < 8 && middleOf(name).y > 1000; ++drags) {
+            app->drag({20, 900}, {20, 500});
+            app->wait(1s);
+        }
+    }
+
+    // Whether the message with that title is up, with no overlay over it. It is then closed.
+    bool tells(const std::string& titleKey) {
+        if (MainView::isLoadingActive || popup() != "PopupMessage" || !shows(global::getText(titleKey))) return false;
+        press("btnClose");
+        return true;
+    }
+
+    static constexpr const char* serverIssue = "PopUps.server_issue_title";
+};
+
+TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
+    openArea();
+    EXPECT_FALSE(isShown("tab3")) << "there are no children yet";
+    press("account_logOut_btn");
+    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
+    press("btn_noAccount");
+    submit("btn_doCreateAccount", "ana@example.org", "Contraseña é");
+    EXPECT_TRUE(shows("ana@example.org"));
+
+    press("account_logOut_btn");
+    submit("btn_connect", "ana@example.org", "Contraseña ");
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.login_form_error"));
+    EXPECT_FALSE(UserData::loggedIn);
+
+    // The tab under the form is rebuilt meanwhile, which must not leave the form waiting for ever.
+    server->answers["gethash"] = std::nullopt;
+    press("btn_connect");
+    NetworkController::instance().onStatusChange.dispatch(true);
+    APIManager::getInstance().APINotAvailable.dispatch("timed out");
+    EXPECT_FALSE(MainView::isLoadingActive);
+    server->answers.clear();
+
+    submit("btn_connect", "ana@example.org", "Contraseña é");
+    EXPECT_TRUE(UserData::loggedIn);
+    EXPECT_EQ(popup(), "");
+    press("btnBack");
+    app->waitForScreen("HomeView");
+}
+
+TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
+    openArea({"Lea"});
+    const std::string record = DataFormat::toMongoFormat();
+    UserData::accountList.front()->username = "Replaced";
+    scrollTo("account_restoreData_btn2");
+    const auto& code = shown<InputTextElement>("restoreDataInput");
+    fillIn(*app, "restoreDataInput", "ABC12-345");
+    press("account_restoreData_btn2");
+    EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_ERROR);
+
+    server->answers["restore"] = {.status = 500};
+    press("account_restoreData_btn2");
+    EXPECT_TRUE(tells(serverIssue));
+
+    server->answers["restore"] = {.status = 200, .body = record};
+    press("account_restoreData_btn2");
+    EXPECT_TRUE(tells("ParentsSection.account_restoreData_success_title"));
+    EXPECT_EQ(UserData::accountList.at(0)->username, "Lea");
+    EXPECT_EQ(code.text(), "");
+    EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_NORMAL);
+
+    server->answers["restore"] = std::nullopt;
+    press("account_restoreData_btn2");
+    NetworkController::instance().onStatusChange.dispatch(false);
+    app->wait(100ms);
+    EXPECT_TRUE(tells(serverIssue));
+}
+
+TEST_F(ParentsAreaTest, ADeletionRequestIsASuccessOnlyWhenItWentOut) {
+    openArea();
+    scrollTo("account_deleteData_btn");
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {{.status = 503}, serverIssue},
+        {{.status = 200, .body = "Mailer Error"}, serverIssue},
+        {{.status = 200, .body = "ok"}, "ParentsSection.account_deleteData_success_title"},
+    };
+    for (const auto& [answer, title] : cases) {
+        server->answers["sendsupport"] = answer;
+        press("account_deleteData_btn");
+        press("btn_confirm");
+        EXPECT_TRUE(tells(title)) << answer.body;
+    }
+}
+
+TEST_F(ParentsAreaTest, ShowsChildrenAsTheyAreNamedAndSetsTheirStrictness) {
+    openArea({"<b>Al&amp;", ""}, {.machine = {.edition = "english"}});
+    UserData::accountList[1]->avatar = "999";
+    press("tab3");
+    EXPECT_TRUE(shows("<b>Al&amp;"));
+    EXPECT_TRUE(shows("[Undefined]"));
+
+    scrollTo("handle");
+    app->drag(middleOf("handle"), middleOf("handle") + Point{130, 0});
+    EXPECT_EQ(UserData::accountList[0]->soapBoxDifficulty, 1);
+    EXPECT_EQ(UserData::accountList[1]->soapBoxDifficulty, 2);
+}
+
+TEST_F(ParentsAreaTest, HelpOpensOneAnswerAtATimeAndTheSiteIfThereIsOne) {
+    openArea({}, {.machine = {.language = "fr"}});
+    press("tab5");
+    press("support_btn");
+    EXPECT_TRUE(tells(serverIssue));
+    platform().settings = std::make_shared<Settings>(Settings::Values{{"websiteURL", "https://example.org"}});
+    press("support_btn");
+    EXPECT_EQ(app->machine().device().webPages, std::vector{"https://example.org/fr/aide/?info=" + UserData::stringID});
+
+    press("question1");
+    press("question2");
+    EXPECT_TRUE(shown<BoxVerticalCollapsibleElement>("question1").isCollapsed());
+    EXPECT_TRUE(shows(global::getText("ParentsSection.faq_text2")));
+}
+
+}  // namespace
+}  // namespace kz

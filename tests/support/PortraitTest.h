@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/kzlayout/extensions/elements/TextPElement.h"
+#include "app/view/MainView.h"
+#include "app/view/NavigatorBaseView.h"
+#include "drive/ParentAccount.h"
+#include "platform/Http.h"
+#include "runtime/core/Text.h"
+#include "support/MenuTest.h"
+
+namespace kz {
+
+// The built-in services, but for the addresses that a test answers itself.
+class InterceptedHttp : public Http {
+public:
+    explicit InterceptedHttp(std::shared_ptr<Http> others) : others(std::move(others)) {}
+
+    Transfer send(HttpRequest request, Listener listener) override {
+        for (const auto& [path, response] : answers) {
+            if (!Text::contains(request.url, path)) continue;
+            if (response) listener.done(*response);
+            return nullptr;
+        }
+        return others->send(std::move(request), std::move(listener));
+    }
+
+    // By a part of the address. None is a server that never answers.
+    std::map<std::string, std::optional<HttpResponse>> answers;
+
+private:
+    std::shared_ptr<Http> others;
+};
+
+// A test of the parents' screens, on a phone.
+class PortraitTest : public MenuTest {
+protected:
+    void launchOnPhone(DriveOptions options = {}) {
+        options.machine.size = {750, 1334};
+        options.machine.adjust = [this](Platform& machine) { machine.http = server = std::make_shared<InterceptedHttp>(machine.http); };
+        launch(options).wait(500ms);
+    }
+
+    static NavigatorBaseView& view() { return *Driver::findAll<NavigatorBaseView>().at(0); }
+    // The class of the open pop-up, or nothing.
+    static std::string popup() {
+        const auto& open = view().popups.getCurrentScreen();
+        return open ? open->className() : "";
+    }
+    static std::string paragraph(const std::string& name) { return shown<TextPElement>(name).textField().text(); }
+    static bool shows(const std::string& text) {
+        return std::ranges::any_of(Driver::findAll<TextField>(), [&](const auto& field) { return Text::contains(field->text(), text); });
+    }
+
+    // Taps, and leaves time for the server's answer and the next screen.
+    void press(const std::string& name) {
+        app->tap(name);
+        app->wait(700ms);
+    }
+    // The link that ends the paragraph.
+    void followLink(const std::string& name) {
+        const TextField& field = shown<TextPElement>(name).textField();
+        app->tap(field.localToGlobal(field.charBoundaries(Text::length(field.text()) - 2).center()));
+        app->wait(100ms);
+    }
+    void submit(const std::string& button, const std::string& email, const std::string& password) {
+        fillIn(*app, "email", email);
+        fillIn(*app, "password", password);
+        press(button);
+    }
+
+    std::shared_ptr<InterceptedHttp> server;
+};
+
+}  // namespace kz

@@ -16,6 +16,14 @@ Path buildFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
+void runTool(const std::string& name, const QStringList& arguments) {
+    QProcess tool;
+    tool.start((buildFolder() / "bin" / name).c_str(), arguments);
+    if (!tool.waitForFinished(-1) || tool.exitCode() != 0) {
+        throw std::runtime_error(name + " failed: " + tool.readAllStandardError().toStdString());
+    }
+}
+
 void measureCompiling() {
     const QTemporaryDir temporary;
     const Path folder = temporary.path().toStdString();
@@ -24,17 +32,22 @@ void measureCompiling() {
     qputenv("KIVOZAM_PACK_CACHE", (folder / "cache").c_str());
 
     const auto build = [&] {
-        QProcess pack;
-        pack.start((buildFolder() / "bin/kivozam-pack").c_str(),
-                   {"build", editionName(largestEdition).data(), "--draft", "--content", (folder / "content").c_str(),
-                    "--out", (folder / "out").c_str()});
-        if (!pack.waitForFinished(-1) || pack.exitCode() != 0) {
-            throw std::runtime_error("kivozam-pack failed: " + pack.readAllStandardError().toStdString());
-        }
+        runTool("kivozam-pack", {"build", editionName(largestEdition).data(), "--draft", "--content",
+                                 (folder / "content").c_str(), "--out", (folder / "out").c_str()});
     };
     Bench::atMost("English content from nothing", Bench::millisecondsFor(build) / 1000, 240, "s");
     std::ofstream(filesBelow(folder / "content/themes/fruits", ".svg").at(0), std::ios::app) << '\n';
     Bench::atMost("English content after one drawing changed", Bench::millisecondsFor(build) / 1000, 3, "s");
+}
+
+void measureRecording() {
+    const QTemporaryDir emptyCache;
+    qputenv("KIVOZAM_PACK_CACHE", emptyCache.path().toUtf8());
+    const auto record = [] {
+        for (const Language language : allLanguages) runTool("kivozam-record", {"all", editionName(language).data()});
+    };
+    Bench::atMost("The videos of all editions from nothing", Bench::millisecondsFor(record) / 1000, 240, "s");
+    Bench::atMost("The videos when nothing changed", Bench::millisecondsFor(record) / 1000, 3, "s");
 }
 
 void measureFiles() {
@@ -60,6 +73,7 @@ void measureFiles() {
 
 const Bench::Group files("libraries", measureFiles);
 const Bench::Group compiling("content", measureCompiling);
+const Bench::Group recording("recording", measureRecording);
 
 }  // namespace
 }  // namespace kz::pack

@@ -180,6 +180,7 @@ void Driver::release() {
 }
 
 bool Driver::grab(const Ref<DisplayObject>& object) {
+    if (hesitate) hesitate();
     const auto point = touchPoint(object);
     if (!point) {
         wait(oneFrame);

@@ -68,6 +68,9 @@ public:
     bool touch(const Ref<DisplayObject>& object);
     bool carry(const Ref<DisplayObject>& object, Point to);
 
+    // Called before each of those three; it may let time pass.
+    std::function<void()> hesitate;
+
     void saveShot(const std::filesystem::path& file);
 
 private:

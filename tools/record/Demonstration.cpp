@@ -10,6 +10,7 @@
 #include "record/Camera.h"
 #include "record/StandInChild.h"
 #include "runtime/library/LibraryFile.h"
+#include "runtime/sound/SoundLibrary.h"
 
 namespace kz::record {
 namespace {
@@ -17,7 +18,9 @@ namespace {
 constexpr Size videoSize{960, 540};
 constexpr Seconds usualLength = 8s;
 constexpr Seconds shortestLength = 6s;
-constexpr Seconds longestWaitForAnswer = 16s;
+constexpr Seconds playedLength = 12s;
+// For a game whose first answer is slow to come.
+constexpr Seconds extraTime = 20s;
 // Long enough to see the reward.
 constexpr Seconds afterAnswer = 900ms;
 
@@ -37,6 +40,10 @@ public:
 private:
     std::shared_ptr<Http> services;
 };
+
+bool isAsking(const ActivityView& game) {
+    return soundLibrary().isPlaying("activity-" + game.target()) || soundLibrary().isPlaying("question");
+}
 
 DriveOptions demonstrationBuild(Language language) {
     Constants::USE_FAKE_FINGER = true;
@@ -63,9 +70,12 @@ Bytes Demonstration::record(const pack::Layout& content) const {
     std::vector<Seconds> goodAnswers;
     Owner counting;
     view->goodAnswer.add(&counting, [&] { goodAnswers.push_back(camera.footage.length()); });
+    // The viewer must hear what is asked before seeing it answered.
+    driver.hesitate = [&] { driver.waitUntil([&] { return !isAsking(*view); }); };
 
     camera.roll();
-    play(driver, Skill::perfect, longestWaitForAnswer + afterAnswer);
+    play(driver, Skill::perfect, playedLength);
+    if (goodAnswers.empty()) play(driver, Skill::perfect, extraTime);
     if (driver.errors() > 0) throw std::runtime_error("uncaught errors:\n" + driver.errorTexts());
     if (goodAnswers.empty()) throw std::runtime_error("the player gave no good answer in time");
     camera.footage.endAt(bestEnd(goodAnswers));

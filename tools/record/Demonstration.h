@@ -17,8 +17,7 @@ struct Demonstration {
     [[nodiscard]] Bytes record(const pack::Layout& content) const;
 };
 
-// Where to end a video whose good answers came at these times, the first of which it always shows: soon after an
-// answer, and as near to the usual length as can be.
+// Where to end a video whose good answers came at these times: soon after one, as near to the usual length as can be.
 Seconds bestEnd(const std::vector<Seconds>& goodAnswers);
 
 }  // namespace kz::record

@@ -32,7 +32,7 @@ File makeVideo(const std::filesystem::path& folder) {
 // A full-screen video, painted and heard frame by frame.
 class Viewer {
 public:
-    explicit Viewer(const File& file) : video(stage().videoPlane().add<Video>(file.url())) {
+    explicit Viewer(const std::string& url) : video(stage().videoPlane().add<Video>(url)) {
         video->viewport = {0, 0, 1.0 * screen.width(), 1.0 * screen.height()};
     }
 
@@ -51,6 +51,7 @@ public:
     double millisecondsToNextPicture() {
         double waited = 0;
         for (const int before = pictures; pictures == before;) {
+            if (video->isClosed()) throw std::runtime_error("The video cannot be played");
             const double work = frame();
             waited += pictures == before ? std::max(work, frameMs) : work;
         }
@@ -69,7 +70,7 @@ private:
 const Bench::Group video("video", [] {
     HeadlessPlatform machine;
     const File file = makeVideo(machine.dataHome());
-    Viewer viewer(file);
+    Viewer viewer(file.url());
     Bench::atMost("720p video, first picture", viewer.millisecondsToNextPicture(), 300, "ms");
 
     std::vector<double> times;
@@ -95,6 +96,14 @@ const Bench::Group video("video", [] {
         while (viewer.video->position() < viewer.video->duration()) machine.runtime().step();
     });
     Bench::atLeast("720p video without painting", viewer.video->duration() / 1ms / spent, 100, "x real time");
+});
+
+const Bench::Group story("story", [] {
+    const HeadlessPlatform machine({.edition = "english"});
+    Viewer viewer("builtin://store/videosquiz/videos/fruits.mp4");
+    Bench::atMost("quiz story, first picture", viewer.millisecondsToNextPicture(), 300, "ms");
+    viewer.video->seek(41960ms);
+    Bench::atMost("quiz story, seek", viewer.millisecondsToNextPicture(), 300, "ms");
 });
 
 }  // namespace

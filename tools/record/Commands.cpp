@@ -8,6 +8,7 @@
 #include "record/Demonstration.h"
 #include "record/Film.h"
 #include "record/Producer.h"
+#include "record/QuizStore.h"
 #include "runtime/core/Text.h"
 
 namespace kz::record {
@@ -33,10 +34,16 @@ Path contentFolder() {
 
 void produce(Language language, bool withFilms, const std::vector<std::string>& themes, std::ostream& log) {
     const Path self = std::filesystem::read_symlink("/proc/self/exe");
+    const Path project = KIVOZAM_SOURCE_DIR;
+    const Path videos = self.parent_path().parent_path() / "videos";
+    if (withFilms && language == Language::english) {
+        writeQuizStore(project / "content/films/quiz/videosQuiz_en.xml", {contentFolder(), language},
+                       videos / editionName(language) / "store");
+    }
     pack::Jobs jobs(std::max(1, toInt(std::thread::hardware_concurrency())), log);
-    Producer producer({.project = KIVOZAM_SOURCE_DIR,
+    Producer producer({.project = project,
                        .content = contentFolder(),
-                       .videos = self.parent_path().parent_path() / "videos",
+                       .videos = videos,
                        .recorder = self,
                        .cache = pack::Cache::usualFolder()},
                       language, jobs);

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "app/KivoZam.h"
-#include "app/assets/XMLLangManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
-#include "runtime/core/Text.h"
+#include "app/view/interfaces/AnswerMark.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -57,17 +56,7 @@ void ActivityBar::showScore(int goodAnswers) {
 }
 
 void ActivityBar::showFeedback(const std::string& clipName) {
-    const auto mark = global::getMCInterface(clipName);
-    const Point at = pointer();
-    mark->setPosition(at);
-    mark->setTouchEnabled(false);
-    addChild(mark);
-    tween(mark, 1s)
-        .alpha(0)
-        .y(at.y - 100)
-        .through(Tween::Property::x, {at.x - 10, at.x + 10, at.x - 10, at.x + 10, at.x})
-        .ease(Ease::quadIn)
-        .then([mark] { mark->removeFromParent(); });
+    floatAnswerMark(*this, global::getMCInterface(clipName), pointer());
 }
 
 void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {
@@ -76,18 +65,11 @@ void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {
 
 void ActivityBar::askToQuit() {
     if (popUpQuitConfirm) return;
-    popUpQuitConfirm = global::getMCInterface("ExitActivityPopUp");
-    popUpQuitConfirm->textField("title").setText(Text::upper(XMLLangManager::getText("PopUps.exitActivity_title")));
-    popUpQuitConfirm->textField("desc").setText(XMLLangManager::getText("PopUps.exitActivity_desc"));
-    addChild(popUpQuitConfirm);
-    for (const bool yes : {true, false}) {
-        MovieClip& button = popUpQuitConfirm->child(yes ? "btnYes" : "btnNo");
-        button.gotoAndStop(Constants::I18NLANGUAGE);
-        button.on(Event::click).add(this, [this, yes] {
-            removeChild(std::exchange(popUpQuitConfirm, nullptr));
-            quitAnswered.dispatch(yes);
-        });
-    }
+    popUpQuitConfirm = add<QuitPopUp>("PopUps.exitActivity_desc");
+    popUpQuitConfirm->answered.add(this, [this](bool yes) {
+        removeChild(std::exchange(popUpQuitConfirm, nullptr));
+        quitAnswered.dispatch(yes);
+    });
     quitAsked.dispatch();
 }
 

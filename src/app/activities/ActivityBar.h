@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/view/popups/QuitPopUp.h"
 #include "runtime/display/MovieClip.h"
 
 namespace kz {
@@ -28,7 +29,7 @@ private:
 
     Ref<MovieClip> ui;
     Ref<Sprite> hints;
-    Ref<MovieClip> popUpQuitConfirm;
+    Ref<QuitPopUp> popUpQuitConfirm;
 };
 
 }  // namespace kz

@@ -5,6 +5,7 @@
 #include "app/assets/XMLLangManager.h"
 #include "app/controller/KivoSREngineManager.h"
 #include "app/controller/MicrophoneManager.h"
+#include "app/controller/VideoQuizController.h"
 #include "app/controller/ViewCallback.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/CustomSoundLoadingItem.h"

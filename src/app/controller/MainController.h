@@ -8,6 +8,7 @@ class ActivityController;
 class ADisposableView;
 class MainView;
 class MyKivoSpaceController;
+class VideoQuizController;
 class ViewCallback;
 
 // Decides which screen comes next. Screens report their outcome as signals and never call it.
@@ -75,6 +76,7 @@ private:
     Ref<MainView> mainView;
     Ref<ActivityController> currentActivity;
     Ref<MyKivoSpaceController> petVisit;
+    Ref<VideoQuizController> videoquiz;
     Owner libraryWait;
     Owner bookWait;
 };

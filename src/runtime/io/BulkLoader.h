@@ -27,11 +27,17 @@ public:
     [[nodiscard]] bool isFinished() const { return finished; }
     // In the order in which they were added.
     [[nodiscard]] const std::vector<std::unique_ptr<LoadingItem>>& items() const { return held; }
-    // Throws, naming the id, unless it is that of a loaded Item.
+    // Null unless the id is that of a loaded Item.
+    template <class Item = LoadingItem>
+    [[nodiscard]] const Item* findLoaded(const std::string& id) const {
+        const auto* item = dynamic_cast<const Item*>(find(id));
+        return item && item->isLoaded() ? item : nullptr;
+    }
+    // The same, but it throws, naming the id.
     template <class Item = LoadingItem>
     [[nodiscard]] const Item& get(const std::string& id) const {
-        const auto* item = dynamic_cast<const Item*>(find(id));
-        if (!item || !item->isLoaded()) throw std::runtime_error("The item " + id + " is not loaded");
+        const Item* item = findLoaded<Item>(id);
+        if (!item) throw std::runtime_error("The item " + id + " is not loaded");
         return *item;
     }
 

@@ -1,31 +1,35 @@
 #include "app/view/interfaces/ScoresView.h"
 
-#include <algorithm>
-
-#include "app/view/interfaces/CornerButtons.h"
-#include "app/view/interfaces/PetBadge.h"
-#include "app/view/tutorials/TutorialSteps.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/ActivityType.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
+#include "app/view/interfaces/CornerButtons.h"
+#include "app/view/interfaces/PetBadge.h"
+#include "app/view/tutorials/TutorialSteps.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
 namespace {
 
-constexpr Seconds countStep = 130ms;
-
 ActivitySummary& summary() {
     return *AccountManager::currentAccountSelected->currentActivitySummary;
+}
+
+StarCountUp::Scale starScale() {
+    const std::string& theme = AccountManager::currentThemeSelected;
+    const bool listening = AccountManager::currentActivityType == ActivityType::COMP;
+    return listening ? Constants::getStarScoreScaleComp(theme) : Constants::getStarScoreScaleExp(theme);
 }
 
 }  // namespace
 
 ScoresView::ScoresView()
-    : ui(global::getMCInterface("ScoreUI")), goodAnswers(summary().goodAnswers()), countUp(countStep, goodAnswers) {
+    : ui(global::getMCInterface("ScoreUI")),
+      goodAnswers(summary().goodAnswers()),
+      countUp(*ui, goodAnswers, starScale()) {
     name = "scores";
     addChild(ui);
     pinToCorner(*this, *ui, ResolutionTools::LEFT, {"btnQuit", "btnReplay"});
@@ -40,9 +44,9 @@ ScoresView::ScoresView()
     ui->child("btnKivoBook").on(Event::click).add(this, [this] { kivoBookClicked.dispatch(); });
     ui->child("btnRewards").on(Event::click).add(this, [this] { rewardsClicked.dispatch(); });
 
-    countUp.ticked.add(this, &ScoresView::countOne);
+    countUp.counted.add(this, [this](int count) { ui->textField("score").setText(std::to_string(count)); });
+    countUp.starLit.add(this, [this](int stars) { showChilis(Constants::CHILI_SCORE_PER_STAR[stars - 1]); });
     countUp.completed.add(this, &ScoresView::celebrate);
-    if (goodAnswers > 0) countUp.start();
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialScores::step)) {
         const auto tutoView = ui->add<TutorialScores>(ui->child("btnRewards"), starsFor(goodAnswers));
         tutoView->visible = goodAnswers == 0;
@@ -51,23 +55,7 @@ ScoresView::ScoresView()
 }
 
 int ScoresView::starsFor(int count) {
-    const std::string& theme = AccountManager::currentThemeSelected;
-    const bool listening = AccountManager::currentActivityType == ActivityType::COMP;
-    const auto thresholds =
-        listening ? Constants::getStarScoreScaleComp(theme) : Constants::getStarScoreScaleExp(theme);
-    return static_cast<int>(std::ranges::count_if(thresholds, [count](int needed) { return count >= needed; }));
-}
-
-void ScoresView::countOne() {
-    const int count = countUp.currentCount();
-    ui->textField("score").setText(std::to_string(count));
-    SoundManager::play(SoundManager::scoreCountSound);
-    const int stars = starsFor(count);
-    if (stars == starsFor(count - 1)) return;
-    const std::string star = "star" + std::to_string(stars);
-    SoundManager::play(star + "Sound");
-    ui->child(star).gotoAndStop(2);
-    showChilis(Constants::CHILI_SCORE_PER_STAR[stars - 1]);
+    return StarCountUp::starsFor(count, starScale());
 }
 
 void ScoresView::celebrate() {
@@ -95,6 +83,7 @@ void ScoresView::showChilis(int chilis) {
 
 void ScoresView::quit() {
     close();
+    countUp.close();
     removeFromParent();
     quitClicked.dispatch();
 }

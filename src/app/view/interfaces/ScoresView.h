@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/core/Timer.h"
+#include "app/view/interfaces/StarCountUp.h"
 #include "runtime/display/MovieClip.h"
 
 namespace kz {
@@ -18,13 +18,12 @@ public:
     Signal<> quitClicked, replayClicked, kivoBookClicked, rewardsClicked;
 
 private:
-    void countOne();
     void celebrate();
     void showChilis(int chilis);
 
     Ref<MovieClip> ui;
     int goodAnswers;
-    Timer countUp;
+    StarCountUp countUp;
 };
 
 }  // namespace kz

@@ -8,6 +8,7 @@
 #include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
+#include "app/view/interfaces/PaginationDots.h"
 #include "app/view/interfaces/PetBadge.h"
 #include "app/view/interfaces/ThemeCard.h"
 #include "app/view/tutorials/TutorialSteps.h"
@@ -18,9 +19,6 @@ namespace {
 
 using AccountManager::currentAccountSelected;
 
-constexpr int stripTop = 178;
-constexpr int dotGap = 9;
-constexpr int dotsMarginPixels = 50;
 // A store build announces no more themes than this.
 constexpr int mostAnnounced = 2;
 
@@ -42,14 +40,12 @@ Ref<Button> makeCard(const std::string& theme, const std::string& state) {
 
 }  // namespace
 
-ThemeSelectionView::ThemeSelectionView()
-    : ChildScreen("ThemeSelectionViewUI"), themeSprite(ui->add<ThemeStrip>()), paginationSprite(add<Sprite>()) {
+ThemeSelectionView::ThemeSelectionView() : ChildScreen("ThemeSelectionViewUI"), themeSprite(ui->add<ThemeStrip>()) {
     Debugger::log("Showing Theme Selection");
     ui->name = "background";
     themeSprite->name = "themes";
-    themeSprite->y = ResolutionTools::posY(stripTop);
     buildCards();
-    buildDots();
+    add<PaginationDots>(themeSprite->numChildren())->follow(*themeSprite);
     ui->addChild(ui->child("btnBack"));
     pinToCorner(ResolutionTools::LEFT, {"btnBack"});
     PetBadge::fillProfileHeader(ui->child("accountInfo"));
@@ -57,7 +53,6 @@ ThemeSelectionView::ThemeSelectionView()
     on(Event::pointerDown).add(this, &ThemeSelectionView::onPress);
     onBackKey([this] { leaveWith(backClicked); });
     themeSprite->tapped.add(this, &ThemeSelectionView::onTap);
-    themeSprite->currentCardChanged.add(this, &ThemeSelectionView::markDots);
     enter();
     if (!currentAccountSelected->hasCompletedTutorialStep(TutorialThemeSelection::step)) {
         const auto tutorial = add<TutorialThemeSelection>(themeSprite->childAt(themeSprite->currentCard()));
@@ -77,18 +72,6 @@ void ThemeSelectionView::buildCards() {
     UserData::setThemeAvailability(std::move(availability));
 }
 
-void ThemeSelectionView::buildDots() {
-    for (int card = 0; card < themeSprite->numChildren(); ++card) {
-        const auto dot = global::getMCInterface("ThemePaginationUI");
-        dot->x = card * (dot->width() + ResolutionTools::posX(dotGap));
-        paginationSprite->addChild(dot);
-    }
-    paginationSprite->name = "dots";
-    paginationSprite->setTouchEnabled(false);
-    ResolutionTools::center(paginationSprite);
-    ResolutionTools::align(paginationSprite, ResolutionTools::BOTTOM, dotsMarginPixels);
-}
-
 void ThemeSelectionView::enter() {
     const Ref<DisplayObject> current = themeSprite->find(AccountManager::currentThemeSelected);
     if (!current) return themeSprite->jumpTo(Constants::isDebugBuild() ? themeSprite->numChildren() - 1 : 0);
@@ -97,13 +80,6 @@ void ThemeSelectionView::enter() {
         if (card == current) continue;
         card->alpha = 0;
         tween(card, 400ms).alpha(1);
-    }
-}
-
-void ThemeSelectionView::markDots() {
-    for (int index = 0; const auto& child : paginationSprite->children()) {
-        const auto dot = child.as<MovieClip>();
-        index++ == themeSprite->currentCard() ? dot->gotoAndStop("active") : dot->gotoAndStop(1);
     }
 }
 

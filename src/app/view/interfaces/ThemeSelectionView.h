@@ -23,14 +23,11 @@ protected:
 
 private:
     void buildCards();
-    void buildDots();
     void enter();
-    void markDots();
     void onPress(const Event& press);
     void onTap(const DisplayObject& target);
 
     const Ref<ThemeStrip> themeSprite;
-    const Ref<Sprite> paginationSprite;
 };
 
 }  // namespace kz

@@ -1,108 +1,24 @@
 #include "app/view/interfaces/ThemeStrip.h"
 
-#include <numeric>
-
-#include "app/model/constants/Constants.h"
-#include "app/utils/ResolutionTools.h"
-#include "runtime/core/Runtime.h"
-#include "runtime/display/Stage.h"
+#include <cmath>
 
 namespace kz {
 namespace {
 
-using ResolutionTools::posX;
-
-constexpr double SWIPE_FRICTION_FACTOR = 0.9;
-constexpr double SWIPE_SLIPPERY_FACTOR = 1.5;
-constexpr int SWIPE_STOP_SPEED = 30;
 constexpr double SWIPE_MAGNET_STRENGTH = 0.04;
-
-constexpr int screenWidth = 1665;
-constexpr int themeBtnWidth = 386;
-constexpr int cardOverlap = 40;
-// In clip units.
-constexpr int shortestDrag = 62;
-constexpr std::size_t movesKept = 4;
-
-double cardStep() {
-    return posX(themeBtnWidth) - posX(cardOverlap);
-}
-
-// Where the strip stands with this card in the middle of the screen.
-double positionOf(int card) {
-    return (posX(screenWidth) - posX(themeBtnWidth)) / 2.0 - card * cardStep();
-}
 
 }  // namespace
 
-void ThemeStrip::addCard(const Ref<DisplayObject>& card) {
-    card->x = numChildren() * cardStep();
-    addChild(card);
-}
-
-void ThemeStrip::setCurrent(int card) {
-    swipePos = card;
-    currentCardChanged.dispatch();
-}
-
-void ThemeStrip::jumpTo(int card) {
-    stopGliding();
-    killTweens(this);
-    setCurrent(card);
-    x = positionOf(card);
-}
-
-Tween ThemeStrip::slideTo(int card, Seconds duration) {
-    stopGliding();
-    setCurrent(card);
-    return tween(this, duration).x(positionOf(card)).ease(Ease::expoOut);
-}
-
 void ThemeStrip::grab() {
-    jumpTo(swipePos);
-    lastSwipeMoveSpeed.clear();
-    lastMouseStagePosition.reset();
-    drag.cancelAll();
-    const double reach = Constants::STAGE_WIDTH;
-    startDrag(&drag, Rect{x - reach / 2, y, reach, 0});
-    stage().on(Event::pointerMove).add(&drag, [this](const Event& move) { recordMove(move); });
-    stage().on(Event::pointerUp).add(&drag, [this](const Event& event) { release(event); });
+    jumpTo(currentCard());
+    CardStrip::grab();
 }
 
-void ThemeStrip::recordMove(const Event& move) {
-    const auto before = std::exchange(lastMouseStagePosition, move.position.x);
-    if (!before) return;
-    if (lastSwipeMoveSpeed.size() == movesKept) lastSwipeMoveSpeed.pop_back();
-    lastSwipeMoveSpeed.push_back(move.position.x - *before);
-}
-
-void ThemeStrip::release(const Event& event) {
-    drag.cancelAll();
-    if (std::abs(toInt(positionOf(swipePos) - x)) < shortestDrag) {
-        jumpTo(swipePos);
-        return tapped.dispatch(*event.target);
-    }
-    currentSwipeSpeed = 0;
-    if (lastSwipeMoveSpeed.empty()) return glideOn();
-    const double total = std::reduce(lastSwipeMoveSpeed.begin(), lastSwipeMoveSpeed.end());
-    currentSwipeSpeed = total / static_cast<double>(lastSwipeMoveSpeed.size()) * SWIPE_SLIPPERY_FACTOR;
-    Runtime::current().enterFrame.add(&glide, [this] { glideOn(); });
-}
-
-void ThemeStrip::glideOn() {
-    x += currentSwipeSpeed;
-    currentSwipeSpeed *= SWIPE_FRICTION_FACTOR;
-    const double card = (positionOf(0) - x) / cardStep();
-    const int swipePosMax = numChildren() - 1;
-    if (card < 0 || card > swipePosMax) {
-        slideTo(card < 0 ? 0 : swipePosMax, 1s);
-        return;
-    }
+void ThemeStrip::settle(double card) {
     setCurrent(nearest(card));
-    const double slowest = posX(SWIPE_STOP_SPEED);
-    if (std::abs(currentSwipeSpeed) >= slowest) return;
-    if (std::abs(card - swipePos) < SWIPE_MAGNET_STRENGTH) return jumpTo(swipePos);
-    currentSwipeSpeed = currentSwipeSpeed > 0 ? slowest : -slowest;
+    if (std::abs(currentSwipeSpeed) >= stopSpeed()) return;
+    if (std::abs(card - currentCard()) < SWIPE_MAGNET_STRENGTH) return jumpTo(currentCard());
+    currentSwipeSpeed = currentSwipeSpeed > 0 ? stopSpeed() : -stopSpeed();
 }
 
 }  // namespace kz

@@ -1,41 +1,17 @@
 #pragma once
 
-#include <optional>
-
-#include "runtime/display/Sprite.h"
+#include "app/view/interfaces/CardStrip.h"
 
 namespace kz {
 
-// The carousel's row of cards. It follows a finger, glides on with friction and settles with one card centred.
-class ThemeStrip : public Sprite {
+// The row of theme cards. It keeps gliding until a card is in the middle, and a press finds it on a card.
+class ThemeStrip : public CardStrip {
 public:
-    void addCard(const Ref<DisplayObject>& card);
-    [[nodiscard]] int currentCard() const { return swipePos; }
-    void jumpTo(int card);
-    Tween slideTo(int card, Seconds duration);
-
-    // Follows the pointer, which has just been pressed, until its release.
-    void grab();
-    void stopGliding() { glide.cancelAll(); }
-
-    Signal<> currentCardChanged;
-    // A press and release with hardly a move between, with what lies under the release.
-    Signal<DisplayObject&> tapped;
+    void grab() override;
 
 private:
-    void recordMove(const Event& move);
-    void release(const Event& event);
-    void glideOn();
-    void setCurrent(int card);
-
-    int swipePos = 0;
-    // In clip units a frame.
-    double currentSwipeSpeed = 0;
-    std::optional<double> lastMouseStagePosition;
-    // The first three moves of the drag and the latest one, in stage pixels.
-    std::vector<double> lastSwipeMoveSpeed;
-    Owner drag;
-    Owner glide;
+    void onTap() override { jumpTo(currentCard()); }
+    void settle(double card) override;
 };
 
 }  // namespace kz

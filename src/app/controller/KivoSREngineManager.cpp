@@ -183,8 +183,6 @@ void KivoSREngineManager::stopSRLoop() {
     // A loop that is still starting is given up too.
     state().loop.cancelAll();
     isReady = false;
-    // A loop that is still being prepared must not start afterwards.
-    state().loop.cancelAll();
     if (!Constants::isAndroid()) KivoSREngineANE::getInstance().stopSpeechRecognitionLoop();
 }
 

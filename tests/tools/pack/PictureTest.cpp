@@ -25,6 +25,7 @@ protected:
 <symbol id="broken" viewBox="0 0 1 1">
   <image href="nowhere" width="1" height="1"/></symbol>
 <symbol id="endless" viewBox="0 0 1 1"><image href="#endless" width="1" height="1"/></symbol>
+<symbol id="scene" viewBox="0 0 1000 1000"><image href="#cut" width="10" height="10"/></symbol>
 </svg>)svg");
     }
 };
@@ -51,6 +52,12 @@ TEST_F(PictureTest, TheAppPaintsWhatTheAuthorDrew) {
         EXPECT_EQ(pixels.pixel(75, 50), right);
         EXPECT_EQ(library->data().drawings.at("it").file->starts_with("<svg"), staysDrawing);
     }
+}
+
+TEST_F(PictureTest, ATinyPictureInALargeSceneIsPaintedRightToo) {
+    const BitmapData pixels = compile("image it props#scene size=500")->createImage("it")->bitmapData();
+    EXPECT_EQ(pixels.pixel(2, 5), red);
+    EXPECT_EQ(pixels.pixel(8, 5), clear);
 }
 
 TEST_F(PictureTest, LeftoversOutsideAStockPictureDoNotShow) {

@@ -42,11 +42,10 @@ Bytes PictureBaker::bake(const Drawing& drawing, double pixels) {
 }
 
 Bytes PictureBaker::bake(const Drawing& drawing, double pixels, int depth) {
-    const Bytes pure = flatten(drawing, pixels, Embedded::asDrawings, depth);
-    if (rasterizer.appCanPaint(pure, shapeOf(drawing))) return pure;
+    // Each embedded picture is judged on its own: within a large scene its faults are too small to be found.
     const Bytes mixed = flatten(drawing, pixels, Embedded::asBitmapsWhereNeeded, depth);
-    if (mixed != pure && rasterizer.appCanPaint(mixed, shapeOf(drawing))) return mixed;
-    return bitmap(pure, drawing, pixels);
+    if (rasterizer.appCanPaint(mixed, shapeOf(drawing))) return mixed;
+    return bitmap(flatten(drawing, pixels, Embedded::asDrawings, depth), drawing, pixels);
 }
 
 // A few stock pictures hold leftovers beyond their edges, and count on being cut there.

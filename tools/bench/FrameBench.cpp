@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "Bench.h"
+#include "drive/Places.h"
 #include "platform/backends/qt/painting/Canvas.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -62,28 +63,48 @@ private:
     std::vector<Ref<Bitmap>> sprites;
 };
 
-void measureFrames(Size size, double targetMs) {
-    HeadlessPlatform machine({.size = size});
-    stage().add<BusyScene>(size)->play();
+void timeFrames(const std::string& what, double targetMs, const std::function<void()>& step) {
+    const Size size = stage().size();
     Canvas canvas;
     QImage screen(size.width, size.height, QImage::Format_RGB32);
     std::vector<double> times(measuredFrames);
     std::ranges::generate(times, [&] {
         return Bench::millisecondsFor([&] {
-            machine.runtime().step();
+            step();
             canvas.update(stage().scene(), screen.size());
             canvas.repaint(screen);
         });
     });
-    const std::string name = "Busy frame at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    const std::string name = what + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
     Bench::atMost(name + ", median", Bench::percentile(times, 0.5), targetMs, "ms");
     Bench::atMost(name + ", 99th percentile", Bench::percentile(times, 0.99), targetMs, "ms");
+}
+
+void measureFrames(Size size, double targetMs) {
+    HeadlessPlatform machine({.size = size});
+    stage().add<BusyScene>(size)->play();
+    timeFrames("Busy frame", targetMs, [&] { machine.runtime().step(); });
+}
+
+// A finger goes up and down the method tab of the parents area.
+void measureScrolling(Size size, double targetMs) {
+    Driver driver({.machine = {.size = size}});
+    openPlace(driver, "parents");
+    driver.tap("tab4");
+    const double middle = size.height / 2.0;
+    driver.window().press({10, middle * 1.7});
+    timeFrames("Scrolling frame", targetMs, [&] {
+        driver.window().move({10, middle * (1 + 0.7 * std::cos(2 * now().count()))});
+        driver.wait(0s);
+    });
 }
 
 const Bench::Group frames("frames", [] {
     measureFrames({1334, 750}, 8);
     measureFrames({2048, 1536}, 16);
 });
+const Bench::Group phoneScrolling("scrolling-phone", [] { measureScrolling({750, 1334}, 8); });
+const Bench::Group tabletScrolling("scrolling-tablet", [] { measureScrolling({1536, 2048}, 16); });
 
 const Bench::Group headless("headless", [] {
     HeadlessPlatform machine;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/model/dataschemes/RecordWriter.h"
 #include "drive/Judge.h"
 #include "drive/Places.h"
 #include "drive/Sounds.h"
@@ -61,6 +62,10 @@ void listTree(Call& call) {
     }
 }
 
+void showRecord(Call& call) {
+    call.answer["record"] = json::parse(Records::writeDeviceRecord(Records::Destination::localStore));
+}
+
 void playGame(Call& call) {
     const auto skill = static_cast<Skill>(call.choice(0, {"perfect", "wrong", "idle", "random"}));
     const PlayResult result =
@@ -113,6 +118,7 @@ constexpr Command commands[] = {
     {"shot", "FILE", 1, any, [](Call& call) { call.driver.saveShot(call.rest); }},
     {"tree", "", 0, 0, listTree},
     {"sounds", "", 0, 0, [](Call& call) { call.answer["sounds"] = call.driver.takeSounds(); }},
+    {"record", "", 0, 0, showRecord},
     {"open", "PLACE [THEME]", 1, 2,
      [](Call& call) { openPlace(call.driver, call.words[0], call.words.size() > 1 ? call.words[1] : ""); }},
     {"start", "THEME comp|exp LEVEL", 3, 3, enterGame},

@@ -75,6 +75,9 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     const auto qt = startQtOnScreen();
 
     Platform platform = sharedBackEnds(FolderLayout::standard(edition));
+    // A second instance could not save, and a child would play for nothing.
+    const Files::Lock running = platform.files->tryLock(platform.files->folder(Folder::storage) / "running.lock");
+    if (!running) throw std::runtime_error("This edition is already running");
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();
     platform.audio = makeQtSpeakers();

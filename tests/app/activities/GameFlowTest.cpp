@@ -1,0 +1,70 @@
+#include "app/activities/ActivityController.h"
+#include "app/activities/speaking/ExpView.h"
+#include "players/Players.h"
+#include "runtime/sound/SoundLibrary.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+
+class GameFlowTest : public AppTest {
+protected:
+    // Starts a speaking game, and waits until its button can be pressed.
+    SoundToolView& startSpeaking(int level) {
+        startGame(*app, "vegetables", "exp", level);
+        SoundToolView& button = *runningGame()->aview.as<ExpView>()->soundTool;
+        app->wait(1s);
+        app->tap(Point{5, 5});
+        EXPECT_TRUE(app->waitUntil([&] { return button.takesTaps(); }));
+        return button;
+    }
+};
+
+TEST_F(GameFlowTest, APauseStopsTheClockAndTheHintsEvenAcrossTheBackground) {
+    startGame(launch(), "vegetables", "comp", 2);
+    app->wait(2s);
+    app->back();
+    app->setActive(false);
+    app->setActive(true);
+    app->wait(3s);
+    app->takeSounds();
+    app->wait(120s);
+    EXPECT_EQ(app->takeSounds(), std::vector<std::string>{});
+    ASSERT_FALSE(runningGame()->finished);
+
+    app->tap("btnNo");
+    app->wait(80s);
+    EXPECT_FALSE(runningGame()->finished);
+    app->wait(10s);
+    EXPECT_EQ(Driver::screen(), "ScoresView");
+    app->back();
+    app->waitForScreen("ActivitySelectionView");
+}
+
+TEST_F(GameFlowTest, ASilentTurnEndsAndBringsTheSoundBack) {
+    launch();
+    SoundToolView& button = startSpeaking(1);
+    ASSERT_TRUE(app->touch(button));
+    EXPECT_EQ(button.state(), "repeat");
+    ASSERT_TRUE(app->waitUntil([&] { return button.state() == "listening"; }));
+    EXPECT_EQ(SoundLibrary::masterVolume(), 0);
+    ASSERT_TRUE(app->waitUntil([&] { return button.state() != "listening"; }, 20s));
+    EXPECT_EQ(SoundLibrary::masterVolume(), 1);
+    EXPECT_TRUE(app->waitUntil([&] { return button.takesTaps(); }));
+    EXPECT_EQ(play(*app, Skill::idle, 1s).good, 0);
+}
+
+TEST_F(GameFlowTest, QuittingWhileTheButtonListensLeavesNothingMuted) {
+    launch();
+    SoundToolView& button = startSpeaking(2);
+    ASSERT_TRUE(app->touch(button));
+    ASSERT_EQ(button.state(), "listening");
+    app->back();
+    app->tap("btnYes");
+    app->waitForScreen("ActivitySelectionView");
+    EXPECT_EQ(SoundLibrary::masterVolume(), 1);
+}
+
+}  // namespace
+}  // namespace kz

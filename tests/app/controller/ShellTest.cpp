@@ -1,0 +1,80 @@
+#include "app/controller/LaunchController.h"
+#include "app/controller/PermissionsController.h"
+#include "app/model/constants/Constants.h"
+#include "app/utils/AndroidHelper.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+using ShellTest = AppTest;
+
+TEST(VersionTest, IsComparedNumberByNumber) {
+    for (const auto& [newer, older] : {std::pair{"10.0.0", "4.4.0"}, {"4.5.0", "4.4.10"}, {"4.4.0.1", "4.4"}}) {
+        EXPECT_TRUE(isNewerVersion(newer, older)) << newer;
+        EXPECT_FALSE(isNewerVersion(older, newer)) << older;
+    }
+    for (const char* noNewer : {"4.4.0", "4.4", "", "soon"}) EXPECT_FALSE(isNewerVersion(noNewer, "4.4.0")) << noNewer;
+}
+
+TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
+    launch();
+    std::string heard;
+    Owner screen, popUp;
+    AndroidHelper::instance().onBackAndroid(&screen).add(&screen, [&] { heard += "screen "; });
+    AndroidHelper::instance().onBackAndroid(&popUp).add(&popUp, [&] {
+        heard += "pop-up ";
+        popUp.cancelAll();
+    });
+    app->back();
+    app->back();
+    EXPECT_EQ(heard, "pop-up screen ");
+}
+
+TEST_F(ShellTest, OnlyALongStayInTheBackgroundEndsTheApp) {
+    launch();
+    for (int stay = 0; stay < 2; ++stay) {
+        app->setActive(false);
+        app->wait(Constants::ANDROID_IDLE_TIME_BEFORE_CLOSING_APP - 1s);
+        app->setActive(true);
+    }
+    EXPECT_FALSE(Runtime::current().hasExited());
+    app->setActive(false);
+    app->wait(Constants::ANDROID_IDLE_TIME_BEFORE_CLOSING_APP + 1s);
+    EXPECT_TRUE(Runtime::current().hasExited());
+}
+
+TEST_F(ShellTest, EveryMicrophoneCheckEndsInAllowedOrGivenUp) {
+    using enum Authorisation;
+    const struct {
+        Authorisation status;
+        std::optional<Authorisation> answer;
+        const char* steps;
+    } cases[] = {
+        {authorised, denied, "allowed "},
+        {notDetermined, authorised, "allowed "},
+        {shouldExplain, authorised, "explain allowed "},
+        {notDetermined, denied, "denied final "},
+        {notDetermined, std::nullopt, "final "},
+        {restricted, authorised, "denied final "},
+    };
+    ScriptedDevice& device = launch().machine().device();
+    device.hasSettings = false;
+    for (const auto& tried : cases) {
+        device.recording = tried.status;
+        device.recordingAnswer = tried.answer;
+        std::string steps;
+        const auto step = [&](const std::string& name) {
+            return make<ViewCallback>([&steps, name](ViewCallback& shown) {
+                steps += name + " ";
+                shown.onDone.dispatch();
+            });
+        };
+        PermissionsController::instance().loop(step("allowed"), step("explain"), step("denied"), step("final"));
+        app->wait(1s);
+        EXPECT_EQ(steps, tried.steps);
+    }
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "runtime/sound/SoundLibrary.h"
+#include "support/RuntimeTest.h"
+#include "support/SampleMedia.h"
+
+namespace kz {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::shared_ptr<Mixer::Voice> voiceOf(std::vector<std::int16_t> samples, bool loops = false) {
+    auto voice = std::make_shared<Mixer::Voice>();
+    voice->sound = std::make_shared<SoundData>(SoundData{.samples = std::move(samples)});
+    voice->loops = loops;
+    return voice;
+}
+
+std::vector<std::int16_t> leftOf(Mixer& mixer, std::size_t count) {
+    std::vector<std::int16_t> both(2 * count), left;
+    mixer.render(both);
+    for (std::size_t index = 0; index < count; ++index) left.push_back(both[2 * index]);
+    return left;
+}
+
+TEST(MixerTest, ALoopHasNoGapAndAPausedVoiceKeepsItsPlace) {
+    Mixer mixer;
+    const auto voice = voiceOf({100, 200, 300}, true);
+    mixer.add(voice);
+    EXPECT_THAT(leftOf(mixer, 4), ElementsAre(100, 200, 300, 100));
+    EXPECT_THAT(leftOf(mixer, 3), ElementsAre(200, 300, 100));
+    voice->paused = true;
+    leftOf(mixer, 2000);
+    const std::size_t place = voice->place;
+    EXPECT_THAT(leftOf(mixer, 10), Each(0));
+    EXPECT_EQ(voice->place, place);
+}
+
+TEST(MixerTest, ManyVoicesAddUpWithoutWrappingAround) {
+    Mixer mixer;
+    for (int count = 0; count < 24; ++count) mixer.add(voiceOf({100, 30000, -30000}));
+    const auto left = leftOf(mixer, 4);
+    EXPECT_EQ(left[0], 2400);
+    EXPECT_GT(left[1], 30000);
+    EXPECT_LT(left[2], -30000);
+    EXPECT_EQ(left[3], 0);
+}
+
+class SoundLibraryTest : public RuntimeTest {
+protected:
+    SoundLibraryTest() { sounds.add("tone", oneSecondOfTone); }
+
+    static Bytes oneSecondOfTone() { return encodeMedia("-f lavfi -i sine=duration=1", "wav"); }
+
+    SoundLibrary& sounds = soundLibrary();
+};
+
+TEST_F(SoundLibraryTest, OnlyASoundThatReachesItsEndCompletes) {
+    int completions = 0;
+    sounds.play("tone")->completed.add(this, [&] { ++completions; });
+    runFor(500ms);
+    EXPECT_GT(sounds.channel("tone")->leftPeak(), 0.05);
+    sounds.pause("tone");
+    runFor(2s);
+    EXPECT_EQ(completions, 0);
+    sounds.resume("tone");
+    runFor(700ms);
+    EXPECT_EQ(completions, 1);
+
+    sounds.play("tone")->completed.add(this, [&] { ++completions; });
+    sounds.stop("tone");
+    sounds.resume("tone");
+    EXPECT_FALSE(sounds.isPlaying("tone"));
+    runFor(2s);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundLibraryTest, AFadeEndsOnItsVolumeAndStopsAtZero) {
+    sounds.play("tone", true);
+    sounds.fadeTo("tone", 0, 1s);
+    runFor(500ms);
+    sounds.fadeTo("tone", 0.4, 1s);
+    runFor(2s);
+    ASSERT_TRUE(sounds.isPlaying("tone"));
+    EXPECT_NEAR(sounds.channel("tone")->volume(), 0.4, 1e-6);
+    sounds.fadeTo("tone", 0, 1s);
+    runFor(1100ms);
+    EXPECT_FALSE(sounds.channel("tone"));
+}
+
+TEST_F(SoundLibraryTest, UnknownAndDamagedSoundsAreSilent) {
+    std::vector<std::string> errors;
+    machine.runtime().uncaughtError.add(this, [&](const std::string& error) { errors.push_back(error); });
+    sounds.add("broken", [] { return Bytes(200, 'x'); });
+    for (const char* id : {"unknown", "broken", "broken"}) EXPECT_FALSE(sounds.play(id)) << id;
+    runFrames(1);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("broken")));
+}
+
+}  // namespace
+}  // namespace kz

@@ -27,6 +27,11 @@ Runtime::~Runtime() {
     close();
     root->close();
     root->removeChildren();
+    // What the pointer is over, or has pressed, includes the stage itself.
+    guarded([this] {
+        root->pointerTracker().interrupt();
+        root->pointerTracker().leave();
+    });
     Object::collect();
     while (!serviceOrder.empty()) {
         const auto last = std::move(services[serviceOrder.back()]);

@@ -29,7 +29,7 @@ StandInChild::StandInChild(ScriptedMicrophone& microphone, Ref<ExpView> game, Li
 
 void StandInChild::watch() {
     const Rect button = game->soundTool->stageBounds();
-    if (face->currentLabel() == "away") face->setPosition({button.x, button.center().y});
+    if (face->currentLabel() == "away") face->setPosition({button.center().x, button.y});
     if (microphone.isPlaying() == (face->currentLabel() == "speaking")) return;
     if (!microphone.isPlaying()) return face->gotoAndPlay("leaving");
 

@@ -6,7 +6,7 @@
 
 namespace kz::record {
 
-// The automatic player only hums into the microphone. Whenever it does, this shows a child beside the speech button
+// The automatic player only hums into the microphone. Whenever it does, this shows a child above the speech button
 // who says the answer aloud, so that the viewer learns what is expected.
 class StandInChild : public Owner {
 public:

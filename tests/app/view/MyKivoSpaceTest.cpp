@@ -1,0 +1,375 @@
+#include <unistd.h>
+
+#include <set>
+
+#include "app/assets/SWFAssetsManager.h"
+#include "app/controller/MicrophoneManager.h"
+#include "app/model/SRResultErrorMatrix.h"
+#include "app/view/kivospace/KivoArt.h"
+#include "players/Players.h"
+#include "runtime/core/Random.h"
+#include "support/PetTest.h"
+
+namespace kz {
+namespace {
+
+TEST_F(PetTest, AChildRaisesAKivoAndFindsItSadAfterThreeDays) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("kivo-" + std::to_string(::getpid()));
+    const auto firstDay = [&] {
+        startGame(launch({.machine = {.dataHome = folder}}), "colors", "comp", 2);
+        const int chilis = 50 + play(*app, Skill::perfect).chilis;
+        openPlace(*app, "pet");
+        for (int cracks = 1; cracks <= 4; ++cracks) {
+            app->tap("eggClip");
+            // Too soon, while the shell is still cracking.
+            app->tap(middleOf("eggClip"));
+            app->wait(500ms);
+            EXPECT_EQ(shown("eggSteps").currentLabel(), "crack" + std::to_string(cracks));
+        }
+        EXPECT_EQ(pet().xp, -1);
+        app->tap("eggClip");
+        app->waitUntil([] { return isShown("soundTool"); });
+        EXPECT_EQ(watch(), Animations{"salutation"});
+        EXPECT_GT(chilis, 50);
+        EXPECT_EQ(textOf("moneyCounter.textField"), std::to_string(chilis));
+
+        toggleShop();
+        give("soup");
+        EXPECT_EQ(watch().at(0), "eat");
+        give("soup");
+        EXPECT_EQ(watch(), Animations{"enoughFood"});
+        give("water");
+        EXPECT_EQ(watch().at(0), "drink");
+        give("potionRobotFilter");
+        EXPECT_EQ(watch(), (Animations{"drink", "takePotion"}));
+        EXPECT_NEAR(shown("hungerGauge.maskClip").scaleY, 0.98, 1e-6);
+        EXPECT_EQ(pet().chiliCounter, chilis - 30);
+        app->tap("btnQuit");
+        EXPECT_EQ(app->errorTexts(), "");
+        // As if the battery had run out.
+        std::_Exit(HasFailure() ? 1 : 0);
+    };
+    ASSERT_EXIT(firstDay(), testing::ExitedWithCode(0), "");
+
+    openPlace(launch({.machine = {.startTime = HeadlessOptions().startTime + 73h, .dataHome = folder}}), "pet");
+    app->wait(9s);
+    EXPECT_EQ(pet().xp, 30);
+    EXPECT_EQ(animation(), "sleep");
+    EXPECT_FALSE(isShown("potionGauge"));
+    app->tap("kivo");
+    EXPECT_EQ(watch(), (Animations{"jump", "salutation"}));
+    EXPECT_EQ(shown("anim.mouth").currentLabel(), "sad");
+    EXPECT_EQ(shown("socialGauge.color").currentLabel(), "red");
+    answer(true);
+    watch();
+    EXPECT_EQ(shown("anim.mouth").currentLabel(), "normal");
+
+    EXPECT_EQ(app->errorTexts(), "");
+    app.reset();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(PetTest, AnEggLeftAloneHatchesOnTheNextVisit) {
+    openPlace(launch(), "pet");
+    app->tap("btnQuit");
+    enter();
+    EXPECT_EQ(pet().xp, 0);
+    EXPECT_EQ(pet().evolutionTime.size(), 1U);
+}
+
+TEST_F(PetTest, GrowsThroughEveryStageEvenWhenInterrupted) {
+    visit(150, 500);
+    toggleShop();
+    give("soup");
+    app->tap("btnStore");
+    EXPECT_EQ(outfit(), "babyEgg");
+    EXPECT_EQ(watch(), (Animations{"eat", "growth"}));
+    EXPECT_EQ(outfit(), "baby");
+    EXPECT_TRUE(Driver::touchPoint(shown("storeTab"))) << "the shop stays open for a growth";
+
+    pet().xp = 995;
+    give("potionLowPitch");
+    EXPECT_EQ(watch(), (Animations{"drink", "takePotion", "growth"}));
+    EXPECT_NEAR(shown("potionGauge.maskClip").scaleY, 1, 0.01);
+
+    pet().xp = 1995;
+    give("eggs");
+    MicrophoneManager::soundDetected.dispatch();
+    MicrophoneManager::endOfSoundDetected.dispatch();
+    EXPECT_EQ(watch(), Animations{"growth"});
+    EXPECT_EQ(outfit(), "adult");
+    EXPECT_EQ(shown("kivo").scaleX, 1);
+    EXPECT_EQ(pet().evolutionTime.size(), 4U);
+}
+
+TEST_F(PetTest, SellsOnlyWhatTheChilisCover) {
+    visit(0, 54);
+    toggleShop();
+    EXPECT_FALSE(isShown("cheese.lock"));
+    give("milk");
+    EXPECT_TRUE(isShown("cheese.lock"));
+    give("cheese");
+    app->drag(reach("apple"), {1200, 200});
+    EXPECT_EQ(pet().chiliCounter, 34);
+    EXPECT_TRUE(isShown("apple.itemToGive"));
+    // A potion in between makes the same drink welcome again.
+    give("potionHighPitch");
+    give("milk");
+    give("water");
+    EXPECT_EQ(pet().chiliCounter, 4);
+    EXPECT_EQ(pet().hunger, 100);
+}
+
+TEST_F(PetTest, APotionChangesTheEchoForThirtySeconds) {
+    visit(0, 50);
+    const Seconds ownVoice = echoOfASong();
+    toggleShop();
+    give("potionLowPitch");
+    // Waving another bottle cuts the potion's effect short.
+    ASSERT_TRUE(waitFor("takePotion"));
+    app->drag(reach("potionHighPitch"), {1200, 200});
+    EXPECT_EQ(animation(), "idle");
+    ASSERT_TRUE(app->waitUntil([] { return isShown("potionGauge"); }, 6s));
+    const Seconds start = now();
+    EXPECT_NEAR(echoOfASong() / ownVoice, 1.4 / 0.75, 0.1);
+
+    app->tap("btnQuit");
+    enter();
+    EXPECT_TRUE(app->waitUntil([] { return !isShown("potionGauge"); }, 30s));
+    EXPECT_NEAR((now() - start).count(), 30, 1.1);
+    EXPECT_NEAR(echoOfASong() / ownVoice, 1, 0.1);
+    EXPECT_EQ(pet().social, 83);
+    EXPECT_EQ(AccountManager::currentAccountSelected->myKivoSessionSummaries.back().kivoRepetition, 3);
+}
+
+TEST_F(PetTest, APotionThatRunsOutDoesNotEndTheNextOne) {
+    visit(0, 50);
+    toggleShop();
+    give("potionLowPitch");
+    watch();
+    app->wait(29s);
+    give("potionRobotFilter");
+    app->wait(10s);
+    EXPECT_EQ(pet().getLastPotion(), "potionRobotFilter");
+}
+
+TEST_F(PetTest, LaughsLouderTheLongerItIsTickled) {
+    visit(0, 0);
+    const Point belly = middleOf("foodCollider");
+    const auto tickle = [&](const std::function<void(int)>& touch) {
+        Animations seen{"idle"};
+        for (int frame = 0; frame < 600 && seen.back() != "love"; ++frame) {
+            touch(frame);
+            app->wait(0s);
+            if (seen.back() != animation() && animation() != "idle") seen.push_back(animation());
+        }
+        return Animations(seen.begin() + 1, seen.end());
+    };
+    const auto tapping = [&](int frame) {
+        if (frame % 6 == 0) app->window().tap(belly);
+    };
+    EXPECT_EQ(tickle(tapping), (Animations{"jump", "smallLaugh", "laugh", "loudLaugh", "love"}));
+    watch();
+    app->window().press(belly);
+    EXPECT_EQ(tickle([&](int frame) {
+                  app->window().move(belly + Point{40 * std::sin(frame), 0});
+              }),
+              (Animations{"smallLaugh", "laugh", "loudLaugh", "love"}));
+}
+
+TEST_F(PetTest, ReturnsToTheScreenItWasOpenedFrom) {
+    visit(0, 0);
+    for (const char* place : {"themes", "activities"}) {
+        openPlace(*app, place, "colors");
+        const std::string origin = Driver::screen();
+        app->tap("avatar");
+        app->waitForScreen("MyKivoSpaceView");
+        app->wait(2s);
+        app->back();
+        EXPECT_EQ(Driver::screen(), origin);
+    }
+
+    openPlace(*app, "sections");
+    app->machine().device().recording = Authorisation::denied;
+    app->tap("btnMyKivoSection");
+    app->wait(1s);
+    EXPECT_FALSE(isShown("hud"));
+    EXPECT_TRUE(isShown("btnMyKivoSection"));
+}
+
+TEST_F(PetTest, LeavesASpeakingGamesScoreScreenAsItFoundIt) {
+    visit(0, 0);
+    startGame(*app, "toys", "exp", 3);
+    play(*app, Skill::wrong);
+    const auto gamesLog = SRResultErrorMatrix::exchangeWrongRecognitionMatrix({});
+    SRResultErrorMatrix::exchangeWrongRecognitionMatrix(gamesLog);
+    ASSERT_FALSE(gamesLog.empty());
+
+    app->tap("btnRewards");
+    app->wait(3s);
+    answer(false);
+    EXPECT_EQ(SRResultErrorMatrix::exchangeWrongRecognitionMatrix({}).size(), 1U);
+    app->back();
+    EXPECT_EQ(Driver::screen(), "ScoresView");
+    EXPECT_EQ(SRResultErrorMatrix::exchangeWrongRecognitionMatrix({}), gamesLog);
+    EXPECT_EQ(SWFAssetsManager::currentKivobookSWF(), "toys-kivobook");
+
+    app->tap("btnReplay");
+    EXPECT_GT(play(*app, Skill::perfect, 25s).good, 0);
+}
+
+TEST_F(PetTest, EveryAnimationHasItsPartsAndReportsOnItsFrames) {
+    const std::map<std::string, std::string> reports{
+        {"idle", "complete 280 "},
+        {"salutation", "complete 56 "},
+        {"sleep", "complete 240 "},
+        {"jump", "complete 37 "},
+        {"smallLaugh", "complete 49 "},
+        {"laugh", "complete 70 "},
+        {"loudLaugh", "complete 92 "},
+        {"love", "complete 120 "},
+        {"eat", "complete 50 "},
+        {"drink", "liquidAppeared 15 strawAppeared 52 complete 120 "},
+        {"takePotion", "potionSkeleton 10 potionEffectEnded 46 complete 54 "},
+        {"growth", "eyesChanged 6 eyesChanged 41 eyesChanged 90 eyesChanged 120 evolutionComplete 120 complete 132 "},
+        {"enoughFood", "complete 60 "},
+        {"yummy", "complete 79 "},
+        {"thanks", "complete 80 "},
+        {"fart", "eyesChanged 70 complete 74 "},
+        {"fulfilment", "complete 95 "},
+        {"foodRollOver", ""},
+        {"showSign", "signAppeared 16 signAppeared 25 "},
+        {"hideSign", "signAppeared 14 complete 37 "},
+        {"wordHappy", "complete 96 "},
+        {"wordUnhappy", "complete 104 "},
+        {"startListening", ""},
+        {"playback", ""},
+        {"stopListening", "complete 15 "},
+    };
+    openPlace(launch(), "sections");
+    for (const auto& [label, expected] : reports) {
+        const auto figure = KivoArt::create("MyKivoSpaceAvatar");
+        figure->gotoAndStop(label);
+        stage().addChild(figure);
+        MovieClip& anim = figure->child("anim");
+        std::string heard;
+        for (const char* name : {"complete", "liquidAppeared", "strawAppeared", "potionSkeleton", "potionEffectEnded",
+                                 "eyesChanged", "evolutionComplete", "signAppeared"}) {
+            anim.on(name).add(figure.get(),
+                              [&, name] { heard += name + (" " + std::to_string(anim.currentFrame())) + " "; });
+        }
+        for (int frame = anim.totalFrames(); frame > 0; --frame) app->wait(0s);
+        EXPECT_EQ(heard, expected) << label;
+        for (const char* part : {"clothes", "leftShoulder", "rightShoulder", "leftEar.ear", "rightEar.ear", "eyes",
+                                 "mouth", "personalItemsBack", "personalItemsFront"}) {
+            EXPECT_TRUE(anim.find(part)) << label << " " << part;
+        }
+        figure->removeFromParent();
+    }
+}
+
+struct Handset {
+    const char* edition;
+    Os os;
+    const char* mode = "app-store";
+};
+
+// The speech paths differ by edition and system.
+class PetOnEachDeviceTest : public PetTest, public testing::WithParamInterface<Handset> {
+protected:
+    static DriveOptions device() {
+        return {.machine = {.edition = GetParam().edition, .os = GetParam().os}, .mode = GetParam().mode};
+    }
+};
+
+TEST_P(PetOnEachDeviceTest, PlaysTheWordGameAndEchoesAfterwards) {
+    visit(0, 0, device());
+    pet().social = 50;
+    echoOfASong();
+    std::set<std::string> asked;
+    for (const bool rightly : {true, false, true}) {
+        asked.insert(KivoSREngineManager::currentWord);
+        answer(rightly);
+        EXPECT_EQ(watch(), (Animations{"hideSign", rightly ? "wordHappy" : "wordUnhappy"}));
+    }
+    EXPECT_EQ(asked.size(), 3U);
+    EXPECT_NEAR(shown("socialGauge.maskClip").scaleY, 0.91, 1e-6);
+    echoOfASong();
+    EXPECT_EQ(pet().social, 92);
+}
+
+TEST_P(PetOnEachDeviceTest, NothingSticksAfterRandomPlay) {
+    visit(120, 2500, device());
+    for (int move = 0; move < 500; ++move) {
+        if (Driver::screen() != "MyKivoSpaceView") enter();
+        switch (Random::index(14)) {
+            case 0: app->tap(middleOf("btnStore")); break;
+            case 1: app->tap(middleOf("soundTool")); break;
+            case 2: app->machine().voice().say(askedPhrase()); break;
+            case 3: app->setActive(Random::index(4) > 0), app->setActive(true); break;
+            case 4: app->wait(1s); break;
+            case 5:
+            case 6: app->drag({Random::between(50, 300), Random::between(130, 700)}, middleOf("foodCollider")); break;
+            default: moveAtRandom(*app);
+        }
+    }
+    if (Driver::screen() != "MyKivoSpaceView") enter();
+    app->wait(5s);
+    if (speechButton().state() == "listening") app->machine().voice().say("blah");
+    app->wait(10s);
+    if (animation() == "showSign") answer(true);
+    watch();
+    EXPECT_GT(pet().xp, 160);
+    EXPECT_EQ(outfit(), pet().getStage());
+
+    if (!Driver::touchPoint(shown("storeTab"))) toggleShop();
+    const int chilis = pet().chiliCounter;
+    give("potionHighPitch");
+    EXPECT_EQ(pet().chiliCounter, chilis - 10);
+    watch();
+    toggleShop();
+    answer(true);
+    watch();
+    echoOfASong();
+}
+
+TEST_P(PetOnEachDeviceTest, CanBeLeftAtAnyMoment) {
+    visit(150, 5000, device());
+    app->tap("btnQuit");
+    const auto leaveAfter = [&](Seconds time) {
+        app->wait(time);
+        app->tap("btnQuit");
+        app->takeSounds();
+        app->wait(7s);
+        ASSERT_EQ(Driver::screen(), "SectionSelectionView");
+        EXPECT_EQ(app->takeSounds(), std::vector<std::string>()) << time.count();
+        EXPECT_FALSE(KivoSREngineManager::isReady) << time.count();
+        EXPECT_FALSE(app->machine().microphone().isOpen()) << time.count();
+    };
+    for (int frames = 0; frames < 48; frames += frames < 4 || frames > 28 ? 1 : 13) {
+        app->tap("btnMyKivoSection");
+        leaveAfter(frames * 1s / 60.0);
+    }
+    for (Seconds time = 0s; time < 4s; time += 450ms) {
+        enter();
+        app->tap("soundTool");
+        app->waitUntil([] { return speechButton().state() == "listening"; });
+        app->machine().voice().say(askedPhrase());
+        leaveAfter(time);
+        pet().xp = 155;
+        enter();
+        toggleShop();
+        give("potionLowPitch");
+        leaveAfter(time);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PetOnEachDeviceTest,
+                         testing::Values(Handset{"spanish", Os::android}, Handset{"french", Os::ios},
+                                         Handset{"english", Os::android}, Handset{"english", Os::ios, "debug"}),
+                         [](const auto& info) {
+                             return info.param.edition + std::string(info.param.os == Os::ios ? "_ios" : "_android");
+                         });
+
+}  // namespace
+}  // namespace kz

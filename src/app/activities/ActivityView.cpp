@@ -215,7 +215,7 @@ void ActivityView::showScores() {
     scores->replayClicked.addOnce(&framework, [this] { replayClicked.dispatch(); });
     scores->kivoBookClicked.add(&framework, [this] { kivoBookBtnClicked.dispatch(); });
     scores->rewardsClicked.add(&framework, [this] { rewardsClicked.dispatch(); });
-    AndroidHelper::instance().onBackAndroid(this).add(scores.get(), &ScoresView::quit);
+    AndroidHelper::instance().onBackAndroid(&framework).add(scores.get(), &ScoresView::quit);
 }
 
 void ActivityView::superDispose() {

@@ -40,7 +40,8 @@ TEST(MixerTest, ALoopHasNoGapAndAPausedVoiceKeepsItsPlace) {
 
 TEST(MixerTest, ManyVoicesAddUpWithoutWrappingAround) {
     Mixer mixer;
-    for (int count = 0; count < 24; ++count) mixer.add(voiceOf({100, 30000, -30000}));
+    std::vector<std::shared_ptr<Mixer::Voice>> voices;
+    for (int count = 0; count < 24; ++count) mixer.add(voices.emplace_back(voiceOf({100, 30000, -30000})));
     const auto left = leftOf(mixer, 4);
     EXPECT_EQ(left[0], 2400);
     EXPECT_GT(left[1], 30000);

@@ -19,7 +19,7 @@ void ActivityModel::setCurrentItem(const std::string& key) {
     AccountManager::setCurrentWord(key);
     item = key;
     waitsForSpeech.cancelAll();
-    if (AccountManager::currentActivityType == ActivityType::COMP && !key.empty()) {
+    if (AccountManager::currentActivityType == ActivityType::comprehension && !key.empty()) {
         SoundManager::startComputingSound("activity-" + key);
     }
 }

@@ -36,7 +36,7 @@ Ref<MovieClip> wideScreenBackdrop() {
 
 ActivityView::ActivityView()
     : level(AccountManager::currentActivityLevel),
-      isListeningGame(AccountManager::currentActivityType == ActivityType::COMP),
+      isListeningGame(AccountManager::currentActivityType == ActivityType::comprehension),
       activityView(add<Sprite>()),
       activityInterface(add<Sprite>()),
       ui(getClip("decor")),

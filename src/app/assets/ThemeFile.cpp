@@ -37,12 +37,12 @@ ThemeFile ThemeFile::video(const std::string& theme, const std::string& type, in
 }
 
 std::vector<ThemeFile> ThemeFile::allOf(const std::string& theme) {
-    using ActivityType::COMP, ActivityType::EXP;
+    using ActivityType::comprehension, ActivityType::expression;
     std::vector<ThemeFile> files;
     for (const int level : {1, 2, 3}) {
-        for (const char* type : {EXP, COMP}) files.push_back(video(theme, type, level));
+        for (const char* type : {expression, comprehension}) files.push_back(video(theme, type, level));
     }
-    for (const char* type : {EXP, COMP, "kivobook"}) files.push_back(library(theme, type));
+    for (const char* type : {expression, comprehension, "kivobook"}) files.push_back(library(theme, type));
     return files;
 }
 

@@ -15,7 +15,7 @@ using namespace AccountManager;
 namespace {
 
 bool isSpeakingGame() {
-    return currentActivityType == ActivityType::EXP;
+    return currentActivityType == ActivityType::expression;
 }
 
 }  // namespace

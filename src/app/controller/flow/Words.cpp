@@ -52,7 +52,7 @@ void MainController::showKivoBook() {
 void MainController::closeKivoBook() {
     using namespace AccountManager;
     bookWait.cancelAll();
-    if (currentActivity && !currentActivity->finished && currentActivityType == ActivityType::EXP) {
+    if (currentActivity && !currentActivity->finished && currentActivityType == ActivityType::expression) {
         // At the book's level no sentence is heard.
         KivoSREngineManager::startSRLoop(currentThemeSelected, currentActivityLevel);
     } else {

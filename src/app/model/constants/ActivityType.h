@@ -3,7 +3,7 @@
 // The two modes of an activity. They are texts because they are part of the names of assets and of stored results.
 namespace kz::ActivityType {
 
-inline constexpr const char* COMP = "comp";
-inline constexpr const char* EXP = "exp";
+inline constexpr const char* comprehension = "comp";
+inline constexpr const char* expression = "exp";
 
 }  // namespace kz::ActivityType

@@ -11,7 +11,7 @@
 namespace kz {
 namespace {
 
-constexpr std::array types{ActivityType::COMP, ActivityType::EXP};
+constexpr std::array types{ActivityType::comprehension, ActivityType::expression};
 
 std::string activityKey(const std::string& theme, const std::string& type, int level) {
     return theme + '-' + type + '-' + std::to_string(level);

@@ -28,7 +28,7 @@ void ActivitySummary::incrementWordErrorScore(const std::string& word) {
 
 int ActivitySummary::stars() const {
     const std::string& theme = AccountManager::currentThemeSelected;
-    const Constants::StarScale scale = AccountManager::currentActivityType == ActivityType::COMP
+    const Constants::StarScale scale = AccountManager::currentActivityType == ActivityType::comprehension
                                            ? Constants::getStarScoreScaleComp(theme)
                                            : Constants::getStarScoreScaleExp(theme);
     return static_cast<int>(std::ranges::count_if(scale, [this](int needed) { return gameGoodAnswers >= needed; }));

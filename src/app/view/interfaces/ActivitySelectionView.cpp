@@ -34,7 +34,7 @@ constexpr std::array extraButtons{"btnKivoBook", "btnFlashcard", "btnRewards"};
 template <class Visit>
 void forEachActivity(Visit visit) {
     for (int level = 1; level <= 3; ++level) {
-        for (const std::string type : {ActivityType::COMP, ActivityType::EXP}) {
+        for (const std::string type : {ActivityType::comprehension, ActivityType::expression}) {
             visit(type + "_" + std::to_string(level), type, level);
         }
     }
@@ -151,7 +151,7 @@ void ActivitySelectionView::showTutorial() {
 
 void ActivitySelectionView::startActivity(const std::string& type, int level) {
     if (state != State::open || !assetsLoaded) return;
-    if (type == ActivityType::EXP && Constants::USE_SOAPBOX && !NetworkInfo_proxy::isConnectionAvailable()) {
+    if (type == ActivityType::expression && Constants::USE_SOAPBOX && !NetworkInfo_proxy::isConnectionAvailable()) {
         return MainView::instance().showMessage(global::getText("PopUps.noconnectionSR_title"),
                                                 "\n" + global::getText("PopUps.noconnectionSR_text"));
     }

@@ -20,7 +20,7 @@ ActivitySummary& summary() {
 
 StarCountUp::Scale starScale() {
     const std::string& theme = AccountManager::currentThemeSelected;
-    const bool listening = AccountManager::currentActivityType == ActivityType::COMP;
+    const bool listening = AccountManager::currentActivityType == ActivityType::comprehension;
     return listening ? Constants::getStarScoreScaleComp(theme) : Constants::getStarScoreScaleExp(theme);
 }
 

@@ -12,13 +12,9 @@ namespace {
 constexpr double bytesPerMegabyte = 1e6;
 constexpr Language largestEdition = Language::english;
 
-Path buildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 void runTool(const std::string& name, const QStringList& arguments) {
     QProcess tool;
-    tool.start((buildFolder() / "bin" / name).c_str(), arguments);
+    tool.start((Bench::buildFolder() / "bin" / name).c_str(), arguments);
     if (!tool.waitForFinished(-1) || tool.exitCode() != 0) {
         throw std::runtime_error(name + " failed: " + tool.readAllStandardError().toStdString());
     }
@@ -27,7 +23,7 @@ void runTool(const std::string& name, const QStringList& arguments) {
 void measureCompiling() {
     const QTemporaryDir temporary;
     const Path folder = temporary.path().toStdString();
-    std::filesystem::copy(Path(KIVOZAM_SOURCE_DIR) / "content", folder / "content",
+    std::filesystem::copy(Bench::sourceFolder() / "content", folder / "content",
                           std::filesystem::copy_options::recursive);
     qputenv("KIVOZAM_PACK_CACHE", (folder / "cache").c_str());
 
@@ -51,7 +47,7 @@ void measureRecording() {
 }
 
 void measureFiles() {
-    const Layout layout(buildFolder() / "share/kivozam", largestEdition);
+    const Layout layout(Bench::buildFolder() / "share/kivozam", largestEdition);
     double slowest = 0;
     std::map<std::string, double> themeBytes;
     for (const LibraryPlan& plan : librariesOf(largestEdition)) {

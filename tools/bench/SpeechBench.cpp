@@ -24,13 +24,9 @@ struct Share {
     int tries = 0;
 };
 
-fs::path buildFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 fs::path recordingsOf(Language language) {
-    const fs::path folder = buildFolder() / "recordings";
-    if (QProcess::execute(KIVOZAM_SOURCE_DIR "/tools/bench/fetch-recordings", {folder.c_str()}) != 0) {
+    const fs::path folder = Bench::buildFolder() / "recordings";
+    if (QProcess::execute((Bench::sourceFolder() / "tools/bench/fetch-recordings").c_str(), {folder.c_str()}) != 0) {
         throw std::runtime_error("The recordings could not be fetched; \"apt-get update\" may help");
     }
     return folder / editionName(language);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "Bench.h"
 
@@ -17,7 +18,9 @@ void addRow(const std::string& figure, double value, const char* relation, doubl
     missed = missed || !met;
 }
 
-bool runApart(const std::string& name, const std::function<void()>& measure) {
+}  // namespace
+
+void apart(const std::string& name, const std::function<void()>& measure) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
@@ -31,12 +34,9 @@ bool runApart(const std::string& name, const std::function<void()>& measure) {
         std::_Exit(missed ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
+    missed = waitpid(child, &status, 0) != child || status != 0 || missed;
     if (WIFSIGNALED(status)) std::fprintf(stderr, "%s: ended by signal %d\n", name.c_str(), WTERMSIG(status));
-    return status == 0;
 }
-
-}  // namespace
 
 std::map<std::string, std::function<void()>>& Group::all() {
     static std::map<std::string, std::function<void()>> groups;
@@ -62,6 +62,20 @@ double percentile(std::vector<double> samples, double share) {
     return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1);
 }
 
+double residentMegabytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+std::filesystem::path sourceFolder() {
+    return KIVOZAM_SOURCE_DIR;
+}
+
+std::filesystem::path buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
 }  // namespace kz::Bench
 
 // kivozam-bench [GROUP...] measures those groups, or all of them.
@@ -76,9 +90,8 @@ int main(int count, char** arguments) {
         return 2;
     }
     std::printf("%-58s %9s  %s\n", "figure", "measured", "target");
-    bool allMet = true;
     for (const auto& [name, measure] : Group::all()) {
-        if (chosen.empty() || chosen.contains(name)) allMet = kz::Bench::runApart(name, measure) && allMet;
+        if (chosen.empty() || chosen.contains(name)) kz::Bench::apart(name, measure);
     }
-    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+    return kz::Bench::missed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

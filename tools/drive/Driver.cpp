@@ -32,19 +32,29 @@ DisplayObject* topScreenIn(const Sprite& layer) {
 
 }  // namespace
 
-Driver::Driver(const DriveOptions& options) : platform(options.machine) {
-    platform.runtime().uncaughtError.add(&listening, [this](const std::string& error) {
+Driver::Driver(const DriveOptions& options)
+    : platform(std::in_place, options.machine), hands(platform->window()), nextFrame([] { Runtime::current().step(); }) {
+    launch(options.mode, options.machine.edition);
+}
+
+Driver::Driver(HeadlessWindow& hands, std::function<void()> nextFrame, const std::string& edition)
+    : hands(hands), nextFrame(std::move(nextFrame)) {
+    launch(DriveOptions().mode, edition);
+}
+
+void Driver::launch(const std::string& mode, const std::string& edition) {
+    Runtime::current().uncaughtError.add(&listening, [this](const std::string& error) {
         std::fprintf(stderr, "Uncaught error: %s\n", error.c_str());
         errorLog += error + "\n";
     });
     soundLibrary().started.add(&listening, [this](const std::string& id) { sounds.push_back(id); });
-    stage().add<KivoZam>(options.mode, options.machine.edition);
+    stage().add<KivoZam>(mode, edition);
     // With the file store out of reach the app stays on the splash, which is then the first screen.
     waitUntil([] { return KivoZam::getInstance().getMainController() && screen() != "MainView"; }, 7s);
 }
 
 void Driver::wait(Seconds time) {
-    for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) platform.runtime().step();
+    for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) nextFrame();
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, Seconds limit) {
@@ -208,7 +218,7 @@ bool Driver::carry(const Ref<DisplayObject>& object, Point to) {
 
 void Driver::saveShot(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
-    out << BitmapData(platform.screenshot()).encodePng() << std::flush;
+    out << BitmapData(machine().screenshot()).encodePng() << std::flush;
     if (!out) throw std::runtime_error("Cannot write " + file.string());
 }
 

@@ -17,10 +17,13 @@ class Driver {
 public:
     // Runs the launch, up to the first screen.
     explicit Driver(const DriveOptions& options = {});
+    // The same on a runtime that exists already: `nextFrame` hands it the input collected in `hands` and lets it run.
+    Driver(HeadlessWindow& hands, std::function<void()> nextFrame, const std::string& edition);
 
-    [[nodiscard]] HeadlessPlatform& machine() { return platform; }
-    [[nodiscard]] HeadlessWindow& window() { return platform.window(); }
-    [[nodiscard]] int errors() { return platform.runtime().errorCount(); }
+    // Throws on any platform but its own.
+    [[nodiscard]] HeadlessPlatform& machine() { return platform.value(); }
+    [[nodiscard]] HeadlessWindow& window() { return hands; }
+    [[nodiscard]] static int errors() { return Runtime::current().errorCount(); }
     // The texts of the uncaught errors, one a line.
     [[nodiscard]] const std::string& errorTexts() const { return errorLog; }
 
@@ -74,9 +77,12 @@ public:
     void saveShot(const std::filesystem::path& file);
 
 private:
+    void launch(const std::string& mode, const std::string& edition);
     static std::vector<Ref<DisplayObject>> shownIn(const Ref<DisplayObject>& root);
 
-    HeadlessPlatform platform;
+    std::optional<HeadlessPlatform> platform;
+    HeadlessWindow& hands;
+    std::function<void()> nextFrame;
     std::string errorLog;
     std::vector<std::string> sounds;
     Owner listening;

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QtEndian>
 #include <csignal>
 
 #include "platform/Files.h"
@@ -12,6 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/text/EditableField.h"
 #include "support/RuntimeTest.h"
+#include "window/VirtualScreen.h"
 
 namespace kz {
 namespace {
@@ -54,9 +53,6 @@ TEST(DesktopTest, NotificationsOutliveARunAndFallDueOnce) {
 // A high-density virtual X screen, and a user who does one thing after another on it.
 class RealWindowTest : public testing::Test, public Owner {
 protected:
-    static constexpr int screenWidth = 1600;
-    static constexpr int screenHeight = 900;
-
     struct Step {
         std::string name;
         std::function<void()> act;
@@ -64,31 +60,12 @@ protected:
     };
 
     void SetUp() override {
-        server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1600x900x24", "-fbdir", home.path()});
-        ASSERT_TRUE(server.waitForReadyRead(60'000)) << "Xvfb did not start";
-        qputenv("DISPLAY", ":" + server.readLine().trimmed());
         ASSERT_EQ(QProcess::execute("setxkbmap", {"es"}), 0);
-        qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QT_SCALE_FACTOR", "2");
-        qputenv("LC_ALL", "C.UTF-8");
-        for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qputenv(folder, home.path().toLocal8Bit());
-    }
-
-    void TearDown() override {
-        server.terminate();
-        server.waitForFinished();
     }
 
     static std::function<void()> user(const QString& commands) {
         return [commands] { QProcess::execute("xdotool", commands.split(' ')); };
-    }
-
-    [[nodiscard]] Color colorAt(int x, int y) const {
-        // The server's picture is at the end of its file.
-        QFile screen(home.filePath("Xvfb_screen0"));
-        if (!screen.open(QFile::ReadOnly)) return 0;
-        screen.seek(screen.size() - 4LL * ((screenHeight - y) * screenWidth - x));
-        return qFromLittleEndian<quint32>(screen.read(4).constData()) & 0xFFFFFF;
     }
 
     void perform(std::vector<Step> script) {
@@ -107,8 +84,7 @@ protected:
         });
     }
 
-    QTemporaryDir home;
-    QProcess server;
+    const VirtualScreen screen{{1600, 900}};
     std::size_t stepsDone = 0;
 };
 
@@ -126,17 +102,17 @@ TEST_F(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
             platform().device->showAlert({"Title", "Message", "OK"}, [&] { heard += "closed "; });
         };
         perform({
-            {"first picture", [] {}, [this] { return colorAt(101, 101) == green && colorAt(100, 101) == 0xFFFFFF; }},
+            {"first picture", [] {}, [this] { return screen.colorAt(101, 101) == green && screen.colorAt(100, 101) == 0xFFFFFF; }},
             {"portrait", [] { platform().window->setOrientation(Orientation::portrait); },
              [this] {
-                 return stage().size() == Size{506, 900} && colorAt(547 + 101, 101) == green &&
-                        colorAt(101, 101) != green;
+                 return stage().size() == Size{506, 900} && screen.colorAt(547 + 101, 101) == green &&
+                        screen.colorAt(101, 101) != green;
              }},
             {"click", user("mousemove 560 10 click 1"), [field] { return field->hasFocus(); }},
             {"typing", user("key Z o"), [field] { return field->text() == "Zo"; }},
             {"a dead key", user("key dead_acute e Escape"),
              [&, field] { return field->text() == "Zoé" && heard == "back "; }},
-            {"alert", showAlert, [this] { return colorAt(547 + 101, 101) != green; }},
+            {"alert", showAlert, [this] { return screen.colorAt(547 + 101, 101) != green; }},
             {"closing the alert", user("key x Return"),
              [&, field] { return heard == "back closed " && field->text() == "Zoé"; }},
             {"termination", [] { std::raise(SIGTERM); }, [] { return true; }},

@@ -1,0 +1,100 @@
+#include <QElapsedTimer>
+#include <ctime>
+#include <thread>
+
+#include "Bench.h"
+#include "catalogue/Catalogue.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "window/VirtualMicrophone.h"
+#include "window/VirtualScreen.h"
+#include "window/WindowDriver.h"
+
+namespace kz {
+namespace {
+
+constexpr Size windowSize{1334, 750};
+
+double slowestWayToInstructions(Driver& driver, WindowDriver& desk) {
+    double slowest = 0;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const char* game : {"comp_2", "exp_2"}) {
+            openPlace(driver, "activities", theme.key);
+            desk.realTime = true;
+            slowest = std::max(slowest, Bench::millisecondsFor([&] {
+                                   driver.tap(game);
+                                   driver.waitForScreen("ActivityInstructionsView");
+                               }));
+            desk.realTime = false;
+        }
+    }
+    return slowest;
+}
+
+void measurePlaying(Driver& driver, WindowDriver& desk) {
+    openPlace(driver, "themes");
+    openPlace(driver, "activities", "numbers020");
+    desk.realTime = true;
+    driver.wait(1s);
+    Bench::atMost("Window: resident in the menus", Bench::residentMegabytes(), 100, "MB");
+
+    startGame(driver, "numbers020", "comp", 2);
+    const std::clock_t used = std::clock();
+    const double spent = Bench::millisecondsFor([&] { play(driver, Skill::perfect, 20s); });
+    const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
+    Bench::atMost("Window: playing numbers020 comp", 100 * busy / spent, 6, "% of a core");
+    Bench::atMost("Window: resident in numbers020 comp", Bench::residentMegabytes(), 100, "MB");
+
+    desk.realTime = false;
+    Bench::atMost("Window: tap to instructions, slowest game", slowestWayToInstructions(driver, desk), 300, "ms");
+    startGame(driver, "numbers020", "exp", 2);
+    desk.realTime = true;
+    driver.wait(2s);
+    Bench::atMost("Window: resident in numbers020 exp", Bench::residentMegabytes(), 130, "MB");
+}
+
+struct Launch {
+    double firstPicture = 0;
+    double home = 0;
+};
+
+// The shipped program, watched at one point of the screen where the splash and home's still backdrop differ.
+Launch watchLaunch(const VirtualScreen& screen) {
+    const auto probe = [&] { return screen.colorAt(windowSize.width / 4, windowSize.height - 8); };
+    Launch launch;
+    Color shown = probe();
+    QElapsedTimer clock;
+    clock.start();
+    QProcess program;
+    program.start((Bench::buildFolder() / "bin/kivozam-spanish").c_str(), {"--size", "1334x750"});
+    for (; clock.elapsed() < 3000; std::this_thread::sleep_for(2ms)) {
+        if (const Color next = probe(); std::exchange(shown, next) == next) continue;
+        launch.home = static_cast<double>(clock.elapsed());
+        if (launch.firstPicture == 0) launch.firstPicture = launch.home;
+    }
+    program.terminate();
+    program.waitForFinished();
+    if (launch.firstPicture == 0) throw std::runtime_error("kivozam-spanish showed nothing");
+    return launch;
+}
+
+const Bench::Group window("window", [] {
+    const VirtualScreen screen(windowSize);
+    const VirtualMicrophone sound;
+    // This also leaves an account and a profile, so that the launches go straight home.
+    Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
+
+    std::vector<double> firstPictures, homes;
+    for (int count = 0; count < 5; ++count) {
+        const Launch launch = watchLaunch(screen);
+        firstPictures.push_back(launch.firstPicture);
+        homes.push_back(launch.home);
+        std::this_thread::sleep_for(200ms);
+    }
+    Bench::atMost("Window: launch to first picture, median", Bench::percentile(firstPictures, 0.5), 350, "ms");
+    Bench::atMost("Window: launch to home, median", Bench::percentile(homes, 0.5), 700, "ms");
+});
+
+}  // namespace
+}  // namespace kz

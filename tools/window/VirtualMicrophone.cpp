@@ -1,0 +1,35 @@
+#include "window/VirtualMicrophone.h"
+
+#include <QDeadlineTimer>
+
+namespace kz {
+
+VirtualMicrophone::VirtualMicrophone() {
+    const QString socket = folder.filePath("socket");
+    qputenv("PULSE_SERVER", "unix:" + socket.toLocal8Bit());
+    for (const char* place : {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"}) qputenv(place, folder.path().toLocal8Bit());
+    // A sink that may rewind loses most of what its monitor should hear. The socket comes last: it means "ready".
+    server.start("pulseaudio", {"-n", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm",
+                                "--load=module-null-sink sink_name=speakers norewinds=1",
+                                "--load=module-null-sink sink_name=mouth norewinds=1",
+                                "--load=module-remap-source source_name=microphone master=mouth.monitor",
+                                "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket});
+    for (const QDeadlineTimer limit(60'000); !QFile::exists(socket); server.waitForFinished(20)) {
+        if (limit.hasExpired() || server.state() == QProcess::NotRunning) {
+            throw std::runtime_error("pulseaudio did not start: " + server.readAllStandardError().toStdString());
+        }
+    }
+    QProcess::execute("pactl", {"set-default-sink", "speakers"});
+    QProcess::execute("pactl", {"set-default-source", "microphone"});
+}
+
+VirtualMicrophone::~VirtualMicrophone() {
+    server.terminate();
+    server.waitForFinished();
+}
+
+void VirtualMicrophone::say(const std::filesystem::path& file) {
+    if (!QProcess::startDetached("paplay", {"--device=mouth", file.c_str()})) throw std::runtime_error("No paplay");
+}
+
+}  // namespace kz

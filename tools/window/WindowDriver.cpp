@@ -1,0 +1,84 @@
+#include "window/WindowDriver.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/Mailbox.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace kz {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+// The stage lies in the middle of the window.
+void sendPointer(QWindow& window, QEvent::Type type, Point onStage) {
+    const Size shown = stage().size();
+    const QPointF fromMiddle(onStage.x - shown.width / 2.0, onStage.y - shown.height / 2.0);
+    const QPointF at = QPointF(window.width(), window.height()) / 2 + fromMiddle / window.devicePixelRatio();
+    QMouseEvent event(type, at, window.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+void sendKey(QWindow& window, int key, Qt::KeyboardModifiers modifiers = {}, const std::string& text = "") {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, modifiers, QString::fromStdString(text));
+        QCoreApplication::sendEvent(&window, &event);
+    }
+}
+
+}  // namespace
+
+void WindowDriver::run(const std::string& edition, Size size,
+                       const std::function<void(Driver&, WindowDriver&)>& script) {
+    std::exception_ptr failure;
+    const auto perform = [&] {
+        try {
+            WindowDriver desk(size);
+            Driver driver(desk.hands, [&desk] { desk.nextFrame(); }, edition);
+            script(driver, desk);
+            if (driver.errors() > 0) throw std::runtime_error(driver.errorTexts());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Runtime::current().exit();
+    };
+    // The script waits inside the event loop, so the desktop's own timer goes on running and painting frames.
+    runOnDesktop(edition, {.size = size}, [&] { QTimer::singleShot(0, perform); });
+    if (failure) std::rethrow_exception(failure);
+}
+
+void WindowDriver::nextFrame() {
+    Runtime& runtime = Runtime::current();
+    if (runtime.hasExited()) throw std::runtime_error("The app has ended");
+    deliverInput();
+    if (!realTime && !platform().mailbox->hasJobs()) {
+        runtime.step();
+        return QCoreApplication::processEvents();
+    }
+    for (const auto frame = runtime.frameNumber(); runtime.frameNumber() == frame;) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void WindowDriver::deliverInput() {
+    QWindow& window = dynamic_cast<QWindow&>(*platform().window);
+    for (const WindowEvent& event : hands.takeEvents()) {
+        switch (event.kind) {
+            case Kind::pointerDown: sendPointer(window, QEvent::MouseButtonPress, event.position); break;
+            case Kind::pointerMove: sendPointer(window, QEvent::MouseMove, event.position); break;
+            case Kind::pointerUp: sendPointer(window, QEvent::MouseButtonRelease, event.position); break;
+            case Kind::text: sendKey(window, Qt::Key_unknown, {}, event.text); break;
+            case Kind::keyDown:
+                if (event.key == Key::back) sendKey(window, Qt::Key_Escape);
+                if (event.key == Key::erase) sendKey(window, Qt::Key_Delete);
+                if (event.key == Key::selectAll) sendKey(window, Qt::Key_A, Qt::ControlModifier);
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace kz

@@ -5,6 +5,7 @@
 #include "app/model/dataschemes/UserData.h"
 #include "runtime/io/UrlRequest.h"
 #include "support/DataTest.h"
+#include "support/Mutations.h"
 
 namespace kz {
 namespace {
@@ -80,6 +81,19 @@ TEST_F(RemoteAssetsDownloaderTest, ABadListIsNotStoredAndEachActivationTriesAgai
     syncChecksums();
     EXPECT_EQ(outcome(), "list");
     EXPECT_THAT(fetched(), ElementsAre());
+}
+
+TEST_F(RemoteAssetsDownloaderTest, AnyListEndsInOneOutcomeAndFetchesNothingElsewhere) {
+    Mutations mutations;
+    for (int round = 0; round < 60 && !HasFailure(); ++round) {
+        list.body = mutations.ofText(listWith("first").body);
+        SCOPED_TRACE(list.body);
+        UserData::lastChecksumsVersionSynced = "0.0";
+        syncChecksums();
+        if (outcome() == "list") visitCity();
+        for (const std::string& path : fetched()) EXPECT_THAT(path, testing::Not(testing::HasSubstr("..")));
+        EXPECT_EQ(machine.runtime().errorCount(), 0);
+    }
 }
 
 TEST_F(RemoteAssetsDownloaderTest, FetchesOnlyWhatIsMissingOrChanged) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include "support/Mutations.h"
+
 namespace kz {
 namespace {
 
@@ -65,15 +67,17 @@ TEST(LibraryFile, SurvivesAnyByteOfItsContents) {
                          file.size() - headerBytes),
               Z_OK);
 
+    const Bytes sound(contents.begin(), contents.begin() + static_cast<std::ptrdiff_t>(length));
     int refused = 0;
-    for (std::size_t at = 0; at < length; ++at) {
-        auto changed = contents;
-        changed[at] = 0xFF;
+    const auto tryReading = [&](const Bytes& changed) {
         std::vector<Bytef> packed(contents.size());
         uLongf packedLength = packed.size();
-        compress(packed.data(), &packedLength, changed.data(), length);
+        compress(packed.data(), &packedLength, reinterpret_cast<const Bytef*>(changed.data()), changed.size());
         refused += !errorOf(file.substr(0, headerBytes) + Bytes(packed.begin(), packed.begin() + packedLength)).empty();
-    }
+    };
+    for (std::size_t at = 0; at < length; ++at) tryReading(Bytes(sound).replace(at, 1, "\xFF"));
+    Mutations mutations;
+    for (int round = 0; round < 2000; ++round) tryReading(mutations.ofBytes(sound));
     EXPECT_GT(refused, 0);
 }
 

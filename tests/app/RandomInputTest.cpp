@@ -1,3 +1,5 @@
+#include "app/model/account/AccountManager.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Random.h"
 #include "support/AppTest.h"
@@ -14,6 +16,10 @@ void tapSomething(Driver& driver) {
 }
 
 void doAnything(Driver& driver) {
+    // Draft content opens the menu of a theme that has no games yet.
+    if (Driver::screen() == "ActivitySelectionView" && !Catalogue::isFinished(AccountManager::currentThemeSelected)) {
+        return openPlace(driver, "themes");
+    }
     switch (Random::index(24)) {
         case 0:
             driver.setActive(false);

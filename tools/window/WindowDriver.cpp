@@ -13,6 +13,16 @@ namespace {
 
 using Kind = WindowEvent::Kind;
 
+// Holds timers back while it lives. Qt runs its events while it opens a microphone, and the desktop's timer must not
+// start a frame inside one of ours.
+class TimersHeld : public QObject {
+public:
+    TimersHeld() { QCoreApplication::instance()->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
 // The stage lies in the middle of the window.
 void sendPointer(QWindow& window, QEvent::Type type, Point onStage) {
     const Size shown = stage().size();
@@ -55,7 +65,10 @@ void WindowDriver::nextFrame() {
     if (runtime.hasExited()) throw std::runtime_error("The app has ended");
     deliverInput();
     if (!realTime && !platform().mailbox->hasJobs()) {
-        runtime.step();
+        {
+            const TimersHeld held;
+            runtime.step();
+        }
         return QCoreApplication::processEvents();
     }
     for (const auto frame = runtime.frameNumber(); runtime.frameNumber() == frame;) {

@@ -1,5 +1,7 @@
 #include "platform/backends/SharedBackEnds.h"
 
+#include <malloc.h>
+
 #include "platform/Mailbox.h"
 #include "platform/backends/libav/LibavDecoder.h"
 #include "platform/backends/mongo/MongoDatabase.h"
@@ -9,8 +11,20 @@
 #include "services/BuiltInServices.h"
 
 namespace kz {
+namespace {
+
+// Left to itself, the allocator soon serves pictures and sounds from per-thread heaps and keeps them after they are
+// freed, which makes the app a third larger.
+void returnLargeBlocksToTheSystem() {
+    constexpr int largeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_ARENA_MAX, 2);
+}
+
+}  // namespace
 
 Platform sharedBackEnds(const FolderLayout& layout, const std::function<void(Platform&)>& beforeServices) {
+    returnLargeBlocksToTheSystem();
     Platform platform;
     platform.mailbox = std::make_shared<Mailbox>();
     platform.settings = loadSettings(layout.settingsFile);

@@ -13,6 +13,7 @@
 #include "runtime/sound/SoundLibrary.h"
 #include "runtime/video/Video.h"
 #include "support/MenuTest.h"
+#include "support/Mutations.h"
 #include "support/SampleMedia.h"
 
 namespace kz {
@@ -221,6 +222,21 @@ TEST_F(VideoQuizTest, BadContentLeadsBackToTheCovers) {
         choose(id, "btnPlayVideo");
         expectUsableCovers();
     }
+}
+
+TEST_F(VideoQuizTest, ASpoiltQuizFileIsNoDeadEnd) {
+    serveQuizFile(theme("fruits", {"apple", "pear", "lemon"}) + theme("pets", {"cat", "dog", "bird"}));
+    const Bytes sound = store->replaced.at("_en.xml").body;
+    Mutations mutations;
+    for (int round = 0; round < 15 && app->errors() == 0; ++round) {
+        serve("_en.xml", mutations.ofText(sound));
+        visit();
+        if (isShown("fruits.coverContainer") && Driver::touchPoint(shown("fruits.coverContainer"))) {
+            choose("fruits", "btnPlayQuiz");
+        }
+        app->wait(1s);
+    }
+    openPlace(*app, "sections");
 }
 
 TEST_F(VideoQuizTest, AFewWordsComeRoundAgain) {

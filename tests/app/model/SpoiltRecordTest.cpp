@@ -22,8 +22,8 @@ protected:
     }
 
     void playWithEveryProfile() {
-        for (const auto& profile : std::vector(AccountManager::getAccountDataList())) {
-            AccountManager::startUsingAccount(profile);
+        for (const auto& profile : AccountManager::getAccountDataList()) {
+            AccountManager::startUsingAccount(profile->id);
             AccountManager::initCurrentThemeSelected("colors");
             AccountManager::currentActivityType = "comp";
             AccountManager::currentActivityLevel = 2;

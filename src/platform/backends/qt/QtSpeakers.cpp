@@ -18,7 +18,7 @@ class Feeder : public QObject {
 public:
     void play(AudioOutput::Source next) {
         source = std::move(next);
-        if (!source) return playback.reset();
+        if (!source) return retire();
         if (playback) return;
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) return;
@@ -43,6 +43,16 @@ private:
         QIODevice* stream = nullptr;
         QTimer timer;
     };
+
+    // Qt 6.4 lets the sound server's thread report to a sink even after it has stopped, and crashes if the sink is
+    // gone. So a stopped one is kept until the next one stops, or the process ends.
+    void retire() {
+        static auto& lastStopped = *new std::unique_ptr<Playback>;
+        if (!playback) return;
+        playback->timer.stop();
+        playback->sink.stop();
+        lastStopped = std::move(playback);
+    }
 
     void feed() {
         if (playback->sink.state() == QAudio::StoppedState) return;

@@ -197,6 +197,8 @@ bool Driver::grab(const Ref<DisplayObject>& object) {
         return false;
     }
     glideTo(*point);
+    // A game may end while the finger is on its way, and the score screen's buttons lie where the game's were.
+    if (!object->isOnStage()) return false;
     press();
     return true;
 }

@@ -71,7 +71,11 @@ void settle(Driver& driver) {
 }
 
 void leaveScreen(Driver& driver) {
-    if (std::ranges::none_of(exits, [&](const char* exit) { return tapIfInReach(driver, exit); })) driver.back();
+    if (std::ranges::any_of(exits, [&](const char* exit) { return tapIfInReach(driver, exit); })) return;
+    // iOS has no back key; a tap brings back the buttons that a playing story hides.
+    if (Driver::screen() == "VideoView")
+        return driver.tap(Point{stage().size().width / 2.0, stage().size().height / 4.0});
+    driver.back();
 }
 
 // The first profile in view.

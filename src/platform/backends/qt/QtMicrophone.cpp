@@ -27,6 +27,9 @@ public:
         if (!input || source.error() != QAudio::NoError) throw std::runtime_error("The microphone cannot be opened");
     }
 
+    // Qt 6.4 handles pending events while it destroys a source, and aborts if one of them finds it still active.
+    ~QtCapture() override { source.stop(); }
+
     std::vector<float> read() override {
         // The source deletes its device when it stops, as it does when the microphone is unplugged.
         if (source.state() == QAudio::StoppedState) return {};

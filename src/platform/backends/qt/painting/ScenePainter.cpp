@@ -10,8 +10,8 @@ namespace kz {
 namespace {
 
 constexpr auto smoothly = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-constexpr std::size_t smallestBudgetBytes = 20 << 20;
-constexpr std::size_t budgetInCanvases = 5;
+constexpr std::size_t smallestBudgetBytes = 12 << 20;
+constexpr std::size_t budgetInCanvases = 3;
 constexpr double mostRasterPixels = 16e6;
 constexpr double longestRasterSide = 16000;
 // A moving visual may use a raster that has from 0.85 to 2 times its size.

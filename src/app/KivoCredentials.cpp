@@ -7,7 +7,6 @@
 #include "platform/Settings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
-#include "runtime/core/Text.h"
 
 namespace kz::KivoCredentials {
 namespace {

@@ -31,8 +31,8 @@ public:
     // Reads to a little beyond the position, and returns the sound that it met. It decodes no picture, so a video that
     // nobody looks at costs next to nothing.
     virtual Sound advance(Time position) = 0;
-    // The picture at the position last advanced to: the same pointer for as long as it does not change, and empty before
-    // there is one. Damaged pictures are passed over.
+    // The picture at the position last advanced to: the same pointer for as long as it does not change, and empty
+    // before there is one. Damaged pictures are passed over.
     virtual std::shared_ptr<const Pixels> picture(Size size) = 0;
 };
 

@@ -23,7 +23,8 @@ std::string newSalt() {
 class Account {
 public:
     Account(Files& files, const std::string& email)
-        : files(files), file(files.folder(Folder::storage) / "accounts" / (Hashes::sha256(Text::lower(email)) + ".json")) {
+        : files(files),
+          file(files.folder(Folder::storage) / "accounts" / (Hashes::sha256(Text::lower(email)) + ".json")) {
         if (files.exists(file)) record = nlohmann::json::parse(files.read(file));
     }
 
@@ -85,7 +86,8 @@ HttpResponse WebApiService::answer(const HttpRequest& request) const {
     constexpr std::string_view accountPaths = "api/parentaccount/";
     const std::string& path = request.url;
     if (request.method != "POST") return {.status = 405};
-    if (path == "api/emails/sendsupport/" || path == "api/parentaccount/sendpasswordresetemail/") return {.status = 503};
+    if (path == "api/emails/sendsupport/" || path == "api/parentaccount/sendpasswordresetemail/")
+        return {.status = 503};
     // Restore codes are given out by a server's support staff, so none can be valid here.
     if (path == "api/userdata/restore/") return say("dataRestoreID not found");
     // Nobody here would study the wrong recognitions; they are taken and dropped.

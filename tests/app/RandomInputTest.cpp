@@ -26,7 +26,8 @@ void doAnything(Driver& driver) {
             driver.wait(Seconds(Random::between(0, 5)));
             return driver.setActive(true);
         case 1:
-            return driver.machine().device().setConnection(Random::index(3) == 0 ? Connection::none : Connection::local);
+            return driver.machine().device().setConnection(Random::index(3) == 0 ? Connection::none
+                                                                                 : Connection::local);
         case 2: return driver.type(Random::pick(std::array{"Zoé", " ", "a@b.cd", "<b>&", "12"}));
         case 3:
         case 4:
@@ -51,7 +52,8 @@ TEST_P(RandomInputTest, LeadsToNoErrorAndNoDeadEnd) {
         return !Runtime::current().hasExited();
     };
     if (!wander()) return;
-    for (const std::string place : {"profiles", "themes", "activities", "book", "flashcards", "pet", "quiz", "parents"}) {
+    for (const std::string place :
+         {"profiles", "themes", "activities", "book", "flashcards", "pet", "quiz", "parents"}) {
         if (place == "quiz" && edition != "english") continue;
         openPlace(*app, place, "toys");
         if (!wander()) return;

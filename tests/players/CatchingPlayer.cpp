@@ -20,9 +20,12 @@ double bestPlace(const CatchingView& view, bool right) {
     }
     const double here = catcher.center().x;
     for (const Rect& danger : dangers) {
-        if (here <= danger.x) goal = std::min(goal, danger.x);
-        else if (here >= danger.right()) goal = std::max(goal, danger.right());
-        else return danger.center().x > stage().size().width / 2.0 ? danger.x - 1 : danger.right() + 1;
+        if (here <= danger.x)
+            goal = std::min(goal, danger.x);
+        else if (here >= danger.right())
+            goal = std::max(goal, danger.right());
+        else
+            return danger.center().x > stage().size().width / 2.0 ? danger.x - 1 : danger.right() + 1;
     }
     return goal;
 }

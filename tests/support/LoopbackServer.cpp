@@ -40,7 +40,8 @@ LoopbackServer::LoopbackServer(Handler handler) : listener(::socket(AF_INET, SOC
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (::bind(listener, generic, size) != 0 || ::listen(listener, 16) != 0 || ::getsockname(listener, generic, &size) != 0) {
+    if (::bind(listener, generic, size) != 0 || ::listen(listener, 16) != 0 ||
+        ::getsockname(listener, generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "No loopback socket");
     }
     port = ntohs(address.sin_port);
@@ -75,8 +76,8 @@ LoopbackServer::Handler LoopbackServer::serving(std::shared_ptr<Http> service) {
 }
 
 Bytes LoopbackServer::answer(int status, BytesView body) {
-    return "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + Bytes(body);
+    return "HTTP/1.1 " + std::to_string(status) +
+           " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + Bytes(body);
 }
 
 }  // namespace kz

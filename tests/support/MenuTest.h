@@ -13,7 +13,8 @@ protected:
     // Launches the app and goes home, with this many profiles.
     void launchWithProfiles(int count, const DriveOptions& options = {}) {
         launch(options);
-        for (int index = 0; index < count; ++index) AccountManager::createAccount("Kid " + std::to_string(index), "008");
+        for (int index = 0; index < count; ++index)
+            AccountManager::createAccount("Kid " + std::to_string(index), "008");
         openPlace(*app, "home");
     }
 

@@ -5,9 +5,11 @@
 namespace kz {
 namespace {
 
-constexpr std::array awkwardValues{"-1",   "0",    "3",  "0.5",    "1e300",     "-1e300",     "2147483647", "-2147483648",
-                                   "null", "true", "[]", "[null]", "[[1],\"\"]", "{\"a\":{}}", "{}",         "\"\""};
-constexpr std::array awkwardTexts{"", "-", "-1", "NaN", "../../x", "file:///x", "%00", "a-b-c-d", "99999999999999999999"};
+constexpr std::array awkwardValues{"-1",         "0",           "3",    "0.5",  "1e300", "-1e300",
+                                   "2147483647", "-2147483648", "null", "true", "[]",    "[null]",
+                                   "[[1],\"\"]", "{\"a\":{}}",  "{}",   "\"\""};
+constexpr std::array awkwardTexts{
+    "", "-", "-1", "NaN", "../../x", "file:///x", "%00", "a-b-c-d", "99999999999999999999"};
 
 }  // namespace
 

@@ -19,7 +19,8 @@ Peer::Peer(const std::string& script, std::vector<std::string> arguments) {
     words.push_back(nullptr);
 
     std::array<int, 2> ends{};
-    if (::pipe2(ends.data(), O_CLOEXEC) != 0 || (process = ::fork()) < 0) throw std::runtime_error("Cannot start " + script);
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0 || (process = ::fork()) < 0)
+        throw std::runtime_error("Cannot start " + script);
     if (process == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::dup2(ends[1], STDOUT_FILENO);

@@ -36,7 +36,9 @@ class PortraitTest : public MenuTest {
 protected:
     void launchOnPhone(DriveOptions options = {}) {
         options.machine.size = {750, 1334};
-        options.machine.adjust = [this](Platform& machine) { machine.http = server = std::make_shared<InterceptedHttp>(machine.http); };
+        options.machine.adjust = [this](Platform& machine) {
+            machine.http = server = std::make_shared<InterceptedHttp>(machine.http);
+        };
         launch(options).wait(500ms);
     }
 
@@ -48,7 +50,8 @@ protected:
     }
     static std::string paragraph(const std::string& name) { return shown<TextPElement>(name).textField().text(); }
     static bool shows(const std::string& text) {
-        return std::ranges::any_of(Driver::findAll<TextField>(), [&](const auto& field) { return Text::contains(field->text(), text); });
+        return std::ranges::any_of(Driver::findAll<TextField>(),
+                                   [&](const auto& field) { return Text::contains(field->text(), text); });
     }
 
     // Taps, and leaves time for the server's answer and the next screen.

@@ -9,7 +9,8 @@
 namespace kz {
 
 Bytes encodeMedia(const std::string& arguments, const std::string& extension) {
-    const auto file = std::filesystem::temp_directory_path() / ("kivozam-" + std::to_string(::getpid()) + '.' + extension);
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kivozam-" + std::to_string(::getpid()) + '.' + extension);
     const std::string command = "ffmpeg -nostdin -v error " + arguments + " '" + file.string() + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
     std::ostringstream content;

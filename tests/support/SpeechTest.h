@@ -18,7 +18,8 @@ protected:
     void babble(Seconds length, float amplitude = 0.1F) {
         Utterance sound;
         for (int index = 0; index < length.count() * sound.rate; ++index) {
-            sound.samples.push_back(amplitude * static_cast<float>(std::sin(index * 0.07) * (0.65 + 0.35 * std::sin(index * 0.0006))));
+            sound.samples.push_back(
+                amplitude * static_cast<float>(std::sin(index * 0.07) * (0.65 + 0.35 * std::sin(index * 0.0006))));
         }
         machine().microphone().play(sound);
     }

@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 
 const Bench::Group building("build", [] {
     const fs::path sources = Bench::sourceFolder();
-    if (!equivalent(Bench::buildFolder(), sources / "build")) throw std::runtime_error("./run uses another build folder");
+    if (!equivalent(Bench::buildFolder(), sources / "build"))
+        throw std::runtime_error("./run uses another build folder");
     const auto reachProgram = [&] {
         QProcess run;
         run.start((sources / "run").c_str(), {"spanish", "--version"});

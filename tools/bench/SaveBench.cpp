@@ -42,7 +42,8 @@ Ref<AccountData> fullProfile() {
         account->initThemeSummary(theme);
         for (const char* activity : {"-comp-1", "-comp-2", "-comp-3", "-exp-1", "-exp-2", "-exp-3"}) {
             const auto summary = make<ActivitySummary>();
-            for (const auto& word : ActivityContent::getThemeVocabularyList(theme)) summary->scorePerWords[word] = {12, 3};
+            for (const auto& word : ActivityContent::getThemeVocabularyList(theme))
+                summary->scorePerWords[word] = {12, 3};
             summary->scoreHistory.resize(gamesPerActivity, {18, 2, DataFormat::currentTimestamp(), 16});
             account->activitySummaries[theme + activity] = summary;
             account->activitiesPlayed.push_back(theme + activity);

@@ -33,7 +33,9 @@ DisplayObject* topScreenIn(const Sprite& layer) {
 }  // namespace
 
 Driver::Driver(const DriveOptions& options)
-    : platform(std::in_place, options.machine), hands(platform->window()), nextFrame([] { Runtime::current().step(); }) {
+    : platform(std::in_place, options.machine),
+      hands(platform->window()),
+      nextFrame([] { Runtime::current().step(); }) {
     launch(options.mode, options.machine.edition);
 }
 

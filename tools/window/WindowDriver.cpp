@@ -47,7 +47,8 @@ void WindowDriver::run(const std::string& edition, Size size,
     const auto perform = [&] {
         try {
             WindowDriver desk(size);
-            Driver driver(desk.hands, [&desk] { desk.nextFrame(); }, edition);
+            Driver driver(
+                desk.hands, [&desk] { desk.nextFrame(); }, edition);
             script(driver, desk);
             if (driver.errors() > 0) throw std::runtime_error(driver.errorTexts());
         } catch (...) {

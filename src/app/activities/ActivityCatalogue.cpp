@@ -1,15 +1,15 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/body/comp/BodyCompController.h"
+#include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
+#include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/toys/comp/ToysCompController.h"
-#include "app/activities/city/comp/CityCompController.h"
-#include "app/activities/body/comp/BodyCompController.h"
-#include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 

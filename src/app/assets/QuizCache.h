@@ -9,7 +9,8 @@
 
 namespace kz {
 
-// Writes the video quiz's downloaded sounds and pictures to the device, one a tick, so that no frame waits for them all.
+// Writes the video quiz's downloaded sounds and pictures to the device, one a tick, so that no frame waits for them
+// all.
 class QuizCache : public Owner {
 public:
     using QuizFile = RemoteAssetsDownloader::QuizFile;

@@ -8,8 +8,8 @@ namespace kz {
 
 void ReportingService::post(const nlohmann::json& report) const {
     if (!isConfigured()) return;
-    HttpRequest request =
-        UrlRequest::post(url, "application/json", report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    HttpRequest request = UrlRequest::post(url, "application/json",
+                                           report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     request.headers["x-api-key"] = key;
     UrlRequest::send(&Owner::forever(), std::move(request));
 }

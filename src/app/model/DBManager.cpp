@@ -115,20 +115,24 @@ void DBManager::connectToMongo() {
     const auto login = KivoCredentials::databaseLogin();
     if (!login) return;
     using Outcome = RemoteDatabase::Outcome;
-    platform().database->connect(*login, guard([this, name = login->database](Outcome outcome, const std::string& problem) {
-        if (outcome == Outcome::unreachable) return Debugger::log("Impossible to connect to database " + problem, true);
-        Debugger::log("Connected to database " + name, true);
-        if (outcome == Outcome::refused) return Debugger::log("Impossible to authenticate to database", true);
-        Debugger::log("Authenticated to database " + name, true);
-        onAuthenticated();
-    }));
+    platform().database->connect(*login,
+                                 guard([this, name = login->database](Outcome outcome, const std::string& problem) {
+                                     if (outcome == Outcome::unreachable)
+                                         return Debugger::log("Impossible to connect to database " + problem, true);
+                                     Debugger::log("Connected to database " + name, true);
+                                     if (outcome == Outcome::refused)
+                                         return Debugger::log("Impossible to authenticate to database", true);
+                                     Debugger::log("Authenticated to database " + name, true);
+                                     onAuthenticated();
+                                 }));
 }
 
 void DBManager::onAuthenticated() {
     authenticated = true;
     Runtime::current().deactivated.add(this, &DBManager::flushToMongo);
     Runtime::current().activated.add(this, [] {
-        if (Constants::CONNECTION_AVAILABLE && UserData::loggedIn) APIManager::getInstance().syncParentAccountWithServer();
+        if (Constants::CONNECTION_AVAILABLE && UserData::loggedIn)
+            APIManager::getInstance().syncParentAccountWithServer();
     });
     flushToLocalDB();
     flushToMongo();

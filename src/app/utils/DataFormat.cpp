@@ -22,10 +22,10 @@ struct Simplification {
 
 // Not Unicode's decomposition: the recognition phrases are spelt by exactly this table.
 constexpr Simplification simplifications[] = {
-    {U"àáâãäå", U"a"}, {U"ÀÁÂÃÄÅ", U"A"}, {U"èéêë", U"e"},    {U"ÈÉÊË", U"E"}, {U"ìíîï", U"i"}, {U"ÌÍÎÏ", U"I"},
+    {U"àáâãäå", U"a"},  {U"ÀÁÂÃÄÅ", U"A"},  {U"èéêë", U"e"}, {U"ÈÉÊË", U"E"}, {U"ìíîï", U"i"}, {U"ÌÍÎÏ", U"I"},
     {U"ðòóôõöø", U"o"}, {U"ÐÒÓÔÕÖØ", U"O"}, {U"ùúûü", U"u"}, {U"ÙÚÛÜ", U"U"}, {U"ýÿ", U"y"},   {U"ÝŸ", U"Y"},
-    {U"ç", U"c"},      {U"Ç", U"C"},      {U"ñ", U"n"},       {U"Ñ", U"N"},    {U"š", U"s"},    {U"Š", U"S"},
-    {U"ž", U"z"},      {U"Ž", U"Z"},      {U"æ", U"ae"},      {U"Æ", U"AE"},   {U"œ", U"oe"},   {U"Œ", U"OE"},
+    {U"ç", U"c"},       {U"Ç", U"C"},       {U"ñ", U"n"},    {U"Ñ", U"N"},    {U"š", U"s"},    {U"Š", U"S"},
+    {U"ž", U"z"},       {U"Ž", U"Z"},       {U"æ", U"ae"},   {U"Æ", U"AE"},   {U"œ", U"oe"},   {U"Œ", U"OE"},
 };
 
 }  // namespace
@@ -57,8 +57,9 @@ std::string getDayString(int day) {
 std::string removeAccents(std::string_view text, bool ignoreGn) {
     std::u32string plain;
     for (const char32_t letter : Text::decode(text)) {
-        const auto* rule = std::ranges::find_if(
-            simplifications, [letter](const Simplification& one) { return one.letters.find(letter) != one.letters.npos; });
+        const auto* rule = std::ranges::find_if(simplifications, [letter](const Simplification& one) {
+            return one.letters.find(letter) != one.letters.npos;
+        });
         const bool stays = rule == std::end(simplifications) || (ignoreGn && (letter == U'ñ' || letter == U'Ñ'));
         plain += stays ? std::u32string_view(&letter, 1) : rule->plain;
     }

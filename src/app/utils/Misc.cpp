@@ -1,7 +1,7 @@
 #include "app/utils/Misc.h"
 
-#include <algorithm>
 #include <execinfo.h>
+#include <algorithm>
 
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"

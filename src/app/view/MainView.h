@@ -36,7 +36,9 @@ public:
 
     // Freezes the screen into a picture with a window for a video, and hides this view until the overlay is removed.
     // The mask is a clip of the interface library.
-    Ref<InstructionsVideoContainer> addVideoInstructionView(std::string_view maskClass, bool closable, bool addUnderlayer = true, const std::function<void()>& precaptureCallback = {});
+    Ref<InstructionsVideoContainer> addVideoInstructionView(std::string_view maskClass, bool closable,
+                                                            bool addUnderlayer = true,
+                                                            const std::function<void()>& precaptureCallback = {});
     void removeVideoInstructionView();
 
     void setLoadingScreenVisibility(bool value, LoadingReason type = LOADING_SCREEN_APP);

@@ -7,8 +7,8 @@
 
 #include "platform/backends/SharedBackEnds.h"
 #include "platform/backends/qt/QtApplication.h"
-#include "platform/backends/qt/QtSpeakers.h"
 #include "platform/backends/qt/QtMicrophone.h"
+#include "platform/backends/qt/QtSpeakers.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "runtime/core/Runtime.h"

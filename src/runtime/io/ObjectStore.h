@@ -26,7 +26,8 @@ public:
     void set(const std::string& key, std::string jsonText);
     void clear();
 
-    // Returns once the entries are safely on disk; throws std::system_error, with the last save intact, if they are not.
+    // Returns once the entries are safely on disk; throws std::system_error, with the last save intact, if they are
+    // not.
     void flush();
 
 private:

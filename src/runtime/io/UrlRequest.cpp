@@ -46,7 +46,9 @@ Http::Listener listenerFor(const std::weak_ptr<Pending>& request) {
         .moved = [post] { post([](Pending& pending) { pending.keepAlive(); }); },
         .done =
             [post](HttpResponse response) {
-                post([response = std::move(response)](Pending& pending) mutable { pending.finish(std::move(response)); });
+                post([response = std::move(response)](Pending& pending) mutable {
+                    pending.finish(std::move(response));
+                });
             },
     };
 }

@@ -77,10 +77,11 @@ bool Video::readAhead() {
     if (file->isAwaited()) return false;
     try {
         if (!decoder) {
-            const auto read = [this](std::int64_t offset, auto buffer) { 
-const int given = file->read(offset, buffer);
-found = found || given >= 0;
-return given; };
+            const auto read = [this](std::int64_t offset, auto buffer) {
+                const int given = file->read(offset, buffer);
+                found = found || given >= 0;
+                return given;
+            };
             auto opened = platform().media->openVideo(read, fileName);
             // Opening gets over a failed read, but with only a part of the file's index.
             if (file->isAwaited()) return false;

@@ -9,8 +9,8 @@ class StreamedFile;
 class VideoDecoder;
 struct Pixels;
 
-// An mp4 video with its sound, from a file or a web address, on the frame clock. It stands still while it waits for data
-// and while the app is in the background. Show it under the display: stage().videoPlane().add<Video>(url).
+// An mp4 video with its sound, from a file or a web address, on the frame clock. It stands still while it waits for
+// data and while the app is in the background. Show it under the display: stage().videoPlane().add<Video>(url).
 class Video : public DisplayObject {
 public:
     // Plays as soon as it can. No signal comes before the next frame.

@@ -7,7 +7,6 @@
 namespace kz {
 namespace {
 
-
 class GameFlowTest : public AppTest {
 protected:
     // Starts a speaking game, and waits until its button can be pressed.

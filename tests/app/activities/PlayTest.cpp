@@ -24,7 +24,8 @@ std::vector<Game> everyGame() {
             for (int level = 1; level <= 3; ++level) {
                 const Language language = allLanguages.at((turn + level) % allLanguages.size());
                 const bool offered = Catalogue::find(language, theme.key);
-                games.push_back({theme.key, type, level, std::string(editionName(offered ? language : Language::english))});
+                games.push_back(
+                    {theme.key, type, level, std::string(editionName(offered ? language : Language::english))});
             }
         }
         ++turn;
@@ -56,13 +57,15 @@ protected:
                 return app->setActive(true);
             case 1: return app->back();
             default:
-                if (DisplayObject* button = Driver::find(Random::index(2) == 0 ? "btnKivoBook" : "btnYes")) app->touch(button);
+                if (DisplayObject* button = Driver::find(Random::index(2) == 0 ? "btnKivoBook" : "btnYes"))
+                    app->touch(button);
         }
     }
 };
 
 TEST_P(PlayTest, RewardsOnlyRightAnswers) {
-    launch({.machine = {.edition = GetParam().edition, .size = GetParam().level == 2 ? Size{1024, 768} : Size{1334, 750}}});
+    launch({.machine = {.edition = GetParam().edition,
+                        .size = GetParam().level == 2 ? Size{1024, 768} : Size{1334, 750}}});
     start();
     const PlayResult perfect = play(*app, Skill::perfect);
     EXPECT_EQ(perfect.stars, 3) << perfect.good << " good answers";

@@ -45,7 +45,8 @@ protected:
     }
     std::vector<std::string> fetched() {
         std::vector<std::string> paths;
-        for (const HttpRequest& request : std::exchange(http.requests, {})) paths.push_back(request.url.substr(store.size()));
+        for (const HttpRequest& request : std::exchange(http.requests, {}))
+            paths.push_back(request.url.substr(store.size()));
         return paths;
     }
     void launch() {
@@ -67,7 +68,8 @@ protected:
 TEST_F(RemoteAssetsDownloaderTest, ABadListIsNotStoredAndEachActivationTriesAgain) {
     list = {404, listWith("first").body};
     syncChecksums();
-    for (const HttpResponse& next : {HttpResponse{200, "<Error>denied</Error>"}, {200, "<a><HD><file url='x'"}, listWith("a")}) {
+    for (const HttpResponse& next :
+         {HttpResponse{200, "<Error>denied</Error>"}, {200, "<a><HD><file url='x'"}, listWith("a")}) {
         EXPECT_EQ(outcome(), "failed");
         EXPECT_EQ(UserData::lastChecksumsVersionSynced, "0.0");
         list = next;
@@ -114,7 +116,8 @@ TEST_F(RemoteAssetsDownloaderTest, FetchesOnlyWhatIsMissingOrChanged) {
     ThemeFile::video("city", "exp", 2).cached().remove();
     ThemeFile::library("city", "exp").cached().moveTo(File::storage("remoteassets/city/city-exp.kzl"));
     EXPECT_EQ(visitCity(), "theme");
-    EXPECT_THAT(fetched(), ElementsAre("videos-speechreco/city_exp_2.mp4", "swfs/4.5.0/Interpreter/HD/city/city-comp.kzl"));
+    EXPECT_THAT(fetched(),
+                ElementsAre("videos-speechreco/city_exp_2.mp4", "swfs/4.5.0/Interpreter/HD/city/city-comp.kzl"));
 }
 
 TEST_F(RemoteAssetsDownloaderTest, RebuiltPackedContentIsNoticedUnderTheSameVersion) {
@@ -137,7 +140,8 @@ TEST_F(RemoteAssetsDownloaderTest, TheEighthFailureEndsTheRun) {
 
 TEST_F(RemoteAssetsDownloaderTest, TheConnectionDecidesHowManyFilesLoadAtOnce) {
     launch();
-    for (const auto& [connection, atOnce] : {std::pair{Connection::local, 1U}, {Connection::wideArea, 9U}, {Connection::none, 0U}}) {
+    for (const auto& [connection, atOnce] :
+         {std::pair{Connection::local, 1U}, {Connection::wideArea, 9U}, {Connection::none, 0U}}) {
         machine.device().setConnection(connection);
         synchThemeAssets("city");
         EXPECT_EQ(fetched().size(), atOnce);

@@ -53,9 +53,8 @@ TEST_F(MicrophoneManagerTest, PlaybackIsFilteredAndNotRecordedAgain) {
 
     babble(1s);
     app->wait(3s);
-    EXPECT_TRUE(MicrophoneManager::playLastRecording([](const auto& samples) {
-        return MicrophoneManager::Samples(samples.begin(), samples.begin() + 44100);
-    }));
+    EXPECT_TRUE(MicrophoneManager::playLastRecording(
+        [](const auto& samples) { return MicrophoneManager::Samples(samples.begin(), samples.begin() + 44100); }));
     MicrophoneManager::startRecording();
     babble(800ms);
     app->wait(500ms);

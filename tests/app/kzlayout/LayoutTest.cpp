@@ -109,7 +109,8 @@ TEST_F(NavigatorTest, PopUpsRebuildTheirParentOnRequestAndEndWithTheirView) {
     launchOnPhone();
     const Ref<NavigatorBaseView> host = view();
     const auto under = host->navigator.getCurrentScreen();
-    host->popups.startPopup<KZLayoutNavigatorScreen>(PopupSystem::TYPE_FORM, PopupParams{.shouldRebuildParent = std::identity()});
+    host->popups.startPopup<KZLayoutNavigatorScreen>(PopupSystem::TYPE_FORM,
+                                                     PopupParams{.shouldRebuildParent = std::identity()});
     press("btnClose");
     EXPECT_NE(host->navigator.getCurrentScreen(), under);
 

@@ -63,7 +63,8 @@ protected:
         api.setEmailOptinStatus("mum@home.org", false, note);
         EXPECT_THAT(outcomes(), ElementsAre("OK"));
         restart();
-        EXPECT_EQ(std::tuple(UserData::loggedIn, UserData::email, UserData::optin), std::tuple(true, "MUM@home.org", false));
+        EXPECT_EQ(std::tuple(UserData::loggedIn, UserData::email, UserData::optin),
+                  std::tuple(true, "MUM@home.org", false));
 
         api.requestNewPassword("mum@home.org", note);
         api.sendDataDeleteRequest(note);
@@ -120,8 +121,10 @@ TEST_F(APIManagerTest, SupportMailEscapesWhatTheParentTyped) {
     const ScriptedHttp& http = answerAllWith(200, "");
     api.sendEmailFeedback("mum@home.org", "<a href=x>1 & 2");
     const std::string content = Url::decodeForm(http.requests.at(0).body)["emailContent"];
-    EXPECT_THAT(content, testing::StartsWith("&lt;a href=x&gt;1 &amp; 2<br/><br/>---- <br/> Email: mum@home.org<br/>Device : "));
-    EXPECT_THAT(content, testing::EndsWith("<br/>App Version: 4.4.0<br/>Language: en<br/>User ID: " + UserData::stringID));
+    EXPECT_THAT(content,
+                testing::StartsWith("&lt;a href=x&gt;1 &amp; 2<br/><br/>---- <br/> Email: mum@home.org<br/>Device : "));
+    EXPECT_THAT(content,
+                testing::EndsWith("<br/>App Version: 4.4.0<br/>Language: en<br/>User ID: " + UserData::stringID));
 }
 
 TEST_F(APIManagerTest, ARestoreAnswerThatIsNoRecordChangesNothing) {
@@ -152,20 +155,23 @@ TEST_F(APIManagerTest, ARestoreReplacesProfilesAndKeepsTheDevicesIdentity) {
     EXPECT_FALSE(isLogged("Leo"));
 
     restart();
-    EXPECT_EQ(std::tuple(UserData::stringID, UserData::email, UserData::sessionCounter), std::tuple(id, "dad@home.org", 13));
+    EXPECT_EQ(std::tuple(UserData::stringID, UserData::email, UserData::sessionCounter),
+              std::tuple(id, "dad@home.org", 13));
     EXPECT_FALSE(UserData::rateAppDisabled);
     EXPECT_EQ(UserData::downloadingTime, 0);
     EXPECT_TRUE(std::isnan(UserData::assetSyncTime));
     const auto nana = AccountManager::getAccount("0");
     EXPECT_EQ(std::tuple(nana->username, nana->avatar, nana->soapBoxDifficulty), std::tuple("NaNa \"NaN\\"s, "001", 2));
-    EXPECT_EQ(std::tuple(nana->myKivoData.xp, nana->myKivoData.hunger, nana->myKivoData.social), std::tuple(300, 35, 100));
+    EXPECT_EQ(std::tuple(nana->myKivoData.xp, nana->myKivoData.hunger, nana->myKivoData.social),
+              std::tuple(300, 35, 100));
     EXPECT_EQ(nana->getThemeStarScore("city"), 2);
     EXPECT_EQ(AccountManager::getAccount("1")->myKivoData.chiliCounter, 50);
 }
 
 TEST_F(APIManagerTest, SpeechVerificationAlwaysEndsInOneResult) {
     api.soapboxResultReceived.add(this, [this](const std::optional<SoapboxResult>& result) {
-        heard.push_back(result ? Text::fromNumber(result->hypothesis_score) + result->word_breakdown.at(0).word : "error");
+        heard.push_back(result ? Text::fromNumber(result->hypothesis_score) + result->word_breakdown.at(0).word
+                               : "error");
     });
     api.sendRecoToSoapbox("NO RECORDING");
     EXPECT_THAT(outcomes(), ElementsAre("error"));
@@ -177,7 +183,8 @@ TEST_F(APIManagerTest, SpeechVerificationAlwaysEndsInOneResult) {
         EXPECT_THAT(outcomes(), ElementsAre("error")) << answer;
     }
 
-    const ScriptedHttp& http = answerAllWith(500, R"({"results": [{"hypothesis_score": 71.5, "word_breakdown": [{"word": "año"}]}]})");
+    const ScriptedHttp& http =
+        answerAllWith(500, R"({"results": [{"hypothesis_score": 71.5, "word_breakdown": [{"word": "año"}]}]})");
     api.sendRecoToSoapbox("AÑO");
     EXPECT_THAT(outcomes(), ElementsAre("71.5año"));
     const std::string part = "--B\r\nContent-Disposition: form-data; name=";

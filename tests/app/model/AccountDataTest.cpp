@@ -97,8 +97,8 @@ TEST_F(AccountDataTest, ThePetMissesOnlyAChildWhoIsAway) {
 }
 
 TEST_F(AccountDataTest, ThePetGrowsAndSleeps) {
-    for (const auto& [xp, stage] : std::map<int, std::string>{
-             {159, "babyEgg"}, {160, "baby"}, {999, "baby"}, {1000, "teen"}, {2000, "adult"}}) {
+    for (const auto& [xp, stage] :
+         std::map<int, std::string>{{159, "babyEgg"}, {160, "baby"}, {999, "baby"}, {1000, "teen"}, {2000, "adult"}}) {
         pet().xp = xp;
         EXPECT_EQ(pet().getStage(), stage) << xp;
     }

@@ -26,8 +26,11 @@ protected:
         storeFile.write(entries.dump());
     }
     static void connectTo(const Peer& peer, Settings::Values settings) {
-        settings.insert({{"dbServer", "127.0.0.1"}, {"dbPort", peer.port()}, {"dbTLS", "false"},
-                         {"dbProdLogin", "kivo"}, {"dbProdPassword", "p@ss/word"}});
+        settings.insert({{"dbServer", "127.0.0.1"},
+                         {"dbPort", peer.port()},
+                         {"dbTLS", "false"},
+                         {"dbProdLogin", "kivo"},
+                         {"dbProdPassword", "p@ss/word"}});
         configure(settings);
         start();
     }
@@ -101,7 +104,9 @@ TEST_F(DBManagerTest, AFailedSaveAlertsOnlyWhenTheDiskIsNearlyFull) {
         Path folder(Folder) const override { return "/full"; }
         bool exists(const Path&) const override { return false; }
         Bytes read(const Path&) const override { return {}; }
-        void write(const Path&, BytesView, Durability) override { throw std::system_error(ENOSPC, std::generic_category()); }
+        void write(const Path&, BytesView, Durability) override {
+            throw std::system_error(ENOSPC, std::generic_category());
+        }
         void move(const Path&, const Path&) override {}
         void remove(const Path&) override {}
         Lock tryLock(const Path&) override { return std::make_shared<char>(); }
@@ -125,7 +130,7 @@ TEST_F(DBManagerTest, PatchesRunOnlyBetweenTheStoredAndTheRunningVersion) {
         int stars, xp;
         bool cardStillOpen;
     } cases[] = {
-        {"2.9.1", 0, -1, false}, {"3.10", 3, -1, false}, {"04.0", 3, 500, false},
+        {"2.9.1", 0, -1, false}, {"3.10", 3, -1, false},   {"04.0", 3, 500, false},
         {"4.4.0", 3, 500, true}, {"10.0.0", 3, 500, true}, {nullptr, 3, 500, true},
     };
     start();
@@ -133,7 +138,9 @@ TEST_F(DBManagerTest, PatchesRunOnlyBetweenTheStoredAndTheRunningVersion) {
         rewriteStore([&one](Json& record) {
             const Json profile = R"({"myKivoData": {"xp": 500}, "activitiesPlayed": ["city-exp-1"],
                                      "activitySummaries": {"city-exp-1": {"highestStarScore": 3}}})"_json;
-            record.update({{"appVersion", one.storedVersion}, {"calendarCardsOpened", {"1"}}, {"accountList", {profile, profile}}});
+            record.update({{"appVersion", one.storedVersion},
+                           {"calendarCardsOpened", {"1"}},
+                           {"accountList", {profile, profile}}});
             record["accountList"][1]["deleted"] = true;
         });
         restart();
@@ -211,8 +218,11 @@ TEST_F(DBManagerTest, UsageIsReportedOnlyWhereConfigured) {
     AnalyticsManager::logEvent("Home");
     EXPECT_EQ(http.requests.size(), 0U);
 
-    configure({{"analyticsURL", "https://usage.test/"}, {"AmplitudeKZSApiKey", "spanish"}, {"AmplitudeTestApiKey", "test"},
-               {"attributionURL", "https://installs.test/"}, {"SINGULAR_KEYS_KZE", "key secret"}});
+    configure({{"analyticsURL", "https://usage.test/"},
+               {"AmplitudeKZSApiKey", "spanish"},
+               {"AmplitudeTestApiKey", "test"},
+               {"attributionURL", "https://installs.test/"},
+               {"SINGULAR_KEYS_KZE", "key secret"}});
     restart();
     AnalyticsManager::logRegistration();
     AnalyticsManager::logEvent("Flashcard", {{"Theme", "city"}});

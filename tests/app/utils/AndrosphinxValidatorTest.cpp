@@ -54,8 +54,9 @@ TEST(AndrosphinxValidator, EveryPhraseAnswersItsOwnTarget) {
             const PhraseList list = pack::phraseListOf(theme);
             const auto check = [&](const std::string& expected, const std::string& line) {
                 // In English it is the verification service that must find the line.
-                EXPECT_TRUE(language == Language::english ? list.find(expected).value_or(PhraseList::Match()).line == line
-                                                          : accepts(expected, {line}))
+                EXPECT_TRUE(language == Language::english
+                                ? list.find(expected).value_or(PhraseList::Match()).line == line
+                                : accepts(expected, {line}))
                     << theme.key << ": " << expected << " / " << line;
             };
             for (std::size_t place = 0; place < theme.words.size(); ++place) {

@@ -12,7 +12,8 @@ using UtilsTest = DataTest;
 
 TEST_F(UtilsTest, RecognisesEmailAddresses) {
     for (const char* good : {"a.b-c_d@mail.my-home.org", "a@b.museum"}) EXPECT_TRUE(Misc::isStringEmail(good)) << good;
-    for (const char* bad : {"", "@b.org", "a@b.c", "a b@c.org", "a@localhost", "a+b@c.org", "a@b@c.org", "a@b..org", "a@b.o-g"}) {
+    for (const char* bad :
+         {"", "@b.org", "a@b.c", "a b@c.org", "a@localhost", "a+b@c.org", "a@b@c.org", "a@b..org", "a@b.o-g"}) {
         EXPECT_FALSE(Misc::isStringEmail(bad)) << bad;
     }
     // A backtracking pattern would not finish this one.

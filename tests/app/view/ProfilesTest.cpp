@@ -11,8 +11,10 @@ using AccountManager::currentAccountSelected;
 using ProfilesTest = MenuTest;
 
 TEST(ProfileName, NeedsAPlainLetterAndAllowsOnlyLatinLettersHyphensAndBlanks) {
-    for (const char* name : {"Zoé", "Jean-Éric", "Ana Luz", " a"}) EXPECT_TRUE(AccountCreationView::isValidName(name)) << name;
-    for (const char* name : {"", "éè", "- -", "Bob2", "Łukasz", "O'Neil"}) EXPECT_FALSE(AccountCreationView::isValidName(name)) << name;
+    for (const char* name : {"Zoé", "Jean-Éric", "Ana Luz", " a"})
+        EXPECT_TRUE(AccountCreationView::isValidName(name)) << name;
+    for (const char* name : {"", "éè", "- -", "Bob2", "Łukasz", "O'Neil"})
+        EXPECT_FALSE(AccountCreationView::isValidName(name)) << name;
 }
 
 TEST_F(ProfilesTest, TheWizardKeepsPetAndLastValidNameAcrossItsStepsAndOpensTheProfile) {

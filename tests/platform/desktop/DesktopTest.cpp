@@ -102,7 +102,8 @@ TEST_F(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
             platform().device->showAlert({"Title", "Message", "OK"}, [&] { heard += "closed "; });
         };
         perform({
-            {"first picture", [] {}, [this] { return screen.colorAt(101, 101) == green && screen.colorAt(100, 101) == 0xFFFFFF; }},
+            {"first picture", [] {},
+             [this] { return screen.colorAt(101, 101) == green && screen.colorAt(100, 101) == 0xFFFFFF; }},
             {"portrait", [] { platform().window->setOrientation(Orientation::portrait); },
              [this] {
                  return stage().size() == Size{506, 900} && screen.colorAt(547 + 101, 101) == green &&

@@ -56,7 +56,8 @@ TEST_F(BulkLoaderTest, LoadsABatchOnceAndKeepsItsItems) {
 TEST_F(BulkLoaderTest, ABadFileFailsTheBatchAndCanBeAddedAgain) {
     for (const std::string& url : {stored("cow.png", "text"), stored("cow.mp3", "text"), File::storage("none").url()}) {
         loader.add(url, "cow");
-        EXPECT_THAT(load(), testing::AllOf(testing::StartsWith("Cannot load cow"), Not(testing::HasSubstr("completed"))));
+        EXPECT_THAT(load(),
+                    testing::AllOf(testing::StartsWith("Cannot load cow"), Not(testing::HasSubstr("completed"))));
         EXPECT_FALSE(loader.isFinished());
     }
     loader.add(stored("cow.png", BitmapData(3, 3).encodePng()), "cow");

@@ -48,7 +48,8 @@ TEST_F(UrlRequestTest, NeverCallsAnOwnerThatHasCancelled) {
 
 TEST_F(UrlRequestTest, PostsFormsAndHeadersOverASocket) {
     const LoopbackServer server([](const HttpRequest& request, const Send& send) {
-        send(LoopbackServer::answer(200, request.method + request.headers.at("x-key") + Url::decodeForm(request.body)["a"]));
+        send(LoopbackServer::answer(200,
+                                    request.method + request.headers.at("x-key") + Url::decodeForm(request.body)["a"]));
     });
     HttpRequest request = UrlRequest::postForm(server.url(), {{"a", "1+1 = 2 & ñ%"}, {"b", ""}});
     request.headers["x-key"] = "/k/";

@@ -36,7 +36,8 @@ void CatchingModel::dropThing() {
     if (level == 1 && Random::index(dropsPerWord) > 0) {
         return newThingToAdd.dispatch(rules.decoy + std::to_string(Random::index(rules.decoyKinds)));
     }
-    thingsOnStage.push_back(std::exchange(forceReAddSameThing, false) ? currentItem() : thingsLeft.drawExcept(thingsOnStage));
+    thingsOnStage.push_back(std::exchange(forceReAddSameThing, false) ? currentItem()
+                                                                      : thingsLeft.drawExcept(thingsOnStage));
     newThingToAdd.dispatch(thingsOnStage.back());
 }
 
@@ -51,12 +52,14 @@ void CatchingModel::setNewItem() {
     announce(Random::pick(thingsOnStage));
 }
 
-CatchingView::CatchingView(const CatchingRules& rules) : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
+CatchingView::CatchingView(const CatchingRules& rules)
+    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
     things->setTouchEnabled(false);
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
     character->on(Event::pointerDown).add(this, [this] {
-        drag.begin(character, {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
+        drag.begin(character,
+                   {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
     });
     Runtime::current().enterFrame.add(this, &CatchingView::catchThings);
 }
@@ -97,7 +100,9 @@ void CatchingView::catchThing(const Ref<MovieClip>& clip) {
     const bool good = isWanted(clip->name);
     good ? onGoodAnswer(feedbackDelay) : onWrongAnswer(feedbackDelay);
     good ? celebrate(clip->name) : regret();
-    tween(clip, level == 1 ? 500ms : 1200ms).alpha(0).then([this, clip, good] { removeThing(clip, good && level > 1); });
+    tween(clip, level == 1 ? 500ms : 1200ms).alpha(0).then([this, clip, good] {
+        removeThing(clip, good && level > 1);
+    });
 }
 
 void CatchingView::removeThing(const Ref<MovieClip>& clip, bool goodAnswer) {

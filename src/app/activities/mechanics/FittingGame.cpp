@@ -40,7 +40,8 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
 
 std::vector<std::string> FittingView::selection(const std::vector<std::string>& words, std::size_t count) const {
     std::vector<std::string> chosen = Random::shuffled(words);
-    std::ranges::stable_partition(chosen, [this](const std::string& word) { return kz::contains(figure->items, word); });
+    std::ranges::stable_partition(chosen,
+                                  [this](const std::string& word) { return kz::contains(figure->items, word); });
     chosen.resize(std::min(count, chosen.size()));
     return Random::shuffled(std::move(chosen));
 }

@@ -1,9 +1,9 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
-#include "app/activities/city/exp/CityExpView.h"
-#include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
+#include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"

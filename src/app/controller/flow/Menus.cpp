@@ -66,9 +66,8 @@ void MainController::showAccountSelection() {
 void MainController::showAccountCreation() {
     const auto wizard = show<AccountCreationView>("Account Creation");
     wizard->accountCreated.addOnce(this, &MainController::showSectionSelection);
-    wizard->backClicked.addOnce(this, [this] {
-        AccountManager::noAccountYetRegistered() ? showHome() : showAccountSelection();
-    });
+    wizard->backClicked.addOnce(
+        this, [this] { AccountManager::noAccountYetRegistered() ? showHome() : showAccountSelection(); });
 }
 
 void MainController::showSectionSelection() {

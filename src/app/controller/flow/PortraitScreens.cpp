@@ -35,7 +35,9 @@ void MainController::showOnboarding() {
 }
 
 void MainController::showNewAppVersion() {
-    switchToPortrait([this] { mainView->addInterface(make<KZAppUpgradeView>())->onLoginOrCreated.add(this, &MainController::showHome); });
+    switchToPortrait([this] {
+        mainView->addInterface(make<KZAppUpgradeView>())->onLoginOrCreated.add(this, &MainController::showHome);
+    });
 }
 
 void MainController::showParentsAreaPortrait(const std::string& firstNav) {

@@ -88,7 +88,8 @@ void AccountData::updateActivitySummary(const std::string& theme, const std::str
 }
 
 void AccountData::updateCurrentMyKivoSessionSummary(int price, bool isPotion, bool isRepetition) {
-    if (myKivoSessionSummaries.empty() || myKivoSessionSummaries.back().isFinished) myKivoSessionSummaries.emplace_back();
+    if (myKivoSessionSummaries.empty() || myKivoSessionSummaries.back().isFinished)
+        myKivoSessionSummaries.emplace_back();
     MyKivoSessionSummary& session = myKivoSessionSummaries.back();
     session.chiliSpent += price;
     if (isPotion) ++session.potionBought;

@@ -1,10 +1,10 @@
 #include "app/model/dataschemes/RecordReader.h"
 
 #include <algorithm>
-#include <set>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/RecordFields.h"
@@ -100,7 +100,8 @@ void checkProfiles() {
         }
         MyKivoData& pet = account->myKivoData;
         pet.xp = std::max(pet.xp, -1);
-        for (double* gauge : {&pet.hunger, &pet.social}) *gauge = *gauge > 0 ? std::min(*gauge, MyKivoData::fullGauge) : 0;
+        for (double* gauge : {&pet.hunger, &pet.social})
+            *gauge = *gauge > 0 ? std::min(*gauge, MyKivoData::fullGauge) : 0;
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-// Fills UserData from JSON. Values are converted to their field's type and profiles are checked, so nothing here throws.
+// Fills UserData from JSON. Values are converted to their field's type and profiles are checked, so nothing here
+// throws.
 namespace kz::Records {
 
 // Whether this is the record of an installation, with its id and a list of profiles that can be read.

@@ -23,7 +23,8 @@ public:
 
     void write(int value) {
         std::array<char, 12> digits{};
-        text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data());
+        text.append(digits.data(),
+                    std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data());
     }
 
     void write(double value) {
@@ -37,7 +38,9 @@ public:
     }
 
     void write(const std::string& value) {
-        const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+        const auto isPlain = [](unsigned char byte) {
+            return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
+        };
         text += '"';
         if (std::ranges::all_of(value, isPlain)) {
             text += value;

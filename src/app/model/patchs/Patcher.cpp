@@ -84,7 +84,8 @@ const APatch* Patcher::getAvailablePatch(std::string_view formerAppVersion, std:
 }
 
 bool Patcher::isVersionInferior(std::string_view versionToCompare, std::string_view compareToVersion, bool orEqual) {
-    const auto order = stringVersionToNumberVersion(versionToCompare) <=> stringVersionToNumberVersion(compareToVersion);
+    const auto order =
+        stringVersionToNumberVersion(versionToCompare) <=> stringVersionToNumberVersion(compareToVersion);
     return orEqual ? std::is_lteq(order) : std::is_lt(order);
 }
 

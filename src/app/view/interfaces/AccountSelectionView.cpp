@@ -110,7 +110,9 @@ void AccountSelectionView::startSwipe(const Event& press) {
     killTweens(row);
     const double reach = Constants::STAGE_WIDTH;
     row.startDrag(this, Rect{row.x - reach / 2, row.y, reach, 0});
-    stage().on(Event::pointerUp).addOnce(this, [this, start = row.x](const Event& release) { endSwipe(release, start); });
+    stage().on(Event::pointerUp).addOnce(this, [this, start = row.x](const Event& release) {
+        endSwipe(release, start);
+    });
 }
 
 void AccountSelectionView::endSwipe(const Event& release, double startSwipePosition) {

@@ -131,7 +131,8 @@ void ActivitySelectionView::arm() {
     forEachActivity([this](const std::string& buttonName, const std::string& type, int level) {
         panel.child(buttonName).on(Event::click).add(this, [this, type, level] { startActivity(type, level); });
     });
-    for (const auto& [button, signal] : {std::pair{"btnKivoBook", &kivoBookClicked}, {"btnFlashcard", &flashcardClicked}}) {
+    for (const auto& [button, signal] :
+         {std::pair{"btnKivoBook", &kivoBookClicked}, {"btnFlashcard", &flashcardClicked}}) {
         onClick(button, [this, clicked = signal] {
             if (state == State::open) clicked->dispatch();
         });

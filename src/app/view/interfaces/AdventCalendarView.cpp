@@ -48,7 +48,8 @@ std::string storedName(const std::string& key) {
 
 }  // namespace
 
-AdventCalendarView::AdventCalendarView() : ChildScreen("AdventCalendarUI"), swipeSprite(ui->child("calendarContainer")) {
+AdventCalendarView::AdventCalendarView()
+    : ChildScreen("AdventCalendarUI"), swipeSprite(ui->child("calendarContainer")) {
     pinToCorner(ResolutionTools::LEFT, {"btnBack"});
     onClick("btnBack", [this] { dispose(); });
     SoundManager::addFile(successSound, successSound);

@@ -1,8 +1,8 @@
 #include "app/view/interfaces/ChildScreen.h"
 
-#include "app/view/interfaces/CornerButtons.h"
 #include "app/utils/AndroidHelper.h"
 #include "app/utils/global.h"
+#include "app/view/interfaces/CornerButtons.h"
 #include "app/view/popups/PopUpParentalGate.h"
 #include "runtime/core/Text.h"
 #include "runtime/text/TextField.h"

@@ -67,18 +67,21 @@ void BaseIntroFormScreen::relayout() {
 }
 
 void BaseIntroFormScreen::addHeading(std::string_view titleKey, std::string_view textKey) {
-    scrollContainer->addText(styles::headerTextFormat, global::getText(titleKey), TextPElement::TEXT_ELEMENT_TYPE_HEADER);
+    scrollContainer->addText(styles::headerTextFormat, global::getText(titleKey),
+                             TextPElement::TEXT_ELEMENT_TYPE_HEADER);
     scrollContainer->addText(styles::contentTextFormat, global::getText(textKey));
 }
 
 Ref<InputTextElement> BaseIntroFormScreen::addEmailInput(const std::optional<std::string>& placeholder) {
-    auto input = scrollContainer->addInput(InputText::TYPE_EMAIL, global::getText("PopUps.createAccount_form_email"), placeholder);
+    auto input = scrollContainer->addInput(InputText::TYPE_EMAIL, global::getText("PopUps.createAccount_form_email"),
+                                           placeholder);
     input->name = "email";
     return input;
 }
 
 Ref<InputTextElement> BaseIntroFormScreen::addPasswordInput() {
-    auto input = scrollContainer->addInput(InputText::TYPE_PASSWORD, global::getText("PopUps.createAccount_form_password"));
+    auto input =
+        scrollContainer->addInput(InputText::TYPE_PASSWORD, global::getText("PopUps.createAccount_form_password"));
     input->name = "password";
     return input;
 }
@@ -89,7 +92,8 @@ void BaseIntroFormScreen::addErrorText() {
 }
 
 void BaseIntroFormScreen::addSubmitButton(std::string name, std::string_view labelKey, std::function<void()> submit) {
-    const auto button = scrollContainer->addFormButton(FormButtonElement::STATE_LIGHTBLUE, global::getText(labelKey), std::move(submit));
+    const auto button = scrollContainer->addFormButton(FormButtonElement::STATE_LIGHTBLUE, global::getText(labelKey),
+                                                       std::move(submit));
     button->name = std::move(name);
     scrollContainer->onFormStatusChange.add(this, [this, button] {
         button->allowClick = scrollContainer->canTrySubmitForm();
@@ -98,7 +102,8 @@ void BaseIntroFormScreen::addSubmitButton(std::string name, std::string_view lab
 }
 
 void BaseIntroFormScreen::addOutlineButton(std::string name, std::string_view labelKey, std::function<void()> onClick) {
-    scrollContainer->addFormButton(FormButtonElement::STATE_OUTLINE, global::getText(labelKey), std::move(onClick))->name = std::move(name);
+    scrollContainer->addFormButton(FormButtonElement::STATE_OUTLINE, global::getText(labelKey), std::move(onClick))
+        ->name = std::move(name);
 }
 
 void BaseIntroFormScreen::beginFormRequest() {

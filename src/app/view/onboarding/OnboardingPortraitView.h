@@ -13,7 +13,9 @@ public:
     void onLoginBtn() override { navigator.goTo("intro/login"); }
     void onCreateBtn() override { navigator.goTo("intro/create"); }
     void onForgotPassword() override { navigator.goTo("intro/forget"); }
-    void onPasswordReinit(const std::string& email) override { navigator.goTo("intro/forget_confirm", {.email = email}); }
+    void onPasswordReinit(const std::string& email) override {
+        navigator.goTo("intro/forget_confirm", {.email = email});
+    }
     void onLoginSuccess() override { onLogin.dispatch(); }
     void onCreateSuccess() override { onCreateAccountSuccess.dispatch(); }
 

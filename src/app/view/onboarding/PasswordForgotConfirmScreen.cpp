@@ -11,7 +11,8 @@ void PasswordForgotConfirmScreen::buildContent() {
     scrollContainer->addDisplayObject(global::getMCMenu("MCKivocharacter"))->margins.setTopBottom(20);
     const std::string& email = popupParams ? popupParams->email : navigator().lastNavigationArguments().email;
     const std::string address = "<b>" + Text::escapeMarkup(email) + "</b>";
-    scrollContainer->addText(styles::headerTextFormatBlue, global::getText("Onboarding.forgetPassword_success", {{"email", address}}));
+    scrollContainer->addText(styles::headerTextFormatBlue,
+                             global::getText("Onboarding.forgetPassword_success", {{"email", address}}));
 }
 
 void PasswordForgotConfirmScreen::handleAddedAndBuilt() {

@@ -9,7 +9,8 @@ void PasswordForgotScreen::buildContent() {
     const auto email = addEmailInput("alex@example.org");
     addErrorText();
     scrollContainer->addExpandable();
-    addSubmitButton("btn_reinitPassword", "Onboarding.forgetPassword_btn", [this, email] { requestReset(email->text()); });
+    addSubmitButton("btn_reinitPassword", "Onboarding.forgetPassword_btn",
+                    [this, email] { requestReset(email->text()); });
 }
 
 void PasswordForgotScreen::handleAddedAndBuilt() {

@@ -32,7 +32,8 @@ DifficultySliderElement::DifficultySliderElement(const Ref<AccountData>& account
 }
 
 void DifficultySliderElement::grab() {
-    listenFirst(stage(), Event::pointerMove, &drag, [this](const Event&) { handle->setPosition(track.clamp(object->pointer())); });
+    listenFirst(stage(), Event::pointerMove, &drag,
+                [this](const Event&) { handle->setPosition(track.clamp(object->pointer())); });
     listenFirst(stage(), Event::pointerUp, &drag, [this](const Event&) { release(); });
 }
 

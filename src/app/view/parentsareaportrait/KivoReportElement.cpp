@@ -9,9 +9,11 @@
 
 namespace kz {
 
-KivoReportElement::KivoReportElement(const AccountData& account) : DisplayObjectElement(global::getMCMenu("MCChildProgress")) {
+KivoReportElement::KivoReportElement(const AccountData& account)
+    : DisplayObjectElement(global::getMCMenu("MCChildProgress")) {
     const auto fillRow = [art = object.as<Sprite>()](const std::string& row, const std::string& value) {
-        art->textField("title_" + row).setText(Text::upper(global::getText("ParentsSection.children_kivoreport_row_" + row)));
+        art->textField("title_" + row)
+            .setText(Text::upper(global::getText("ParentsSection.children_kivoreport_row_" + row)));
         art->textField(row).setText(value);
     };
     const int stars = account.getTotalStarScore();

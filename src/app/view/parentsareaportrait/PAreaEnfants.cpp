@@ -32,7 +32,8 @@ void PAreaEnfants::buildContent() {
         const auto box = scrollContainer->addBox();
         box->setIcon(petIconOf(*profile));
         BaseLayoutView& view = *box->view;
-        view.addText(styles::headerTextFormatBlue, profile->username.empty() ? "[Undefined]" : Text::escapeMarkup(profile->username));
+        view.addText(styles::headerTextFormatBlue,
+                     profile->username.empty() ? "[Undefined]" : Text::escapeMarkup(profile->username));
         addParagraph(view, "children_kivoreport_text");
         view.addCustomElement(make<KivoReportElement>(*profile));
         if (!Constants::USE_SOAPBOX) continue;

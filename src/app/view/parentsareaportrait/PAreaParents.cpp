@@ -25,7 +25,8 @@ void PAreaParents::buildContent() {
 }
 
 void PAreaParents::buildAccountBlock() {
-    scrollContainer->addText(styles::contentTextFormat, sectionText("account_text") + "<br><b>" + Text::escapeMarkup(UserData::email) + "</b>");
+    scrollContainer->addText(styles::contentTextFormat,
+                             sectionText("account_text") + "<br><b>" + Text::escapeMarkup(UserData::email) + "</b>");
 
     const auto optinCheckbox = scrollContainer->addCheckbox(UserData::optin, sectionText("account_optin_text"));
     optinCheckbox->name = "optinCheckbox";
@@ -46,7 +47,8 @@ void PAreaParents::buildRestorationBox() {
     addTitle(box, "account_restoreData_title");
     addParagraph(box, "account_restoreData_text", true);
     addTitle(box, "account_restoreData_title2");
-    addButton(box, FormButtonElement::STATE_OUTLINE, "account_restoreData_btn", [this] { openWebSite("fr/restauration-de-donnees/", "data-restoration/"); });
+    addButton(box, FormButtonElement::STATE_OUTLINE, "account_restoreData_btn",
+              [this] { openWebSite("fr/restauration-de-donnees/", "data-restoration/"); });
     addTitle(box, "account_restoreData_title3");
     restoreDataInput = box.addInput(InputText::TYPE_SIMPLE, "", "ABC12-345");
     restoreDataInput->name = "restoreDataInput";
@@ -60,7 +62,8 @@ void PAreaParents::buildDeletionBox() {
     box->boxColor = styles::color_box_red;
     addTitle(*box->view, "account_deleteData_title");
     addParagraph(*box->view, "account_deleteData_text", true);
-    addButton(*box->view, FormButtonElement::STATE_RED, "account_deleteData_btn", [this] { popups().startPopup<PopupWarningDataDelete>(PopupSystem::TYPE_ERROR); });
+    addButton(*box->view, FormButtonElement::STATE_RED, "account_deleteData_btn",
+              [this] { popups().startPopup<PopupWarningDataDelete>(PopupSystem::TYPE_ERROR); });
 }
 
 void PAreaParents::handleAddedAndBuilt() {
@@ -80,7 +83,8 @@ void PAreaParents::restoreData() {
         endRequest();
         if (!DataFormat::restoreAccountData(record)) return PopupMessage::showServerIssue(popups());
         restoreDataInput->clearText();
-        PopupMessage::showSuccess(popups(), "ParentsSection.account_restoreData_success_title", "ParentsSection.account_restoreData_success_text");
+        PopupMessage::showSuccess(popups(), "ParentsSection.account_restoreData_success_title",
+                                  "ParentsSection.account_restoreData_success_text");
     });
     api.getAccoutData(restoreDataInput->text());
 }

@@ -26,7 +26,8 @@ Ref<TextPElement> PAreaScreenBase::addParagraph(BaseLayoutView& view, const std:
     return view.addText(styles::contentTextFormat, sectionText(key, cleanup));
 }
 
-void PAreaScreenBase::addButton(BaseLayoutView& view, FormButtonElement::State state, const std::string& key, std::function<void()> onClick) {
+void PAreaScreenBase::addButton(BaseLayoutView& view, FormButtonElement::State state, const std::string& key,
+                                std::function<void()> onClick) {
     view.addFormButton(state, sectionText(key), std::move(onClick))->name = key;
 }
 
@@ -35,7 +36,8 @@ void PAreaScreenBase::createNoNetworkText() {
     scrollContainer->addText(styles::contentTextFormat, "<b>" + sectionText("nonetwork_text") + "</b>");
 }
 
-void PAreaScreenBase::openWebSite(const std::string& frenchPath, const std::string& otherPath, const std::string& query) {
+void PAreaScreenBase::openWebSite(const std::string& frenchPath, const std::string& otherPath,
+                                  const std::string& query) {
     const std::string site = KivoCredentials::websiteURL();
     const std::string& path = Constants::I18NLANGUAGE == "fr" ? frenchPath : otherPath;
     if (site.empty() || !platform().device->openWebPage(site + path + query)) PopupMessage::showServerIssue(popups());

@@ -14,7 +14,8 @@ protected:
     static Ref<TextPElement> addTitle(BaseLayoutView& view, const std::string& key);
     static Ref<TextPElement> addParagraph(BaseLayoutView& view, const std::string& key, bool cleanup = false);
     // The key is also the button's name.
-    static void addButton(BaseLayoutView& view, FormButtonElement::State state, const std::string& key, std::function<void()> onClick);
+    static void addButton(BaseLayoutView& view, FormButtonElement::State state, const std::string& key,
+                          std::function<void()> onClick);
     void createNoNetworkText();
 
     // Opens the page for the interface language in the browser, or says that it cannot be had.

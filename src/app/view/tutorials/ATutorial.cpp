@@ -80,7 +80,8 @@ void ATutorial::addArrow(const DisplayObject& target, Way way, Point margin) {
     const auto arrow = global::getMCInterface("tutorialArrow");
     arrow->gotoAndStop(frame);
     arrow->setTouchEnabled(false);
-    arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} + ResolutionTools::pos(margin));
+    arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} +
+                       ResolutionTools::pos(margin));
     addChild(arrow);
 }
 

@@ -56,9 +56,9 @@ private:
         QNetworkRequest prepared(url);
         for (const auto& [name, value] : request.headers) prepared.setRawHeader(name.c_str(), value.c_str());
         // Headers carry credentials, which must not follow a redirection to another site.
-        prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.headers.empty()
-                                                                            ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                                            : QNetworkRequest::SameOriginRedirectPolicy);
+        prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                              request.headers.empty() ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                      : QNetworkRequest::SameOriginRedirectPolicy);
         if (url.scheme() == "https" && !caFile.empty()) {
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.addCaCertificates(QString::fromStdString(caFile));

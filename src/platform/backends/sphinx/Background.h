@@ -19,8 +19,8 @@ struct Background {
 
     static Background of(const SenoneCosts& costs, const PhoneSet& phones);
 
-    // Children and foreign words do not colour a phone by its neighbours as the model's speakers did, so a senone's cost
-    // is blended with that of its best-fitting sibling. This is worth more than ten points in noise.
+    // Children and foreign words do not colour a phone by its neighbours as the model's speakers did, so a senone's
+    // cost is blended with that of its best-fitting sibling. This is worth more than ten points in noise.
     [[nodiscard]] float lenientCost(const SenoneCosts& costs, int frame, int senone, int plainSenone) const {
         constexpr float siblingShare = 0.55f;
         return (1 - siblingShare) * costs.at(frame)[senone] + siblingShare * anyContext[frame][plainSenone];

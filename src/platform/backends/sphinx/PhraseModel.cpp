@@ -59,7 +59,7 @@ void PhraseModel::expand(const PhoneGraph& graph, const PhoneSet& phones) {
                 const auto [first, isNew] = firstStates.try_emplace(senones, static_cast<int>(states.size()));
                 if (isNew) {
                     for (const int place : stateChain) {
- const int senone = senones[place];
+                        const int senone = senones[place];
                         const int state = addState({Kind::speech, senone, phones.plainSenone(senone), node.word});
                         if (state > first->second) states[state - 1].arcs.push_back({state, nextStateCost});
                     }

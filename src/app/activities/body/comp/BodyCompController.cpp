@@ -9,15 +9,18 @@
 namespace kz {
 namespace {
 
-constexpr std::array<Point, 7> potPos{{{405, 264}, {566, 264}, {724, 264}, {566, 459}, {724, 459}, {566, 654}, {724, 654}}};
+constexpr std::array<Point, 7> potPos{
+    {{405, 264}, {566, 264}, {724, 264}, {566, 459}, {724, 459}, {566, 654}, {724, 654}}};
 constexpr Seconds vacuumStep = 300ms;
 
 std::vector<Ref<FittedFigure>> robotsList() {
-    const auto robot = [](const char* name, std::vector<std::string> parts) { return make<BodyRobot>(name, std::move(parts)); };
+    const auto robot = [](const char* name, std::vector<std::string> parts) {
+        return make<BodyRobot>(name, std::move(parts));
+    };
     return {
-        robot("r1", {"neck", "toes"}), robot("r1b", {"chest", "fingers"}), robot("r2", {"head", "leg"}),
-        robot("r2b", {"arm", "foot"}), robot("r3", {"hand", "shoulder"}), robot("r3b", {"belly", "fingers"}),
-        robot("r4", {"belly", "knee"}), robot("r4b", {"head", "leg"}), robot("r5", {"hair", "shoulder"}),
+        robot("r1", {"neck", "toes"}),  robot("r1b", {"chest", "fingers"}),    robot("r2", {"head", "leg"}),
+        robot("r2b", {"arm", "foot"}),  robot("r3", {"hand", "shoulder"}),     robot("r3b", {"belly", "fingers"}),
+        robot("r4", {"belly", "knee"}), robot("r4b", {"head", "leg"}),         robot("r5", {"hair", "shoulder"}),
         robot("r5b", {"hand", "toes"}), robot("r6", {"foot", "hair", "neck"}), robot("r6b", {"arm", "knee"}),
     };
 }
@@ -27,8 +30,11 @@ std::vector<Ref<FittedFigure>> robotsList() {
 BodyCompModel::BodyCompModel() : FittingModel(robotsList()) {}
 
 BodyCompView::BodyCompView()
-    : FittingView({.figureContainer = "robotContainer", .thingsContainer = "potContainer", .figureAt = {828, 192},
-                   .pickSound = "dragSound", .fitSound = "finalTouchSound"}) {
+    : FittingView({.figureContainer = "robotContainer",
+                   .thingsContainer = "potContainer",
+                   .figureAt = {828, 192},
+                   .pickSound = "dragSound",
+                   .fitSound = "finalTouchSound"}) {
     startSounds(0.2, {"finalTouchSound", "dragSound", "vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
     addMouthForLipSync({368, 552});

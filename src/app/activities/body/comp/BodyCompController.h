@@ -7,7 +7,8 @@ namespace kz {
 // A robot with gaps where some of its parts belong.
 class BodyRobot : public FittedFigure {
 public:
-    BodyRobot(std::string name, std::vector<std::string> parts) : FittedFigure(std::move(name), std::move(parts), Children::gaps) {}
+    BodyRobot(std::string name, std::vector<std::string> parts)
+        : FittedFigure(std::move(name), std::move(parts), Children::gaps) {}
 };
 
 // The twelve robots.

@@ -16,8 +16,12 @@ struct Slot {
 };
 
 constexpr std::array<Slot, 6> truckPos{{
-    {"left0", {274, 346}, 1}, {"left1", {274, 592}, 1}, {"center0", {732, 96}, -1},
-    {"center1", {732, 601}, -1}, {"right0", {1054, 342}, -1}, {"right1", {1054, 590}, -1},
+    {"left0", {274, 346}, 1},
+    {"left1", {274, 592}, 1},
+    {"center0", {732, 96}, -1},
+    {"center1", {732, 601}, -1},
+    {"right0", {1054, 342}, -1},
+    {"right1", {1054, 590}, -1},
 }};
 constexpr Point truckHome{532, 332};
 constexpr Seconds TIME_BEFORE_BURNING_MIN = 900ms;
@@ -102,7 +106,8 @@ void CityCompView::letGo() {
 
 void CityCompView::hoverChanged(DisplayObject& building, bool hovered) {
     // On the picture alone: the flames move, and would have the rim drawn anew in every frame.
-    dynamic_cast<MovieClip&>(building).child("front").filters = hovered ? std::vector{halo(6, 1)} : std::vector<Filter>{};
+    dynamic_cast<MovieClip&>(building).child("front").filters =
+        hovered ? std::vector{halo(6, 1)} : std::vector<Filter>{};
 }
 
 void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {

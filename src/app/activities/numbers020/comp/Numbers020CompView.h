@@ -24,7 +24,9 @@ public:
     void pause() override;
 
     [[nodiscard]] const std::vector<Chest>& chestSet() const { return chests; }
-    [[nodiscard]] bool holdsGold(const Chest& chest) const { return level == 1 ? chest.shownGold : chest.key == target(); }
+    [[nodiscard]] bool holdsGold(const Chest& chest) const {
+        return level == 1 ? chest.shownGold : chest.key == target();
+    }
     [[nodiscard]] bool takesRoute() const { return shipIsFree && (level == 1 || !target().empty()); }
 
     Signal<> allGoodChestsDiscovered;

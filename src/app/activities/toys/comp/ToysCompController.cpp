@@ -5,7 +5,8 @@
 namespace kz {
 
 ToysCompView::ToysCompView() : CatchingView(toysCatching) {
-    startSounds(0.5, {"santaHappy1", "santaHappy2", "santaHappy3", "santaSad1", "santaSad2", "santaSad3", "presentSack"});
+    startSounds(0.5,
+                {"santaHappy1", "santaHappy2", "santaHappy3", "santaSad1", "santaSad2", "santaSad3", "presentSack"});
     character->addChild(character->child("moustache"));
     character->child("face").on("SHOW_MOUTH").add(this, [this] { showMouth(); });
 }

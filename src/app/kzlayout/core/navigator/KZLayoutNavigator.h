@@ -11,14 +11,16 @@ struct NavigationArguments {
     std::function<void()> onComplete;
 };
 
-// Shows one screen at a time in a portrait view's content layer, by route. Drive it only while the view is on the stage.
+// Shows one screen at a time in a portrait view's content layer, by route. Drive it only while the view is on the
+// stage.
 class KZLayoutNavigator {
 public:
     explicit KZLayoutNavigator(NavigatorBaseView& parentView) : parentView(parentView) {}
 
     template <std::derived_from<KZLayoutNavigatorScreen> Screen>
     void setRoute(std::string_view route, NavParams navParams = {}) {
-        bind(route, [] { return make<Screen>(); }, std::move(navParams));
+        bind(
+            route, [] { return make<Screen>(); }, std::move(navParams));
     }
     void setRouteActive(std::string_view route, bool value);
     // Null for an unknown route. "." and ".." count from the root, not from the screen shown.

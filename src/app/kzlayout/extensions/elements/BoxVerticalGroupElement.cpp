@@ -52,7 +52,8 @@ void BoxVerticalGroupElement::measure() {
 void BoxVerticalGroupElement::postreflow() {
     const Rect panel{innerSize.x, innerSize.y, innerSize.width, measuredSize.height};
     const std::tuple wanted{panel, boxColor, rounded};
-    if (std::exchange(drawn, wanted) != wanted) background->clear().beginFill(boxColor).drawRoundRect(panel, rounded / 2);
+    if (std::exchange(drawn, wanted) != wanted)
+        background->clear().beginFill(boxColor).drawRoundRect(panel, rounded / 2);
 }
 
 void BoxVerticalGroupElement::dispose() {

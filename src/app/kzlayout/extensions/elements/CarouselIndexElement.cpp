@@ -28,7 +28,8 @@ Ref<MovieClip> CarouselIndexElement::addArrow(std::string_view clipName, int dir
 
 void CarouselIndexElement::buildDots() {
     for (const auto& dot : std::exchange(dots, {})) removeChild(dot);
-    while (std::ssize(dots) < carousel->numPages()) addChildAt(dots.emplace_back(global::getMCMenu("CarouselIndex")), 0);
+    while (std::ssize(dots) < carousel->numPages())
+        addChildAt(dots.emplace_back(global::getMCMenu("CarouselIndex")), 0);
     showPage(carousel->currentPage());
 }
 

@@ -19,7 +19,8 @@ InputTextElement::InputTextElement(InputText::Type type, const std::string& labe
     eye = art->child("eye");
     labelField = art->textField("label");
     input = make<InputText>(art->textField("placeholder_text"), placeholder, type);
-    for (const Ref<DisplayObject>& part : std::array<Ref<DisplayObject>, 4>{borders, labelField, eye, input}) addChild(part);
+    for (const Ref<DisplayObject>& part : std::array<Ref<DisplayObject>, 4>{borders, labelField, eye, input})
+        addChild(part);
 
     labelField->setText(label);
     if (label.empty()) labelField->setHeight(0);

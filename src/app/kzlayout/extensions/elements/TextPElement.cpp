@@ -59,7 +59,8 @@ void TextPElement::postreflow() {
 }
 
 void TextPElement::onAddedToView() {
-    field->linkClicked.add(this, [this](const std::string& link) { parentView->onLinkClicked.dispatch(Text::lower(link)); });
+    field->linkClicked.add(this,
+                           [this](const std::string& link) { parentView->onLinkClicked.dispatch(Text::lower(link)); });
     dispatchChangeEvent();
 }
 

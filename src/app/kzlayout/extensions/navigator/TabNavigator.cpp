@@ -26,18 +26,21 @@ TabNavigator::TabNavigator(KZLayoutNavigator& navigator)
 }
 
 void TabNavigator::mapButtonIntToNavPath(TabNavigatorButton::Type button, const std::string& path) {
-    if (!navigator.getRouteNode(path)) return Debugger::logMult("Route doesn't exist : Can't map tab button", button, "to", path);
+    if (!navigator.getRouteNode(path))
+        return Debugger::logMult("Route doesn't exist : Can't map tab button", button, "to", path);
     routes[button] = path;
     updateVisibility();
 }
 
 void TabNavigator::updateVisibility() {
-    for (const auto& tab : tabs) tab->visible = routes.contains(tab->type) && navigator.getRouteNode(routes.at(tab->type))->active;
+    for (const auto& tab : tabs)
+        tab->visible = routes.contains(tab->type) && navigator.getRouteNode(routes.at(tab->type))->active;
 }
 
 void TabNavigator::highlight() {
     for (const auto& tab : tabs) {
-        const bool isCurrent = routes.contains(tab->type) && KZLayoutNavigator::RouteEquals(routes.at(tab->type), navigator.getCurrentRoute());
+        const bool isCurrent = routes.contains(tab->type) &&
+                               KZLayoutNavigator::RouteEquals(routes.at(tab->type), navigator.getCurrentRoute());
         tab->setState(isCurrent ? TabNavigatorButton::STATE_ACTIVE : TabNavigatorButton::STATE_INACTIVE);
     }
 }

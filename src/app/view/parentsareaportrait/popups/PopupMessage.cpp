@@ -7,7 +7,8 @@ namespace kz {
 namespace {
 
 void show(PopupSystem& popups, PopupSystem::Type type, std::string_view titleKey, std::string_view textKey) {
-    popups.startPopup<PopupMessage>(type, PopupParams{.title = global::getText(titleKey), .text = global::getText(textKey)});
+    popups.startPopup<PopupMessage>(type,
+                                    PopupParams{.title = global::getText(titleKey), .text = global::getText(textKey)});
 }
 
 }  // namespace

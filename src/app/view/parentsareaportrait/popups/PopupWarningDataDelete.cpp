@@ -12,16 +12,21 @@ namespace {
 // The server has no fixed answer for a mail that went out, and may report a failure with a good status.
 bool reportsFailure(const std::string& answer) {
     constexpr std::array signs{"error", "fail", "not ", "inexistant"};
-    return std::ranges::any_of(signs, [text = Text::lower(answer)](const char* sign) { return Text::contains(text, sign); });
+    return std::ranges::any_of(signs,
+                               [text = Text::lower(answer)](const char* sign) { return Text::contains(text, sign); });
 }
 
 }  // namespace
 
 void PopupWarningDataDelete::buildContent() {
-    const auto text = [](const std::string& part) { return global::getText("ParentsSection.account_deleteData_popup_" + part); };
+    const auto text = [](const std::string& part) {
+        return global::getText("ParentsSection.account_deleteData_popup_" + part);
+    };
     addMessage(text("title"), text("text"));
-    scrollContainer->addFormButton(FormButtonElement::STATE_RED, text("btn"), [this] { sendRequest(); })->name = "btn_confirm";
-    scrollContainer->addFormButton(FormButtonElement::STATE_OUTLINE, text("btn2"), [this] { popups().closePopup(); })->name = "btn_cancel";
+    scrollContainer->addFormButton(FormButtonElement::STATE_RED, text("btn"), [this] { sendRequest(); })->name =
+        "btn_confirm";
+    scrollContainer->addFormButton(FormButtonElement::STATE_OUTLINE, text("btn2"), [this] { popups().closePopup(); })
+        ->name = "btn_cancel";
 }
 
 void PopupWarningDataDelete::sendRequest() {
@@ -29,7 +34,8 @@ void PopupWarningDataDelete::sendRequest() {
     APIManager::getInstance().sendDataDeleteRequest(request.guard([this](const std::string& answer) {
         if (reportsFailure(answer)) return fail();
         endRequest();
-        PopupMessage::showSuccess(popups(), "ParentsSection.account_deleteData_success_title", "ParentsSection.account_deleteData_success_text");
+        PopupMessage::showSuccess(popups(), "ParentsSection.account_deleteData_success_title",
+                                  "ParentsSection.account_deleteData_success_text");
     }));
 }
 

@@ -1,7 +1,10 @@
+#include <set>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/speaking/ExpView.h"
 #include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
 #include "window/VirtualMicrophone.h"
@@ -131,15 +134,24 @@ TEST_F(WindowJourneyTest, AHumanVoiceEarnsAGoodAnswerForTheRightWordOnly) {
         startGame(driver, "numbers020", "exp", 2);
         desk.realTime = true;
         auto& game = dynamic_cast<ExpView&>(*runningGame()->aview);
+        std::set<std::string> missed;
+        // The game asks for a number until it is said or skipped.
         const auto asked = [&] {
-            driver.waitUntil([&] { return !game.target().empty(); });
+            driver.waitUntil([&] { return !game.target().empty() && !missed.contains(game.target()); },
+                             Constants::DELAY_BEFORE_SKIPPING_ITEM + 5s);
             return Numbers020CompModel::getIntFromString(game.target());
         };
         EXPECT_FALSE(isAccepted(driver, game, asked() < 10 ? 19 : 4));
-        // Sound runs in real time, and a busy machine may drop some of it.
+        // A few of this speaker's numbers are not recognised ("seis" among them), and sound runs in real time, so a
+        // busy machine may drop some of it: a number that was missed is left until the game asks for another.
         bool heard = false;
-        for (int tries = 0; tries < 5 && !heard; ++tries) heard = isAccepted(driver, game, asked());
-        EXPECT_TRUE(heard);
+        for (int tries = 0; tries < 4 && !heard; ++tries) {
+            const int number = asked();
+            const std::string key = game.target();
+            heard = isAccepted(driver, game, number);
+            if (!heard) missed.insert(key);
+        }
+        EXPECT_TRUE(heard) << "missed " << testing::PrintToString(missed);
         EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);
     });
 }

@@ -19,8 +19,10 @@ VirtualMicrophone::VirtualMicrophone() {
             throw std::runtime_error("pulseaudio did not start: " + server.readAllStandardError().toStdString());
         }
     }
-    QProcess::execute("pactl", {"set-default-sink", "speakers"});
-    QProcess::execute("pactl", {"set-default-source", "microphone"});
+    for (const auto& [what, name] : {std::pair{"set-default-sink", "speakers"}, {"set-default-source", "microphone"}}) {
+        if (QProcess::execute("pactl", {what, name}) != 0)
+            throw std::runtime_error(std::string("pactl cannot ") + what);
+    }
 }
 
 VirtualMicrophone::~VirtualMicrophone() {

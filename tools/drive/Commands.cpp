@@ -40,9 +40,7 @@ struct Call {
 
     // The place of a word among those allowed.
     [[nodiscard]] int choice(std::size_t index, const std::vector<std::string>& allowed) const {
-        const auto found = std::ranges::find(allowed, words[index]);
-        if (found == allowed.end()) throw std::runtime_error(words[index] + " is none of " + Text::join(allowed, ", "));
-        return static_cast<int>(found - allowed.begin());
+        return static_cast<int>(indexAmong(words[index], allowed));
     }
 };
 
@@ -144,6 +142,12 @@ void execute(Driver& driver, const std::string& line, json& answer) {
 }
 
 }  // namespace
+
+std::size_t indexAmong(const std::string& value, const std::vector<std::string>& allowed) {
+    const auto found = std::ranges::find(allowed, value);
+    if (found == allowed.end()) throw std::runtime_error(value + " is none of " + Text::join(allowed, ", "));
+    return static_cast<std::size_t>(found - allowed.begin());
+}
 
 Commands::Commands(const DriveOptions& options) : driver(options) {}
 

@@ -15,4 +15,7 @@ private:
     Driver driver;
 };
 
+// The place of `value` among the `allowed` words of an option or a command; throws when it is none of them.
+std::size_t indexAmong(const std::string& value, const std::vector<std::string>& allowed);
+
 }  // namespace kz

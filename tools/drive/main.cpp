@@ -15,9 +15,7 @@ constexpr const char* usage =
     "Reads one command a line and answers each with a line of JSON; docs/architecture.md lists the commands.\n";
 
 const std::string& oneOf(const std::string& value, const std::vector<std::string>& allowed) {
-    if (std::ranges::count(allowed, value) == 0)
-        throw std::runtime_error(value + " is none of " + Text::join(allowed, ", "));
-    return value;
+    return allowed[indexAmong(value, allowed)];
 }
 
 std::uint64_t wholeNumber(const std::string& text) {

@@ -28,10 +28,7 @@ Runtime::~Runtime() {
     root->close();
     root->removeChildren();
     // What the pointer is over, or has pressed, includes the stage itself.
-    guarded([this] {
-        root->pointerTracker().interrupt();
-        root->pointerTracker().leave();
-    });
+    root->pointerTracker().forget();
     Object::collect();
     while (!serviceOrder.empty()) {
         const auto last = std::move(services[serviceOrder.back()]);

@@ -55,6 +55,13 @@ void PointerTracker::interrupt() {
     if (std::exchange(down, false)) send(stage, Event::pointerUp);
 }
 
+void PointerTracker::forget() {
+    down = false;
+    pressed = nullptr;
+    hovered.clear();
+    drag = nullptr;
+}
+
 void PointerTracker::startDrag(DisplayObject& object, Owner& owner, std::optional<Rect> limits) {
     drag = std::make_shared<Drag>();
     drag->object = object;

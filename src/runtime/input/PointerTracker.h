@@ -18,6 +18,8 @@ public:
     void leave();
     // Ends a press whose release will never be reported, without a click.
     void interrupt();
+    // Lets go of everything it holds, the stage included, and tells nobody: the app is ending.
+    void forget();
     // The release of the present press will be no click.
     void cancelClick() { pressed = nullptr; }
 

@@ -126,7 +126,12 @@ void VideoQuizController::startQuiz() {
     SoundManager::pause(SoundManager::themeSound);
     if (instructionsView) return nextQuestion();
     instructionsView = make<QuizInstructionsView>();
-    instructionsView->launchActivityClicked.addOnce(this, &VideoQuizController::nextQuestion);
+    instructionsView->launchActivityClicked.addOnce(this, [this] {
+        quizView->showHeading(true);
+        nextQuestion();
+    });
+    // Before the instructions take their still picture of the quiz behind them.
+    quizView->showHeading(false);
     mainView->addInterface(instructionsView);
 }
 

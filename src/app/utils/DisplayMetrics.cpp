@@ -27,10 +27,14 @@ void setDisplayConstants(Size stage, const SafeAreaInsets& insets, double pixelR
     SCREEN_RATIO_FACTOR = Misc::Map(width / height, 0.5, 0.75);
     const double portrait = Misc::Map(SCREEN_RATIO_FACTOR, 0.5, 0.75, phone, phone / 1.5);
 
+    // Rounded up, so that the canvas always covers the screen. The canvas is centred at the scale it is drawn at:
+    // centred at the exact one, a 19.5:9 screen would lose 26 pixels on the right and 12 at the bottom.
+    const auto drawnAt = [](double scale) { return std::ceil(scale * 100) / 100; };
     LANDSCAPE_CENTER_OFFSET =
-        (Point{REFERENCE_LANDSCAPE_WIDTH, REFERENCE_LANDSCAPE_HEIGHT} * landscape - STAGE_REAL) * 0.5;
-    PORTRAIT_CENTER_OFFSET = (Point{REFERENCE_PORTRAIT_WIDTH, REFERENCE_PORTRAIT_HEIGHT} * portrait - STAGE_REAL) * 0.5;
-    MAIN_VIEW_SCALE_FACTOR = std::ceil((ASPECT_RATIO == Orientation::portrait ? portrait : landscape) * 100) / 100;
+        (Point{REFERENCE_LANDSCAPE_WIDTH, REFERENCE_LANDSCAPE_HEIGHT} * drawnAt(landscape) - STAGE_REAL) * 0.5;
+    PORTRAIT_CENTER_OFFSET =
+        (Point{REFERENCE_PORTRAIT_WIDTH, REFERENCE_PORTRAIT_HEIGHT} * drawnAt(portrait) - STAGE_REAL) * 0.5;
+    MAIN_VIEW_SCALE_FACTOR = drawnAt(ASPECT_RATIO == Orientation::portrait ? portrait : landscape);
 }
 
 }  // namespace kz

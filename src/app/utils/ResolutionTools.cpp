@@ -24,8 +24,10 @@ void align(const Ref<DisplayObject>& object, Side side, int distance) {
     if (STAGE_WIDTH == largeTabletWidth) distance *= 2;
     const double scale = MAIN_VIEW_SCALE_FACTOR;
     switch (side) {
-        case TOP: object->y = distance / scale; break;
-        case BOTTOM: object->y = (STAGE_HEIGHT - distance) / scale - object->height(); break;
+        case TOP: object->y = (distance + LANDSCAPE_CENTER_OFFSET.y) / scale; break;
+        case BOTTOM:
+            object->y = (STAGE_HEIGHT - distance + LANDSCAPE_CENTER_OFFSET.y) / scale - object->height();
+            break;
         case LEFT: object->x = (distance + LANDSCAPE_CENTER_OFFSET.x) / scale; break;
         case RIGHT: object->x = (STAGE_REAL.x - distance + LANDSCAPE_CENTER_OFFSET.x) / scale - object->width(); break;
     }
@@ -33,7 +35,7 @@ void align(const Ref<DisplayObject>& object, Side side, int distance) {
 
 void center(const Ref<DisplayObject>& object) {
     object->x = toInt((STAGE_REAL.x / 2 + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR - object->width() / 2);
-    object->y = toInt(STAGE_HEIGHT / MAIN_VIEW_SCALE_FACTOR / 2 - object->height() / 2);
+    object->y = toInt((STAGE_REAL.y / 2 + LANDSCAPE_CENTER_OFFSET.y) / MAIN_VIEW_SCALE_FACTOR - object->height() / 2);
 }
 
 int mouseX() {
@@ -41,7 +43,7 @@ int mouseX() {
 }
 
 int mouseY() {
-    return toInt(stage().pointerPosition().y / MAIN_VIEW_SCALE_FACTOR);
+    return toInt((LANDSCAPE_CENTER_OFFSET.y + stage().pointerPosition().y) / MAIN_VIEW_SCALE_FACTOR);
 }
 
 }  // namespace kz::ResolutionTools

@@ -1,7 +1,10 @@
 #include "app/kzlayout/core/data/Borders.h"
+#include "app/model/constants/Constants.h"
 #include "app/utils/DataFormat.h"
 #include "app/utils/Debugger.h"
+#include "app/utils/DisplayMetrics.h"
 #include "app/utils/Misc.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/text/TextField.h"
 #include "support/DataTest.h"
 
@@ -40,6 +43,34 @@ TEST_F(UtilsTest, TextFittingEndsEvenWhenNothingFits) {
     field->setSize(2, 2);
     Misc::scaleTextToFitInTextField(*field, 40);
     EXPECT_EQ(field->format().size, 1);
+}
+
+// The scale is rounded up to a hundredth, most of all on the 19.5:9 screen; the canvas must still sit in the middle.
+TEST_F(UtilsTest, TheCanvasIsCentredAndEdgesAreMeasuredOnTheScreen) {
+    using namespace Constants;
+    using ResolutionTools::align;
+    for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}}) {
+        setDisplayConstants(screen, {}, 1);
+        const double scale = MAIN_VIEW_SCALE_FACTOR;
+        const Point offset = LANDSCAPE_CENTER_OFFSET;
+        const auto onScreen = [&](const DisplayObject& object) {
+            return Point{object.x * scale - offset.x, object.y * scale - offset.y};
+        };
+        const Point canvasEnd = Point{REFERENCE_LANDSCAPE_WIDTH, REFERENCE_LANDSCAPE_HEIGHT} * scale - offset;
+        EXPECT_NEAR(canvasEnd.x - offset.x, screen.width, 1) << screen.width;
+        EXPECT_NEAR(canvasEnd.y - offset.y, screen.height, 1) << screen.width;
+        EXPECT_GE(canvasEnd.y, screen.height) << screen.width;
+
+        const auto box = make<Sprite>();
+        align(box, ResolutionTools::RIGHT, 25);
+        align(box, ResolutionTools::BOTTOM, 30);
+        EXPECT_NEAR(onScreen(*box).x, screen.width - 25, 0.5) << screen.width;
+        EXPECT_NEAR(onScreen(*box).y, screen.height - 30, 0.5) << screen.width;
+        align(box, ResolutionTools::LEFT, 45);
+        align(box, ResolutionTools::TOP, 28);
+        EXPECT_NEAR(onScreen(*box).x, 45, 0.5) << screen.width;
+        EXPECT_NEAR(onScreen(*box).y, 28, 0.5) << screen.width;
+    }
 }
 
 TEST_F(UtilsTest, BordersResolvePercentagesWhenRead) {

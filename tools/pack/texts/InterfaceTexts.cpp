@@ -8,7 +8,8 @@
 namespace kz::pack {
 namespace {
 
-constexpr const char* appName = "Kivo Zam";
+// With a no-break space, so that a wrapped sentence never parts the name.
+constexpr const char* appName = "Kivo\u00A0Zam";
 
 // In the order of InterfaceTexts::languages.
 const std::map<std::string, std::array<const char*, 6>> taughtLanguageNames{

@@ -94,6 +94,10 @@ void QuizView::showAnswers(bool isGood, int correctIndex, int userIndex, int ind
     floatAnswerMark(card, feedback, {tapped.right(), tapped.y});
 }
 
+void QuizView::showHeading(bool shown) {
+    for (const char* field : {"title", "desc"}) ui->textField(field).visible = shown;
+}
+
 void QuizView::updateScore(int score) {
     ui->textField("score").setText(std::to_string(score));
 }

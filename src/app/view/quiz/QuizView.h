@@ -25,6 +25,8 @@ public:
     void playSoundAnim();
     void stopSoundAnim();
     void showQuizEnd(int score);
+    // The instructions' television stands where the heading is.
+    void showHeading(bool shown);
 
     Signal<> onQuit, onReplaySound;
     // With the slot of the tapped picture.

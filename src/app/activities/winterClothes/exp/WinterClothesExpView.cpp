@@ -26,7 +26,6 @@ void WinterClothesExpView::present(const std::string& key) {
 }
 
 void WinterClothesExpView::sendOff(const std::string& how, Seconds delay) {
-    currentSnowman->childAt(currentSnowman->numChildren() - 1).visible = false;
     MovieClip& base = currentSnowman->child("snowmanBase");
     base.gotoAndStop(base.currentLabel() + how);
     tween(currentSnowman, 500ms, Replace::none)

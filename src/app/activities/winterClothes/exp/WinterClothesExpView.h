@@ -4,7 +4,7 @@
 
 namespace kz {
 
-// Snowmen sledge in one after another, each in one garment. Named, it jumps for joy; skipped, it melts.
+// Snowmen sledge in one after another, each in one garment. Named, it jumps for joy in it; skipped, it melts.
 class WinterClothesExpView : public ExpView {
 public:
     WinterClothesExpView();

@@ -46,18 +46,6 @@ void nextDay(Driver& driver) {
     EXPECT_EQ(child->myKivoData.chiliCounter, 50 + 16);
 }
 
-// The app starts only once in a process, so the run before a restart takes place in a child.
-void inEarlierProcess(const std::function<void()>& run) {
-    ASSERT_EXIT(
-        {
-            run();
-            const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-            for (int part = 0; part < result.total_part_count(); ++part) std::cerr << result.GetTestPartResult(part);
-            std::_Exit(result.Failed());
-        },
-        testing::ExitedWithCode(0), "");
-}
-
 struct Build {
     std::string edition;
     Os os;

@@ -124,9 +124,7 @@ Recordings humanVoices(const std::string& edition, const std::string& theme) {
 std::filesystem::path waveOf(const std::filesystem::path& recording, const QTemporaryDir& folder) {
     const QString wave = folder.filePath(QString::fromStdString(recording.stem().string()) + ".wav");
     QStringList arguments{"-nostdin", "-y", "-v", "error"};
-    if (recording.extension() == ".g722")
-        arguments << "-f"
-                  << "g722";
+    if (recording.extension() == ".g722") arguments += QStringList{"-f", "g722"};
     arguments << "-i" << recording.c_str() << wave;
     EXPECT_EQ(QProcess::execute("ffmpeg", arguments), 0);
     return wave.toStdString();
@@ -219,6 +217,7 @@ std::string unlike(const std::string& key, const Recordings& words) {
 TEST_F(WindowJourneyTest, KivoRepeatsAHumanVoiceAndKnowsItsWords) {
     using Clock = VirtualSpeakers::Clock;
     WindowDriver::run("spanish", windowSize, [](Driver& driver, WindowDriver& desk) {
+        // Here, as the app's event loop brings what the speakers play.
         const VirtualSpeakers speakers;
         openPlace(driver, "sections");
         const auto& child = AccountManager::currentAccountSelected;

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include "Bench.h"
+#include "UnsyncedFiles.h"
 #include "app/controller/MicrophoneManager.h"
 #include "app/model/account/AccountManager.h"
 #include "drive/Places.h"
@@ -42,7 +43,10 @@ void playWithPet(Driver& app) {
 const Bench::Group pet("pet", [] {
     using Clock = std::chrono::steady_clock;
     const auto millisecondsSince = [](Clock::time_point start) { return Seconds(Clock::now() - start) / 1ms; };
-    Driver app;
+    // Each echo and purchase saves; the save bench measures that, apart from the disk.
+    Driver app({.machine = {.adjust = [](Platform& platform) {
+                    platform.files = std::make_shared<UnsyncedFiles>(platform.files);
+                }}});
     openPlace(app, "sections");
     MyKivoData& data = AccountManager::currentAccountSelected->myKivoData;
     data.xp = 1990;

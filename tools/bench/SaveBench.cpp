@@ -1,11 +1,11 @@
 // The time that one save of a large family takes, the disk sync apart.
 
 #include "Bench.h"
+#include "UnsyncedFiles.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/DBManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
-#include "platform/Files.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace kz {
@@ -14,24 +14,6 @@ namespace {
 constexpr int profiles = 6;
 constexpr int gamesPerActivity = 5;
 constexpr int petSessions = 100;
-
-// The real files, without the wait for the disk.
-class UnsyncedFiles final : public Files {
-public:
-    explicit UnsyncedFiles(std::shared_ptr<Files> real) : real(std::move(real)) {}
-
-    Path folder(Folder folder) const override { return real->folder(folder); }
-    bool exists(const Path& file) const override { return real->exists(file); }
-    Bytes read(const Path& file) const override { return real->read(file); }
-    void write(const Path& file, BytesView data, Durability) override { real->write(file, data, Durability::eventual); }
-    void move(const Path& from, const Path& to) override { real->move(from, to); }
-    void remove(const Path& file) override { real->remove(file); }
-    Lock tryLock(const Path& file) override { return real->tryLock(file); }
-    std::uintmax_t spaceAvailable() const override { return real->spaceAvailable(); }
-
-private:
-    std::shared_ptr<Files> real;
-};
 
 // A child who has played every activity of the largest edition several times.
 Ref<AccountData> fullProfile() {

@@ -5,6 +5,7 @@
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MicrophoneManager.h"
 #include "app/model/SRResultErrorMatrix.h"
+#include "app/model/kivospace/StoreConstants.h"
 #include "app/view/kivospace/KivoArt.h"
 #include "players/Players.h"
 #include "runtime/core/Random.h"
@@ -100,6 +101,53 @@ TEST_F(PetTest, GrowsThroughEveryStageEvenWhenInterrupted) {
     EXPECT_EQ(outfit(), "adult");
     EXPECT_EQ(shown("kivo").scaleX, 1);
     EXPECT_EQ(pet().evolutionTime.size(), 4U);
+}
+
+// The app may end at any moment of a growth: once it has been shown, while it waits behind a meal, or halfway through.
+TEST_F(PetTest, KeepsEachGrowthThroughARestart) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("growth-" + std::to_string(::getpid()));
+    const DriveOptions onThisDevice{.machine = {.dataHome = folder}};
+    struct Growth {
+        int xp;
+        const char* food;
+        const char* endsDuring;
+    };
+    constexpr Growth growths[] = {{150, "soup", "idle"}, {995, "yogurt", "eat"}, {1995, "potionLowPitch", "growth"}};
+    // Each run finds what the one before it left, and grows the pet once more.
+    const auto findsStage = [&](std::size_t stage) {
+        openPlace(launch(onThisDevice), "sections");
+        EXPECT_EQ(pet().getStageIndex(), stage);
+        EXPECT_EQ(pet().evolutionTime.size(), stage + 1);
+        enter();
+        EXPECT_EQ(outfit(), MyKivoConstants::STAGES.at(stage));
+        EXPECT_EQ(shown("kivo").scaleX, MyKivoConstants::SCALES_BY_STAGE.at(stage));
+    };
+    for (std::size_t stage = 0; stage < std::size(growths); ++stage) {
+        const auto& [xp, food, endsDuring] = growths[stage];
+        SCOPED_TRACE("growing to stage " + std::to_string(stage + 1));
+        ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
+            if (stage == 0) {
+                openPlace(launch(onThisDevice), "sections");
+            } else {
+                findsStage(stage);
+                app->tap("btnQuit");
+            }
+            pet().xp = xp;
+            pet().chiliCounter = 100;
+            pet().updateLastVisit();
+            enter();
+            toggleShop();
+            give(food);
+            EXPECT_TRUE(
+                app->waitUntil([&] { return animation() == endsDuring && pet().getStageIndex() > stage; }, 20s));
+            if (animation() == "growth") app->wait(500ms);
+            EXPECT_EQ(app->errorTexts(), "");
+        }));
+    }
+    findsStage(3);
+    EXPECT_EQ(pet().chiliCounter, 100 - StoreConstants::PRICE_BY_ITEM.at("potionLowPitch"));
+    app.reset();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PetTest, SellsOnlyWhatTheChilisCover) {

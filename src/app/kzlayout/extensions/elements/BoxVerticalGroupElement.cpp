@@ -40,6 +40,24 @@ void drawBand(Shape& shape, const Rect& panel, double radius, double inner, doub
     }
 }
 
+// Fills the panel as a rectangle between two rounded ends: the rectangle is painted far more quickly than one curved
+// fill of the whole panel. The ends reach into it, so that no seam shows where they meet.
+void drawPanel(Shape& shape, const Rect& panel, double radius, Color color) {
+    const double reach = radius + shadowTuck;
+    shape.beginFill(color).drawRect({panel.x, panel.y + radius, panel.width, panel.height - 2 * radius});
+    for (const double side : {-1.0, 1.0}) {
+        const double edge = side < 0 ? panel.y : panel.bottom();
+        shape.beginFill(color)
+            .moveTo({panel.x, edge - side * reach})
+            .lineTo({panel.x, edge - side * radius})
+            .curveTo({panel.x, edge}, {panel.x + radius, edge})
+            .lineTo({panel.right() - radius, edge})
+            .curveTo({panel.right(), edge}, {panel.right(), edge - side * radius})
+            .lineTo({panel.right(), edge - side * reach})
+            .lineTo({panel.x, edge - side * reach});
+    }
+}
+
 }  // namespace
 
 BoxVerticalGroupElement::BoxVerticalGroupElement() : view(add<BaseLayoutView>()), background(make<Shape>()) {
@@ -96,7 +114,7 @@ void BoxVerticalGroupElement::postreflow() {
         drawBand(*background, panel, radius, band == 0 ? -shadowTuck : inner, inner + bandWidth,
                  shadowAlpha * fall * fall / 2);
     }
-    background->beginFill(boxColor).drawRoundRect(panel, radius);
+    drawPanel(*background, panel, radius, boxColor);
 }
 
 void BoxVerticalGroupElement::dispose() {

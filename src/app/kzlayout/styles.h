@@ -30,7 +30,6 @@ constexpr double buildFontSize(double reference) {
 extern const TextFormat headerTextFormat, header2TextFormat, headerTextFormatBlue;
 extern const TextFormat contentTextFormat, errorTextFormat, legalTextFormat;
 
-inline constexpr Filter dropShadowWide{.alpha = 0.15, .blur = 10};
 inline constexpr Filter dropShadowTight{.alpha = 0.2, .blur = 5};
 inline constexpr Filter dropShadowHeavy{.alpha = 0.33, .blur = 10};
 

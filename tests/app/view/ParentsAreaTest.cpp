@@ -92,6 +92,22 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     EXPECT_TRUE(tells(serverIssue));
 }
 
+TEST_F(ParentsAreaTest, AFormDoesNoLayoutWorkAtRestNorWhileItScrolls) {
+    openArea();
+    scrollTo("restoreDataInput");
+    fillIn(*app, "restoreDataInput", "ABC");
+    app->wait(1s);
+    int passes = 0;
+    Owner counting;
+    const auto views = Driver::findAll<BaseLayoutView>();
+    ASSERT_GT(views.size(), 1U) << "the page and the views of its boxes";
+    for (const auto& view : views) view->onRebuild.add(&counting, [&] { ++passes; });
+    app->wait(3s);
+    app->drag({20, 500}, {20, 900}, 500ms);
+    app->wait(2s);
+    EXPECT_EQ(passes, 0);
+}
+
 TEST_F(ParentsAreaTest, ADeletionRequestIsASuccessOnlyWhenItWentOut) {
     openArea();
     scrollTo("account_deleteData_btn");

@@ -15,14 +15,17 @@ constexpr std::uint32_t blue = 0xFF0000FF;
 constexpr const char* redDisc =
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="red"/></svg>)";
 
-// Counts how often it is rasterised.
+// Counts how often it is rasterised, or painted if it wants no raster.
 struct CountingSquare : Visual, Paintable {
+    explicit CountingSquare(bool rastered = true) : rastered(rastered) {}
     Rect bounds() const override { return {0, 0, 100, 100}; }
     Rect paintBounds() const override { return bounds(); }
     void draw(QPainter& on, ScenePainter&) const override {
         ++draws;
         on.fillRect(toQt(bounds()), Qt::red);
     }
+    bool wantsRaster(double) const override { return rastered; }
+    bool rastered;
     mutable int draws = 0;
 };
 
@@ -186,6 +189,30 @@ TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
         EXPECT_EQ(present(), 0);
         EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
     }
+}
+
+TEST_F(PaintingTest, WhatAnOpaquePictureCoversIsNotPainted) {
+    const auto hidden = std::make_shared<CountingSquare>(false);
+    stage().add<Bitmap>()->setVisual(hidden);
+    const Bytes png = platform().graphics->encodePng({{2, 2}, {blue, blue, blue, blue}});
+    const auto cover = addPicture(stage(), {-10, -10}, png);
+    cover->setScale(5);
+    const auto ball = addPicture(stage(), {0, 0});
+    for (const auto& [coverAlpha, painted] : {std::pair{1.0, false}, {0.99, true}}) {
+        cover->alpha = coverAlpha;
+        present();
+        const int drawsBefore = hidden->draws;
+        for (int frame = 0; frame < 5; ++frame) {
+            ball->x += 7;
+            present();
+        }
+        EXPECT_EQ(hidden->draws > drawsBefore, painted) << coverAlpha;
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+    // The cover's clear edge lets the stage show.
+    cover->setPosition({20, 20});
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
 TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {

@@ -24,7 +24,7 @@ public:
 
 private:
     Ref<Shape> background;
-    // What the background shows. Drawing it anew would have its shadow blurred anew.
+    // What the background shows.
     std::tuple<Rect, Color, double> drawn;
     Ref<Sprite> iconContainer;
 };

@@ -17,6 +17,8 @@ struct Raster {
     bool rough = false;
     std::int64_t madeIn = 0;
     std::int64_t usedIn = 0;
+    // The part of `image` that is wholly opaque, found when first asked for.
+    std::optional<QRect> opaque;
 };
 
 // Keeps rasters while their visuals live and memory allows, and knows in which poses each visual was wanted lately.

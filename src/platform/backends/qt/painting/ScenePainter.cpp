@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <future>
+#include <span>
 
 #include "platform/backends/qt/painting/GroupVisual.h"
 #include "platform/backends/qt/painting/ShapeVisual.h"
@@ -39,6 +40,46 @@ bool canStandIn(const Raster& raster, const Matrix& pose) {
     const Point needs = stretchOf(pose);
     return has.x >= needs.x * leastRasterShare && has.y >= needs.y * leastRasterShare &&
            std::max(has.x, has.y) <= std::max(needs.x, needs.y) * mostRasterShare;
+}
+
+// The pixel at which a raster made for this very pose is copied, so that it lands on the pixel grid.
+QPoint placeOf(const Raster& raster, const Matrix& toPixels) {
+    return {static_cast<int>(std::floor(toPixels.tx + 0.5) - std::round(raster.toImage.tx)),
+            static_cast<int>(std::floor(toPixels.ty + 0.5) - std::round(raster.toImage.ty))};
+}
+
+bool isOpaque(QRgb pixel) {
+    return qAlpha(pixel) == 255;
+}
+
+// The opaque run of the middle row, widened to all the rows around it that are opaque over that run: for backdrops,
+// bars and cards, nearly all of their inside.
+QRect opaquePartOf(const QImage& image) {
+    if (image.isNull() || image.format() != pixelFormat) return {};
+    const auto row = [&](int y) {
+        return std::span(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+    };
+    const auto middle = row(image.height() / 2);
+    int left = 0;
+    int right = 0;
+    for (auto start = middle.begin(); start != middle.end();) {
+        start = std::find_if(start, middle.end(), isOpaque);
+        const auto end = std::find_if_not(start, middle.end(), isOpaque);
+        if (end - start > right - left) {
+            left = static_cast<int>(start - middle.begin());
+            right = static_cast<int>(end - middle.begin());
+        }
+        start = end;
+    }
+    if (left == right) return {};
+    const auto opaqueOverRun = [&](int y) {
+        return std::all_of(row(y).begin() + left, row(y).begin() + right, isOpaque);
+    };
+    int top = image.height() / 2;
+    int bottom = top + 1;
+    while (top > 0 && opaqueOverRun(top - 1)) --top;
+    while (bottom < image.height() && opaqueOverRun(bottom)) ++bottom;
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -101,7 +142,7 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const 
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
     on.save();
-    for (const PaintItem& item : list) {
+    for (const PaintItem& item : std::ranges::subrange(firstShownIn(list, base, area), list.end())) {
         if (!(item.alpha > 0) || pixelsUnder(base.mapBox(item.box), area).isEmpty()) continue;
         if (item.clip) {
             on.save();
@@ -115,6 +156,26 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const 
     }
     on.restore();
     return rough;
+}
+
+PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, const Matrix& base, const QRect& area) {
+    const auto top = std::ranges::find_if(list.rbegin(), list.rend(),
+                                          [&](const PaintItem& item) { return hides(item, base, area); });
+    return top == list.rend() ? list.begin() : std::prev(top.base());
+}
+
+// Only a raster that is at hand is asked, so a picture hides nothing in the frame in which it first shows.
+bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect& area) {
+    if (item.alpha < 1 || item.clip || !toQt(base.mapBox(item.box)).contains(QRectF(area))) return false;
+    const Matrix toPixels = item.matrix.then(base);
+    const Point stretch = stretchOf(toPixels);
+    if (!item.paintable->wantsRaster(std::max(stretch.x, stretch.y))) return false;
+    const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
+    RasterCache::Entry& entry = cache.entryOf(item.paintable);
+    const auto raster = std::ranges::find(entry.rasters, pose, &Raster::pose);
+    if (raster == entry.rasters.end() || raster->rough) return false;
+    if (!raster->opaque) raster->opaque = opaquePartOf(raster->image);
+    return raster->opaque->translated(placeOf(*raster, toPixels)).contains(area);
 }
 
 void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels) {
@@ -131,9 +192,7 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
     on.setRenderHint(QPainter::Antialiasing, false);
     if (raster.pose == pose) {
         on.resetTransform();
-        on.drawImage(QPointF(std::floor(toPixels.tx + 0.5) - std::round(raster.toImage.tx),
-                             std::floor(toPixels.ty + 0.5) - std::round(raster.toImage.ty)),
-                     raster.image);
+        on.drawImage(placeOf(raster, toPixels), raster.image);
     } else {
         on.setTransform(toQt(raster.toImage.inverted().then(toPixels)));
         on.drawImage(0, 0, raster.image);

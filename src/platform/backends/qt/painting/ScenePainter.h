@@ -29,6 +29,9 @@ public:
 private:
     void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer);
     [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
+    // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
+    [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
+    [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
     const Raster& rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);

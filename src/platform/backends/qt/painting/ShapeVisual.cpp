@@ -18,7 +18,10 @@ QPainterPath pathOf(const std::vector<PathStep>& steps) {
 
 bool fillsItsBounds(const QPainterPath& path) {
     constexpr double hair = 0.01;
-    return path.contains(path.boundingRect().adjusted(hair, hair, -hair, -hair));
+    // A rectangle is a move, four lines and perhaps a close.
+    constexpr int mostRectangleElements = 6;
+    return path.elementCount() <= mostRectangleElements &&
+           path.contains(path.boundingRect().adjusted(hair, hair, -hair, -hair));
 }
 
 }  // namespace
@@ -28,10 +31,11 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
         if (figure.path.empty() || (!figure.fill && !figure.stroke)) continue;
         Part& part = parts.emplace_back(Part{pathOf(figure.path)});
         if (figure.fill) part.fill = toQt(*figure.fill);
+        part.rectangle = fillsItsBounds(part.path);
         if (figure.stroke) part.outline = roundPen(toQt(*figure.stroke), figure.strokeWidth);
         box = box.united(fromQt(part.path.boundingRect()).grown(figure.stroke ? figure.strokeWidth / 2 : 0));
     }
-    rectangular = parts.size() == 1 && parts[0].outline == Qt::NoPen && fillsItsBounds(parts[0].path);
+    rectangular = parts.size() == 1 && parts[0].outline == Qt::NoPen && parts[0].rectangle;
 }
 
 bool ShapeVisual::covers(Point point) const {
@@ -44,7 +48,16 @@ bool ShapeVisual::covers(Point point) const {
 
 void ShapeVisual::draw(QPainter& on, ScenePainter&) const {
     for (const Part& part : parts) {
-        if (part.fill != Qt::NoBrush && part.fill.color().alpha() > 0) on.fillPath(part.path, part.fill);
+        if (part.fill != Qt::NoBrush && part.fill.color().alpha() > 0) {
+            if (part.rectangle && isUpright(fromQt(on.transform()))) {
+                // Unsmoothed, an upright rectangle is filled span by span rather than through the rasteriser.
+                on.setRenderHint(QPainter::Antialiasing, false);
+                on.fillRect(part.path.boundingRect(), part.fill);
+                on.setRenderHint(QPainter::Antialiasing, true);
+            } else {
+                on.fillPath(part.path, part.fill);
+            }
+        }
         if (part.outline != Qt::NoPen) on.strokePath(part.path, part.outline);
     }
 }

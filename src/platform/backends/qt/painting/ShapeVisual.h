@@ -27,6 +27,8 @@ private:
         QPainterPath path;
         QBrush fill;
         QPen outline{Qt::NoPen};
+        // A fill that is an upright rectangle, which Qt paints far more quickly as one.
+        bool rectangle = false;
     };
 
     std::vector<Part> parts;

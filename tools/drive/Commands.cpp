@@ -156,7 +156,12 @@ std::string Commands::run(const std::string& line) {
     try {
         execute(driver, line, answer);
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"error", error.what()}};
+        // What fails after a failed launch fails because of it, and the first error says why.
+        const std::string& launchErrors = driver.errorTexts();
+        const bool launchFailed = !Driver::started() && !launchErrors.empty();
+        answer = {{"ok", false},
+                  {"error", launchFailed ? "The app did not start: " + launchErrors.substr(0, launchErrors.find('\n'))
+                                         : std::string(error.what())}};
     }
     answer["screen"] = Driver::screen();
     answer["errors"] = driver.errors();

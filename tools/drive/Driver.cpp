@@ -55,6 +55,10 @@ void Driver::launch(const std::string& mode, const std::string& edition) {
     waitUntil([] { return KivoZam::getInstance().getMainController() && screen() != "MainView"; }, 7s);
 }
 
+bool Driver::started() {
+    return static_cast<bool>(KivoZam::getInstance().getMainController());
+}
+
 void Driver::wait(Seconds time) {
     for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) nextFrame();
 }

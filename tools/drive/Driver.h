@@ -24,6 +24,8 @@ public:
     [[nodiscard]] HeadlessPlatform& machine() { return platform.value(); }
     [[nodiscard]] HeadlessWindow& window() { return hands; }
     [[nodiscard]] static int errors() { return Runtime::current().errorCount(); }
+    // False while the launch has not reached the first screen, as when the content is missing.
+    [[nodiscard]] static bool started();
     // The texts of the uncaught errors, one a line.
     [[nodiscard]] const std::string& errorTexts() const { return errorLog; }
 

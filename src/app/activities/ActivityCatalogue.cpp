@@ -9,6 +9,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
+#include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -37,6 +38,7 @@ constexpr Game listeningGames[] = {
     {"everydayClothes", build<EverydayClothesCompController>},
     {"toys", build<ToysCompController>},
     {"colors", build<ColorsCompController>},
+    {"sports", build<SportsCompController>},
 };
 
 }  // namespace

@@ -53,9 +53,15 @@ void expectPatient(const MovieClip& decor, const std::string& key) {
     }
 }
 
+void expectPhoto(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("photo").currentLabel(), key);
+    EXPECT_EQ(decor.child("photo").alpha, 1);
+    EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
+}
+
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},
+    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {

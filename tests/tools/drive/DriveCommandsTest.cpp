@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
@@ -27,6 +30,18 @@ TEST(DriveCommandsTest, ABadLineIsNamedAndTheAppGoesOn) {
     const json answer = json::parse(commands.run("record"));
     EXPECT_EQ(answer["errors"], 0);
     EXPECT_EQ(answer["record"]["accountList"].size(), 1U);
+}
+
+TEST(DriveCommandsTest, AFailedLaunchIsGivenAsTheReasonOfWhatFails) {
+    const std::filesystem::path empty = testing::TempDir() + "/no-content";
+    std::filesystem::create_directories(empty);
+    ::setenv("KIVOZAM_CONTENT", empty.c_str(), 1);
+    Commands commands({});
+    ::unsetenv("KIVOZAM_CONTENT");
+    const json answer = json::parse(commands.run("start fruits comp 1"));
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_THAT(answer.value("error", ""), testing::StartsWith("The app did not start: "));
+    EXPECT_THAT(answer.value("error", ""), testing::HasSubstr("no-content"));
 }
 
 }  // namespace

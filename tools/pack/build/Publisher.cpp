@@ -57,7 +57,11 @@ void Publisher::placeVideos(const std::string& theme, bool inStore) {
             Path video = recordings() / name;
             if (!exists(video) && options.draft) video = stillVideo();
             if (!exists(video) && !Catalogue::isFinished(theme)) continue;
-            if (!exists(video)) throw std::runtime_error(video.string() + " is not recorded");
+            if (!exists(video)) {
+                throw std::runtime_error(video.string() + " is not recorded: kivozam-record themes " +
+                                         std::string(editionName(language)) + " " + theme +
+                                         " records it, and --draft publishes without it");
+            }
 
             place(video, layout.debugVideos() / name);
             if (Layout::shipsWithApp(theme)) place(video, layout.includedVideos() / name);

@@ -8,6 +8,7 @@
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/speaking/ExpController.h"
+#include "app/activities/sports/exp/SportsExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
@@ -39,6 +40,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"colors", build<ColorsExpView>, {.good = 1s, .skip = 1s}},
     {"body", build<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"pets", build<PetsExpView>, {}},
+    {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
 };
 
 }  // namespace

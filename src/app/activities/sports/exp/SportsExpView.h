@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// A photo of a sport fades in at the stadium. Naming the sport makes the photographer take the picture.
+class SportsExpView : public ExpView {
+public:
+    SportsExpView();
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    MovieClip& photo;
+};
+
+}  // namespace kz

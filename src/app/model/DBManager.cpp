@@ -84,7 +84,8 @@ void DBManager::flushToLocalDB() {
     (*extraData)[upgradeFlag] = Constants::HAS_SEEN_ONBOARDING_UPGRADE;
     Debugger::logMult("DBManager SaveExtraData:", upgradeFlag, "=", Constants::HAS_SEEN_ONBOARDING_UPGRADE);
     store->set("extraData", extraData->dump());
-    store->set("userData", Records::writeDeviceRecord(Records::Destination::localStore));
+    spareRecord =
+        store->set("userData", Records::writeDeviceRecord(Records::Destination::localStore, std::move(spareRecord)));
     try {
         store->flush();
     } catch (const std::system_error& error) {

@@ -39,6 +39,8 @@ private:
     std::unique_ptr<ObjectStore> store;
     // Flags kept beside the record, with those of other versions of the app.
     std::unique_ptr<nlohmann::json> extraData;
+    // The text of an older save, whose room holds the next one.
+    std::string spareRecord;
     bool hasFailedToSave = false;
     bool authenticated = false;
 };

@@ -25,11 +25,13 @@ nlohmann::json ObjectStore::take(const std::string& key) {
     return entry;
 }
 
-void ObjectStore::set(const std::string& key, std::string jsonText) {
+std::string ObjectStore::set(const std::string& key, std::string jsonText) {
     loaded.erase(key);
-    if (entries[key] == jsonText) return;
-    entries[key] = std::move(jsonText);
+    std::string& entry = entries[key];
+    if (entry == jsonText) return jsonText;
+    entry.swap(jsonText);
     changed = true;
+    return jsonText;
 }
 
 void ObjectStore::clear() {
@@ -87,17 +89,19 @@ void ObjectStore::setAside(const File& damaged) {
     }
 }
 
-std::string ObjectStore::text() const {
-    std::string whole = "{";
-    const auto append = [&whole](const std::string& key, const std::string& value) {
-        whole.append(whole.size() > 1 ? ",\n" : "\n").append(nlohmann::json(key).dump()).append(": ");
-        whole.reserve(whole.size() + value.size() + 8);
-        whole += value;
+const std::string& ObjectStore::text() {
+    written.assign("{");
+    const auto append = [this](const std::string& key, const std::string& value) {
+        written.append(written.size() > 1 ? ",\n" : "\n").append(nlohmann::json(key).dump()).append(": ");
+        // By doublings, since a record grows a little at most saves.
+        const std::size_t needed = written.size() + value.size() + 8;
+        if (needed > written.capacity()) written.reserve(std::max(needed, 2 * written.capacity()));
+        written += value;
     };
     for (const auto& [key, value] : loaded.items()) append(key, value.dump());
     for (const auto& [key, value] : entries) append(key, value);
-    whole += "\n}\n";
-    return whole;
+    written += "\n}\n";
+    return written;
 }
 
 }  // namespace kz

@@ -22,8 +22,9 @@ public:
 
     // Hands over an entry as it was read, or null. From then on it is only kept if it is set.
     nlohmann::json take(const std::string& key);
-    // As JSON text, which a large record can produce much faster than a tree.
-    void set(const std::string& key, std::string jsonText);
+    // As JSON text, which a large record can produce much faster than a tree. Returns the text that is no longer
+    // needed, whose room can hold the next one.
+    std::string set(const std::string& key, std::string jsonText);
     void clear();
 
     // Returns once the entries are safely on disk; throws std::system_error, with the last save intact, if they are
@@ -35,7 +36,8 @@ private:
     void claim();
     bool load(const File& source, const Check& isSound);
     void setAside(const File& damaged);
-    [[nodiscard]] std::string text() const;
+    // The whole file, written in the room of the previous one.
+    const std::string& text();
 
     std::string name;
     Files::Lock lock;
@@ -44,6 +46,7 @@ private:
     nlohmann::json loaded = nlohmann::json::object();
     std::map<std::string, std::string> entries;
     bool changed = false;
+    std::string written;
     std::vector<std::string> openingProblems;
 };
 

@@ -3,6 +3,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/utils/AndroidHelper.h"
 #include "support/AppTest.h"
+#include "support/InterceptedHttp.h"
 
 namespace kz {
 namespace {
@@ -16,6 +17,56 @@ TEST(VersionTest, IsComparedNumberByNumber) {
     }
     for (const char* noNewer : {"4.4.0", "4.4", "", "soon"}) EXPECT_FALSE(isNewerVersion(noNewer, "4.4.0")) << noNewer;
 }
+
+// What the store's settings file says of the newest version, and what the launch makes of it.
+struct UpdateCase {
+    const char* name;
+    Os os;
+    // None is a server that never answers.
+    std::optional<HttpResponse> androidSettings;
+    std::optional<HttpResponse> iosSettings;
+    bool available;
+    bool mandatory;
+};
+
+void PrintTo(const UpdateCase& given, std::ostream* out) {
+    *out << given.name;
+}
+
+HttpResponse newest(const std::string& version, bool mandatory) {
+    return {.status = 200,
+            .body = "<variables><ipadApp latestVersion='" + version + "' mandatoryUpdate='" +
+                    (mandatory ? "true" : "false") + "'/></variables>"};
+}
+
+class UpdateGateTest : public AppTest, public testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UpdateGateTest, ALaunchReadsItsSystemsSettingsAndGoesOnWhateverTheyAre) {
+    const UpdateCase& given = GetParam();
+    launch({.machine = {.os = given.os, .adjust = [&given](Platform& machine) {
+                            const auto server = std::make_shared<InterceptedHttp>(machine.http);
+                            server->answers = {{"variablesAndroid.xml", given.androidSettings},
+                                               {"variables.xml", given.iosSettings}};
+                            machine.http = server;
+                        }}});
+    EXPECT_NE(Driver::screen(), "SplashScreenMultires");
+    EXPECT_EQ(Constants::UPDATE_AVAILABLE, given.available);
+    EXPECT_EQ(Constants::MANDATORY_UPDATE, given.mandatory);
+}
+
+// The Spanish edition is at 4.4.0.
+INSTANTIATE_TEST_SUITE_P(
+    Versions, UpdateGateTest,
+    testing::Values(
+        UpdateCase{"NewerAndRequired", Os::android, newest("4.5.0", true), newest("4.4.0", false), true, true},
+        UpdateCase{"OnIos", Os::ios, newest("4.5.0", true), newest("10.0.0", false), true, false},
+        UpdateCase{"TheSame", Os::android, newest("4.4.0", true), newest("5.0.0", true), false, false},
+        UpdateCase{"Older", Os::android, newest("4.3.10", true), newest("5.0.0", true), false, false},
+        UpdateCase{"Missing", Os::android, HttpResponse{.status = 404}, newest("5.0.0", true), false, false},
+        UpdateCase{"Damaged", Os::android, HttpResponse{.status = 200, .body = "<variables"}, newest("5.0.0", true),
+                   false, false},
+        UpdateCase{"Silent", Os::android, std::nullopt, newest("5.0.0", true), false, false}),
+    [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
     launch();

@@ -8,6 +8,8 @@
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/model/patchs/Patcher.h"
+#include "app/utils/Debugger.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 #include "support/DataTest.h"
 #include "support/Peer.h"
@@ -209,6 +211,73 @@ TEST_F(DBManagerTest, AWrongPasswordOrNoServerLeavesTheAppOnItsLocalStore) {
     EXPECT_FALSE(isLogged("Authenticated"));
     EXPECT_FALSE(isLogged("p@ss"));
     EXPECT_EQ(UserData::lastSession, 0);
+}
+
+TEST_F(DBManagerTest, TheDatabaseIsReachedOverTlsUnlessItIsTurnedOffAndOnlyWithACertificateItTrusts) {
+    const std::string folder = machine.dataHome();
+    const struct {
+        const char* tls;
+        const char* host;
+        bool trusted;
+        bool reached;
+    } cases[] = {
+        {nullptr, "localhost", true, true},
+        {"true", "localhost", false, false},
+        {"true", "127.0.0.1", true, false},
+        {"false", "localhost", true, false},
+    };
+    for (const auto& [tls, host, trusted, reached] : cases) {
+        SCOPED_TRACE(std::string(tls ? tls : "unset") + ' ' + host + (trusted ? " trusted" : ""));
+        const Peer peer("mongo.py", {"KivoZamSpanish", "kivo", "p@ss/word", folder});
+        Settings::Values settings{
+            {"dbServer", host}, {"dbPort", peer.port()}, {"dbProdLogin", "kivo"}, {"dbProdPassword", "p@ss/word"}};
+        if (tls) settings["dbTLS"] = tls;
+        if (trusted) settings["caFile"] = folder + "/cert.pem";
+        configure(settings);
+        const auto count = [](std::string_view line) {
+            return std::ranges::count_if(Debugger::history(),
+                                         [line](const auto& logged) { return Text::contains(logged, line); });
+        };
+        const auto updated = count("Successfully updated database");
+        const auto unreachable = count("Impossible to connect to database");
+        restart();
+        runUntil([&] {
+            return count("Successfully updated database") > updated ||
+                   count("Impossible to connect to database") > unreachable;
+        });
+        EXPECT_EQ(count("Successfully updated database") > updated, reached);
+    }
+}
+
+TEST_F(DBManagerTest, AttributionHearsOfRegistrationsInTheEnglishEditionWithAnAddressAndBothKeys) {
+    ScriptedHttp& http = scriptHttp();
+    const struct {
+        bool english;
+        const char* url;
+        const char* keys;
+        bool sent;
+    } cases[] = {
+        {true, "https://installs.test/", "key secret", true},
+        {true, "https://installs.test/", "key", false},
+        {true, "", "key secret", false},
+        {false, "https://installs.test/", "key secret", false},
+    };
+    for (const auto& [english, url, keys, sent] : cases) {
+        SCOPED_TRACE(std::string(english ? "English " : "Spanish ") + url + " with " + keys);
+        Constants::KIVO_ZAM_ENGLISH = english;
+        Constants::KIVO_ZAM_SPANISH = !english;
+        configure({{"attributionURL", url}, {"SINGULAR_KEYS_KZE", keys}});
+        restart();
+        http.requests.clear();
+        AnalyticsManager::logRegistration();
+        ASSERT_EQ(http.requests.size(), sent ? 1U : 0U);
+        if (!sent) continue;
+        const HttpRequest& report = http.requests[0];
+        EXPECT_EQ(report.url, url);
+        EXPECT_EQ(report.method, "POST");
+        EXPECT_EQ(report.headers.at("x-api-key"), "key:secret");
+        EXPECT_EQ(Json::parse(report.body), (Json{{"event", "sng_complete_registration"}}));
+    }
 }
 
 TEST_F(DBManagerTest, UsageIsReportedOnlyWhereConfigured) {

@@ -82,6 +82,28 @@ TEST_F(PopUpsTest, HomeOffersNotificationsThenTheUpdateThenTheAccountReminder) {
     EXPECT_EQ(revisitHome(), "HomeView");
 }
 
+TEST_F(PopUpsTest, EachVisitHomeMovesBothRemindersToAWeekAndTwentyDaysFromThen) {
+    launchWithProfiles(1);
+    ScriptedDevice& device = app->machine().device();
+    EXPECT_THAT(device.notifications, testing::IsEmpty()) << "not in a first session";
+    Constants::FIRST_SESSION = false;
+    for (const auto away : {0h, 24h * 3}) {
+        app->machine().clock().advance(away);
+        const auto visit = platform().clock->unixTime();
+        revisitHome();
+        ASSERT_EQ(device.notifications.size(), 2U);
+        for (const auto& [id, days] : {std::pair{LocalNotificationsController::INACTIVEDURING7DAYS, 7},
+                                       {LocalNotificationsController::INACTIVEDURING20DAYS, 20}}) {
+            const LocalNotification& reminder = device.notifications.at(id);
+            SCOPED_TRACE(days);
+            EXPECT_GE(reminder.fireTime, visit + std::chrono::days(days));
+            EXPECT_LE(reminder.fireTime, visit + std::chrono::days(days) + 2s);
+            EXPECT_EQ(reminder.body, global::getText("Notifications.notif_6"));
+            EXPECT_THAT(reminder.body, testing::Not(testing::HasSubstr("notif_6")));
+        }
+    }
+}
+
 TEST_F(PopUpsTest, AMandatoryUpdateLeadsToTheStoreAndNowhereElse) {
     launchWithProfiles(0);
     configureStores();

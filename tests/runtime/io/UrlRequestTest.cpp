@@ -79,12 +79,45 @@ TEST_F(UrlRequestTest, TellsErrorAnswersFromBrokenOnes) {
     EXPECT_EQ(fetch({.url = "qrc:/x"}).status, 0);
 }
 
-// A known fault: now and then Qt 6.4 reports this answer as complete, and does not tell whether its last chunk came.
-TEST_F(UrlRequestTest, DISABLED_AChunkedAnswerThatBreaksOffFails) {
-    const LoopbackServer server([](const HttpRequest&, const Send& send) {
-        send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\ncut\r\n");
+TEST_F(UrlRequestTest, AChunkedAnswerIsCompleteOnlyWithItsLastChunk) {
+    const Bytes head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        Bytes sent;
+        int status;
+        Bytes body;
+    } cases[] = {
+        {head + "3;x=y\r\ncut\r\n6\r\n short\r\n0\r\nTrailer: t\r\n\r\n", 200, "cut short"},
+        {head + "3\r\ncut\r\n", 0, ""},
+        {head + "9\r\ncut", 0, ""},
+        {head + "3\r\ncut\r\n0\r\n", 0, ""},
+        {head + "z\r\ncut\r\n0\r\n\r\n", 0, ""},
+    };
+    for (const auto& [sent, status, body] : cases) {
+        const LoopbackServer server([&sent = sent](const HttpRequest&, const Send& send) { send(sent); });
+        const HttpResponse response = fetch({.url = server.url()});
+        EXPECT_EQ(response.status, status) << sent;
+        EXPECT_EQ(response.body, body) << sent;
+    }
+}
+
+TEST_F(UrlRequestTest, FollowsRedirectionsButTakesNoCredentialsToAnotherSite) {
+    const LoopbackServer other([](const HttpRequest& request, const Send& send) {
+        send(LoopbackServer::answer(
+            200, "other site " + request.method + (request.headers.contains("x-key") ? "x-key" : "")));
     });
-    EXPECT_EQ(fetch({.url = server.url()}).status, 0);
+    const LoopbackServer server([&other](const HttpRequest& request, const Send& send) {
+        const auto moved = [&send](int status, const std::string& to) {
+            send("HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + to + "\r\nContent-Length: 0\r\n\r\n");
+        };
+        if (request.url == "away") return moved(307, other.url());
+        if (request.url == "seen") return moved(303, "/here?q=1");
+        send(LoopbackServer::answer(200, request.method + ' ' + request.url + ' ' + request.body));
+    });
+    EXPECT_EQ(fetch(UrlRequest::postForm(server.url() + "seen", {{"a", "1"}})).body, "GET here?q=1 ");
+    EXPECT_EQ(fetch({.url = server.url() + "away"}).body, "other site GET");
+    HttpRequest withKey{.url = server.url() + "away"};
+    withKey.headers["x-key"] = "secret";
+    EXPECT_EQ(fetch(withKey).status, 307);
 }
 
 TEST_F(UrlRequestTest, GivesUpOnSilenceButNotOnASlowAnswer) {

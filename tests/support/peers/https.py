@@ -3,15 +3,9 @@
 Usage: https.py FOLDER. Prints its port.
 """
 import http.server
-import ssl
-import subprocess
 import sys
 
-certificate, key = sys.argv[1] + "/cert.pem", sys.argv[1] + "/key.pem"
-subprocess.run(
-    ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-days", "2",
-     "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost", "-out", certificate, "-keyout", key],
-    check=True, capture_output=True)
+import selfsigned
 
 
 class Hello(http.server.BaseHTTPRequestHandler):
@@ -27,8 +21,6 @@ class Hello(http.server.BaseHTTPRequestHandler):
 
 server = http.server.HTTPServer(("127.0.0.1", 0), Hello)
 server.handle_error = lambda *arguments: None
-context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-context.load_cert_chain(certificate, key)
-server.socket = context.wrap_socket(server.socket, server_side=True)
+server.socket = selfsigned.server_context(sys.argv[1]).wrap_socket(server.socket, server_side=True)
 print(server.server_port)
 server.serve_forever()

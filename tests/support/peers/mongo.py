@@ -1,6 +1,8 @@
 """A MongoDB peer with one account. It checks the nonce login and SCRAM-SHA-256, and refuses all else without them.
 
-Usage: mongo.py DATABASE USER PASSWORD. Prints its port, then each write and getLastError as a line of canonical JSON.
+Usage: mongo.py DATABASE USER PASSWORD [FOLDER]. Prints its port, then each write and getLastError as a line of
+canonical JSON. With a FOLDER it speaks only TLS, with a new self-signed certificate for "localhost" that it leaves in
+FOLDER/cert.pem.
 """
 import base64
 import hashlib
@@ -12,7 +14,10 @@ import threading
 import mockupdb
 from bson import json_util
 
-database, user, password = sys.argv[1:]
+import selfsigned
+
+database, user, password = sys.argv[1:4]
+tls_folder = sys.argv[4] if len(sys.argv) > 4 else None
 ITERATIONS = 4096
 nonce = os.urandom(8).hex()
 salt = os.urandom(28)
@@ -78,7 +83,25 @@ def respond(request):
     return request.ok(n=1)
 
 
-server = mockupdb.MockupDB()
+class TlsListener:
+    """Shakes hands in each connection's own thread, so that a client who refuses the certificate stops no other."""
+
+    def __init__(self, listening, context):
+        self.listening, self.context = listening, context
+
+    def accept(self):
+        client, address = self.listening.accept()
+        return self.context.wrap_socket(client, server_side=True, do_handshake_on_connect=False), address
+
+    def __getattr__(self, name):
+        return getattr(self.listening, name)
+
+
+if tls_folder:
+    # The library's own certificate names no host that a client could check.
+    tls = selfsigned.server_context(tls_folder)
+    mockupdb._ssl = type("Tls", (), {"wrap_socket": staticmethod(lambda listening, **_: TlsListener(listening, tls))})
+server = mockupdb.MockupDB(ssl=bool(tls_folder))
 server.autoresponds(respond)
 print(server.run())
 threading.Event().wait()

@@ -19,6 +19,8 @@ void log(const std::string& operation, const std::string& message) {
 }  // namespace
 
 void init() {
+    ALLOW_SINGULAR = false;
+    service = {};
     if (!Constants::KIVO_ZAM_ENGLISH || KivoCredentials::attributionURL().empty()) return;
     const std::vector<std::string> keys = KivoCredentials::SINGULAR_KEYS_KZE();
     if (keys.size() < 2) return log("init", "Singular keys not found");

@@ -92,7 +92,9 @@ TEST_F(ObjectStoreTest, BeingKilledWhileSavingLosesNoCompletedSave) {
         if (saver == 0) {
             [&]() noexcept {
                 ObjectStore store = open();
-                store.set("ballast", '"' + std::string(50000, 'x') + '"');
+                std::string ballast(50002, 'x');
+                ballast.front() = ballast.back() = '"';
+                store.set("ballast", std::move(ballast));
                 for (;; ++completed) save(store, completed + 1);
             }();
         }

@@ -97,23 +97,26 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     const auto speech = VoiceSignal::trimmed(recording);
     if (!speech) return {};
 
-    // Each speed is heard by its own model, and then every phrase is aligned with every speed, side by side. The
-    // result is the same as one after the other.
+    // Each speed is heard by its own model, and every phrase is aligned with a speed as soon as that speed has been
+    // heard, side by side. The result is the same as one after the other.
     const auto slowdowns = slowdownsFor(*speech);
     struct Hearing {
         SenoneCosts costs;
         Background background;
     };
-    std::vector<Hearing> hearings(slowdowns.size());
-    runSpread(slowdowns.size(), slowdowns.size(), [&](std::size_t pass) {
+    const auto hear = [&](std::size_t pass) {
         AcousticModel& acousticModel = acousticModels.at(pass);
         auto costs = acousticModel.score(VoiceSignal::resampled(*speech, AcousticModel::sampleRate, slowdowns[pass]));
         auto background = Background::of(costs, acousticModel.phones());
-        hearings[pass] = {std::move(costs), std::move(background)};
-    });
+        return Hearing{std::move(costs), std::move(background)};
+    };
+    std::vector<std::shared_future<Hearing>> hearings;
+    for (std::size_t pass = 0; pass < slowdowns.size(); ++pass) {
+        hearings.push_back(std::async(std::launch::async, hear, pass).share());
+    }
     std::vector<std::optional<PhraseScore>> aligned(slowdowns.size() * phrases.size());
     runSpread(aligned.size(), alignmentThreads(), [&](std::size_t task) {
-        const Hearing& hearing = hearings[task / phrases.size()];
+        const Hearing& hearing = hearings[task / phrases.size()].get();
         aligned[task] = phrases[task % phrases.size()].align(hearing.costs, hearing.background);
     });
 

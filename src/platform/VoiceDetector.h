@@ -19,7 +19,12 @@ public:
         bool operator==(const Stretch&) const = default;
     };
 
-    explicit VoiceDetector(int rate);
+    // How to take digital silence, which no room makes: as the quietest room, or as nothing heard. Finding the end of
+    // speech as it comes needs the latter, or a device that goes silent after a recording was played into it makes
+    // the recording's own hiss pass for a voice, and keeps the child waiting. A cut that is too generous costs nothing.
+    enum class Silence { isQuiet, saysNothing };
+
+    explicit VoiceDetector(int rate, Silence silence = Silence::isQuiet);
 
     void hear(std::span<const float> samples);
 
@@ -33,12 +38,14 @@ public:
 private:
     [[nodiscard]] float threshold() const;
 
+    Silence silence;
     std::size_t blockSize;
     float highPassFactor;
     float lastInput = 0;
     float lastOutput = 0;
     double blockEnergy = 0;
     std::size_t blockFill = 0;
+    std::size_t blockZeros = 0;
     // In decibels below full scale, one per 10 ms.
     std::vector<float> levels;
 };

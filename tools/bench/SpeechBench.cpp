@@ -72,6 +72,8 @@ void measureSentences(Driver& driver, Language language) {
     Share right, wrong;
     std::vector<double> delays;
     for (const auto& theme : Catalogue::themes(language)) {
+        // The sounds of an unfinished theme are not published.
+        if (!Catalogue::isFinished(theme.key)) continue;
         Judge judge(driver, theme.key, 3);
         for (std::size_t sample = 0; sample < perTheme; ++sample) {
             const std::size_t place = sample * theme.words.size() / perTheme;

@@ -38,7 +38,7 @@ private:
 
     std::vector<std::string> expected;
     Utterance heard;
-    VoiceDetector detector{heard.rate};
+    VoiceDetector detector{heard.rate, VoiceDetector::Silence::saysNothing};
     bool hasSpoken = false;
     bool stopping = false;
     bool hearing = true;

@@ -1,5 +1,7 @@
 #include "app/controller/KivoSREngineManager.h"
 
+#include <random>
+
 #include "app/model/account/AccountManager.h"
 #include "app/model/api/APIManager.h"
 #include "app/utils/AndrosphinxValidator.h"
@@ -158,6 +160,25 @@ TEST_P(OnBothPaths, AForcedStopLetsAWordFinish) {
     Manager::forceStopRecording();
     EXPECT_FALSE(turnEndsWithin(1s));
     EXPECT_TRUE(turnEndsWithin(600ms));
+}
+
+TEST_F(SpeechManagerTest, ATurnEndsSoonAfterTheVoiceEvenWhenTheMicrophoneThenFallsSilent) {
+    // As when a recording is played into a device that then delivers zeros: its own hiss must not pass for a voice.
+    const auto hiss = [](Seconds length) {
+        constexpr float amplitude = 0.006F;
+        std::minstd_rand random;
+        std::uniform_real_distribution<float> noise(-amplitude, amplitude);
+        Utterance sound;
+        for (int index = 0; index < length.count() * sound.rate; ++index) sound.samples.push_back(noise(random));
+        return sound;
+    };
+    open("spanish");
+    listen();
+    machine().microphone().play(hiss(300ms));
+    machine().voice().say("el gato");
+    machine().microphone().play(hiss(250ms));
+    app->wait(600ms);
+    EXPECT_TRUE(turnEndsWithin(500ms));
 }
 
 TEST_F(SpeechManagerTest, TheDebugVerdictsReachTheValidator) {

@@ -1,6 +1,9 @@
 #include "platform/backends/sphinx/PhraseScorer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 #include "platform/PhraseList.h"
 #include "platform/backends/sphinx/VoiceSignal.h"
@@ -36,18 +39,56 @@ void speedUp(PhraseScore& score, double slowdown) {
     std::ranges::for_each(score.words, shorten);
 }
 
+// The phrases are aligned on this many threads, the recogniser's own included. A frame thread and an animation are left
+// a core of their own.
+std::size_t alignmentThreads() {
+    constexpr unsigned mostThreads = 4;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1U, 1U, mostThreads);
+}
+
+// Runs `work(0)` to `work(count - 1)` on up to `threads` threads, this one included, and passes on the first error.
+template <class Work>
+void runSpread(std::size_t count, std::size_t threads, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    const auto takeTurns = [&] {
+        for (std::size_t index = next++; index < count; index = next++) work(index);
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t helper = 1; helper < std::min(threads, count); ++helper) {
+        helpers.push_back(std::async(std::launch::async, takeTurns));
+    }
+    std::exception_ptr error;
+    try {
+        takeTurns();
+    } catch (...) {
+        error = std::current_exception();
+        next = count;
+    }
+    for (auto& helper : helpers) {
+        try {
+            helper.get();
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+    }
+    if (error) std::rethrow_exception(error);
+}
+
 }  // namespace
 
 PhraseScorer::PhraseScorer(const SpeechModel& model)
-    : folder(model.acousticModel), acousticModel(folder, model.workFolder) {}
+    : folder(model.acousticModel),
+      acousticModels{AcousticModel(folder, model.workFolder), AcousticModel(folder, model.workFolder)} {}
 
 std::vector<PhraseModel> PhraseScorer::phrasesOf(const SpeechModel& model, bool withSentences) const {
-    const Lexicon lexicon(model, acousticModel.phones());
+    const PhoneSet& phones = acousticModels.front().phones();
+    const Lexicon lexicon(model, phones);
     const PhraseList list = PhraseList::read(model.phrases);
     std::vector<PhraseModel> phrases;
-    for (const auto& line : list.words) phrases.emplace_back(line, lexicon, acousticModel.phones());
+    for (const auto& line : list.words) phrases.emplace_back(line, lexicon, phones);
     if (withSentences) {
-        for (const auto& line : list.sentences) phrases.emplace_back(line, lexicon, acousticModel.phones());
+        for (const auto& line : list.sentences) phrases.emplace_back(line, lexicon, phones);
     }
     return phrases;
 }
@@ -56,17 +97,36 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     const auto speech = VoiceSignal::trimmed(recording);
     if (!speech) return {};
 
+    // Each speed is heard by its own model, and every phrase is aligned with a speed as soon as that speed has been
+    // heard, side by side. The result is the same as one after the other.
+    const auto slowdowns = slowdownsFor(*speech);
+    struct Hearing {
+        SenoneCosts costs;
+        Background background;
+    };
+    const auto hear = [&](std::size_t pass) {
+        AcousticModel& acousticModel = acousticModels.at(pass);
+        auto costs = acousticModel.score(VoiceSignal::resampled(*speech, AcousticModel::sampleRate, slowdowns[pass]));
+        auto background = Background::of(costs, acousticModel.phones());
+        return Hearing{std::move(costs), std::move(background)};
+    };
+    std::vector<std::shared_future<Hearing>> hearings;
+    for (std::size_t pass = 0; pass < slowdowns.size(); ++pass) {
+        hearings.push_back(std::async(std::launch::async, hear, pass).share());
+    }
+    std::vector<std::optional<PhraseScore>> aligned(slowdowns.size() * phrases.size());
+    runSpread(aligned.size(), alignmentThreads(), [&](std::size_t task) {
+        const Hearing& hearing = hearings[task / phrases.size()].get();
+        aligned[task] = phrases[task % phrases.size()].align(hearing.costs, hearing.background);
+    });
+
     std::map<std::string, PhraseScore> best;
-    for (const double slowdown : slowdownsFor(*speech)) {
-        const auto costs = acousticModel.score(VoiceSignal::resampled(*speech, AcousticModel::sampleRate, slowdown));
-        const auto background = Background::of(costs, acousticModel.phones());
-        for (const auto& phrase : phrases) {
-            auto score = phrase.align(costs, background);
-            if (!score) continue;
-            speedUp(*score, slowdown);
-            const auto [kept, isFirst] = best.try_emplace(score->line, *score);
-            if (score->cost < kept->second.cost) kept->second = *score;
-        }
+    for (std::size_t task = 0; task < aligned.size(); ++task) {
+        auto& score = aligned[task];
+        if (!score) continue;
+        speedUp(*score, slowdowns[task / phrases.size()]);
+        const auto [kept, isFirst] = best.try_emplace(score->line, *score);
+        if (score->cost < kept->second.cost) kept->second = *score;
     }
 
     std::vector<PhraseScore> scores;

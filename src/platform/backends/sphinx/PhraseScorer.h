@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/Recognizer.h"
@@ -21,8 +22,12 @@ public:
     std::vector<PhraseScore> score(const Utterance& recording, const std::vector<PhraseModel>& phrases);
 
 private:
+    // How many speeds a recording is heard at, at most.
+    static constexpr std::size_t mostSlowdowns = 2;
+
     std::filesystem::path folder;
-    AcousticModel acousticModel;
+    // One per speed, so that the speeds are scored side by side.
+    std::array<AcousticModel, mostSlowdowns> acousticModels;
 };
 
 }  // namespace kz

@@ -7,6 +7,7 @@
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/view/interfaces/AccountCreationView.h"
 #include "app/view/interfaces/ThemeStrip.h"
 #include "app/view/popups/APopUp.h"
 #include "drive/ParentAccount.h"
@@ -80,6 +81,8 @@ void leaveScreen(Driver& driver) {
 
 // The first profile in view.
 void openProfile(Driver& driver) {
+    // The form that changes a profile lies over the row of profiles, and leads back to it page by page.
+    if (!Driver::findAll<AccountCreationView>().empty()) return driver.tap("btnBack");
     tapIfInReach(driver, "btnExitEditMode");
     for (const auto& profile : AccountManager::getAccountDataList()) {
         if (tapIfInReach(driver, "avatarContainer." + profile->id)) return;

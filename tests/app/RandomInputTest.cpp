@@ -59,13 +59,23 @@ std::string at() {
     return " at " + std::to_string(static_cast<int>(now().count())) + " s";
 }
 
+// The seed also picks the shape of the screen, and whether it is Advent, when the calendar opens its doors.
+HeadlessOptions machineFor(const std::string& edition, std::uint64_t seed) {
+    constexpr std::array screens{Size{1334, 750}, Size{1024, 768}, Size{2436, 1125}};
+    constexpr auto advent = std::chrono::sys_days(std::chrono::year(2026) / 12 / 14) + 10h;
+    HeadlessOptions machine{.edition = edition, .os = seed % 2 == 0 ? Os::ios : Os::android, .seed = seed};
+    machine.size = screens.at(seed / 2 % screens.size());
+    if (seed / 6 % 2 == 1) machine.startTime = advent.time_since_epoch();
+    return machine;
+}
+
 class RandomInputTest : public AppTest, public testing::WithParamInterface<const char*> {};
 
 // --gtest_random_seed=N gives another run; KIVOZAM_RANDOM_MINUTES=N a longer one, through every theme and game.
 TEST_P(RandomInputTest, LeadsToNoErrorAndNoDeadEnd) {
     const std::string edition = GetParam();
     const auto seed = static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed)) + edition.size();
-    launch({.machine = {.edition = edition, .os = seed % 2 == 0 ? Os::ios : Os::android, .seed = seed}});
+    launch({.machine = machineFor(edition, seed)});
     const auto wander = [this] {
         for (const Seconds end = now() + 30s; now() < end && !Runtime::current().hasExited();) doAnything(*app);
         app->machine().device().setConnection(Connection::local);

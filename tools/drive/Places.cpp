@@ -38,7 +38,7 @@ const std::vector<Place> places{
 };
 
 // What leads out of a screen or pop-up that is not on the way. The first of these that is in reach is tapped.
-constexpr std::array exits{"btnOk", "btnYes", "btnClose", "btnQuit", "btnBack"};
+constexpr std::array exits{"btnOk", "btnYes", "btnClose", "btn_cancel", "btnQuit", "btnBack"};
 
 const Place& placeNamed(std::string_view name) {
     const auto found = std::ranges::find(places, name, &Place::name);

@@ -7,6 +7,7 @@
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/view/MainView.h"
 #include "app/view/interfaces/AccountCreationView.h"
 #include "app/view/interfaces/ThemeStrip.h"
 #include "app/view/popups/APopUp.h"
@@ -60,6 +61,8 @@ bool tapIfInReach(Driver& driver, const std::string& path) {
 // Lets a screen finish coming in, and gets its tutorial out of the way.
 void settle(Driver& driver) {
     driver.wait(700ms);
+    // On iOS, the app covers itself on its return from the background until the recogniser listens again.
+    driver.waitUntil([] { return !MainView::isLoadingActive; }, 30s);
     if (Driver::screen() == "ActivitySelectionView") {
         const auto armed = [] { return SWFAssetsManager::kivoBookSWFLoadingComplete; };
         driver.waitUntil([&] { return armed() || Driver::screen() != "ActivitySelectionView"; }, 60s);

@@ -14,6 +14,15 @@ TEST_F(PlacesTest, LeavesAProfileBeingChangedOnIos) {
     EXPECT_EQ(AccountManager::getAccount("0")->username, "Kid 0");
 }
 
+TEST_F(PlacesTest, WaitsForTheCoverThatIosPutsUpOnTheReturnFromTheBackground) {
+    launchWithProfiles(2, {.machine = {.os = Os::ios}});
+    openPlace(*app, "profiles");
+    app->tap("btnDeleteMode");
+    app->setActive(false);
+    app->setActive(true);
+    openPlace(*app, "sections");
+}
+
 TEST_F(PlacesTest, LeavesAParentsQuestionOnIos) {
     launchOnPhone({.machine = {.os = Os::ios}});
     openPlace(*app, "parents");

@@ -104,10 +104,10 @@ TEST_P(RandomInputTest, LeadsToNoErrorAndNoDeadEnd) {
     const Seconds end = now() + longerRun();
     for (std::string theme = "toys"; tour(theme) && now() < end;) {
         theme = Random::pick(playableThemes(edition));
-        const std::string game = theme + " " + (Random::index(2) == 0 ? "comp" : "exp");
+        const std::string type = Random::index(2) == 0 ? "comp" : "exp";
         const int level = 1 + Random::index(3);
-        const bool played = step("playing " + game + " " + std::to_string(level), [&] {
-            startGame(*app, theme, game.substr(theme.size() + 1), level);
+        const bool played = step("playing " + theme + " " + type + " " + std::to_string(level), [&] {
+            startGame(*app, theme, type, level);
             play(*app, Random::index(3) == 0 ? Skill::perfect : Skill::random, Seconds(Random::between(5, 120)));
         });
         if (!played) break;

@@ -61,7 +61,8 @@ bool tapIfInReach(Driver& driver, const std::string& path) {
 // Lets a screen finish coming in, and gets its tutorial out of the way.
 void settle(Driver& driver) {
     driver.wait(700ms);
-    // On iOS, the app covers itself on its return from the background until the recogniser listens again.
+    // A loading cover takes the taps; on iOS, one stands over the app for a moment after its return from the
+    // background.
     driver.waitUntil([] { return !MainView::isLoadingActive; }, 30s);
     if (Driver::screen() == "ActivitySelectionView") {
         const auto armed = [] { return SWFAssetsManager::kivoBookSWFLoadingComplete; };

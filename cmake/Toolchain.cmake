@@ -24,6 +24,11 @@ if(KIVOZAM_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzer follows the coverage of every library, not only of its own targets.
+if(KIVOZAM_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -13,10 +13,18 @@ void submit(Driver& driver, const std::string& button) {
     driver.wait(100ms);
 }
 
+bool isTypingIn(const std::string& input) {
+    const auto* field = dynamic_cast<const Sprite*>(Driver::find(input));
+    const Ref<DisplayObject>& focus = stage().focus();
+    return field && focus && field->contains(focus);
+}
+
 }  // namespace
 
 void fillIn(Driver& driver, const std::string& input, const std::string& text) {
-    driver.tap(input);
+    // A form still gliding from a swipe moves away under a tap, and a parent taps again.
+    constexpr int mostTaps = 4;
+    for (int taps = 0; taps < mostTaps && !isTypingIn(input); ++taps) driver.tap(input);
     driver.window().pressKey(Key::selectAll);
     driver.window().pressKey(Key::erase);
     driver.type(text);

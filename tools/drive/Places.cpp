@@ -7,6 +7,8 @@
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/view/MainView.h"
+#include "app/view/interfaces/AccountCreationView.h"
 #include "app/view/interfaces/ThemeStrip.h"
 #include "app/view/popups/APopUp.h"
 #include "drive/ParentAccount.h"
@@ -37,7 +39,7 @@ const std::vector<Place> places{
 };
 
 // What leads out of a screen or pop-up that is not on the way. The first of these that is in reach is tapped.
-constexpr std::array exits{"btnOk", "btnYes", "btnClose", "btnQuit", "btnBack"};
+constexpr std::array exits{"btnOk", "btnYes", "btnClose", "btn_cancel", "btnQuit", "btnBack"};
 
 const Place& placeNamed(std::string_view name) {
     const auto found = std::ranges::find(places, name, &Place::name);
@@ -59,6 +61,9 @@ bool tapIfInReach(Driver& driver, const std::string& path) {
 // Lets a screen finish coming in, and gets its tutorial out of the way.
 void settle(Driver& driver) {
     driver.wait(700ms);
+    // A loading cover takes the taps; on iOS, one stands over the app for a moment after its return from the
+    // background.
+    driver.waitUntil([] { return !MainView::isLoadingActive; }, 30s);
     if (Driver::screen() == "ActivitySelectionView") {
         const auto armed = [] { return SWFAssetsManager::kivoBookSWFLoadingComplete; };
         driver.waitUntil([&] { return armed() || Driver::screen() != "ActivitySelectionView"; }, 60s);
@@ -80,6 +85,8 @@ void leaveScreen(Driver& driver) {
 
 // The first profile in view.
 void openProfile(Driver& driver) {
+    // The form that changes a profile lies over the row of profiles, and leads back to it page by page.
+    if (!Driver::findAll<AccountCreationView>().empty()) return driver.tap("btnBack");
     tapIfInReach(driver, "btnExitEditMode");
     for (const auto& profile : AccountManager::getAccountDataList()) {
         if (tapIfInReach(driver, "avatarContainer." + profile->id)) return;

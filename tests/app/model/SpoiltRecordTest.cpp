@@ -34,6 +34,8 @@ protected:
             runFor(1s);
             AccountManager::finishActivity();
             profile->updateQuizSummary("farm", 4);
+            profile->myKivoData.buyItem(1);
+            profile->updateCurrentMyKivoSessionSummary(1, true, true);
             EXPECT_THAT(profile->getThemeStarScore("colors"), testing::Ge(0));
             EXPECT_THAT(profile->myKivoData.hunger, testing::AllOf(testing::Ge(0), testing::Le(100)));
         }
@@ -42,6 +44,17 @@ protected:
 
     Mutations mutations;
 };
+
+// Every number in the record set to that value, as a spoilt or hostile record may have them.
+nlohmann::json withEveryNumber(nlohmann::json record, std::int64_t value) {
+    if (record.is_number()) return value;
+    if (!record.is_structured()) return record;
+    for (auto& item : record) item = withEveryNumber(item, value);
+    return record;
+}
+
+constexpr std::array extremes{std::int64_t{std::numeric_limits<int>::max()},
+                              std::int64_t{std::numeric_limits<int>::min()}};
 
 TEST_F(SpoiltRecordTest, InTheLocalStore) {
     const File store = File::storage("KivoZamEnglish.json");
@@ -53,6 +66,29 @@ TEST_F(SpoiltRecordTest, InTheLocalStore) {
         restart();
         playWithEveryProfile();
         EXPECT_TRUE(nlohmann::json::accept(store.read()));
+    }
+}
+
+TEST_F(SpoiltRecordTest, WithNumbersAtTheEndsOfTheirRange) {
+    const File store = File::storage("KivoZamEnglish.json");
+    const Bytes sound = store.read();
+    for (const std::int64_t extreme : extremes) {
+        SCOPED_TRACE(extreme);
+        store.write(withEveryNumber(nlohmann::json::parse(sound), extreme).dump());
+        restart();
+        playWithEveryProfile();
+
+        bool restored = false;
+        APIManager& api = APIManager::getInstance();
+        api.accountDataReceived.addOnce(this, [&](const nlohmann::json& record) {
+            DataFormat::restoreAccountData(record);
+            restored = true;
+        });
+        const std::string answer = withEveryNumber(nlohmann::json::parse(DataFormat::toMongoFormat()), extreme).dump();
+        scriptHttp().answer = [=](const HttpRequest&) { return HttpResponse{200, answer}; };
+        api.getAccoutData("code");
+        runUntil([&] { return restored; });
+        playWithEveryProfile();
     }
 }
 

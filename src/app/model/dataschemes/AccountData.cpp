@@ -27,7 +27,8 @@ void AccountData::create(std::string name, std::string avatarCode) {
 }
 
 void AccountData::startUsing() {
-    ++useCounter;
+    // Counts read from outside may stand at the top of their range, where they stay.
+    useCounter = toInt(useCounter + 1.0);
     // The last use may have ended with the app rather than with the profile.
     finishPetSession();
 
@@ -80,9 +81,9 @@ void AccountData::updateActivitySummary(const std::string& theme, const std::str
                                     .wrongAnswers = summary.errors(),
                                     .date = DataFormat::currentTimestamp(),
                                     .chiliScore = summary.chiliScore});
-    ++summary.useCounter;
+    summary.useCounter = toInt(summary.useCounter + 1.0);
     activitySummaries[key] = summary;
-    totalChiliCounter += summary.chiliScore;
+    totalChiliCounter = toInt(totalChiliCounter + static_cast<double>(summary.chiliScore));
     // This also saves.
     myKivoData.updateGaugesAfterActivity(summary.chiliScore);
 }
@@ -91,9 +92,9 @@ void AccountData::updateCurrentMyKivoSessionSummary(int price, bool isPotion, bo
     if (myKivoSessionSummaries.empty() || myKivoSessionSummaries.back().isFinished)
         myKivoSessionSummaries.emplace_back();
     MyKivoSessionSummary& session = myKivoSessionSummaries.back();
-    session.chiliSpent += price;
-    if (isPotion) ++session.potionBought;
-    if (isRepetition) ++session.kivoRepetition;
+    session.chiliSpent = toInt(session.chiliSpent + static_cast<double>(price));
+    if (isPotion) session.potionBought = toInt(session.potionBought + 1.0);
+    if (isRepetition) session.kivoRepetition = toInt(session.kivoRepetition + 1.0);
     session.hunger = toInt(myKivoData.hunger);
     session.social = toInt(myKivoData.social);
     session.chiliCounter = myKivoData.chiliCounter;

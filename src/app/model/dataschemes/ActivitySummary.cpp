@@ -18,12 +18,14 @@ void ActivitySummary::incrementWordValidScore(const std::string& word) {
     ++gameGoodAnswers;
     WordScore& score = scorePerWords[word];
     // Level 1 is discovery: it shows nothing about what the child knows.
-    if (AccountManager::currentActivityLevel > 1) ++score.valid;
+    // Stored counts may stand at the top of their range, where they stay.
+    if (AccountManager::currentActivityLevel > 1) score.valid = toInt(score.valid + 1.0);
 }
 
 void ActivitySummary::incrementWordErrorScore(const std::string& word) {
     ++gameErrors;
-    ++scorePerWords[word].errors;
+    WordScore& score = scorePerWords[word];
+    score.errors = toInt(score.errors + 1.0);
 }
 
 int ActivitySummary::stars() const {

@@ -59,13 +59,13 @@ std::string MyKivoData::getMood(bool updateInactivity) {
 }
 
 void MyKivoData::updateGaugesAfterActivity(int chiliScore) {
-    chiliCounter += chiliScore;
+    chiliCounter = toInt(chiliCounter + static_cast<double>(chiliScore));
     setGauges(hunger - ACTIVITY_GAUGE_LOSS, social - ACTIVITY_GAUGE_LOSS);
     save();
 }
 
 void MyKivoData::buyItem(int price) {
-    chiliCounter -= price;
+    chiliCounter = toInt(chiliCounter - static_cast<double>(price));
     increaseXP(price);
 }
 
@@ -108,7 +108,7 @@ std::size_t MyKivoData::getStageIndex() const {
 }
 
 void MyKivoData::increaseXP(int xpIncrease) {
-    xp += xpIncrease;
+    xp = toInt(xp + static_cast<double>(xpIncrease));
     save();
 }
 

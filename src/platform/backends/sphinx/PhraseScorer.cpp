@@ -21,7 +21,7 @@ std::vector<double> slowdownsForPitch(std::optional<double> pitch) {
 std::vector<double> slowdownsFor(const Utterance& speech) {
     // Scoring a long sentence twice would keep the child waiting.
     constexpr double longestSecondsScoredTwice = 2;
-    const auto both = slowdownsForPitch(VoiceSignal::pitchOf(speech));
+    auto both = slowdownsForPitch(VoiceSignal::pitchOf(speech));
     if (static_cast<double>(speech.samples.size()) <= longestSecondsScoredTwice * speech.rate) return both;
     return {(both.front() + both.back()) / 2};
 }

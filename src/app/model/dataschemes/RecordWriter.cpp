@@ -34,7 +34,7 @@ public:
         }
         // Without a fraction the database would take the number for an integer.
         const std::string digits = Text::fromNumber(value);
-        text += digits.find_first_of(".e") == digits.npos ? digits + ".0" : digits;
+        text += digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits;
     }
 
     void write(const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <algorithm>
+#include <cmath>
 
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"

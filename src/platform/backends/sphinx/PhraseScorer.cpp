@@ -1,6 +1,7 @@
 #include "platform/backends/sphinx/PhraseScorer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/PhraseList.h"
 #include "platform/backends/sphinx/VoiceSignal.h"

@@ -20,14 +20,14 @@ class UnsyncedFiles final : public Files {
 public:
     explicit UnsyncedFiles(std::shared_ptr<Files> real) : real(std::move(real)) {}
 
-    Path folder(Folder folder) const override { return real->folder(folder); }
-    bool exists(const Path& file) const override { return real->exists(file); }
-    Bytes read(const Path& file) const override { return real->read(file); }
+    [[nodiscard]] Path folder(Folder folder) const override { return real->folder(folder); }
+    [[nodiscard]] bool exists(const Path& file) const override { return real->exists(file); }
+    [[nodiscard]] Bytes read(const Path& file) const override { return real->read(file); }
     void write(const Path& file, BytesView data, Durability) override { real->write(file, data, Durability::eventual); }
     void move(const Path& from, const Path& to) override { real->move(from, to); }
     void remove(const Path& file) override { real->remove(file); }
     Lock tryLock(const Path& file) override { return real->tryLock(file); }
-    std::uintmax_t spaceAvailable() const override { return real->spaceAvailable(); }
+    [[nodiscard]] std::uintmax_t spaceAvailable() const override { return real->spaceAvailable(); }
 
 private:
     std::shared_ptr<Files> real;
@@ -35,7 +35,7 @@ private:
 
 // A child who has played every activity of the largest edition several times.
 Ref<AccountData> fullProfile() {
-    const auto account = make<AccountData>();
+    auto account = make<AccountData>();
     account->create("Alexandra", "001");
     account->myKivoSessionSummaries.resize(petSessions);
     for (const std::string& theme : ActivityContent::getThemeList()) {

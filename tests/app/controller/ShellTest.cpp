@@ -20,7 +20,8 @@ TEST(VersionTest, IsComparedNumberByNumber) {
 TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
     launch();
     std::string heard;
-    Owner screen, popUp;
+    Owner screen;
+    Owner popUp;
     AndroidHelper::instance().onBackAndroid(&screen).add(&screen, [&] { heard += "screen "; });
     AndroidHelper::instance().onBackAndroid(&popUp).add(&popUp, [&] {
         heard += "pop-up ";
@@ -47,9 +48,9 @@ TEST_F(ShellTest, OnlyALongStayInTheBackgroundEndsTheApp) {
 TEST_F(ShellTest, EveryMicrophoneCheckEndsInAllowedOrGivenUp) {
     using enum Authorisation;
     const struct {
-        Authorisation status;
+        Authorisation status{};
         std::optional<Authorisation> answer;
-        const char* steps;
+        const char* steps = nullptr;
     } cases[] = {
         {authorised, denied, "allowed "},
         {notDetermined, authorised, "allowed "},

@@ -1,5 +1,8 @@
 #include "pack/pictures/SvgFile.h"
 
+#include <algorithm>
+#include <set>
+
 namespace kz::pack {
 namespace {
 
@@ -132,6 +135,7 @@ void SvgFile::addDefinitions(svg::Node root, const Variables& values) const {
     };
     note(root);
     svg::Node definitions = root.prepend_child("defs");
+    // NOLINTNEXTLINE(modernize-loop-convert): the loop adds to `wanted` as it goes
     for (std::size_t next = 0; next < wanted.size(); ++next) {
         const auto found = elements.find(wanted[next]);
         if (found == elements.end() || !present.insert(wanted[next]).second) continue;

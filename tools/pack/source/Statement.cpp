@@ -1,5 +1,6 @@
 #include "pack/source/Statement.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "pack/source/Arithmetic.h"

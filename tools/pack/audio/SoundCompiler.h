@@ -17,8 +17,8 @@ public:
     ~SoundCompiler();
 
     // Cheap, and throws for an unknown effect or score. Changes whenever the compiled sound would.
-    std::string fingerprint(
-        const SoundDescription& sound) const;  // NOLINT(modernize-use-nodiscard): also called for its throw
+    // NOLINTNEXTLINE(modernize-use-nodiscard): also called for its throw alone
+    std::string fingerprint(const SoundDescription& sound) const;
     // One MP3 file for each description, in order. Works in parallel; a large batch is much quicker than many small.
     [[nodiscard]] std::vector<Bytes> compile(const std::vector<SoundDescription>& sounds) const;
     // The interface's and the pet's sounds, named by their paths below "<edition id>/localAssets/sounds/".

@@ -39,7 +39,7 @@ svg::Node appendStyleOf(svg::Node parent, svg::Node source, const Variables& val
 SvgFile::SvgFile(Path path, Bytes contents) : file(std::move(path)), text(std::move(contents)) {
     const auto result = document.load_buffer(text.data(), text.size());
     if (!result) throw SourceError(placeAt(result.offset), result.description());
-    for (const svg::Node node : svg::elementsOf(document)) {
+    for (const svg::Node node : svg::elementsOf(document.root())) {
         const std::string id = node.attribute("id").value();
         if (!svg::is(node, "symbol")) {
             elements.emplace(id, node);

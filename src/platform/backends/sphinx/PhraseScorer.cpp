@@ -71,6 +71,7 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     }
 
     std::vector<PhraseScore> scores;
+    scores.reserve(best.size());
     for (auto& entry : best) scores.push_back(std::move(entry.second));
     std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
     return scores;

@@ -38,7 +38,8 @@ void EditionBuilder::build(const std::set<std::string>& only) {
         if (isGame && !exists(workshop.themeFolder(plan.theme) / (plan.type + ".clips"))) {
             std::filesystem::remove(layout.library(plan));
         } else if (!exists(layout.library(plan)) || !stamp(plan.name()).isCurrent()) {
-            jobs.add(title + plan.name(), [this, &library = libraries.emplace_back(plan)] { compile(library); });
+            jobs.add(title + plan.name(),
+                     [this, &library = libraries.emplace_back(Unfinished{plan})] { compile(library); });
         }
     }
     jobs.add("", [this] { writeFontsAndTexts(); });

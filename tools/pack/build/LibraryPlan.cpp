@@ -25,6 +25,7 @@ std::vector<std::vector<Path>> LibraryPlan::sources(const Workshop& workshop) co
 
 std::vector<LibraryPlan> librariesOf(Language language) {
     std::vector<LibraryPlan> plans;
+    plans.reserve(std::size(appLibraryTypes) + Catalogue::themes(language).size() * std::size(themeLibraryTypes));
     for (const char* type : appLibraryTypes) plans.push_back({language, type});
     for (const Catalogue::Topic& topic : Catalogue::themes(language)) {
         for (const char* type : themeLibraryTypes) plans.push_back({language, type, topic.key});

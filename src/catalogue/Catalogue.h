@@ -36,7 +36,7 @@ struct Topic {
     std::vector<Word> words;
 
     // Null for a key of another theme.
-    const Word* find(std::string_view wordKey) const;
+    [[nodiscard]] const Word* find(std::string_view wordKey) const;
 };
 
 // The edition's themes, in the order of its menu.

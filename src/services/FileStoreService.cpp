@@ -13,7 +13,7 @@ std::optional<std::filesystem::path> FileStoreService::localFile(const std::stri
     const std::string name = Url::decode(url.substr(0, url.find_first_of("?#")));
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
     const bool leadsOut = relative.is_absolute() || (!relative.empty() && *relative.begin() == "..");
-    if (leadsOut || name.find('\0') != name.npos) return std::nullopt;
+    if (leadsOut || name.find('\0') != std::string::npos) return std::nullopt;
     return files->folder(Folder::fileStore) / relative;
 }
 

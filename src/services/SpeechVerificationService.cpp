@@ -1,6 +1,7 @@
 #include "services/SpeechVerificationService.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/WaveFile.h"
 

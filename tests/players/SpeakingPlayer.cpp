@@ -1,5 +1,7 @@
 #include "players/SpeakingPlayer.h"
 
+#include <algorithm>
+
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "catalogue/Catalogue.h"

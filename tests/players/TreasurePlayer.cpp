@@ -1,5 +1,7 @@
 #include "players/TreasurePlayer.h"
 
+#include <algorithm>
+
 namespace kz {
 
 void playTreasureHunt(Driver& driver, Numbers020CompView& view, bool right) {

@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <unistd.h>
+#include <span>
 
 #include "runtime/core/Text.h"
 

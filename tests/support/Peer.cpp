@@ -4,6 +4,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
 
 #include <csignal>
 
@@ -15,6 +16,7 @@ Peer::Peer(const std::string& script, std::vector<std::string> arguments) {
     // The system's Python, which is the one that has the packaged modules.
     arguments.insert(arguments.begin(), {"/usr/bin/python3", "-Bu", sourceFolder() / "tests/support/peers" / script});
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
 

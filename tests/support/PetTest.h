@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/ActivityContent.h"
 #include "app/view/interfaces/SoundToolView.h"

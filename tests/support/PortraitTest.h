@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/kzlayout/extensions/elements/TextPElement.h"
 #include "app/view/MainView.h"
 #include "app/view/NavigatorBaseView.h"

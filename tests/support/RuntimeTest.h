@@ -10,9 +10,11 @@ namespace kz {
 
 // A test on the headless platform, without the app. It is also the owner of what the test starts.
 class RuntimeTest : public testing::Test, public Owner {
+public:
+    ~RuntimeTest() override { close(); }
+
 protected:
     explicit RuntimeTest(const HeadlessOptions& options = {}) : machine(options) {}
-    ~RuntimeTest() override { close(); }
 
     void tap(Point at) {
         machine.window().tap(at);

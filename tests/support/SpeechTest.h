@@ -8,9 +8,10 @@ namespace kz {
 
 // A test of the whole app in which something is played into the microphone.
 class SpeechTest : public AppTest, public Owner {
-protected:
+public:
     ~SpeechTest() override { close(); }
 
+protected:
     void start(const std::string& edition, Os os = Os::android) { launch({.machine = {.edition = edition, .os = os}}); }
     HeadlessPlatform& machine() { return app->machine(); }
 

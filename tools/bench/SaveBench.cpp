@@ -17,7 +17,7 @@ constexpr int petSessions = 100;
 
 // A child who has played every activity of the largest edition several times.
 Ref<AccountData> fullProfile() {
-    const auto account = make<AccountData>();
+    auto account = make<AccountData>();
     account->create("Alexandra", "001");
     account->myKivoSessionSummaries.resize(petSessions);
     for (const std::string& theme : ActivityContent::getThemeList()) {

@@ -43,12 +43,15 @@ std::vector<std::string> otherKeys(const Catalogue::Topic& theme, const std::str
 }
 
 void measureWords(Driver& driver, Language language, double target) {
-    Share right, high, wrong;
+    Share right;
+    Share high;
+    Share wrong;
     std::vector<double> delays;
     const fs::path folder = recordingsOf(language);
     for (const auto& file : pack::filesBelow(folder / "plain")) {
         const auto name = Text::split(file.filename().string(), ".");
-        const std::string &theme = name[0], &key = name[1];
+        const std::string& theme = name[0];
+        const std::string& key = name[1];
         Judge judge(driver, theme, 2);
         judge.listen(loadSound(file));
         const auto verdict = judge.verdictOn(key);
@@ -69,7 +72,8 @@ void measureWords(Driver& driver, Language language, double target) {
 
 void measureSentences(Driver& driver, Language language) {
     constexpr std::size_t perTheme = 3;
-    Share right, wrong;
+    Share right;
+    Share wrong;
     std::vector<double> delays;
     for (const auto& theme : Catalogue::themes(language)) {
         // The sounds of an unfinished theme are not published.

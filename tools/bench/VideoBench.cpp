@@ -19,7 +19,7 @@ constexpr double frameMs = 1000.0 / framesPerSecond;
 
 // Twenty seconds of a busy 720p picture with a key frame every two, and a tone from the middle on.
 File makeVideo(const std::filesystem::path& folder) {
-    const File file(folder / "story.mp4");
+    File file(folder / "story.mp4");
     const QString recipe =
         "-v error -f lavfi -i testsrc2=size=1280x720:rate=30 -f lavfi -i aevalsrc='0.5*cos(2*PI*441*t)*gte(t,10)' "
         "-t 20 -pix_fmt yuv420p -preset veryfast -g 60 -movflags +faststart";

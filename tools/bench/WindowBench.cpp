@@ -93,7 +93,8 @@ const Bench::Group window("window", [] {
     // This also leaves an account and a profile, so that the launches go straight home.
     Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
 
-    std::vector<double> firstPictures, homes;
+    std::vector<double> firstPictures;
+    std::vector<double> homes;
     for (int count = 0; count < 5; ++count) {
         const Launch launch = watchLaunch(screen);
         firstPictures.push_back(launch.firstPicture);

@@ -66,7 +66,8 @@ double percentile(std::vector<double> samples, double share) {
 }
 
 double residentMegabytes() {
-    double pages = 0, resident = 0;
+    double pages = 0;
+    double resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }

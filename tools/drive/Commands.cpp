@@ -164,7 +164,7 @@ std::string Commands::run(const std::string& line) {
                                          : std::string(error.what())}};
     }
     answer["screen"] = Driver::screen();
-    answer["errors"] = driver.errors();
+    answer["errors"] = Driver::errors();
     return answer.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

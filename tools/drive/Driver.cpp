@@ -1,7 +1,8 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
 #include <fstream>
-#include <ranges>
+#include <iterator>
 
 #include "app/KivoZam.h"
 #include "app/controller/MainController.h"
@@ -24,10 +25,9 @@ bool isScreen(const DisplayObject& object) {
 
 DisplayObject* topScreenIn(const Sprite& layer) {
     const auto children = layer.children();
-    for (const auto& child : std::views::reverse(children)) {
-        if (isScreen(*child)) return child.get();
-    }
-    return nullptr;
+    const auto top =
+        std::find_if(children.rbegin(), children.rend(), [](const auto& child) { return isScreen(*child); });
+    return top == children.rend() ? nullptr : top->get();
 }
 
 }  // namespace
@@ -114,10 +114,10 @@ std::vector<Ref<DisplayObject>> Driver::shownIn(const Ref<DisplayObject>& root) 
 
 DisplayObject* Driver::find(const std::string& path) {
     const auto shown = shownIn(stage());
-    for (const auto& object : std::views::reverse(shown)) {
-        if (path.ends_with(object->name) && ("." + object->path()).ends_with("." + path)) return object.get();
-    }
-    return nullptr;
+    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&path](const auto& object) {
+        return path.ends_with(object->name) && ("." + object->path()).ends_with("." + path);
+    });
+    return found == shown.rend() ? nullptr : found->get();
 }
 
 std::optional<Point> Driver::touchPoint(const Ref<DisplayObject>& object) {

@@ -1,6 +1,7 @@
 #include "drive/Places.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/KivoZam.h"
 #include "app/activities/ActivityController.h"

@@ -43,7 +43,9 @@ std::vector<Utterance> steadyNoises() {
     std::normal_distribution<float> normal;
     std::vector<Utterance> noises{{std::vector<float>(length)}};
     for (const float amplitude : {0.004F, 0.1F}) {
-        Utterance hiss, rumble, hum;
+        Utterance hiss;
+        Utterance rumble;
+        Utterance hum;
         float smoothed = 0;
         for (int index = 0; index < length; ++index) {
             smoothed = 0.98F * smoothed + 0.2F * normal(random);

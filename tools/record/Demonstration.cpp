@@ -1,5 +1,7 @@
 #include "record/Demonstration.h"
 
+#include <algorithm>
+
 #include "app/activities/ActivityController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
@@ -76,7 +78,7 @@ Bytes Demonstration::record(const pack::Layout& content) const {
     camera.roll();
     play(driver, Skill::perfect, playedLength);
     if (goodAnswers.empty()) play(driver, Skill::perfect, extraTime);
-    if (driver.errors() > 0) throw std::runtime_error("uncaught errors:\n" + driver.errorTexts());
+    if (Driver::errors() > 0) throw std::runtime_error("uncaught errors:\n" + driver.errorTexts());
     if (goodAnswers.empty()) throw std::runtime_error("the player gave no good answer in time");
     camera.footage.endAt(bestEnd(goodAnswers));
     return camera.footage.encode();

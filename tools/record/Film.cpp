@@ -23,7 +23,9 @@ constexpr double loopVolume = 0.5;
 std::vector<Film> listedFilms(const pack::Path& list, Language language) {
     std::vector<Film> films;
     for (const std::string& line : Text::split(pack::readFile(list), "\n")) {
-        std::string clip, destination, edition;
+        std::string clip;
+        std::string destination;
+        std::string edition;
         if (!(std::istringstream(line) >> clip) || clip.starts_with('#')) continue;
         std::istringstream(line) >> clip >> destination >> edition;
         const bool hasPlace = destination.starts_with("app/") || destination.starts_with("store/");
@@ -43,7 +45,7 @@ Bytes recordFilm(const pack::Path& libraryFile, const std::string& clip) {
     Camera camera(filmSize);
     for (const auto& [name, file] : library->data().sounds) {
         soundLibrary().add(name, file);
-        stage().onCapture(name).add(&camera, [&name] {
+        stage().onCapture(name).add(&camera, [&name = name] {
             name.ends_with("_loop") ? soundLibrary().play(name, true, loopVolume) : soundLibrary().play(name);
         });
     }

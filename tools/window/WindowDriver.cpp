@@ -50,7 +50,7 @@ void WindowDriver::run(const std::string& edition, Size size,
             Driver driver(
                 desk.hands, [&desk] { desk.nextFrame(); }, edition);
             script(driver, desk);
-            if (driver.errors() > 0) throw std::runtime_error(driver.errorTexts());
+            if (Driver::errors() > 0) throw std::runtime_error(driver.errorTexts());
         } catch (...) {
             failure = std::current_exception();
         }
@@ -78,7 +78,7 @@ void WindowDriver::nextFrame() {
 }
 
 void WindowDriver::deliverInput() {
-    QWindow& window = dynamic_cast<QWindow&>(*platform().window);
+    auto& window = dynamic_cast<QWindow&>(*platform().window);
     for (const WindowEvent& event : hands.takeEvents()) {
         switch (event.kind) {
             case Kind::pointerDown: sendPointer(window, QEvent::MouseButtonPress, event.position); break;

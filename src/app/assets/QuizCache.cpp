@@ -32,7 +32,7 @@ QuizCache::QuizCache() {
 
 std::optional<File> QuizCache::fileOf(const std::string& url) {
     const std::string name = url.substr(url.rfind('/') + 1);
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != name.npos) return std::nullopt;
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return std::nullopt;
     return File::storage(Constants::APP_ID + "/remoteassets/quiz/" + name);
 }
 

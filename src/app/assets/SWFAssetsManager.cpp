@@ -1,5 +1,7 @@
 #include "app/assets/SWFAssetsManager.h"
 
+#include <algorithm>
+
 #include "app/assets/ThemeFile.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"

@@ -26,7 +26,7 @@ public:
     static void loadActivitySWF();
     static void unloadActivitySWF();
     // Sets the current word book aside until unloadKivoBookSWF. The default is the selected theme.
-    static void loadKivoBookSWF(const std::string& theme = "");
+    static void loadKivoBookSWF(const std::string& wanted = "");
     static void unloadKivoBookSWF();
 
     static bool areThemeAssetsIncluded(std::string_view theme);

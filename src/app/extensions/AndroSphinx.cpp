@@ -1,5 +1,9 @@
 #include "app/extensions/AndroSphinx.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include "app/utils/Debugger.h"
 #include "app/utils/Misc.h"
 #include "platform/Device.h"
@@ -26,8 +30,10 @@ void copyAll(const fs::path& source, const fs::path& destination) {
 std::string shortened(const fs::path& path) {
     constexpr std::string_view maker = "larko.";
     const std::string text = path.string();
-    const auto found = std::ranges::search(text, maker, {}, [](unsigned char letter) { return std::tolower(letter); });
-    return found.empty() ? text : std::string(found.end(), text.end());
+    const auto found = std::search(text.begin(), text.end(), maker.begin(), maker.end(), [](char letter, char wanted) {
+        return std::tolower(static_cast<unsigned char>(letter)) == wanted;
+    });
+    return found == text.end() ? text : std::string(found + std::ssize(maker), text.end());
 }
 
 }  // namespace

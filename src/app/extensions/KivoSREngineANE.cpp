@@ -1,5 +1,7 @@
 #include "app/extensions/KivoSREngineANE.h"
 
+#include <cmath>
+
 #include "app/model/constants/Constants.h"
 #include "app/utils/Debugger.h"
 #include "platform/Device.h"

@@ -9,7 +9,7 @@ class Shape;
 
 // A text input of the landscape screens, with its top left corner at the origin, an optional rounded border and a tap
 // zone larger than itself. It moves, scales and hides with its parents. Once it has left the stage it is finished.
-class NativeText : public Sprite {
+class NativeText final : public Sprite {
 public:
     explicit NativeText(int numberOfLines = 1);
 

@@ -98,7 +98,8 @@ std::string getThemeAvailabilityDate(const std::string& theme) {
 std::vector<ThemeSelection> getThemeSelectionList() {
     std::vector<ThemeSelection> list;
     for (const std::string& theme : getThemeList()) list.push_back({theme, getThemeAvailabilityDate(theme)});
-    std::ranges::stable_partition(list, [](const ThemeSelection& entry) { return entry.label == AVAILABLE; });
+    std::stable_partition(list.begin(), list.end(),
+                          [](const ThemeSelection& entry) { return entry.label == AVAILABLE; });
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "app/model/SRResultErrorMatrix.h"
 
 #include <algorithm>
+#include <span>
 
 #include "app/model/api/APIManager.h"
 #include "app/model/dataschemes/UserData.h"

@@ -58,7 +58,7 @@ std::string removeAccents(std::string_view text, bool ignoreGn) {
     std::u32string plain;
     for (const char32_t letter : Text::decode(text)) {
         const auto* rule = std::ranges::find_if(simplifications, [letter](const Simplification& one) {
-            return one.letters.find(letter) != one.letters.npos;
+            return one.letters.find(letter) != std::u32string_view::npos;
         });
         const bool stays = rule == std::end(simplifications) || (ignoreGn && (letter == U'ñ' || letter == U'Ñ'));
         plain += stays ? std::u32string_view(&letter, 1) : rule->plain;

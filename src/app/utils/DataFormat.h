@@ -12,7 +12,7 @@ namespace kz::DataFormat {
 int currentTimestamp();
 
 struct Date {
-    std::chrono::year_month_day day;
+    std::chrono::year_month_day day{};
     std::chrono::hh_mm_ss<std::chrono::seconds> time;
 };
 // In the device's time zone.

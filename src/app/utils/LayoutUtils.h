@@ -14,7 +14,7 @@ inline void placeNativeTextOn(NativeText& nativeText, const DisplayObject& place
 // A field of a parent's form. The font size is in design units, the rest in the form's own.
 inline Ref<NativeText> addFormField(Sprite& form, std::string name, Point place, double width, int fontSize = 20,
                                     int lines = 1) {
-    const auto input = form.add<NativeText>(lines);
+    auto input = form.add<NativeText>(lines);
     input->name = std::move(name);
     input->setFontFamily("Tahoma");
     input->setFontSize(fontSize);

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <algorithm>
+#include <cmath>
 
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
@@ -22,7 +23,7 @@ namespace {
 const std::string lettersAndDigits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool isWordOf(std::string_view text, const std::string& alsoAllowed) {
-    return !text.empty() && text.find_first_not_of(lettersAndDigits + alsoAllowed) == text.npos;
+    return !text.empty() && text.find_first_not_of(lettersAndDigits + alsoAllowed) == std::string_view::npos;
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ double Map(double value, double minA, double maxA, double minB, double maxB) {
 
 bool isStringEmail(std::string_view text) {
     const auto at = text.find('@');
-    if (at == text.npos || !isWordOf(text.substr(0, at), "_.-")) return false;
+    if (at == std::string_view::npos || !isWordOf(text.substr(0, at), "_.-")) return false;
     const std::vector<std::string> domain = Text::split(text.substr(at + 1), ".");
     return domain.size() >= 2 && domain.back().size() >= 2 && isWordOf(domain.back(), "") &&
            std::ranges::all_of(domain, [](const std::string& label) { return isWordOf(label, "-"); });

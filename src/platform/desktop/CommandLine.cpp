@@ -1,6 +1,8 @@
 #include "platform/desktop/CommandLine.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 
 namespace kz {
 namespace {

@@ -48,6 +48,7 @@ Qt::CursorShape shapeOf(Window::Cursor cursor) {
 // A part of an image that shares its memory and counts in device pixels.
 QImage partOf(const QImage& image, const QRect& wanted) {
     const QRect part = wanted & image.rect();
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): scanLine() could detach, and the painting go to a copy
     auto* first = const_cast<uchar*>(image.constScanLine(part.y())) + part.x() * image.depth() / 8;
     return {first, part.width(), part.height(), image.bytesPerLine(), image.format()};
 }

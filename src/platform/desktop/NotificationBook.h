@@ -11,7 +11,7 @@ namespace kz {
 // The local notifications that have not been shown yet, kept in the storage folder.
 class NotificationBook {
 public:
-    explicit NotificationBook(std::shared_ptr<Files> files);
+    explicit NotificationBook(std::shared_ptr<Files> storage);
 
     void schedule(const LocalNotification& notification);
     void cancel(int id);

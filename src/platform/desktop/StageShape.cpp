@@ -1,5 +1,8 @@
 #include "platform/desktop/StageShape.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kz {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessWindow.h"
 
+#include <algorithm>
+
 #include "runtime/core/Text.h"
 
 namespace kz {

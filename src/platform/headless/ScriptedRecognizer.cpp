@@ -1,5 +1,7 @@
 #include "platform/headless/ScriptedRecognizer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 

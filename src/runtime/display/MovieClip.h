@@ -19,7 +19,7 @@ class MovieClip : public Sprite {
 public:
     // An empty clip of one frame.
     MovieClip() = default;
-    explicit MovieClip(ClipSource source);
+    explicit MovieClip(ClipSource from);
 
     ~MovieClip() override;
 

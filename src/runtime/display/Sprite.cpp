@@ -1,7 +1,6 @@
 #include "runtime/display/Sprite.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"
@@ -104,8 +103,8 @@ bool Sprite::covers(Point local) const {
 
 DisplayObject::Hit Sprite::hitAt(Point local) {
     if (!touchChildren) return {.target = touchable && covers(local) ? this : nullptr};
-    for (const auto& child : std::views::reverse(childList)) {
-        const Hit hit = child->hitFromParent(local);
+    for (auto child = childList.rbegin(); child != childList.rend(); ++child) {
+        const Hit hit = (*child)->hitFromParent(local);
         if (hit.target) return hit;
         if (hit.art && touchable) return {.target = this};
     }

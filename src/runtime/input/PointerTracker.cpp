@@ -1,7 +1,6 @@
 #include "runtime/input/PointerTracker.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
@@ -100,8 +99,8 @@ void PointerTracker::hover(DisplayObject* target) {
     for (const auto& object : left) {
         if (lacks(entered, object)) send(*object, Event::rollOut, false);
     }
-    for (const auto& object : std::views::reverse(entered)) {
-        if (lacks(left, object)) send(*object, Event::rollOver, false);
+    for (auto object = entered.rbegin(); object != entered.rend(); ++object) {
+        if (lacks(left, *object)) send(**object, Event::rollOver, false);
     }
     if (target) send(*target, Event::pointerOver);
 }

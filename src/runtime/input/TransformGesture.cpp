@@ -1,5 +1,7 @@
 #include "runtime/input/TransformGesture.h"
 
+#include <algorithm>
+
 #include "runtime/display/Stage.h"
 
 namespace kz {

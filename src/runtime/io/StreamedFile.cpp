@@ -3,7 +3,7 @@
 namespace kz {
 namespace {
 
-constexpr std::int64_t chunkBytes = 256 * 1024;
+constexpr std::int64_t chunkBytes = std::int64_t{256} * 1024;
 // About 10 s and 30 s of a 720p video.
 constexpr std::int64_t bytesAhead = 12 * chunkBytes;
 constexpr std::int64_t bytesKept = 3 * bytesAhead;

@@ -11,7 +11,7 @@ std::string encode(std::string_view text, std::string_view kept) {
     constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._~";
     std::string encoded;
     for (const char byte : text) {
-        if (plain.find(byte) != plain.npos || kept.find(byte) != kept.npos) {
+        if (plain.find(byte) != std::string_view::npos || kept.find(byte) != std::string_view::npos) {
             encoded += byte;
         } else {
             encoded += '%' + Text::upper(Hashes::hex({&byte, 1}));
@@ -44,7 +44,7 @@ Form decodeForm(std::string_view body) {
     Form fields;
     for (const std::string& pair : Text::split(Text::replaceAll(body, "+", " "), "&")) {
         const auto equals = pair.find('=');
-        if (equals != pair.npos) fields[decode(pair.substr(0, equals))] = decode(pair.substr(equals + 1));
+        if (equals != std::string::npos) fields[decode(pair.substr(0, equals))] = decode(pair.substr(equals + 1));
     }
     return fields;
 }

@@ -1,5 +1,7 @@
 #include "runtime/text/EditableField.h"
 
+#include <algorithm>
+
 #include "platform/Graphics.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"

@@ -17,7 +17,7 @@ public:
     [[nodiscard]] const std::string& text() const { return plain; }
     void setText(std::string text);
     // Markup is b, i, u, font (color, size, face), a (href), br and p, in any case, and the usual entities.
-    void setHtmlText(std::string markup);
+    void setHtmlText(std::string text);
 
     // The format of all text that markup says nothing about.
     [[nodiscard]] const TextFormat& format() const { return baseFormat; }

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
     launch();
     std::string heard;
-    Owner screen, popUp;
+    Owner screen;
+    Owner popUp;
     AndroidHelper::instance().onBackAndroid(&screen).add(&screen, [&] { heard += "screen "; });
     AndroidHelper::instance().onBackAndroid(&popUp).add(&popUp, [&] {
         heard += "pop-up ";
@@ -98,9 +99,9 @@ TEST_F(ShellTest, OnlyALongStayInTheBackgroundEndsTheApp) {
 TEST_F(ShellTest, EveryMicrophoneCheckEndsInAllowedOrGivenUp) {
     using enum Authorisation;
     const struct {
-        Authorisation status;
+        Authorisation status{};
         std::optional<Authorisation> answer;
-        const char* steps;
+        const char* steps = nullptr;
     } cases[] = {
         {authorised, denied, "allowed "},
         {notDetermined, authorised, "allowed "},

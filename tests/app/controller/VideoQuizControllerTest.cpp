@@ -54,7 +54,9 @@ protected:
         launchWithProfiles(1, {.machine = {.edition = "english", .adjust = editStore}});
     }
 
-    void serve(const std::string& ending, Bytes body) { store->replaced[ending] = {.status = 200, .body = body}; }
+    void serve(const std::string& ending, Bytes body) {
+        store->replaced[ending] = {.status = 200, .body = std::move(body)};
+    }
     void serveQuizFile(const std::string& themes, const std::string& version = "1") {
         serve("_en.xml", "<q version='" + version +
                              "'><url cover='videosquiz/covers/::theme::_::type::.png' video='videosquiz/videos/'"

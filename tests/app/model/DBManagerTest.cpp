@@ -103,16 +103,16 @@ TEST_F(DBManagerTest, ARecordWithoutItsIdIsDamageAndNotAFirstRun) {
 TEST_F(DBManagerTest, AFailedSaveAlertsOnlyWhenTheDiskIsNearlyFull) {
     struct FullDisk : Files {
         std::uintmax_t free = 0;
-        Path folder(Folder) const override { return "/full"; }
-        bool exists(const Path&) const override { return false; }
-        Bytes read(const Path&) const override { return {}; }
+        [[nodiscard]] Path folder(Folder) const override { return "/full"; }
+        [[nodiscard]] bool exists(const Path&) const override { return false; }
+        [[nodiscard]] Bytes read(const Path&) const override { return {}; }
         void write(const Path&, BytesView, Durability) override {
             throw std::system_error(ENOSPC, std::generic_category());
         }
         void move(const Path&, const Path&) override {}
         void remove(const Path&) override {}
         Lock tryLock(const Path&) override { return std::make_shared<char>(); }
-        std::uintmax_t spaceAvailable() const override { return free; }
+        [[nodiscard]] std::uintmax_t spaceAvailable() const override { return free; }
     };
     const auto disk = std::make_shared<FullDisk>();
     platform().files = disk;

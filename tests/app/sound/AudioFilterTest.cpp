@@ -25,7 +25,8 @@ TEST(AudioFilterTest, MovesWholePairs) {
     };
     for (const auto& [potion, pairs] : pairsKept) {
         const Samples result = filtered(potion, 1000);
-        for (std::size_t i = 0; i < 2 * pairs.size(); ++i) EXPECT_EQ(result.at(i), 2 * pairs[i / 2] + i % 2) << potion;
+        for (std::size_t i = 0; i < 2 * pairs.size(); ++i)
+            EXPECT_EQ(result.at(i), 2 * pairs[i / 2] + static_cast<int>(i % 2)) << potion;
     }
 }
 

@@ -50,7 +50,8 @@ protected:
         app->wait(700ms);
         const BitmapData whole = SWFAssetsManager::getImage("fruits_big_" + word)->bitmapData();
         const BitmapData seen = shown<Bitmap>("picture").bitmapData();
-        double coloured = 0, revealed = 0;
+        double coloured = 0;
+        double revealed = 0;
         for (int y = 0; y < whole.height(); y += 3) {
             for (int x = 0; x < whole.width(); x += 3) {
                 if (whole.pixel(x, y) >> 24 != 0xFF || whole.pixel(x, y) == 0xFFFFFFFF) continue;

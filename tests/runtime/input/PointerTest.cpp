@@ -12,7 +12,7 @@ class PointerTest : public RuntimeTest {
 protected:
     // A transparent square of 100.
     static Ref<Sprite> addBox(Sprite& parent, const std::string& name, Point at = {}) {
-        const auto box = parent.add<Sprite>();
+        auto box = parent.add<Sprite>();
         box->name = name;
         box->setPosition(at);
         box->add<Shape>()->beginFill(0, 0).drawRect({0, 0, 100, 100});
@@ -46,10 +46,10 @@ TEST_F(PointerTest, TheTargetIsTheDeepestObjectThatTakesTouches) {
 TEST_F(PointerTest, AnEventGoesDownAndUpEvenWhenItsTargetIsRemoved) {
     const auto outer = addBox(stage(), "outer");
     std::vector<std::string> heard;
-    outer->onCapture(Event::pointerDown).add(this, [&] { heard.push_back("down"); });
-    outer->on(Event::pointerDown).add(this, [&] { heard.push_back("up"); });
+    outer->onCapture(Event::pointerDown).add(this, [&] { heard.emplace_back("down"); });
+    outer->on(Event::pointerDown).add(this, [&] { heard.emplace_back("up"); });
     addBox(*outer, "inner")->on(Event::pointerDown).add(this, [&](const Event& event) {
-        heard.push_back("target");
+        heard.emplace_back("target");
         event.target->removeFromParent();
     });
     tap({50, 50});

@@ -73,7 +73,9 @@ TEST(LibraryFile, SurvivesAnyByteOfItsContents) {
         std::vector<Bytef> packed(contents.size());
         uLongf packedLength = packed.size();
         compress(packed.data(), &packedLength, reinterpret_cast<const Bytef*>(changed.data()), changed.size());
-        refused += !errorOf(file.substr(0, headerBytes) + Bytes(packed.begin(), packed.begin() + packedLength)).empty();
+        refused += !errorOf(file.substr(0, headerBytes) +
+                            Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packedLength)))
+                        .empty();
     };
     for (std::size_t at = 0; at < length; ++at) tryReading(Bytes(sound).replace(at, 1, "\xFF"));
     Mutations mutations;

@@ -19,7 +19,8 @@ std::shared_ptr<Mixer::Voice> voiceOf(std::vector<std::int16_t> samples, bool lo
 }
 
 std::vector<std::int16_t> leftOf(Mixer& mixer, std::size_t count) {
-    std::vector<std::int16_t> both(2 * count), left;
+    std::vector<std::int16_t> both(2 * count);
+    std::vector<std::int16_t> left;
     mixer.render(both);
     for (std::size_t index = 0; index < count; ++index) left.push_back(both[2 * index]);
     return left;

@@ -69,7 +69,7 @@ TEST_F(EditableFieldTest, LongTextScrollsToTheCaretInsideTheBox) {
     tap({2, 30});
     EXPECT_GT(field->selectionActiveIndex(), 40);
     const Pixels shot = machine.screenshot();
-    const auto row = shot.argb.begin() + 32 * shot.size.width;
+    const auto row = shot.argb.begin() + std::ptrdiff_t{32} * shot.size.width;
     EXPECT_LT(std::count(row, row + 200, 0xFFFFFFFF), 200);
     EXPECT_EQ(std::count(row + 200, row + 400, 0xFFFFFFFF), 200);
     press({Key::home});

@@ -54,7 +54,9 @@ protected:
         runUntil([&] { return video->position() >= position - 1ms; });
     }
     void runToEnd() {
-        runUntil([this] { return events.find("completed") != events.npos || events.find("failed") != events.npos; });
+        runUntil([this] {
+            return events.find("completed") != std::string::npos || events.find("failed") != std::string::npos;
+        });
     }
 
     // At the viewport's last pixel, with each channel rounded to all or nothing.
@@ -94,7 +96,7 @@ TEST_F(VideoTest, PausesSeeksAndReplays) {
     video->pause();
     for (const auto& [time, color] : {std::pair{2900ms, blue}, {0ms, red}, {1400ms, green}}) {
         video->seek(time);
-        runUntil([&] { return shown() == color; });
+        runUntil([&, wanted = color] { return shown() == wanted; });
         runFor(500ms);
         EXPECT_EQ(shown(), color);
         EXPECT_EQ(video->position(), time);
@@ -117,7 +119,7 @@ TEST_F(VideoTest, SoundKeepsStepWithThePictureAndIgnoresTheMasterVolume) {
     play(stored(sampleVideo()));
     // Where the picture is when the tone comes out of speakers that run at this speed.
     const auto toneHeardAt = [this](double speed) {
-        std::vector<std::int16_t> output(2 * nearest(speed * soundRate / framesPerSecond));
+        std::vector<std::int16_t> output(std::size_t{2} * nearest(speed * soundRate / framesPerSecond));
         runUntil([&] {
             SoundOutput::instance().mixer->render(output);
             return std::ranges::max(output) > 8000;

@@ -11,7 +11,7 @@ using testing::HasSubstr;
 class ClipCompilerTest : public PackTest {
 protected:
     Ref<MovieClip> show(BytesView clips, std::string_view name = "a") {
-        const auto clip = compile(clips)->createClip(name);
+        auto clip = compile(clips)->createClip(name);
         stage().addChild(clip);
         return clip;
     }

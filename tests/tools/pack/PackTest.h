@@ -23,6 +23,7 @@ protected:
     void write(const std::string& name, BytesView text) const { writeFile(content / name, text); }
 
     // Compiles these lines as the listening game of "fruits", and reads the library back as the app would.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): errorOf calls it for its throw alone
     std::shared_ptr<Library> compile(BytesView clips) const {
         write("themes/fruits/comp.clips", clips);
         const Workshop workshop(content, sourceFolder() / "node_modules", machine.dataHome() / "cache");
@@ -34,7 +35,7 @@ protected:
         return std::make_shared<Library>(LibraryFile::read(LibraryFile::write(builder.finish()), "test"));
     }
 
-    std::string errorOf(BytesView clips) const {
+    [[nodiscard]] std::string errorOf(BytesView clips) const {
         try {
             compile(clips);
             return "no error";

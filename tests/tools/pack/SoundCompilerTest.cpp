@@ -47,9 +47,9 @@ TEST_F(SoundCompilerTest, VoicesAreEquallyLoudAndARecordingReplacesOne) {
 
 TEST_F(SoundCompilerTest, FaultsAreNamed) {
     const struct {
-        const char* source;
+        const char* source = nullptr;
         SoundDescription sound;
-        const char* message;
+        const char* message = nullptr;
     } cases[] = {
         {"", {effect, "nothing"}, "no sound effect \"nothing\""},
         {"", {speech, "le shopping", Language::french}, "read as English"},

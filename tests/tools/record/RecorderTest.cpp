@@ -35,7 +35,7 @@ void expectVideo(BytesView file, Seconds shortest, Seconds longest) {
     EXPECT_THAT(std::stod(probe("format=duration")), AllOf(Ge(shortest.count()), Le(longest.count())));
     EXPECT_GT(std::ranges::max(studio.decode({video}).at(0)), 0.1);
 
-    constexpr std::size_t thumbnail = 16 * 9;
+    constexpr std::size_t thumbnail = std::size_t{16} * 9;
     const Bytes pictures =
         Studio::run({"ffmpeg", "-v", "error", "-i", video, "-s", "16x9", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
     EXPECT_NE(pictures.substr(0, thumbnail), pictures.substr(pictures.size() - thumbnail));
@@ -75,7 +75,7 @@ protected:
         for (const char* type : {"interface", "films"}) writeFile(layout.library({spanish, type}), "art");
         writeFile(layout.localAssets() / "sounds/tap.mp3", "sound");
         writeFile(root / "content/films/films.txt", "# comment\nA app/$edition/a.mp4\nB store/b.mp4 english\n");
-        setRecorder("echo \"$@\" | tee -a \"$0.log\"");
+        setRecorder(R"(echo "$@" | tee -a "$0.log")");
     }
 
     void setRecorder(const std::string& script) const {

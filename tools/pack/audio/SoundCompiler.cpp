@@ -115,6 +115,7 @@ std::vector<Bytes> SoundCompiler::compile(const std::vector<SoundDescription>& s
         throw std::runtime_error(Text::join({jobs.faults().begin(), jobs.faults().end()}, "\n"));
 
     std::vector<Bytes> files;
+    files.reserve(sounds.size());
     for (const SoundDescription& sound : sounds) files.push_back(pack::readFile(cached(sound)));
     return files;
 }

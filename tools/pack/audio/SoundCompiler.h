@@ -17,11 +17,12 @@ public:
     ~SoundCompiler();
 
     // Cheap, and throws for an unknown effect or score. Changes whenever the compiled sound would.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): also called for its throw alone
     std::string fingerprint(const SoundDescription& sound) const;
     // One MP3 file for each description, in order. Works in parallel; a large batch is much quicker than many small.
-    std::vector<Bytes> compile(const std::vector<SoundDescription>& sounds) const;
+    [[nodiscard]] std::vector<Bytes> compile(const std::vector<SoundDescription>& sounds) const;
     // The interface's and the pet's sounds, named by their paths below "<edition id>/localAssets/sounds/".
-    std::vector<NamedSound> fixedSounds(Language language) const;
+    [[nodiscard]] std::vector<NamedSound> fixedSounds(Language language) const;
 
 private:
     struct Sources;

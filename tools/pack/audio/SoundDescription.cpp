@@ -20,7 +20,7 @@ SoundDescription describeSound(const std::vector<std::string>& arguments, Langua
     }
     if (arguments.size() == 2 && arguments.front() == "music") return {Kind::music, arguments.back()};
     if (arguments.size() == 1) return {Kind::effect, arguments.front()};
-    throw std::runtime_error("a sound is EFFECT, music SCORE or say es=\"...\" fr=\"...\" en=\"...\"");
+    throw std::runtime_error(R"(a sound is EFFECT, music SCORE or say es="..." fr="..." en="...")");
 }
 
 std::vector<NamedSound> themeVoices(const std::string& theme, const std::string& library, Language language) {

@@ -17,7 +17,8 @@ struct SoundDescription {
     // Only speech has one.
     Language language = Language::english;
 
-    auto operator<=>(const SoundDescription&) const = default;
+    auto operator<=>(const SoundDescription&) const =
+        default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 // A sound and its place: a class name in a library, or a file's path.

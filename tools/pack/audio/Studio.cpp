@@ -44,7 +44,7 @@ pack::Path Studio::newFile(std::string_view extension) {
 }
 
 pack::Path Studio::newFile(std::string_view extension, BytesView contents) {
-    const pack::Path file = newFile(extension);
+    pack::Path file = newFile(extension);
     pack::writeFile(file, contents);
     return file;
 }
@@ -60,6 +60,7 @@ std::vector<Samples> Studio::decode(const std::vector<pack::Path>& files) {
 
 std::vector<Bytes> Studio::encodeMp3(const std::vector<Samples>& sounds) {
     std::vector<pack::Path> files;
+    files.reserve(sounds.size());
     for (const Samples& sound : sounds) {
         files.push_back(newFile(".raw", {reinterpret_cast<const char*>(sound.data()), sound.size() * sizeof(float)}));
     }
@@ -81,6 +82,7 @@ std::vector<Bytes> Studio::convert(const std::vector<pack::Path>& files, const A
     run(command);
 
     std::vector<Bytes> results;
+    results.reserve(outputs.size());
     for (const pack::Path& output : outputs) results.push_back(pack::readFile(output));
     return results;
 }

@@ -15,7 +15,7 @@ Bytes Cache::remember(const std::string& kind, BytesView input, const std::funct
     // A power cut can leave a renamed file empty.
     std::error_code error;
     if (std::filesystem::file_size(file, error) > 0 && !error) return readFile(file);
-    const Bytes made = make();
+    Bytes made = make();
     writeFile(file, made);
     return made;
 }

@@ -1,5 +1,8 @@
 #include "pack/build/EditionBuilder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "pack/build/LibraryBuilder.h"
 #include "pack/speech/SpeechModels.h"
 #include "runtime/core/Text.h"
@@ -19,9 +22,9 @@ std::set<Path> sharedSources(const Path& content) {
 
 }  // namespace
 
-EditionBuilder::EditionBuilder(const Workshop& workshop, const Path& output, Language language, Jobs& jobs)
+EditionBuilder::EditionBuilder(const Workshop& workshop, Path output, Language language, Jobs& jobs)
     : workshop(workshop),
-      output(output),
+      output(std::move(output)),
       language(language),
       jobs(jobs),
       sharedState(Stamp::stateOf(sharedSources(workshop.content))),
@@ -35,7 +38,8 @@ void EditionBuilder::build(const std::set<std::string>& only) {
         if (isGame && !exists(workshop.themeFolder(plan.theme) / (plan.type + ".clips"))) {
             std::filesystem::remove(layout.library(plan));
         } else if (!exists(layout.library(plan)) || !stamp(plan.name()).isCurrent()) {
-            jobs.add(title + plan.name(), [this, &library = libraries.emplace_back(plan)] { compile(library); });
+            jobs.add(title + plan.name(),
+                     [this, &library = libraries.emplace_back(Unfinished{plan})] { compile(library); });
         }
     }
     jobs.add("", [this] { writeFontsAndTexts(); });

@@ -13,7 +13,7 @@ namespace kz::pack {
 // Brings one edition's application folder up to date: fonts, texts, libraries, sounds and dictionaries.
 class EditionBuilder {
 public:
-    EditionBuilder(const Workshop& workshop, const Path& output, Language language, Jobs& jobs);
+    EditionBuilder(const Workshop& workshop, Path output, Language language, Jobs& jobs);
 
     // `only` names libraries ("interface", "fruits-comp") or themes; empty is all. Faults are left in the jobs.
     void build(const std::set<std::string>& only);

@@ -16,7 +16,7 @@ void Jobs::run() {
     std::chrono::steady_clock::time_point nextProgress;
 
     const auto work = [&] {
-        for (std::size_t index; (index = next++) < jobs.size();) {
+        for (std::size_t index = 0; (index = next++) < jobs.size();) {
             const Job& job = jobs[index];
             if (const std::lock_guard lock(mutex);
                 !job.title.empty() && std::chrono::steady_clock::now() >= nextProgress) {

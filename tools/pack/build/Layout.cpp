@@ -1,5 +1,7 @@
 #include "pack/build/Layout.h"
 
+#include <algorithm>
+
 #include "catalogue/AppVersion.h"
 #include "catalogue/IncludedThemes.h"
 #include "runtime/library/LibraryFile.h"

@@ -1,5 +1,7 @@
 #include "pack/build/LibraryBuilder.h"
 
+#include <algorithm>
+
 #include "catalogue/Catalogue.h"
 #include "runtime/core/Text.h"
 #include "runtime/library/LibraryCheck.h"

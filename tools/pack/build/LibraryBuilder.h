@@ -8,7 +8,7 @@ namespace kz::pack {
 // Makes one library from its sources: its clips and pictures, and the list of its sounds.
 class LibraryBuilder {
 public:
-    LibraryBuilder(const Workshop& workshop, const InterfaceTexts& texts, LibraryPlan plan);
+    LibraryBuilder(const Workshop& workshop, const InterfaceTexts& texts, LibraryPlan wanted);
 
     // The clips that the library's own files define.
     [[nodiscard]] std::vector<std::string> clipNames() const;

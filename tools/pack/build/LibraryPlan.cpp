@@ -1,5 +1,7 @@
 #include "pack/build/LibraryPlan.h"
 
+#include <algorithm>
+
 #include "catalogue/Catalogue.h"
 
 namespace kz::pack {
@@ -10,7 +12,8 @@ std::vector<std::vector<Path>> LibraryPlan::sources(const Workshop& workshop) co
     if (theme.empty()) return {common, filesBelow(workshop.content / type, ".clips")};
 
     // comp.clips and comp-cards.clips belong to one game; any other file of the theme serves both.
-    std::vector<Path> shared, own;
+    std::vector<Path> shared;
+    std::vector<Path> own;
     for (const Path& file : filesBelow(workshop.themeFolder(theme), ".clips")) {
         const std::string stem = file.stem();
         const std::string game = stem.substr(0, stem.find('-'));
@@ -22,6 +25,7 @@ std::vector<std::vector<Path>> LibraryPlan::sources(const Workshop& workshop) co
 
 std::vector<LibraryPlan> librariesOf(Language language) {
     std::vector<LibraryPlan> plans;
+    plans.reserve(std::size(appLibraryTypes) + Catalogue::themes(language).size() * std::size(themeLibraryTypes));
     for (const char* type : appLibraryTypes) plans.push_back({language, type});
     for (const Catalogue::Topic& topic : Catalogue::themes(language)) {
         for (const char* type : themeLibraryTypes) plans.push_back({language, type, topic.key});

@@ -105,7 +105,7 @@ std::string Publisher::listEntry(const Path& file) const {
 }
 
 Path Publisher::stillVideo() const {
-    const Path file = layout.stamp("still.mp4");
+    Path file = layout.stamp("still.mp4");
     if (exists(file)) return file;
     writeFile(file, workshop.cache.remember("still-video", stillVideoRecipe, [] {
         const QTemporaryDir folder;

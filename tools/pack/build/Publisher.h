@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "pack/build/Layout.h"
 
 namespace kz::pack {

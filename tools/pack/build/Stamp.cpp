@@ -1,5 +1,7 @@
 #include "pack/build/Stamp.h"
 
+#include <algorithm>
+
 #include "runtime/core/Text.h"
 
 namespace kz::pack {

@@ -51,7 +51,7 @@ Point takeRequiredSize(Statement& statement) {
 std::vector<std::string> takeParts(Statement& statement, const std::string& option, const std::string& form) {
     const auto value = statement.take(option);
     if (!value) return {};
-    const auto parts = splitCommas(*value);
+    auto parts = splitCommas(*value);
     if (parts.size() != splitCommas(form).size()) throw std::runtime_error("write " + option + "=" + form);
     return parts;
 }

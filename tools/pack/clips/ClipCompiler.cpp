@@ -1,5 +1,8 @@
 #include "pack/clips/ClipCompiler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "pack/clips/Keyframes.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"
@@ -26,7 +29,8 @@ std::vector<Statement> ClipCompiler::read(const std::vector<std::vector<Path>>& 
     std::vector<Statement> products;
     auto source = sources.begin();
     for (const auto& layer : layers) {
-        Definitions newClips, newMotions;
+        Definitions newClips;
+        Definitions newMotions;
         for (const auto end = std::next(source, std::ssize(layer)); source != end; ++source) {
             for (const Statement& statement : expander.expand(*source, variables)) {
                 const std::string& keyword = statement.keyword();

@@ -1,5 +1,7 @@
 #include "pack/clips/Timeline.h"
 
+#include <algorithm>
+
 #include "pack/source/Arithmetic.h"
 
 namespace kz::pack {

@@ -43,7 +43,7 @@ Bytes PictureBaker::bake(const Drawing& drawing, double pixels) {
 
 Bytes PictureBaker::bake(const Drawing& drawing, double pixels, int depth) {
     // Each embedded picture is judged on its own: within a large scene its faults are too small to be found.
-    const Bytes mixed = flatten(drawing, pixels, Embedded::asBitmapsWhereNeeded, depth);
+    Bytes mixed = flatten(drawing, pixels, Embedded::asBitmapsWhereNeeded, depth);
     if (rasterizer.appCanPaint(mixed, shapeOf(drawing))) return mixed;
     return bitmap(flatten(drawing, pixels, Embedded::asDrawings, depth), drawing, pixels);
 }

@@ -39,7 +39,7 @@ Drawing PictureFinder::findEmbedded(const std::string& name, const Drawing& pare
 
 Drawing PictureFinder::findFile(const std::string& name, const Neighbourhood& around, Variables values) {
     const std::size_t bracket = name.find('(');
-    if (bracket != name.npos) {
+    if (bracket != std::string::npos) {
         for (const std::string& given : splitCommas(name.substr(bracket + 1, name.rfind(')') - bracket - 1))) {
             const auto option = optionOf(Text::trimmed(given));
             if (!option) throw std::runtime_error("write NAME=VALUE, not '" + given + "', in '" + name + "'");

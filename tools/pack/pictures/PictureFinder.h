@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "pack/pictures/StockPictures.h"
 #include "pack/pictures/SvgFile.h"
 

@@ -50,12 +50,15 @@ QImage paintWithRsvg(const Bytes& svg, QImage image) {
 
 bool lookAlike(const QImage& one, const QImage& other) {
     constexpr int channels = 4;
-    int strong = 0, faint = 0, blocks = 0;
+    int strong = 0;
+    int faint = 0;
+    int blocks = 0;
     for (int top = 0; top + blockSide <= one.height(); top += blockSide) {
         for (int left = 0; left + blockSide <= one.width(); left += blockSide, ++blocks) {
             std::array<int, channels> sums{};
             for (int y = top; y < top + blockSide; ++y) {
-                const uchar *a = one.constScanLine(y), *b = other.constScanLine(y);
+                const uchar* a = one.constScanLine(y);
+                const uchar* b = other.constScanLine(y);
                 for (int at = left * channels; at < (left + blockSide) * channels; ++at) {
                     sums[at % channels] += a[at] - b[at];
                 }

@@ -9,7 +9,9 @@ namespace kz::pack {
 void StockPictures::readNoto() const {
     const auto set = nlohmann::json::parse(readFile(nodeModules / "@iconify-json/noto/icons.json"));
     for (const auto& [name, icon] : set.at("icons").items()) {
-        const auto side = [&](const char* key) { return Text::fromNumber(icon.value(key, set.value(key, 0.0))) + " "; };
+        const auto side = [&set, &icon = icon](const char* key) {
+            return Text::fromNumber(icon.value(key, set.value(key, 0.0))) + " ";
+        };
         notoPictures[name] = std::make_shared<Bytes>("<svg viewBox=\"" + side("left") + side("top") + side("width") +
                                                      side("height") + "\">" + icon.value("body", "") + "</svg>");
     }

@@ -36,7 +36,7 @@ std::vector<std::string> referencesOf(Node node) {
         ids.push_back(link.substr(1));
     for (const auto attribute : node.attributes()) {
         std::string_view value = attribute.value();
-        for (std::size_t at; (at = value.find(reference)) != value.npos;) {
+        for (std::size_t at = 0; (at = value.find(reference)) != std::string_view::npos;) {
             value.remove_prefix(at + reference.size());
             ids.emplace_back(value.substr(0, value.find(')')));
         }

@@ -1,5 +1,8 @@
 #include "pack/pictures/SvgFile.h"
 
+#include <algorithm>
+#include <set>
+
 namespace kz::pack {
 namespace {
 
@@ -36,7 +39,7 @@ svg::Node appendStyleOf(svg::Node parent, svg::Node source, const Variables& val
 SvgFile::SvgFile(Path path, Bytes contents) : file(std::move(path)), text(std::move(contents)) {
     const auto result = document.load_buffer(text.data(), text.size());
     if (!result) throw SourceError(placeAt(result.offset), result.description());
-    for (const svg::Node node : svg::elementsOf(document)) {
+    for (const svg::Node node : svg::elementsOf(document.root())) {
         const std::string id = node.attribute("id").value();
         if (!svg::is(node, "symbol")) {
             elements.emplace(id, node);
@@ -132,6 +135,7 @@ void SvgFile::addDefinitions(svg::Node root, const Variables& values) const {
     };
     note(root);
     svg::Node definitions = root.prepend_child("defs");
+    // NOLINTNEXTLINE(modernize-loop-convert): the loop adds to `wanted` as it goes
     for (std::size_t next = 0; next < wanted.size(); ++next) {
         const auto found = elements.find(wanted[next]);
         if (found == elements.end() || !present.insert(wanted[next]).second) continue;

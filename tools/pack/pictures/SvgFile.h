@@ -9,7 +9,7 @@ namespace kz::pack {
 // An SVG source: one drawing, or a sheet of symbols.
 class SvgFile {
 public:
-    SvgFile(Path path, Bytes text);
+    SvgFile(Path path, Bytes contents);
 
     [[nodiscard]] bool hasSymbol(const std::string& id) const { return symbols.contains(id); }
 

@@ -55,7 +55,7 @@ BitmapData ContactSheet::draw(std::vector<Cell>& cells, const Options& options) 
     if (cells.empty()) throw std::runtime_error("there is nothing to show");
     if (options.blind) std::shuffle(cells.begin(), cells.end(), std::random_device());
 
-    const double count = static_cast<double>(cells.size());
+    const auto count = static_cast<double>(cells.size());
     double shape = 0;
     for (const Cell& cell : cells) shape += std::clamp(cell.view.height / cell.view.width, 0.4, 1.6) / count;
     const int columns =

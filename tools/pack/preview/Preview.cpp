@@ -1,6 +1,7 @@
 #include "pack/preview/Preview.h"
 
 #include <fnmatch.h>
+#include <algorithm>
 
 #include <ostream>
 
@@ -136,7 +137,7 @@ Bytes preview(const Workshop& workshop, const PreviewRequest& request, std::ostr
     for (const Subject& subject : subjects)
         std::ranges::move(cellsOf(*library, subject, request), std::back_inserter(cells));
 
-    const Bytes png = ContactSheet::draw(cells, request.sheet).encodePng();
+    Bytes png = ContactSheet::draw(cells, request.sheet).encodePng();
     for (std::size_t index = 0; request.sheet.blind && index < cells.size(); ++index) {
         log << index + 1 << ' ' << cells[index].caption << '\n';
     }

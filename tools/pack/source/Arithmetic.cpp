@@ -1,5 +1,6 @@
 #include "pack/source/Arithmetic.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>

@@ -1,5 +1,7 @@
 #include "pack/source/Expander.h"
 
+#include <algorithm>
+
 #include "pack/source/Arithmetic.h"
 #include "runtime/core/Numbers.h"
 #include "runtime/core/Text.h"

@@ -1,5 +1,6 @@
 #include "pack/source/Statement.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "pack/source/Arithmetic.h"
@@ -92,6 +93,7 @@ void Statement::finish() const {
 }
 
 std::optional<std::pair<std::string, std::string>> optionOf(std::string_view word) {
+    // NOLINTNEXTLINE(readability-qualified-auto): a string_view iterator, which is a pointer only in this library
     const auto end =
         std::ranges::find_if_not(word, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
     if (end == word.begin() || end == word.end() || *end != '=') return std::nullopt;

@@ -1,6 +1,7 @@
 #include "pack/speech/PhoneMap.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "runtime/core/Text.h"
 

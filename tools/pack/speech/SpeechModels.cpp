@@ -1,5 +1,7 @@
 #include "pack/speech/SpeechModels.h"
 
+#include <algorithm>
+
 #include "pack/build/Disk.h"
 #include "pack/speech/Pronouncer.h"
 #include "platform/Recognizer.h"
@@ -37,7 +39,7 @@ struct Use {
     std::string word;
     bool endsPhrase = false;
 
-    auto operator<=>(const Use&) const = default;
+    auto operator<=>(const Use&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 std::string lineOf(const std::string& text) {

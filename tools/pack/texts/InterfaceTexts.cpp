@@ -1,5 +1,6 @@
 #include "pack/texts/InterfaceTexts.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
 

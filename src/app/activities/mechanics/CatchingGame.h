@@ -8,12 +8,12 @@ namespace kz {
 // What sets one theme's catching game apart.
 struct CatchingRules {
     // The clip with a frame per word and per decoy, without its "<theme>_comp_".
-    const char* things;
+    const char* things = nullptr;
     // A decoy's frame is this name and a digit below `decoyKinds`.
-    const char* decoy;
-    int decoyKinds;
+    const char* decoy = nullptr;
+    int decoyKinds = 0;
     // What catches, inside the decor's `character`.
-    const char* catcher;
+    const char* catcher = nullptr;
     // In design units of the character.
     Point mouthAt;
 };

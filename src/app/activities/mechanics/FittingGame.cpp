@@ -1,5 +1,7 @@
 #include "app/activities/mechanics/FittingGame.h"
 
+#include <algorithm>
+
 #include "app/sound/SoundManager.h"
 #include "app/utils/Lists.h"
 #include "app/utils/ResolutionTools.h"
@@ -40,8 +42,8 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
 
 std::vector<std::string> FittingView::selection(const std::vector<std::string>& words, std::size_t count) const {
     std::vector<std::string> chosen = Random::shuffled(words);
-    std::ranges::stable_partition(chosen,
-                                  [this](const std::string& word) { return kz::contains(figure->items, word); });
+    std::stable_partition(chosen.begin(), chosen.end(),
+                          [this](const std::string& word) { return kz::contains(figure->items, word); });
     chosen.resize(std::min(count, chosen.size()));
     return Random::shuffled(std::move(chosen));
 }

@@ -32,12 +32,12 @@ public:
 protected:
     struct Rules {
         // Children of the decor.
-        const char* figureContainer;
-        const char* thingsContainer;
+        const char* figureContainer = nullptr;
+        const char* thingsContainer = nullptr;
         // In design units.
         Point figureAt;
-        const char* pickSound;
-        const char* fitSound;
+        const char* pickSound = nullptr;
+        const char* fitSound = nullptr;
     };
 
     explicit FittingView(const Rules& rules);

@@ -11,7 +11,7 @@ namespace kz {
 // What sets one theme's memory game apart.
 struct MemoryRules {
     // The clip with a frame per word and the frame "sound", without its "<theme>_comp_".
-    const char* icons;
+    const char* icons = nullptr;
     // In design units of the decor.
     Point cardsAt;
     double rowGap = 8;

@@ -1,5 +1,7 @@
 #include "app/kzlayout/views/BaseLayoutView.h"
 
+#include <algorithm>
+
 #include "app/kzlayout/core/events/LayoutEvent.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/Misc.h"

@@ -151,17 +151,19 @@ void APIManager::requestNewPassword(const std::string& email, OnResponse onRespo
 
 void APIManager::setEmailOptinStatus(const std::string& email, bool status, OnResponse onResponse) {
     const Url::Form fields{{"email", email}, {"optin", asText(status)}};
-    makeAPICall("parentaccount/update/optInEmail", fields, [=](const std::string& answer) {
-        if (Text::contains(Text::upper(answer), "OK")) keepOptin(status);
-        if (onResponse) onResponse(answer);
-    });
+    makeAPICall("parentaccount/update/optInEmail", fields,
+                [status, onResponse = std::move(onResponse)](const std::string& answer) {
+                    if (Text::contains(Text::upper(answer), "OK")) keepOptin(status);
+                    if (onResponse) onResponse(answer);
+                });
 }
 
 void APIManager::getEmailOptinStatus(const std::string& email, OnResponse onResponse) {
-    makeAPICall("parentaccount/get/optInEmail", {{"email", email}}, [=](const std::string& answer) {
-        keepOptin(answer == "true");
-        if (onResponse) onResponse(answer);
-    });
+    makeAPICall("parentaccount/get/optInEmail", {{"email", email}},
+                [onResponse = std::move(onResponse)](const std::string& answer) {
+                    keepOptin(answer == "true");
+                    if (onResponse) onResponse(answer);
+                });
 }
 
 void APIManager::getAccoutData(const std::string& restoreDataID) {

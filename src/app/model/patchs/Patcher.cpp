@@ -76,7 +76,7 @@ void Patcher::checkForPatch(std::string formerAppVersion, const std::string& cur
 }
 
 const APatch* Patcher::getAvailablePatch(std::string_view formerAppVersion, std::string_view currentAppVersion) const {
-    const auto found = std::ranges::find_if(patches, [&](const APatch& patch) {
+    const auto* const found = std::ranges::find_if(patches, [&](const APatch& patch) {
         return patch.appId == appId && isVersionInferior(formerAppVersion, patch.versionNumber) &&
                isVersionInferior(patch.versionNumber, currentAppVersion, true);
     });

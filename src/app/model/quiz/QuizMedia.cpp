@@ -45,7 +45,7 @@ bool QuizMedia::isCached() const {
     return UserData::isQuizThemeDownloaded(key, version);
 }
 
-void QuizMedia::load(std::function<void(bool)> done) {
+void QuizMedia::load(const std::function<void(bool)>& done) {
     const bool fromCache = isCached();
     for (const Item& item : items) {
         bulk.add(fromCache ? RemoteAssetsDownloader::getQuizFileURL(item.url) : item.url, item.id, item.type);

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] bool isLoaded() const;
     [[nodiscard]] bool isCached() const;
     // Calls back once, on a later frame: with true when all files are in and the cache has been written.
-    void load(std::function<void(bool loaded)> done);
+    void load(const std::function<void(bool loaded)>& done);
 
     // A cover's id is that of its theme. None if it is not loaded.
     [[nodiscard]] std::optional<BitmapData> picture(const std::string& id) const;

@@ -35,7 +35,7 @@ private:
     void closeStory();
     void selectAvatar(const std::string& code);
     void showNameStep();
-    void validateName(const std::string& name);
+    void validateName(const std::string& typed);
     void confirm();
 
     const bool onboardingMode;

@@ -66,7 +66,7 @@ void AccountSelectionView::buildCards() {
 
 Ref<Button> AccountSelectionView::makeCard(AccountData& profile) {
     if (MyKivoConstants::getKivoNameByCode(profile.avatar).empty()) profile.avatar = "001";
-    const auto card = global::getMCInterface("BigAvatars").as<Button>();
+    auto card = global::getMCInterface("BigAvatars").as<Button>();
     const std::string id = card->name = profile.id;
     card->textField("username").setText(Text::upper(profile.username));
     card->textField("counter").setText(std::to_string(profile.getTotalStarScore()));

@@ -1,5 +1,6 @@
 #include "app/view/interfaces/ActivitySelectionView.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "app/assets/RemoteAssetsDownloader.h"

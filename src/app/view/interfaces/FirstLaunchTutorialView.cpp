@@ -85,8 +85,7 @@ void FirstLaunchTutorialView::showParentForm() {
 }
 
 Ref<NativeText> FirstLaunchTutorialView::addField(const std::string& fieldName, Point place, int width, int maxChars) {
-    const auto input =
-        LayoutUtils::addFormField(*ui, fieldName, ResolutionTools::pos(place), ResolutionTools::posX(width));
+    auto input = LayoutUtils::addFormField(*ui, fieldName, ResolutionTools::pos(place), ResolutionTools::posX(width));
     input->field().setMaxChars(maxChars);
     return input;
 }

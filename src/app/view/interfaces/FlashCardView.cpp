@@ -35,11 +35,11 @@ constexpr Color titleColor = 0x6339C4;
 
 // The sizes are in design units.
 Ref<TextField> makeCaption(const std::string& text, Point box, int fontSize) {
-    const auto caption = make<TextField>(TextFormat{.font = styles::getFontName("playtime"),
-                                                    .size = 1.0 * posY(fontSize),
-                                                    .color = ink,
-                                                    .bold = true,
-                                                    .align = TextAlign::center});
+    auto caption = make<TextField>(TextFormat{.font = styles::getFontName("playtime"),
+                                              .size = 1.0 * posY(fontSize),
+                                              .color = ink,
+                                              .bold = true,
+                                              .align = TextAlign::center});
     caption->setSize(posX(box.x), posY(box.y));
     caption->setShrinkToFit(true);
     caption->setText(text);

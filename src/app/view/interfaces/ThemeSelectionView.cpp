@@ -23,7 +23,7 @@ using AccountManager::currentAccountSelected;
 constexpr int mostAnnounced = 2;
 
 Ref<Button> makeCard(const std::string& theme, const std::string& state) {
-    const auto card = global::getMCInterface("BtnTheme").as<Button>();
+    auto card = global::getMCInterface("BtnTheme").as<Button>();
     const bool released = state == ActivityContent::AVAILABLE;
     card->name = theme;
     card->disableActiveZone();

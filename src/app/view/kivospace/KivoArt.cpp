@@ -17,7 +17,7 @@ Ref<MovieClip> create(std::string_view name) {
 }
 
 Ref<MovieClip> createOnRug(std::string_view name) {
-    const auto clip = create(name);
+    auto clip = create(name);
     clip->setPosition(ResolutionTools::pos(rug));
     clip->setScale(MyKivoConstants::SCALES_BY_STAGE.front());
     return clip;

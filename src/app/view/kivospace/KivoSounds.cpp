@@ -38,6 +38,7 @@ constexpr Seconds effectFade = 100ms;
 
 std::vector<std::string> KivoSounds::animations() {
     std::vector<std::string> names;
+    names.reserve(soundByAnimationList.size());
     for (const auto& entry : soundByAnimationList) names.push_back(entry.first);
     return names;
 }

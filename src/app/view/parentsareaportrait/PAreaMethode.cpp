@@ -13,6 +13,7 @@ namespace {
 
 std::string themeTitles() {
     std::vector<std::string> titles;
+    titles.reserve(std::size(Theme::all));
     for (const char* theme : Theme::all) titles.push_back(TranslationManager::getThemeTranslation(theme));
     std::erase(titles, "");
     return Text::escapeMarkup(Text::join(titles, ", "));

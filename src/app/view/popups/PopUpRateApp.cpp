@@ -113,8 +113,7 @@ Ref<NativeText> PopUpRateApp::addField(const std::string& fieldName, std::string
                                        int lines) {
     TextField& placeholder = ui->textField(hint);
     placeholder.setText(global::getText(hintId));
-    const auto input =
-        LayoutUtils::addFormField(*ui, fieldName, placeholder.position(), placeholder.width(), 19, lines);
+    auto input = LayoutUtils::addFormField(*ui, fieldName, placeholder.position(), placeholder.width(), 19, lines);
     input->field().changed.add(this, [this, &placeholder, typed = input.get()] {
         placeholder.visible = typed->text().empty();
         checkFeedback();

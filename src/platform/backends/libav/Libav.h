@@ -38,7 +38,7 @@ public:
     [[nodiscard]] int bestStream(AVMediaType type) const;
     [[nodiscard]] Codec openCodec(int stream) const;
     // Returns a result that is no error.
-    int check(int result) const;
+    int check(int result) const;  // NOLINT(modernize-use-nodiscard): also called for its throw alone
 
 private:
     static void freeInput(AVIOContext** input);

@@ -71,7 +71,7 @@ class PosixFiles final : public Files {
 public:
     explicit PosixFiles(FolderLayout layout) : layout(std::move(layout)) {}
 
-    Path folder(Folder folder) const override {
+    [[nodiscard]] Path folder(Folder folder) const override {
         switch (folder) {
             case Folder::application: return layout.content / "app";
             case Folder::fileStore: return layout.content / "store";
@@ -82,12 +82,12 @@ public:
         return layout.data;
     }
 
-    bool exists(const Path& file) const override {
+    [[nodiscard]] bool exists(const Path& file) const override {
         std::error_code unknown;
         return fs::is_regular_file(file, unknown);
     }
 
-    Bytes read(const Path& file) const override { return readWhole(file); }
+    [[nodiscard]] Bytes read(const Path& file) const override { return readWhole(file); }
 
     void write(const Path& file, BytesView data, Durability durability) override {
         makeFolders(file.parent_path());
@@ -122,7 +122,7 @@ public:
         return nullptr;
     }
 
-    std::uintmax_t spaceAvailable() const override {
+    [[nodiscard]] std::uintmax_t spaceAvailable() const override {
         // Before the first write only a parent of the storage folder exists.
         for (Path place = layout.data;; place = place.parent_path()) {
             std::error_code missing;

@@ -302,7 +302,7 @@ private:
         exchange->start(url, request);
     }
 
-    QNetworkRequest prepare(const QUrl& url, const HttpRequest& request) const {
+    [[nodiscard]] QNetworkRequest prepare(const QUrl& url, const HttpRequest& request) const {
         QNetworkRequest prepared(url);
         for (const auto& [name, value] : request.headers) prepared.setRawHeader(name.c_str(), value.c_str());
         // Headers carry credentials, which must not follow a redirection to another site.

@@ -35,6 +35,7 @@ public:
         if (source.state() == QAudio::StoppedState) return {};
         pending += input->readAll();
         const int size = format.bytesPerSample();
+        // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): the format is always Int16, two bytes
         std::vector<float> samples(pending.size() / size);
         for (std::size_t index = 0; index < samples.size(); ++index) {
             samples[index] = format.normalizedSampleValue(pending.constData() + index * size);

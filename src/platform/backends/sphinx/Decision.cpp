@@ -1,6 +1,7 @@
 #include "platform/backends/sphinx/Decision.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/PhraseList.h"

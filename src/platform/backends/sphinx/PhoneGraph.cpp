@@ -23,8 +23,8 @@ LooseEnds dearer(LooseEnds ends, float cost) {
     return ends;
 }
 
-void append(LooseEnds& ends, const LooseEnds& more) {
-    ends.insert(ends.end(), more.begin(), more.end());
+void append(LooseEnds& into, const LooseEnds& more) {
+    into.insert(into.end(), more.begin(), more.end());
 }
 
 LooseEnd addNode(PhoneGraph& graph, const LooseEnds& after, PhoneGraph::Node node) {

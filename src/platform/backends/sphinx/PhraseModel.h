@@ -13,7 +13,7 @@ namespace kz {
 // One phrase as a network of senones, and the search for the path through it that fits a sound best.
 class PhraseModel {
 public:
-    PhraseModel(std::string line, const Lexicon& lexicon, const PhoneSet& phones);
+    PhraseModel(std::string phrase, const Lexicon& lexicon, const PhoneSet& phones);
 
     // None when the sound is too short or too far from the phrase for any path.
     [[nodiscard]] std::optional<PhraseScore> align(const SenoneCosts& costs, const Background& background) const;

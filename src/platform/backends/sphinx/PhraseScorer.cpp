@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -24,7 +25,7 @@ std::vector<double> slowdownsForPitch(std::optional<double> pitch) {
 std::vector<double> slowdownsFor(const Utterance& speech) {
     // Scoring a long sentence twice would keep the child waiting.
     constexpr double longestSecondsScoredTwice = 2;
-    const auto both = slowdownsForPitch(VoiceSignal::pitchOf(speech));
+    auto both = slowdownsForPitch(VoiceSignal::pitchOf(speech));
     if (static_cast<double>(speech.samples.size()) <= longestSecondsScoredTwice * speech.rate) return both;
     return {(both.front() + both.back()) / 2};
 }
@@ -130,6 +131,7 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
     }
 
     std::vector<PhraseScore> scores;
+    scores.reserve(best.size());
     for (auto& entry : best) scores.push_back(std::move(entry.second));
     std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
     return scores;

@@ -54,7 +54,8 @@ void EverydayClothesCompView::stock() {
         sketch->gotoAndStop(figure->name);
         sketch->visible = true;
     }
-    std::vector<std::string> big, small;
+    std::vector<std::string> big;
+    std::vector<std::string> small;
     for (const std::string& key : ActivityContent::getThemeVocabularyList("everydayClothes")) {
         (EverydayClothesCompModel::isSmallItem(key) ? small : big).push_back(key);
     }

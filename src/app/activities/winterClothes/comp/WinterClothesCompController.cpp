@@ -28,7 +28,7 @@ void WinterClothesCompModel::getNewClotheForSnowman(int snowman) {
     newClotheForSnowman.dispatch(snowman, clothesOnStage.back());
 }
 
-void WinterClothesCompModel::getNewItem() {
+void WinterClothesCompModel::setNewItem() {
     removeSnowman(currentItem());
     announce(Random::pick(clothesOnStage));
 }
@@ -120,8 +120,8 @@ WinterClothesCompController::WinterClothesCompController() {
 void WinterClothesCompController::startDisplayingItems() {
     if (model->level == 1) return;
     model->newItem.add(view.get(), &WinterClothesCompView::updateNewItem);
-    view->goodAnswer.add(model.get(), &WinterClothesCompModel::getNewItem);
-    model->getNewItem();
+    view->goodAnswer.add(model.get(), &WinterClothesCompModel::setNewItem);
+    model->setNewItem();
 }
 
 }  // namespace kz

@@ -11,7 +11,7 @@ public:
     WinterClothesCompModel();
 
     void getNewClotheForSnowman(int snowman);
-    void getNewItem();
+    void setNewItem() override;
     void removeSnowman(const std::string& key);
 
     // A word, or at level 1 also "naked0" or "naked1".

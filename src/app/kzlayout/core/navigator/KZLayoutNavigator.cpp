@@ -49,7 +49,7 @@ void KZLayoutNavigator::setRouteActive(std::string_view route, bool value) {
     onRouteUpdate.dispatch();
 }
 
-void KZLayoutNavigator::goTo(std::string_view route, NavigationArguments arguments) {
+void KZLayoutNavigator::goTo(std::string_view route, const NavigationArguments& arguments) {
     const NavigatorRouteNode* node = getRouteNode(route);
     if (!node) return;
     if (!node->makeScreen) return Debugger::log("Node " + node->name + " has no class.");

@@ -18,6 +18,7 @@ public:
     explicit KZLayoutNavigator(NavigatorBaseView& parentView) : parentView(parentView) {}
 
     template <std::derived_from<KZLayoutNavigatorScreen> Screen>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; clang-tidy 14 misreads the template
     void setRoute(std::string_view route, NavParams navParams = {}) {
         bind(
             route, [] { return make<Screen>(); }, std::move(navParams));
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] NavigatorRouteNode* getRouteNode(std::string_view route, bool createIfNotExists = false);
 
     // Each of these builds a fresh screen. A route without one is ignored.
-    void goTo(std::string_view route, NavigationArguments arguments = {});
+    void goTo(std::string_view route, const NavigationArguments& arguments = {});
     void reload(const std::function<void(KZLayoutNavigatorScreen&)>& onComplete = {});
     // The parent route, or at the top the same one.
     void goUp();

@@ -18,7 +18,7 @@ CarouselIndexElement::CarouselIndexElement(const Ref<CarouselElement>& carousel)
 }
 
 Ref<MovieClip> CarouselIndexElement::addArrow(std::string_view clipName, int direction) {
-    const auto arrow = global::getMCMenu(clipName);
+    auto arrow = global::getMCMenu(clipName);
     arrow->name = clipName;
     arrow->add<TapArea>()->cover(Rect{}.grown(arrowTouchSize / 2));
     arrow->on(Event::click).add(this, [this, direction] { carousel->doChangeFromIndex(direction); });

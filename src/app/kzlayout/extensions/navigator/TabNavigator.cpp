@@ -1,5 +1,7 @@
 #include "app/kzlayout/extensions/navigator/TabNavigator.h"
 
+#include <algorithm>
+
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
 

@@ -1,5 +1,7 @@
 #include "app/view/parentsareaportrait/popups/PopupWarningDataDelete.h"
 
+#include <algorithm>
+
 #include "app/kzlayout/core/popups/PopupSystem.h"
 #include "app/model/api/APIManager.h"
 #include "app/utils/global.h"

@@ -111,7 +111,10 @@ Recordings humanVoices(const std::string& edition, const std::string& theme) {
     std::filesystem::path folder;
     for (std::string line; std::getline(list, line);) {
         std::istringstream fields(line);
-        std::string first, second, third, fourth;
+        std::string first;
+        std::string second;
+        std::string third;
+        std::string fourth;
         fields >> first >> second >> third >> fourth;
         if (first == "from") folder = second == edition ? std::filesystem::path("/") / fourth : "";
         if (first == theme && !folder.empty() && std::filesystem::exists(folder / third))
@@ -242,7 +245,7 @@ TEST_F(WindowJourneyTest, KivoRepeatsAHumanVoiceAndKnowsItsWords) {
         // The pet repeats what it heard higher and faster, soon after the end of speech, and that reaches the speakers.
         const QTemporaryDir folder;
         const auto voice = waveOf(words.begin()->second, folder);
-        const auto [saidStart, saidEnd] = loudPart(samplesOf(voice));
+        const auto said = loudPart(samplesOf(voice));
         const auto echo = [&](int repetitions) {
             // It listens once it is idle and its sounds have ended.
             EXPECT_TRUE(driver.waitUntil([] { return petShows() == "idle"; }, 20s));
@@ -263,7 +266,8 @@ TEST_F(WindowJourneyTest, KivoRepeatsAHumanVoiceAndKnowsItsWords) {
             EXPECT_GT(delay, 0ms);
             // A real-time figure, taken on a machine that may be busy: the benchmark holds the exact one.
             EXPECT_LT(delay, 1s);
-            const double speed = static_cast<double>(saidEnd - saidStart) / static_cast<double>(echoEnd - echoStart);
+            const double speed =
+                static_cast<double>(said.second - said.first) / static_cast<double>(echoEnd - echoStart);
             EXPECT_NEAR(speed, KivoFilter::shiftRange, 0.2);
         };
         echo(1);

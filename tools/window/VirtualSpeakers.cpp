@@ -37,7 +37,7 @@ void VirtualSpeakers::read() {
     const std::size_t start = heard.size();
     heard.resize(start + count);
     std::memcpy(heard.data() + start, unread.constData(), count * sizeof(float));
-    unread.remove(0, static_cast<qsizetype>(count * sizeof(float)));
+    unread.remove(0, static_cast<qsizetype>(count) * static_cast<qsizetype>(sizeof(float)));
     arrivals.emplace_back(heard.size(), Clock::now());
 }
 

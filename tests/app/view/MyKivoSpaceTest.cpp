@@ -124,7 +124,7 @@ TEST_F(PetTest, KeepsEachGrowthThroughARestart) {
         EXPECT_EQ(shown("kivo").scaleX, MyKivoConstants::SCALES_BY_STAGE.at(stage));
     };
     for (std::size_t stage = 0; stage < std::size(growths); ++stage) {
-        const auto& [xp, food, endsDuring] = growths[stage];
+        const Growth& growth = growths[stage];
         SCOPED_TRACE("growing to stage " + std::to_string(stage + 1));
         ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
             if (stage == 0) {
@@ -133,14 +133,14 @@ TEST_F(PetTest, KeepsEachGrowthThroughARestart) {
                 findsStage(stage);
                 app->tap("btnQuit");
             }
-            pet().xp = xp;
+            pet().xp = growth.xp;
             pet().chiliCounter = 100;
             pet().updateLastVisit();
             enter();
             toggleShop();
-            give(food);
+            give(growth.food);
             EXPECT_TRUE(
-                app->waitUntil([&] { return animation() == endsDuring && pet().getStageIndex() > stage; }, 20s));
+                app->waitUntil([&] { return animation() == growth.endsDuring && pet().getStageIndex() > stage; }, 20s));
             if (animation() == "growth") app->wait(500ms);
             EXPECT_EQ(app->errorTexts(), "");
         }));

@@ -80,7 +80,7 @@ public:
             return;
         }
         // Without a fraction the database would take the number for an integer.
-        std::array<char, longestNumber> digits;
+        std::array<char, longestNumber> digits{};
         const std::string_view written(
             digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
         out.put(written);
@@ -169,7 +169,7 @@ private:
     // Down to a profile's summaries every entry has a line of its own; what lies deeper stays on its summary's line.
     static constexpr int deepestLine = 4;
     static constexpr std::string_view indents = "\n          ";
-    static_assert(indents.size() > 2 * deepestLine);
+    static_assert(indents.size() > 2 * std::size_t{deepestLine});
 
     void writeEscaped(char byte) {
         if (byte == '"' || byte == '\\') out.put('\\');

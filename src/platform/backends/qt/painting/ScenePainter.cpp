@@ -142,7 +142,7 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const 
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
     on.save();
-    for (const PaintItem& item : std::ranges::subrange(firstShownIn(list, base, area), list.end())) {
+    for (const PaintItem& item : std::span(firstShownIn(list, base, area), list.end())) {
         if (!(item.alpha > 0) || pixelsUnder(base.mapBox(item.box), area).isEmpty()) continue;
         if (item.clip) {
             on.save();

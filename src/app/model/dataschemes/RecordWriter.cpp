@@ -84,7 +84,7 @@ public:
         const std::string_view written(
             digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
         out.put(written);
-        if (written.find_first_of(".e") == std::string_view::npos) out.put(".0");
+        if (written.find('.') == std::string_view::npos) out.put(".0");
     }
 
     void write(const std::string& value) {

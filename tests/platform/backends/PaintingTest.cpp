@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRegion>
+
 #include "platform/backends/qt/painting/Canvas.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -233,6 +235,27 @@ TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
         present();
     }
     EXPECT_LE(canvas.cachedBytes(), 20U << 20);
+}
+
+TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {
+    const auto band = addBox(stage(), {0, 100, 400, 100});
+    const auto square = addBox(stage(), {150, 50, 100, 200}, 0.5);
+    present();
+    band->x += 1;
+    square->x += 1;
+    const std::vector<QRect> parts = canvas.update(stage().scene(), screen.size());
+    QRegion whole;
+    int painted = 0;
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        EXPECT_TRUE(std::none_of(parts.begin(), part, [&](const QRect& other) { return other.intersects(*part); }));
+        whole += *part;
+        painted += part->width() * part->height();
+    }
+    int covered = 0;
+    for (const QRect& part : whole) covered += part.width() * part.height();
+    EXPECT_EQ(painted, covered);
+    canvas.repaint(screen);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
 }  // namespace

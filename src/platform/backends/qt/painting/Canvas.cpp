@@ -1,5 +1,7 @@
 #include "platform/backends/qt/painting/Canvas.h"
 
+#include <QRegion>
+
 namespace kz {
 namespace {
 
@@ -23,6 +25,12 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     damageDifferences(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
     shown = std::move(next);
+    // Parts that overlap without being worth joining are cut apart, so that nothing is painted twice.
+    if (damage.size() > 1) {
+        QRegion region;
+        for (const QRect& part : damage) region += part;
+        if (region.rectCount() <= static_cast<int>(mostDamagedParts)) damage.assign(region.begin(), region.end());
+    }
     return damage;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QRegion>
+#include <numbers>
 
 #include "platform/backends/qt/painting/Canvas.h"
 #include "runtime/display/Bitmap.h"
@@ -235,6 +236,37 @@ TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
         present();
     }
     EXPECT_LE(canvas.cachedBytes(), 20U << 20);
+}
+
+TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
+    const auto square = std::make_shared<CountingSquare>();
+    const auto picture = stage().add<Bitmap>();
+    picture->setVisual(square);
+    picture->setPosition({150, 100});
+    int stretched = 0;
+    const auto swing = [&](bool thenStill) {
+        for (int frame = 0; frame < 120; ++frame) {
+            picture->rotation = 3 * std::sin(frame * std::numbers::pi / 60);
+            present();
+            // What was stretched is made sharp in the next frame.
+            if (thenStill) stretched += present() > 0;
+        }
+    };
+    swing(true);
+    const int firstSwing = square->draws;
+    // Its corners sweep 15 pixels: a raster each pixel or so, rather than one each frame.
+    EXPECT_LE(firstSwing, 30);
+    swing(true);
+    EXPECT_EQ(square->draws, firstSwing);
+    EXPECT_EQ(stretched, 0);
+
+    // A large one would take too long to draw again in the middle of a frame.
+    picture->setScale(2.5);
+    present();
+    present();
+    const int large = square->draws;
+    swing(false);
+    EXPECT_LE(square->draws - large, 2);
 }
 
 TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {

@@ -19,6 +19,11 @@ constexpr double longestRasterSide = 16000;
 constexpr double leastRasterShare = 0.85;
 constexpr double mostRasterShare = 2;
 constexpr double growthHeadroom = 1.2;
+// A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
+// pixels, much as it is put on whole pixels. A small one that moves no further than this in a frame gets a raster of
+// its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one frame.
+constexpr double nearEnough = 0.75;
+constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
 constexpr double tileSize = 100;
 
@@ -40,6 +45,17 @@ bool canStandIn(const Raster& raster, const Matrix& pose) {
     const Point needs = stretchOf(pose);
     return has.x >= needs.x * leastRasterShare && has.y >= needs.y * leastRasterShare &&
            std::max(has.x, has.y) <= std::max(needs.x, needs.y) * mostRasterShare;
+}
+
+// How many pixels apart two poses put the furthest corner of `bounds`.
+double distance(const Matrix& one, const Matrix& other, const Rect& bounds) {
+    const Matrix apart{one.a - other.a, one.b - other.b, one.c - other.c, one.d - other.d};
+    double furthest = 0;
+    for (const Point corner : {bounds.topLeft(), Point{bounds.right(), bounds.y}, Point{bounds.x, bounds.bottom()},
+                               Point{bounds.right(), bounds.bottom()}}) {
+        furthest = std::max(furthest, apart.map(corner).length());
+    }
+    return furthest;
 }
 
 // The pixel at which a raster made for this very pose is copied, so that it lands on the pixel grid.
@@ -190,7 +206,7 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
     const Raster& raster = rasterFor(item.paintable, pose);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
-    if (raster.pose == pose) {
+    if (distance(raster.pose, pose, item.paintable->paintBounds()) <= nearEnough) {
         on.resetTransform();
         on.drawImage(placeOf(raster, toPixels), raster.image);
     } else {
@@ -230,6 +246,15 @@ const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& pa
     if (atRest) return exactly(pose);
 
     entry.missed.push_back(pose);
+    const Rect bounds = paintable->paintBounds();
+    const auto nearby = [&](const Matrix& other) { return distance(other, pose, bounds) <= nearEnough; };
+    const auto close =
+        std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return !raster.rough && nearby(raster.pose); });
+    if (close != entry.rasters.end()) return use(*close);
+    const Rect box = pose.mapBox(bounds);
+    if (box.width * box.height <= mostSlowRasterPixels && std::ranges::any_of(entry.missedBefore, nearby)) {
+        return exactly(pose);
+    }
     ++roughDraws;
     const auto near =
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });

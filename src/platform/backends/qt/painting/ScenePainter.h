@@ -9,8 +9,9 @@ namespace kz {
 
 class GroupVisual;
 
-// `exact` gives every visual a raster of its own pose. `moving` stretches and turns a raster that is at hand for a pose
-// that is new in this frame, and makes the exact one when the pose is asked for in the next frame too.
+// `exact` gives every visual a raster of its own pose. `moving` copies a raster whose pose is within a fraction of a
+// pixel as it is; stretches and turns one that is at hand for a pose that is new in this frame; and makes the exact one
+// when the pose is asked for in the next frame too, or, for a small visual, when one near it was asked for before.
 enum class Quality { exact, moving };
 
 // Paints scenes by copying rasters that were made at the displayed scale.

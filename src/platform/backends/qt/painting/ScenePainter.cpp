@@ -58,6 +58,11 @@ double distance(const Matrix& one, const Matrix& other, const Rect& bounds) {
     return furthest;
 }
 
+// Whether a raster made in pose `has` is copied as it is for pose `wanted`.
+bool isNearEnough(const Matrix& has, const Matrix& wanted, const Rect& bounds) {
+    return has == wanted || distance(has, wanted, bounds) <= nearEnough;
+}
+
 // The pixel at which a raster made for this very pose is copied, so that it lands on the pixel grid.
 QPoint placeOf(const Raster& raster, const Matrix& toPixels) {
     return {static_cast<int>(std::floor(toPixels.tx + 0.5) - std::round(raster.toImage.tx)),
@@ -206,7 +211,7 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
     const Raster& raster = rasterFor(item.paintable, pose);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
-    if (distance(raster.pose, pose, item.paintable->paintBounds()) <= nearEnough) {
+    if (isNearEnough(raster.pose, pose, item.paintable->paintBounds())) {
         on.resetTransform();
         on.drawImage(placeOf(raster, toPixels), raster.image);
     } else {
@@ -247,7 +252,7 @@ const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& pa
 
     entry.missed.push_back(pose);
     const Rect bounds = paintable->paintBounds();
-    const auto nearby = [&](const Matrix& other) { return distance(other, pose, bounds) <= nearEnough; };
+    const auto nearby = [&](const Matrix& other) { return isNearEnough(other, pose, bounds); };
     const auto close =
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return !raster.rough && nearby(raster.pose); });
     if (close != entry.rasters.end()) return use(*close);

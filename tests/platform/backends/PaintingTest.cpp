@@ -243,30 +243,51 @@ TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
     const auto picture = stage().add<Bitmap>();
     picture->setVisual(square);
     picture->setPosition({150, 100});
-    int stretched = 0;
-    const auto swing = [&](bool thenStill) {
+    const auto swing = [&] {
         for (int frame = 0; frame < 120; ++frame) {
             picture->rotation = 3 * std::sin(frame * std::numbers::pi / 60);
             present();
-            // What was stretched is made sharp in the next frame.
-            if (thenStill) stretched += present() > 0;
         }
     };
-    swing(true);
+    swing();
     const int firstSwing = square->draws;
     // Its corners sweep 15 pixels: a raster each pixel or so, rather than one each frame.
     EXPECT_LE(firstSwing, 30);
-    swing(true);
+    swing();
     EXPECT_EQ(square->draws, firstSwing);
-    EXPECT_EQ(stretched, 0);
 
     // A large one would take too long to draw again in the middle of a frame.
     picture->setScale(2.5);
     present();
     present();
     const int large = square->draws;
-    swing(false);
+    swing();
     EXPECT_LE(square->draws - large, 2);
+}
+
+TEST_F(PaintingTest, SlowChangesArePaintedEveryFewFramesAndSharpWhereTheyStop) {
+    const auto picture = addPicture(stage(), {150, 100});
+    // Each moves the picture's far corner by no more than 0.3 pixels a frame, or fades it by a hundredth.
+    const std::pair<const char*, std::function<void(int)>> changes[] = {
+        {"sway", [&](int frame) { picture->rotation = 2 * std::sin(frame * std::numbers::pi / 60); }},
+        {"creep", [&](int frame) { picture->x = 150 + 0.2 * frame; }},
+        {"grow", [&](int frame) { picture->setScale(1 + 0.0015 * frame); }},
+        {"fade", [&](int frame) { picture->alpha = 1 - 0.01 * frame; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        present();
+        int painted = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            change(frame);
+            painted += present() > 0;
+        }
+        EXPECT_GT(painted, 5);
+        EXPECT_LT(painted, 30);
+        present();
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
 }
 
 TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {

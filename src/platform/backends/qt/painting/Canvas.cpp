@@ -7,6 +7,10 @@ namespace {
 
 constexpr QRgb stageColor = 0xFFFFFF;
 constexpr std::size_t mostDamagedParts = 48;
+// An item that the scene moves no further than this from where it was painted keeps that pose, so that what sways,
+// pulses or fades slowly is painted every few frames rather than in each. Poses are put on whole pixels anyway.
+constexpr double heldPixels = 0.75;
+constexpr double heldAlpha = 1.0 / 32;
 
 qint64 pixelsIn(const QRect& rect) {
     return static_cast<qint64>(rect.width()) * rect.height();
@@ -21,10 +25,12 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         painter.rasters().clear();
     }
     PaintList next = painter.flatten(scene);
+    std::vector<Asked> nextAsked = holdSlowMotion(next);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
     shown = std::move(next);
+    asked = std::move(nextAsked);
     // Parts that overlap without being worth joining are cut apart, so that nothing is painted twice.
     if (damage.size() > 1) {
         QRegion region;
@@ -46,14 +52,47 @@ void Canvas::repaint(QImage& image) {
     });
 }
 
+// An item keeps the pose that it is shown in while the scene moves it only a little from there, and is shown as the
+// scene has it once it has moved further, or stopped.
+std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
+    std::vector<Asked> nextAsked;
+    nextAsked.reserve(next.size());
+    auto unmatched = shown.begin();
+    for (PaintItem& item : next) {
+        nextAsked.push_back({item.matrix, item.alpha});
+        const auto before = std::find_if(unmatched, shown.end(), [&](const PaintItem& old) {
+            return old.paintable == item.paintable && old.clip == item.clip;
+        });
+        if (before == shown.end()) continue;
+        unmatched = before + 1;
+        const Asked& askedBefore = asked[before - shown.begin()];
+        if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) continue;
+        const Rect bounds = item.paintable->paintBounds();
+        item.drifting = distance(askedBefore.matrix, item.matrix, bounds) <= heldPixels;
+        if (distance(before->matrix, item.matrix, bounds) <= heldPixels &&
+            std::abs(before->alpha - item.alpha) <= heldAlpha) {
+            item.matrix = before->matrix;
+            item.alpha = before->alpha;
+            item.box = before->box;
+        }
+    }
+    return nextAsked;
+}
+
 // Items that are in both lists, in the same order, need no painting; all others do, where they were and where they are.
+// One that starts to drift still looks as it did; one that stops is painted sharp.
 void Canvas::damageDifferences(const PaintList& next) {
     const auto damageItem = [this](const PaintItem& item) {
         if (item.alpha > 0) addDamage(item.box);
     };
+    const auto looksSame = [](const PaintItem& old, const PaintItem& item) {
+        return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&
+               old.clip == item.clip && old.box == item.box && (!old.drifting || item.drifting);
+    };
     auto unmatched = shown.begin();
     for (const PaintItem& item : next) {
-        const auto same = std::find(unmatched, shown.end(), item);
+        const auto same =
+            std::find_if(unmatched, shown.end(), [&](const PaintItem& old) { return looksSame(old, item); });
         if (same == shown.end()) {
             damageItem(item);
         } else {

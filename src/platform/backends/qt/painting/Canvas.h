@@ -18,11 +18,20 @@ public:
     [[nodiscard]] std::size_t cachedBytes() { return painter.rasters().bytes(); }
 
 private:
+    // The pose that the scene asked of an item.
+    struct Asked {
+        Matrix matrix;
+        double alpha = 1;
+    };
+
+    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);
 
     ScenePainter painter;
     PaintList shown;
+    // For each item shown.
+    std::vector<Asked> asked;
     QRect area;
     bool stale = true;
     std::vector<QRect> damage;

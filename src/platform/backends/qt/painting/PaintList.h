@@ -12,12 +12,23 @@ struct PaintItem {
     std::optional<Rect> clip;
     // Where it may leave paint.
     Rect box;
-
-    bool operator==(const PaintItem&) const = default;
+    // Moved by the scene in this frame, by less than a pixel: it moves slowly, and may be drawn at a pose that is a
+    // little behind.
+    bool drifting = false;
 };
 
 // A scene made flat, bottom first. Only the groups that must be composed by themselves remain, each as one item.
 using PaintList = std::vector<PaintItem>;
+
+// How many pixels apart two transforms put the furthest corner of `bounds`.
+inline double distance(const Matrix& one, const Matrix& other, const Rect& bounds) {
+    double furthest = 0;
+    for (const Point corner : {bounds.topLeft(), Point{bounds.right(), bounds.y}, Point{bounds.x, bounds.bottom()},
+                               Point{bounds.right(), bounds.bottom()}}) {
+        furthest = std::max(furthest, (one.map(corner) - other.map(corner)).length());
+    }
+    return furthest;
+}
 
 // The whole pixels of `area` that something in `box` can touch once it is smoothed or moved onto the pixel grid.
 inline QRect pixelsUnder(const Rect& box, const QRect& area) {

@@ -10,10 +10,21 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>&
 }
 
 void RasterCache::endFrame(std::size_t budgetBytes) {
-    std::erase_if(entries, [](const auto& pair) { return pair.second.owner.expired(); });
-    for (auto& [key, entry] : entries) entry.missedBefore = std::exchange(entry.missed, {});
+    // One pass over all visuals, since a scene may have hundreds of them.
+    std::size_t held = 0;
+    for (auto known = entries.begin(); known != entries.end();) {
+        Entry& entry = known->second;
+        if (entry.owner.expired()) {
+            known = entries.erase(known);
+            continue;
+        }
+        entry.missedBefore.swap(entry.missed);
+        entry.missed.clear();
+        for (const Raster& raster : entry.rasters) held += raster.image.sizeInBytes();
+        ++known;
+    }
 
-    if (std::size_t held = bytes(); held > budgetBytes) {
+    if (held > budgetBytes) {
         std::map<std::int64_t, std::size_t> bytesByUse;
         for (const auto& [key, entry] : entries) {
             for (const Raster& raster : entry.rasters) bytesByUse[raster.usedIn] += raster.image.sizeInBytes();

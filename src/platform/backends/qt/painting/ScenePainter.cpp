@@ -20,8 +20,9 @@ constexpr double leastRasterShare = 0.85;
 constexpr double mostRasterShare = 2;
 constexpr double growthHeadroom = 1.2;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
-// pixels, much as it is put on whole pixels. A small one that moves no further than this in a frame gets a raster of
-// its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one frame.
+// pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
+// raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
+// frame.
 constexpr double nearEnough = 0.75;
 constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
@@ -45,17 +46,6 @@ bool canStandIn(const Raster& raster, const Matrix& pose) {
     const Point needs = stretchOf(pose);
     return has.x >= needs.x * leastRasterShare && has.y >= needs.y * leastRasterShare &&
            std::max(has.x, has.y) <= std::max(needs.x, needs.y) * mostRasterShare;
-}
-
-// How many pixels apart two poses put the furthest corner of `bounds`.
-double distance(const Matrix& one, const Matrix& other, const Rect& bounds) {
-    const Matrix apart{one.a - other.a, one.b - other.b, one.c - other.c, one.d - other.d};
-    double furthest = 0;
-    for (const Point corner : {bounds.topLeft(), Point{bounds.right(), bounds.y}, Point{bounds.x, bounds.bottom()},
-                               Point{bounds.right(), bounds.bottom()}}) {
-        furthest = std::max(furthest, apart.map(corner).length());
-    }
-    return furthest;
 }
 
 // Whether a raster made in pose `has` is copied as it is for pose `wanted`.
@@ -172,7 +162,8 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const 
         }
         const int roughBefore = roughDraws;
         drawItem(on, item, item.matrix.then(base));
-        if (roughDraws != roughBefore) rough.push_back(item.box);
+        // One that drifts is painted again as it moves on, or once it stops.
+        if (roughDraws != roughBefore && !item.drifting) rough.push_back(item.box);
         if (item.clip) on.restore();
     }
     on.restore();
@@ -208,7 +199,7 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
         return item.paintable->draw(on, *this);
     }
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    const Raster& raster = rasterFor(item.paintable, pose);
+    const Raster& raster = rasterFor(item.paintable, pose, item.drifting);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
     if (isNearEnough(raster.pose, pose, item.paintable->paintBounds())) {
@@ -220,7 +211,8 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
     }
 }
 
-const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose) {
+const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose,
+                                      bool drifting) {
     RasterCache::Entry& entry = cache.entryOf(paintable);
     const auto use = [&](Raster& raster) -> const Raster& {
         raster.usedIn = cache.frame();
@@ -245,9 +237,10 @@ const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& pa
         if (raster.rough) ++roughDraws;
         return use(raster);
     };
+    // A drifting visual keeps a pose for a few frames while it moves.
     const bool atRest = quality == Quality::exact || entry.rasters.empty() ||
                         std::ranges::count(entry.rasters, pose, &Raster::pose) > 0 ||
-                        std::ranges::count(entry.missedBefore, pose) > 0;
+                        (!drifting && std::ranges::count(entry.missedBefore, pose) > 0);
     if (atRest) return exactly(pose);
 
     entry.missed.push_back(pose);
@@ -257,7 +250,8 @@ const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& pa
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return !raster.rough && nearby(raster.pose); });
     if (close != entry.rasters.end()) return use(*close);
     const Rect box = pose.mapBox(bounds);
-    if (box.width * box.height <= mostSlowRasterPixels && std::ranges::any_of(entry.missedBefore, nearby)) {
+    if (box.width * box.height <= mostSlowRasterPixels &&
+        (drifting || std::ranges::any_of(entry.missedBefore, nearby))) {
         return exactly(pose);
     }
     ++roughDraws;

@@ -11,7 +11,8 @@ class GroupVisual;
 
 // `exact` gives every visual a raster of its own pose. `moving` copies a raster whose pose is within a fraction of a
 // pixel as it is; stretches and turns one that is at hand for a pose that is new in this frame; and makes the exact one
-// when the pose is asked for in the next frame too, or, for a small visual, when one near it was asked for before.
+// when the pose is asked for in the next frame too, or, for a small visual, when it drifts or one near it was asked for
+// before.
 enum class Quality { exact, moving };
 
 // Paints scenes by copying rasters that were made at the displayed scale.
@@ -34,7 +35,7 @@ private:
     [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
-    const Raster& rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose);
+    const Raster& rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, bool drifting);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
 
     RasterCache cache;

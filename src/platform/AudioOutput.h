@@ -10,7 +10,7 @@ namespace kz {
 // All sound is mixed, played and recorded at this rate.
 inline constexpr int soundRate = 44100;
 // How much the speakers keep queued, and so how long it is until what they were given is heard.
-inline constexpr std::chrono::microseconds speakerLatency = std::chrono::milliseconds(45);
+inline constexpr std::chrono::microseconds speakerLatency = std::chrono::milliseconds(80);
 
 // The speakers. Without a sound card they never ask for anything.
 class AudioOutput {

@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int channels = 2;
-constexpr auto feedPeriod = 10ms;
+constexpr auto feedPeriod = 25ms;
 
 // Lives on the sound thread.
 class Feeder : public QObject {
@@ -57,7 +57,7 @@ private:
     void feed() {
         if (playback->sink.state() == QAudio::StoppedState) return;
         constexpr auto sampleSize = static_cast<qsizetype>(sizeof(std::int16_t));
-        std::vector<std::int16_t> samples(playback->sink.bytesFree() / (channels * sampleSize) * channels);
+        samples.resize(playback->sink.bytesFree() / (channels * sampleSize) * channels);
         if (samples.empty()) return;
         source(samples);
         playback->stream->write(reinterpret_cast<const char*>(samples.data()), std::ssize(samples) * sampleSize);
@@ -65,6 +65,7 @@ private:
 
     AudioOutput::Source source;
     std::unique_ptr<Playback> playback;
+    std::vector<std::int16_t> samples;
 };
 
 class QtSpeakers : public AudioOutput {

@@ -1,6 +1,15 @@
 #include "platform/backends/qt/painting/RasterCache.h"
 
 namespace kz {
+namespace {
+
+std::size_t bytesOf(const RasterCache::Entry& entry) {
+    std::size_t total = 0;
+    for (const Raster& raster : entry.rasters) total += raster.image.sizeInBytes();
+    return total;
+}
+
+}  // namespace
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>& paintable) {
     Entry& entry = entries[paintable.get()];
@@ -20,7 +29,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         }
         entry.missedBefore.swap(entry.missed);
         entry.missed.clear();
-        for (const Raster& raster : entry.rasters) held += raster.image.sizeInBytes();
+        held += bytesOf(entry);
         ++known;
     }
 
@@ -44,9 +53,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
 
 std::size_t RasterCache::bytes() const {
     std::size_t total = 0;
-    for (const auto& [key, entry] : entries) {
-        for (const Raster& raster : entry.rasters) total += raster.image.sizeInBytes();
-    }
+    for (const auto& [key, entry] : entries) total += bytesOf(entry);
     return total;
 }
 

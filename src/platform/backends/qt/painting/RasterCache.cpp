@@ -5,7 +5,7 @@ namespace {
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
-    for (const Raster& raster : entry.rasters) total += raster.image.sizeInBytes();
+    for (const Raster& raster : entry.rasters) total += raster.bytes;
     return total;
 }
 
@@ -36,7 +36,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     if (held > budgetBytes) {
         std::map<std::int64_t, std::size_t> bytesByUse;
         for (const auto& [key, entry] : entries) {
-            for (const Raster& raster : entry.rasters) bytesByUse[raster.usedIn] += raster.image.sizeInBytes();
+            for (const Raster& raster : entry.rasters) bytesByUse[raster.usedIn] += raster.bytes;
         }
         bytesByUse.erase(frameNumber);
         std::int64_t dropUpTo = -1;

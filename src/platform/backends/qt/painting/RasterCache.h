@@ -19,6 +19,8 @@ struct Raster {
     std::int64_t usedIn = 0;
     // The part of `image` that is wholly opaque, found when first asked for.
     std::optional<QRect> opaque;
+    // The size of `image`, which the cache adds up at the end of every frame.
+    std::size_t bytes = 0;
 };
 
 // Keeps rasters while their visuals live and memory allows, and knows in which poses each visual was wanted lately.

@@ -272,6 +272,7 @@ Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
     toImage = toImage.then(Matrix::translation({1.0 - whole.x(), 1.0 - whole.y()}));
 
     Raster raster{clearImage(whole.size() + QSize(2, 2)), pose, toImage, false, cache.frame()};
+    raster.bytes = static_cast<std::size_t>(raster.image.sizeInBytes());
     const int roughBefore = roughDraws;
     try {
         QPainter on(&raster.image);

@@ -11,7 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int channels = 2;
-constexpr auto feedPeriod = 25ms;
+// Half of what the speakers keep queued, so that a feed may come 40 ms late without a gap. Each one wakes two threads,
+// this one and the sound server's client.
+constexpr auto feedPeriod = 40ms;
 
 // Lives on the sound thread.
 class Feeder : public QObject {

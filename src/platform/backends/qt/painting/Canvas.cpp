@@ -11,6 +11,10 @@ constexpr std::size_t mostDamagedParts = 48;
 // pulses or fades slowly is painted every few frames rather than in each. Poses are put on whole pixels anyway.
 constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
+// Every other frame holds more, so that what moves up to this much a frame is painted in the frames between those,
+// all at once, and a scene of slow motions is not painted in them at all.
+constexpr double heldPixelsBetween = 2;
+constexpr double heldAlphaBetween = 1.0 / 16;
 
 qint64 pixelsIn(const QRect& rect) {
     return static_cast<qint64>(rect.width()) * rect.height();
@@ -25,10 +29,15 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         painter.rasters().clear();
     }
     PaintList next = painter.flatten(scene);
-    std::vector<Asked> nextAsked = holdSlowMotion(next);
+    const bool between = ++frames % 2 == 0;
+    std::vector<Asked> nextAsked = holdSlowMotion(next, between);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
-    for (const Rect& box : std::exchange(rough, {})) addDamage(box);
+    // What was drawn in a hurry is made sharp with the next slow motions: in a frame between, it has most likely only
+    // been held.
+    if (!between) {
+        for (const Rect& box : std::exchange(rough, {})) addDamage(box);
+    }
     shown = std::move(next);
     asked = std::move(nextAsked);
     // Parts that overlap without being worth joining are cut apart, so that nothing is painted twice.
@@ -54,7 +63,9 @@ void Canvas::repaint(QImage& image) {
 
 // An item keeps the pose that it is shown in while the scene moves it only a little from there, and is shown as the
 // scene has it once it has moved further, or stopped.
-std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
+std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next, bool between) const {
+    const double pixels = between ? heldPixelsBetween : heldPixels;
+    const double alpha = between ? heldAlphaBetween : heldAlpha;
     std::vector<Asked> nextAsked;
     nextAsked.reserve(next.size());
     auto unmatched = shown.begin();
@@ -66,11 +77,13 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
         if (before == shown.end()) continue;
         unmatched = before + 1;
         const Asked& askedBefore = asked[before - shown.begin()];
-        if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) continue;
+        if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) {
+            item.stopped = before->matrix != item.matrix;
+            continue;
+        }
         const Rect bounds = item.paintable->paintBounds();
         item.drifting = distance(askedBefore.matrix, item.matrix, bounds) <= heldPixels;
-        if (distance(before->matrix, item.matrix, bounds) <= heldPixels &&
-            std::abs(before->alpha - item.alpha) <= heldAlpha) {
+        if (distance(before->matrix, item.matrix, bounds) <= pixels && std::abs(before->alpha - item.alpha) <= alpha) {
             item.matrix = before->matrix;
             item.alpha = before->alpha;
             item.box = before->box;

@@ -24,7 +24,8 @@ private:
         double alpha = 1;
     };
 
-    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next) const;
+    // Frames `between` hold more.
+    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next, bool between) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);
 
@@ -34,6 +35,7 @@ private:
     std::vector<Asked> asked;
     QRect area;
     bool stale = true;
+    std::int64_t frames = 0;
     std::vector<QRect> damage;
     std::vector<Rect> rough;
 };

@@ -15,6 +15,8 @@ struct PaintItem {
     // Moved by the scene in this frame, by less than a pixel: it moves slowly, and may be drawn at a pose that is a
     // little behind.
     bool drifting = false;
+    // Not moved by the scene since the frame before, but shown until now in a pose that was a little behind.
+    bool stopped = false;
 };
 
 // A scene made flat, bottom first. Only the groups that must be composed by themselves remain, each as one item.

@@ -199,7 +199,7 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
         return item.paintable->draw(on, *this);
     }
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    const Raster& raster = rasterFor(item.paintable, pose, item.drifting);
+    const Raster& raster = rasterFor(item, pose);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
     if (isNearEnough(raster.pose, pose, item.paintable->paintBounds())) {
@@ -211,8 +211,9 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
     }
 }
 
-const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose,
-                                      bool drifting) {
+const Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
+    const std::shared_ptr<const Paintable>& paintable = item.paintable;
+    const bool drifting = item.drifting;
     RasterCache::Entry& entry = cache.entryOf(paintable);
     const auto use = [&](Raster& raster) -> const Raster& {
         raster.usedIn = cache.frame();
@@ -238,7 +239,7 @@ const Raster& ScenePainter::rasterFor(const std::shared_ptr<const Paintable>& pa
         return use(raster);
     };
     // A drifting visual keeps a pose for a few frames while it moves.
-    const bool atRest = quality == Quality::exact || entry.rasters.empty() ||
+    const bool atRest = quality == Quality::exact || item.stopped || entry.rasters.empty() ||
                         std::ranges::count(entry.rasters, pose, &Raster::pose) > 0 ||
                         (!drifting && std::ranges::count(entry.missedBefore, pose) > 0);
     if (atRest) return exactly(pose);

@@ -35,7 +35,7 @@ private:
     [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
-    const Raster& rasterFor(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, bool drifting);
+    const Raster& rasterFor(const PaintItem& item, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
 
     RasterCache cache;

@@ -187,8 +187,7 @@ TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
         SCOPED_TRACE(name);
         change();
         EXPECT_LT(present(), 400 * 300 / 2);
-        // What was stretched in a hurry is made sharp, in the next frame or the one after.
-        present();
+        // What was stretched in a hurry is made sharp.
         present();
         EXPECT_EQ(present(), 0);
         EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
@@ -295,17 +294,17 @@ TEST_F(PaintingTest, WhatMovesSlowlyIsPaintedInTheSameFramesAndFastMotionInEach)
     const auto creeping = addPicture(stage(), {20, 20});
     const auto swaying = addPicture(stage(), {150, 20});
     const auto walking = addPicture(stage(), {20, 150});
-    // Pixels a frame: what the slow ones move, and what the third moves.
-    for (const auto& [slow, third, everyFrame] : {std::tuple{0.5, 0.0, false}, {1.5, 1.8, false}, {0.5, 3.0, true}}) {
-        SCOPED_TRACE(third);
+    // The pixels that the third moves in a frame, while the other two move half a pixel or less.
+    for (const auto& [pace, everyFrame] : {std::pair{0.0, false}, {1.5, true}, {3.0, true}}) {
+        SCOPED_TRACE(pace);
         present();
         present();
         std::array<int, 2> paintedByParity{};
         for (int frame = 1; frame <= 60; ++frame) {
-            creeping->x += slow;
-            // Its far corner, 141 pixels from the turning point, sweeps up to `slow` pixels a frame.
-            swaying->rotation = 40 * slow / 141 * std::sin(frame / 40.0) * 180 / std::numbers::pi;
-            walking->x += third;
+            creeping->x += 0.5;
+            // Its far corner, 141 pixels from the turning point, sweeps up to half a pixel a frame.
+            swaying->rotation = 20.0 / 141 * std::sin(frame / 40.0) * 180 / std::numbers::pi;
+            walking->x += pace;
             paintedByParity.at(frame % 2) += present() > 0;
         }
         if (everyFrame) {
@@ -324,8 +323,8 @@ TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {
     const auto band = addBox(stage(), {0, 100, 400, 100});
     const auto square = addBox(stage(), {150, 50, 100, 200}, 0.5);
     present();
-    band->x += 3;
-    square->x += 3;
+    band->x += 1;
+    square->x += 1;
     const std::vector<QRect> parts = canvas.update(stage().scene(), screen.size());
     QRegion whole;
     int painted = 0;

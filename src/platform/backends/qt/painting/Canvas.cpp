@@ -11,8 +11,8 @@ constexpr std::size_t mostDamagedParts = 48;
 // pulses or fades slowly is painted every few frames rather than in each. Poses are put on whole pixels anyway.
 constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
-// Every other frame holds more, so that what moves up to this much a frame is painted in the frames between those,
-// all at once, and a scene of slow motions is not painted in them at all.
+// Every other frame holds what drifts, up to this far from where it was painted, so that slow motions are painted
+// together in the other frames and a scene of them only in those. What moves faster is painted in every frame.
 constexpr double heldPixelsBetween = 2;
 constexpr double heldAlphaBetween = 1.0 / 16;
 
@@ -33,11 +33,7 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     std::vector<Asked> nextAsked = holdSlowMotion(next, between);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
-    // What was drawn in a hurry is made sharp with the next slow motions: in a frame between, it has most likely only
-    // been held.
-    if (!between) {
-        for (const Rect& box : std::exchange(rough, {})) addDamage(box);
-    }
+    for (const Rect& box : std::exchange(rough, {})) addDamage(box);
     shown = std::move(next);
     asked = std::move(nextAsked);
     // Parts that overlap without being worth joining are cut apart, so that nothing is painted twice.
@@ -83,7 +79,8 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next, bool between)
         }
         const Rect bounds = item.paintable->paintBounds();
         item.drifting = distance(askedBefore.matrix, item.matrix, bounds) <= heldPixels;
-        if (distance(before->matrix, item.matrix, bounds) <= pixels && std::abs(before->alpha - item.alpha) <= alpha) {
+        if ((item.drifting || !between) && distance(before->matrix, item.matrix, bounds) <= pixels &&
+            std::abs(before->alpha - item.alpha) <= alpha) {
             item.matrix = before->matrix;
             item.alpha = before->alpha;
             item.box = before->box;

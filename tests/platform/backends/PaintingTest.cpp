@@ -290,28 +290,19 @@ TEST_F(PaintingTest, SlowChangesArePaintedEveryFewFramesAndSharpWhereTheyStop) {
     }
 }
 
-TEST_F(PaintingTest, WhatMovesSlowlyIsPaintedInTheSameFramesAndFastMotionInEach) {
+TEST_F(PaintingTest, WhatStopsWhileHeldIsPaintedExactlyWhereItStops) {
     const auto creeping = addPicture(stage(), {20, 20});
     const auto swaying = addPicture(stage(), {150, 20});
     const auto walking = addPicture(stage(), {20, 150});
     // The pixels that the third moves in a frame, while the other two move half a pixel or less.
-    for (const auto& [pace, everyFrame] : {std::pair{0.0, false}, {1.5, true}, {3.0, true}}) {
+    for (const double pace : {0.0, 1.5, 3.0}) {
         SCOPED_TRACE(pace);
-        present();
-        present();
-        std::array<int, 2> paintedByParity{};
         for (int frame = 1; frame <= 60; ++frame) {
             creeping->x += 0.5;
             // Its far corner, 141 pixels from the turning point, sweeps up to half a pixel a frame.
             swaying->rotation = 20.0 / 141 * std::sin(frame / 40.0) * 180 / std::numbers::pi;
             walking->x += pace;
-            paintedByParity.at(frame % 2) += present() > 0;
-        }
-        if (everyFrame) {
-            EXPECT_THAT(paintedByParity, testing::ElementsAre(30, 30));
-        } else {
-            EXPECT_THAT(paintedByParity, testing::Contains(0));
-            EXPECT_GT(paintedByParity[0] + paintedByParity[1], 10);
+            present();
         }
         present();
         present();

@@ -11,10 +11,6 @@ constexpr std::size_t mostDamagedParts = 48;
 // pulses or fades slowly is painted every few frames rather than in each. Poses are put on whole pixels anyway.
 constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
-// Every other frame holds what drifts, up to this far from where it was painted, so that slow motions are painted
-// together in the other frames and a scene of them only in those. What moves faster is painted in every frame.
-constexpr double heldPixelsBetween = 2;
-constexpr double heldAlphaBetween = 1.0 / 16;
 
 qint64 pixelsIn(const QRect& rect) {
     return static_cast<qint64>(rect.width()) * rect.height();
@@ -29,8 +25,7 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         painter.rasters().clear();
     }
     PaintList next = painter.flatten(scene);
-    const bool between = ++frames % 2 == 0;
-    std::vector<Asked> nextAsked = holdSlowMotion(next, between);
+    std::vector<Asked> nextAsked = holdSlowMotion(next);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
@@ -59,9 +54,7 @@ void Canvas::repaint(QImage& image) {
 
 // An item keeps the pose that it is shown in while the scene moves it only a little from there, and is shown as the
 // scene has it once it has moved further, or stopped.
-std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next, bool between) const {
-    const double pixels = between ? heldPixelsBetween : heldPixels;
-    const double alpha = between ? heldAlphaBetween : heldAlpha;
+std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
     std::vector<Asked> nextAsked;
     nextAsked.reserve(next.size());
     auto unmatched = shown.begin();
@@ -79,8 +72,8 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next, bool between)
         }
         const Rect bounds = item.paintable->paintBounds();
         item.drifting = distance(askedBefore.matrix, item.matrix, bounds) <= heldPixels;
-        if ((item.drifting || !between) && distance(before->matrix, item.matrix, bounds) <= pixels &&
-            std::abs(before->alpha - item.alpha) <= alpha) {
+        if (distance(before->matrix, item.matrix, bounds) <= heldPixels &&
+            std::abs(before->alpha - item.alpha) <= heldAlpha) {
             item.matrix = before->matrix;
             item.alpha = before->alpha;
             item.box = before->box;

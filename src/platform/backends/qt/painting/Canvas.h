@@ -24,8 +24,7 @@ private:
         double alpha = 1;
     };
 
-    // Frames `between` hold more.
-    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next, bool between) const;
+    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);
 
@@ -35,7 +34,6 @@ private:
     std::vector<Asked> asked;
     QRect area;
     bool stale = true;
-    std::int64_t frames = 0;
     std::vector<QRect> damage;
     std::vector<Rect> rough;
 };

@@ -4,9 +4,11 @@
 
 namespace kz {
 
-VirtualScreen::VirtualScreen(Size size) : size(size) {
+VirtualScreen::VirtualScreen(Size size, bool sharesMemory) : size(size) {
     const QString shape = QString("%1x%2x24").arg(size.width).arg(size.height);
-    server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", shape, "-fbdir", home.path()});
+    QStringList options{"-displayfd", "1", "-noreset", "-screen", "0", shape, "-fbdir", home.path()};
+    if (!sharesMemory) options.append({"-extension", "MIT-SHM"});
+    server.start("Xvfb", options);
     if (!server.waitForReadyRead(60'000)) throw std::runtime_error("Xvfb did not start");
     qputenv("DISPLAY", ":" + server.readLine().trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -10,8 +10,8 @@ namespace kz {
 // An X server and an empty home, which this process and those it starts use from now on.
 class VirtualScreen {
 public:
-    // Throws if the server does not start.
-    explicit VirtualScreen(Size size);
+    // Throws if the server does not start. Without shared memory, it is like a server on another machine.
+    explicit VirtualScreen(Size size, bool sharesMemory = true);
     ~VirtualScreen();
 
     [[nodiscard]] Color colorAt(int x, int y) const;

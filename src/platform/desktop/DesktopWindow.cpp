@@ -70,6 +70,7 @@ void DesktopWindow::open(std::optional<Size> size, bool fullscreen) {
     } else {
         showNormal();
     }
+    shared = SharedWindowImage::of(*this);
     fitStage();
 }
 
@@ -88,24 +89,42 @@ void DesktopWindow::fitStage() {
 void DesktopWindow::present(Scene scene) {
     alerts->addTo(scene, stageSize());
     const bool whole = std::exchange(wholeWindowStale, false);
+    if (whole) canvas.invalidate();
+    const std::vector<QRect>& parts = canvas.update(scene, stage.size());
+    if (parts.empty()) return;
+    if (shared) return presentShared(parts, whole);
+
     QRegion region;
     if (whole) {
         buffer.resize(size());
-        canvas.invalidate();
         region = QRect({}, size());
     }
     const QTransform toWindow = QTransform::fromScale(devicePixelRatio(), devicePixelRatio()).inverted();
-    for (const QRect& part : canvas.update(scene, stage.size())) {
+    for (const QRect& part : parts)
         region += toWindow.mapRect(QRectF(part.translated(stage.topLeft()))).toAlignedRect();
-    }
-    if (region.isEmpty()) return;
-
     buffer.beginPaint(region);
     const auto showPainted = qScopeGuard([&] {
         buffer.endPaint();
         buffer.flush(region);
     });
-    const auto& image = dynamic_cast<QImage&>(*buffer.paintDevice());
+    paint(dynamic_cast<QImage&>(*buffer.paintDevice()), whole);
+}
+
+void DesktopWindow::presentShared(const std::vector<QRect>& parts, bool whole) {
+    QImage* image = shared->beginPaint(size() * devicePixelRatio());
+    if (!image) {
+        // Qt's buffer takes over from the next frame on.
+        shared.reset();
+        wholeWindowStale = true;
+        return;
+    }
+    QRegion region = whole ? QRegion(image->rect()) : QRegion();
+    for (const QRect& part : parts) region += part.translated(stage.topLeft());
+    const auto showPainted = qScopeGuard([&] { shared->show(region); });
+    paint(*image, whole);
+}
+
+void DesktopWindow::paint(const QImage& image, bool whole) {
     if (whole) {
         QImage all = partOf(image, image.rect());
         paintLetterbox(all);

@@ -6,10 +6,12 @@
 
 #include "platform/backends/qt/painting/Canvas.h"
 #include "platform/desktop/AlertOverlay.h"
+#include "platform/desktop/SharedWindowImage.h"
 
 namespace kz {
 
-// A resizable window with the stage in its middle. It paints in device pixels, straight into the window's own buffer.
+// A resizable window with the stage in its middle. It paints in device pixels, straight into the memory that the window
+// is shown from.
 class DesktopWindow : public Window, public QWindow {
 public:
     explicit DesktopWindow(std::shared_ptr<AlertOverlay> alerts);
@@ -35,9 +37,13 @@ private:
     void send(WindowEvent event);
     void sendPointer(WindowEvent::Kind kind, const QSinglePointEvent& event, double wheelDelta = 0);
     void sendKey(const QKeyEvent& event);
+    void presentShared(const std::vector<QRect>& parts, bool whole);
+    void paint(const QImage& image, bool whole);
     void paintLetterbox(QImage& image) const;
 
     std::shared_ptr<AlertOverlay> alerts;
+    // Qt's buffer serves where the window's memory cannot be shared with the display.
+    std::unique_ptr<SharedWindowImage> shared;
     QBackingStore buffer{this};
     Canvas canvas;
     Orientation orientation = Orientation::landscape;

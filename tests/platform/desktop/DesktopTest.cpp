@@ -50,8 +50,9 @@ TEST(DesktopTest, NotificationsOutliveARunAndFallDueOnce) {
     EXPECT_TRUE(NotificationBook(platform().files).takeDue(moved.fireTime).empty());
 }
 
-// A high-density virtual X screen, and a user who does one thing after another on it.
-class RealWindowTest : public testing::Test, public Owner {
+// A high-density virtual X screen, with or without memory shared with the app, and a user who does one thing after
+// another on it.
+class RealWindowTest : public testing::TestWithParam<bool>, public Owner {
 protected:
     struct Step {
         std::string name;
@@ -84,11 +85,11 @@ protected:
         });
     }
 
-    const VirtualScreen screen{{1600, 900}};
+    const VirtualScreen screen{{1600, 900}, GetParam()};
     std::size_t stepsDone = 0;
 };
 
-TEST_F(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
+TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     static constexpr Color green = 0x00FF00;
     std::string heard;
     runOnDesktop("spanish", {.fullscreen = true}, [&] {
@@ -121,6 +122,9 @@ TEST_F(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     });
     EXPECT_EQ(heard, "back closed deactivated");
 }
+
+INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),
+                         [](const auto& memory) { return memory.param ? "SharedMemory" : "NoSharedMemory"; });
 
 }  // namespace
 }  // namespace kz

@@ -310,9 +310,13 @@ TEST_F(PaintingTest, WhatStopsWhileHeldIsPaintedExactlyWhereItStops) {
     }
 }
 
-TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {
+TEST_F(PaintingTest, OverlappingChangesArePaintedOnceAndWhatSpansTheirPartsIsDrawnOnce) {
     const auto band = addBox(stage(), {0, 100, 400, 100});
     const auto square = addBox(stage(), {150, 50, 100, 200}, 0.5);
+    const auto drawnAfresh = std::make_shared<CountingSquare>(false);
+    const auto across = stage().add<Bitmap>();
+    across->setVisual(drawnAfresh);
+    across->setPosition({150, 60});
     present();
     band->x += 1;
     square->x += 1;
@@ -327,7 +331,10 @@ TEST_F(PaintingTest, OverlappingChangesArePaintedOnce) {
     int covered = 0;
     for (const QRect& part : whole) covered += part.width() * part.height();
     EXPECT_EQ(painted, covered);
+    const int drawsBefore = drawnAfresh->draws;
     canvas.repaint(screen);
+    EXPECT_GT(std::ranges::count_if(parts, [](const QRect& part) { return part.intersects({150, 60, 100, 100}); }), 1);
+    EXPECT_EQ(drawnAfresh->draws - drawsBefore, 1);
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 

@@ -44,11 +44,8 @@ void Canvas::repaint(QImage& image) {
     const std::vector<QRect> parts = std::exchange(damage, {});
     if (parts.empty()) return;
     painter.paintFrame(image, Quality::moving, [&](QPainter& on) {
-        for (const QRect& part : parts) {
-            on.setClipRect(part);
-            on.fillRect(part, QColor(stageColor));
-            std::ranges::copy(painter.draw(on, shown, part), std::back_inserter(rough));
-        }
+        for (const QRect& part : parts) on.fillRect(part, QColor(stageColor));
+        std::ranges::copy(painter.draw(on, shown, parts), std::back_inserter(rough));
     });
 }
 

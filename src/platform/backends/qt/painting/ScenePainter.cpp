@@ -149,25 +149,58 @@ void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::f
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
-std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, const QRect& area) {
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
+    std::vector<std::ptrdiff_t> firstShown;
+    firstShown.reserve(areas.size());
+    for (const QRect& area : areas) firstShown.push_back(firstShownIn(list, base, area) - list.begin());
+    QRegion reached;
     on.save();
-    for (const PaintItem& item : std::span(firstShownIn(list, base, area), list.end())) {
-        if (!(item.alpha > 0) || pixelsUnder(base.mapBox(item.box), area).isEmpty()) continue;
-        if (item.clip) {
-            on.save();
-            on.setTransform(toQt(base));
-            on.setClipRect(toQt(item.clip->intersected(base.inverted().mapBox(fromQt(area)))), Qt::IntersectClip);
-        }
+    for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
+        const PaintItem& item = list[index];
+        if (!(item.alpha > 0)) continue;
+        const Rect box = base.mapBox(item.box);
+        const Matrix toPixels = item.matrix.then(base);
+        // Parts do not overlap, so an item may be drawn in all of them at once. A picture is copied part by part, which
+        // is quicker than through a clip of many parts; a shape is drawn once, since each drawing fills its whole path.
+        const bool drawnAfresh = !copiesRaster(item, toPixels);
         const int roughBefore = roughDraws;
-        drawItem(on, item, item.matrix.then(base));
+        for (std::size_t at = 0; at < areas.size(); ++at) {
+            if (index < firstShown[at] || pixelsUnder(box, areas[at]).isEmpty()) continue;
+            if (drawnAfresh) {
+                reached += areas[at];
+            } else {
+                drawClipped(on, item, base, areas[at]);
+            }
+        }
+        if (!reached.isEmpty()) drawClipped(on, item, base, std::exchange(reached, {}));
         // One that drifts is painted again as it moves on, or once it stops.
         if (roughDraws != roughBefore && !item.drifting) rough.push_back(item.box);
-        if (item.clip) on.restore();
     }
     on.restore();
     return rough;
+}
+
+void ScenePainter::drawClipped(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area) {
+    on.resetTransform();
+    // Qt keeps a rectangle as it is, but turns a region into spans.
+    if (area.rectCount() == 1) {
+        on.setClipRect(area.boundingRect());
+    } else {
+        on.setClipRegion(area);
+    }
+    if (item.clip) {
+        on.setTransform(toQt(base));
+        on.setClipRect(toQt(item.clip->intersected(base.inverted().mapBox(fromQt(area.boundingRect())))),
+                       Qt::IntersectClip);
+    }
+    drawItem(on, item, item.matrix.then(base));
+}
+
+bool ScenePainter::copiesRaster(const PaintItem& item, const Matrix& toPixels) const {
+    const Point stretch = stretchOf(toPixels);
+    return item.paintable->wantsRaster(std::max(stretch.x, stretch.y));
 }
 
 PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, const Matrix& base, const QRect& area) {
@@ -180,8 +213,7 @@ PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, cons
 bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect& area) {
     if (item.alpha < 1 || item.clip || !toQt(base.mapBox(item.box)).contains(QRectF(area))) return false;
     const Matrix toPixels = item.matrix.then(base);
-    const Point stretch = stretchOf(toPixels);
-    if (!item.paintable->wantsRaster(std::max(stretch.x, stretch.y))) return false;
+    if (!copiesRaster(item, toPixels)) return false;
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
     RasterCache::Entry& entry = cache.entryOf(item.paintable);
     const auto raster = std::ranges::find(entry.rasters, pose, &Raster::pose);
@@ -192,8 +224,7 @@ bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect&
 
 void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels) {
     on.setOpacity(item.alpha);
-    const Point stretch = stretchOf(toPixels);
-    if (!item.paintable->wantsRaster(std::max(stretch.x, stretch.y))) {
+    if (!copiesRaster(item, toPixels)) {
         on.setRenderHints(smoothly);
         on.setTransform(toQt(toPixels));
         return item.paintable->draw(on, *this);

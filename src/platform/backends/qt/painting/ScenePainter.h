@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <span>
 
 #include "platform/backends/qt/painting/PaintList.h"
 #include "platform/backends/qt/painting/RasterCache.h"
@@ -22,9 +23,12 @@ public:
 
     // Runs `job`, which paints one frame with `draw`. A damaged picture throws after the rest has been painted.
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
-    // Paints, under the transform of `on`, the items that reach into `area`. Returns the boxes of those that it had to
-    // stretch from another raster: painted again in the next frame, they come out sharp.
-    std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area);
+    // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
+    // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp.
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas);
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area) {
+        return draw(on, list, {&area, 1});
+    }
 
     [[nodiscard]] RasterCache& rasters() { return cache; }
 
@@ -34,7 +38,9 @@ private:
     // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
     [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
+    void drawClipped(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
+    [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     const Raster& rasterFor(const PaintItem& item, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
 

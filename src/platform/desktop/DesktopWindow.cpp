@@ -100,8 +100,9 @@ void DesktopWindow::present(Scene scene) {
         region = QRect({}, size());
     }
     const QTransform toWindow = QTransform::fromScale(devicePixelRatio(), devicePixelRatio()).inverted();
-    for (const QRect& part : parts)
+    for (const QRect& part : parts) {
         region += toWindow.mapRect(QRectF(part.translated(stage.topLeft()))).toAlignedRect();
+    }
     buffer.beginPaint(region);
     const auto showPainted = qScopeGuard([&] {
         buffer.endPaint();

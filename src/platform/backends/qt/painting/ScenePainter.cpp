@@ -155,26 +155,37 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     std::vector<std::ptrdiff_t> firstShown;
     firstShown.reserve(areas.size());
     for (const QRect& area : areas) firstShown.push_back(firstShownIn(list, base, area) - list.begin());
-    QRegion reached;
+    std::vector<QRect> reached;
+    // The part that `on` is clipped to, while that is all of its clip.
+    std::optional<QRect> clippedTo;
     on.save();
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
         if (!(item.alpha > 0)) continue;
         const Rect box = base.mapBox(item.box);
-        const Matrix toPixels = item.matrix.then(base);
+        reached.clear();
+        for (std::size_t at = 0; at < areas.size(); ++at) {
+            if (index >= firstShown[at] && !pixelsUnder(box, areas[at]).isEmpty()) reached.push_back(areas[at]);
+        }
+        if (reached.empty()) continue;
+        const int roughBefore = roughDraws;
         // Parts do not overlap, so an item may be drawn in all of them at once. A picture is copied part by part, which
         // is quicker than through a clip of many parts; a shape is drawn once, since each drawing fills its whole path.
-        const bool drawnAfresh = !copiesRaster(item, toPixels);
-        const int roughBefore = roughDraws;
-        for (std::size_t at = 0; at < areas.size(); ++at) {
-            if (index < firstShown[at] || pixelsUnder(box, areas[at]).isEmpty()) continue;
-            if (drawnAfresh) {
-                reached += areas[at];
-            } else {
-                drawClipped(on, item, base, areas[at]);
+        const Matrix toPixels = item.matrix.then(base);
+        if (copiesRaster(item, toPixels)) {
+            for (const QRect& area : reached) {
+                // Pictures drawn one after another in the same part keep its clip.
+                if (item.clip || clippedTo != area) clipTo(on, item, base, QRegion(area));
+                clippedTo = item.clip ? std::nullopt : std::optional(area);
+                drawItem(on, item, toPixels);
             }
+        } else {
+            QRegion all;
+            for (const QRect& area : reached) all += area;
+            clipTo(on, item, base, all);
+            drawItem(on, item, toPixels);
+            clippedTo.reset();
         }
-        if (!reached.isEmpty()) drawClipped(on, item, base, std::exchange(reached, {}));
         // One that drifts is painted again as it moves on, or once it stops.
         if (roughDraws != roughBefore && !item.drifting) rough.push_back(item.box);
     }
@@ -182,7 +193,7 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     return rough;
 }
 
-void ScenePainter::drawClipped(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area) {
+void ScenePainter::clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area) {
     on.resetTransform();
     // Qt keeps a rectangle as it is, but turns a region into spans.
     if (area.rectCount() == 1) {
@@ -195,7 +206,6 @@ void ScenePainter::drawClipped(QPainter& on, const PaintItem& item, const Matrix
         on.setClipRect(toQt(item.clip->intersected(base.inverted().mapBox(fromQt(area.boundingRect())))),
                        Qt::IntersectClip);
     }
-    drawItem(on, item, item.matrix.then(base));
 }
 
 bool ScenePainter::copiesRaster(const PaintItem& item, const Matrix& toPixels) const {

@@ -38,7 +38,8 @@ private:
     // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
     [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
-    void drawClipped(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
+    // Clips `on` to `area`, and to the item's own clip if it has one.
+    static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     const Raster& rasterFor(const PaintItem& item, const Matrix& pose);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "platform/backends/qt/painting/PaintingThread.h"
 #include "platform/desktop/StageShape.h"
 
 namespace kz {
@@ -86,7 +87,22 @@ void DesktopWindow::fitStage() {
     wholeWindowStale = true;
 }
 
+DesktopWindow::~DesktopWindow() {
+    try {
+        PaintingThread::finish();
+    } catch (...) {
+        // The frame that failed is never seen.
+    }
+}
+
 void DesktopWindow::present(Scene scene) {
+    // Nothing that the last frame's painting reads may change before it ends.
+    PaintingThread::finish();
+    if (std::exchange(sharedImageRefused, false)) {
+        // Qt's buffer takes over from this frame on.
+        shared.reset();
+        wholeWindowStale = true;
+    }
     alerts->addTo(scene, stageSize());
     const bool whole = std::exchange(wholeWindowStale, false);
     if (whole) canvas.invalidate();
@@ -108,37 +124,39 @@ void DesktopWindow::present(Scene scene) {
         buffer.endPaint();
         buffer.flush(region);
     });
-    paint(dynamic_cast<QImage&>(*buffer.paintDevice()), whole);
+    paint(dynamic_cast<QImage&>(*buffer.paintDevice()), stage, whole);
 }
 
+// The frame is painted and sent while the app goes on; the next one waits for it. Until then, the canvas and the image
+// are the painting thread's.
 void DesktopWindow::presentShared(const std::vector<QRect>& parts, bool whole) {
-    QImage* image = shared->beginPaint(size() * devicePixelRatio());
-    if (!image) {
-        // Qt's buffer takes over from the next frame on.
-        shared.reset();
-        wholeWindowStale = true;
-        return;
-    }
-    QRegion region = whole ? QRegion(image->rect()) : QRegion();
-    for (const QRect& part : parts) region += part.translated(stage.topLeft());
-    const auto showPainted = qScopeGuard([&] { shared->show(region); });
-    paint(*image, whole);
+    PaintingThread::start([this, parts, whole, pixels = size() * devicePixelRatio(), stageArea = stage] {
+        QImage* image = shared->beginPaint(pixels);
+        if (!image) {
+            sharedImageRefused = true;
+            return;
+        }
+        QRegion region = whole ? QRegion(image->rect()) : QRegion();
+        for (const QRect& part : parts) region += part.translated(stageArea.topLeft());
+        const auto showPainted = qScopeGuard([&] { shared->show(region); });
+        paint(*image, stageArea, whole);
+    });
 }
 
-void DesktopWindow::paint(const QImage& image, bool whole) {
+void DesktopWindow::paint(const QImage& image, const QRect& stageArea, bool whole) {
     if (whole) {
         QImage all = partOf(image, image.rect());
-        paintLetterbox(all);
+        paintLetterbox(all, stageArea);
     }
-    QImage view = partOf(image, stage);
+    QImage view = partOf(image, stageArea);
     canvas.repaint(view);
 }
 
-void DesktopWindow::paintLetterbox(QImage& image) const {
+void DesktopWindow::paintLetterbox(QImage& image, const QRect& stageArea) {
     QLinearGradient gradient(0, 0, 0, image.height());
     gradient.setStops({{0, QColor(letterboxTop)}, {1, QColor(letterboxBottom)}});
     QPainter on(&image);
-    for (const QRect& band : QRegion(image.rect()) - stage) on.fillRect(band, gradient);
+    for (const QRect& band : QRegion(image.rect()) - stageArea) on.fillRect(band, gradient);
 }
 
 void DesktopWindow::setCursor(Cursor cursor) {

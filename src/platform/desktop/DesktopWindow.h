@@ -11,10 +11,13 @@
 namespace kz {
 
 // A resizable window with the stage in its middle. It paints in device pixels, straight into the memory that the window
-// is shown from.
+// is shown from, and there a frame is painted while the app goes on to the next.
 class DesktopWindow : public Window, public QWindow {
 public:
     explicit DesktopWindow(std::shared_ptr<AlertOverlay> alerts);
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     [[nodiscard]] Size stageSize() const override { return {stage.width(), stage.height()}; }
     [[nodiscard]] double pixelRatio() const override { return devicePixelRatio(); }
@@ -38,8 +41,8 @@ private:
     void sendPointer(WindowEvent::Kind kind, const QSinglePointEvent& event, double wheelDelta = 0);
     void sendKey(const QKeyEvent& event);
     void presentShared(const std::vector<QRect>& parts, bool whole);
-    void paint(const QImage& image, bool whole);
-    void paintLetterbox(QImage& image) const;
+    void paint(const QImage& image, const QRect& stageArea, bool whole);
+    static void paintLetterbox(QImage& image, const QRect& stageArea);
 
     std::shared_ptr<AlertOverlay> alerts;
     // Qt's buffer serves where the window's memory cannot be shared with the display.
@@ -50,6 +53,8 @@ private:
     // In device pixels.
     QRect stage;
     bool wholeWindowStale = true;
+    // Told by the painting thread.
+    bool sharedImageRefused = false;
     bool textWanted = false;
     std::vector<WindowEvent> events{{.kind = WindowEvent::Kind::resize}};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/backends/qt/painting/Paintable.h"
 
 namespace kz {
@@ -25,7 +27,8 @@ private:
     Rect box;
     // A coarse picture of where the paint is, made at the first touch.
     mutable QImage coverage;
-    mutable bool damaged = false;
+    // Both the painting thread and a touch may find it out.
+    mutable std::atomic<bool> damaged = false;
 };
 
 }  // namespace kz

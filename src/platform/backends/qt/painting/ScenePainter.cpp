@@ -1,10 +1,9 @@
 #include "platform/backends/qt/painting/ScenePainter.h"
 
-#include <QThreadPool>
-#include <future>
 #include <span>
 
 #include "platform/backends/qt/painting/GroupVisual.h"
+#include "platform/backends/qt/painting/PaintingThread.h"
 #include "platform/backends/qt/painting/ShapeVisual.h"
 
 namespace kz {
@@ -136,15 +135,11 @@ std::shared_ptr<const Paintable> ScenePainter::visualFor(const SceneItem& group)
 
 void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job) {
     quality = frameQuality;
-    // From any other thread Qt spreads each image over its pool, which costs several times the work it saves.
-    const auto task = std::make_shared<std::packaged_task<void()>>([&] {
+    PaintingThread::run([&] {
         QPainter on(&canvas);
         on.setRenderHints(smoothly);
         job(on);
     });
-    std::future<void> done = task->get_future();
-    QThreadPool::globalInstance()->start([task] { (*task)(); });
-    done.get();
     cache.endFrame(std::max<std::size_t>(smallestBudgetBytes, budgetInCanvases * canvas.sizeInBytes()));
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }

@@ -21,7 +21,8 @@ class ScenePainter {
 public:
     [[nodiscard]] PaintList flatten(const Scene& scene);
 
-    // Runs `job`, which paints one frame with `draw`. A damaged picture throws after the rest has been painted.
+    // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
+    // has been painted.
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
     // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
     // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp.

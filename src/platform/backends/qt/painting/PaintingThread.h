@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <semaphore>
+
+class QThread;
+
+namespace kz {
+
+// The one thread that paints, a lasting member of Qt's pool: from any other thread, Qt spreads each image over its
+// pool, which costs several times the work that it saves. Jobs run one at a time, in the order given.
+class PaintingThread {
+public:
+    // Runs `job` and waits for it, passing on what it throws. On the painting thread itself it runs at once.
+    static void run(const std::function<void()>& job);
+    // Waits for the job before, then starts `job` without waiting for it. If the job before threw, this passes that on
+    // and starts nothing.
+    static void start(std::function<void()> job);
+    // Waits for the job started last, and passes on what it threw. Neither this nor `start` may be called from a job.
+    static void finish();
+
+private:
+    PaintingThread() = default;
+    static PaintingThread& instance();
+    void begin(std::function<void()> job);
+    void await();
+    void stop();
+
+    // Held by whoever gives or awaits a job.
+    std::recursive_mutex giving;
+    bool running = false;
+    bool busy = false;
+    bool quitting = false;
+    std::atomic<QThread*> thread = nullptr;
+    std::function<void()> job;
+    std::exception_ptr failure;
+    std::binary_semaphore given{0};
+    std::binary_semaphore done{0};
+};
+
+}  // namespace kz

@@ -218,6 +218,22 @@ TEST_F(PaintingTest, WhatAnOpaquePictureCoversIsNotPainted) {
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
+    // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
+    constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};
+    Pixels four{{20, 20}, std::vector<std::uint32_t>(400)};
+    for (int i = 0; i < 400; ++i) four.argb[i] = quarters.at((i / 200) * 2 + (i % 20) / 10);
+    addPicture(stage(), {100, 50}, platform().graphics->encodePng(four))->setScale(2);
+    const auto box = addBox(stage(), {170, 120, 60, 60});
+    present();
+    box->x = -300;
+    EXPECT_LT(present(), 60 * 60 * 3);
+    EXPECT_EQ(screen.pixel(180, 130), quarters[0]);
+    EXPECT_EQ(screen.pixel(220, 130), quarters[1]);
+    EXPECT_EQ(screen.pixel(180, 170), quarters[2]);
+    EXPECT_EQ(screen.pixel(220, 170), quarters[3]);
+}
+
 TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

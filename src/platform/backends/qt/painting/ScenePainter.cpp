@@ -172,13 +172,13 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
                 // Pictures drawn one after another in the same part keep its clip.
                 if (item.clip || clippedTo != area) clipTo(on, item, base, QRegion(area));
                 clippedTo = item.clip ? std::nullopt : std::optional(area);
-                drawItem(on, item, toPixels);
+                drawItem(on, item, toPixels, area);
             }
         } else {
             QRegion all;
             for (const QRect& area : reached) all += area;
             clipTo(on, item, base, all);
-            drawItem(on, item, toPixels);
+            drawItem(on, item, toPixels, all.boundingRect());
             clippedTo.reset();
         }
         // One that drifts is painted again as it moves on, or once it stops.
@@ -227,7 +227,7 @@ bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect&
     return raster->opaque->translated(placeOf(*raster, toPixels)).contains(area);
 }
 
-void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels) {
+void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area) {
     on.setOpacity(item.alpha);
     if (!copiesRaster(item, toPixels)) {
         on.setRenderHints(smoothly);
@@ -235,27 +235,38 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
         return item.paintable->draw(on, *this);
     }
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    const Raster& raster = rasterFor(item, pose);
+    Raster& raster = rasterFor(item, pose);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
     if (isNearEnough(raster.pose, pose, item.paintable->paintBounds())) {
         on.resetTransform();
-        on.drawImage(placeOf(raster, toPixels), raster.image);
+        copy(on, raster, placeOf(raster, toPixels), area);
     } else {
         on.setTransform(toQt(raster.toImage.inverted().then(toPixels)));
         on.drawImage(0, 0, raster.image);
     }
 }
 
-const Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
+// Where a raster is opaque, Qt copies it row by row instead of blending each pixel, if it is told so: about twice as
+// fast, as much of a frame is backdrop.
+void ScenePainter::copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) {
+    const QRect shown = area.translated(-at) & raster.image.rect();
+    if (!raster.opaque) raster.opaque = opaquePartOf(raster.image);
+    if (shown.isEmpty() || !raster.opaque->contains(shown)) return on.drawImage(at, raster.image);
+    const QImage opaque(raster.image.constScanLine(shown.y()) + shown.x() * sizeof(QRgb), shown.width(), shown.height(),
+                        raster.image.bytesPerLine(), QImage::Format_RGB32);
+    on.drawImage(at + shown.topLeft(), opaque);
+}
+
+Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     const std::shared_ptr<const Paintable>& paintable = item.paintable;
     const bool drifting = item.drifting;
     RasterCache::Entry& entry = cache.entryOf(paintable);
-    const auto use = [&](Raster& raster) -> const Raster& {
+    const auto use = [&](Raster& raster) -> Raster& {
         raster.usedIn = cache.frame();
         return raster;
     };
-    const auto exactly = [&](Matrix wanted) -> const Raster& {
+    const auto exactly = [&](Matrix wanted) -> Raster& {
         // Beyond the limit a smaller raster is stretched.
         const Rect box = wanted.mapBox(paintable->paintBounds());
         const double excess = std::max(std::sqrt(box.width * box.height / mostRasterPixels),

@@ -41,9 +41,11 @@ private:
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
     // Clips `on` to `area`, and to the item's own clip if it has one.
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
-    void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels);
+    // `area` bounds the clip of `on`, in its pixels.
+    void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area);
+    static void copy(QPainter& on, Raster& raster, QPoint at, const QRect& area);
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
-    const Raster& rasterFor(const PaintItem& item, const Matrix& pose);
+    Raster& rasterFor(const PaintItem& item, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
 
     RasterCache cache;

@@ -39,6 +39,8 @@ TEST(PaintingThreadTest, WhatAJobThrowsReachesWhoeverWaitsForItOnce) {
     EXPECT_THROW(PaintingThread::run([] { throw std::runtime_error("damaged"); }), std::runtime_error);
 
     PaintingThread::start([] { throw std::runtime_error("damaged"); });
+    // Another painting in between is not to blame.
+    EXPECT_NO_THROW(PaintingThread::run([] {}));
     EXPECT_THROW(PaintingThread::finish(), std::runtime_error);
     EXPECT_NO_THROW(PaintingThread::finish());
 

@@ -8,7 +8,7 @@
 namespace kz {
 
 PaintingThread& PaintingThread::instance() {
-    // Qt's pool outlives statics, so this is never destroyed; it stops before Qt's pool does.
+    // Never destroyed: it stops before Qt's pool does, and may be asked for after that.
     static auto& only = *new PaintingThread;
     return only;
 }
@@ -16,26 +16,32 @@ PaintingThread& PaintingThread::instance() {
 void PaintingThread::run(const std::function<void()>& job) {
     PaintingThread& painting = instance();
     if (QThread::currentThread() == painting.thread) return job();
-    const std::scoped_lock lock(painting.giving);
-    painting.begin(job);
-    painting.await();
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock lock(painting.giving);
+        painting.begin(job, failure);
+        painting.await();
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void PaintingThread::start(std::function<void()> job) {
     PaintingThread& painting = instance();
     const std::scoped_lock lock(painting.giving);
     painting.await();
-    painting.begin(std::move(job));
+    if (painting.startedFailure) std::rethrow_exception(std::exchange(painting.startedFailure, nullptr));
+    painting.begin(std::move(job), painting.startedFailure);
 }
 
 void PaintingThread::finish() {
     PaintingThread& painting = instance();
     const std::scoped_lock lock(painting.giving);
     painting.await();
+    if (painting.startedFailure) std::rethrow_exception(std::exchange(painting.startedFailure, nullptr));
 }
 
-void PaintingThread::begin(std::function<void()> next) {
-    if (busy) await();
+void PaintingThread::begin(std::function<void()> next, std::exception_ptr& failure) {
+    await();
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!running && !pool) {
         // Once Qt has ended, it spreads nothing over a pool either.
@@ -53,13 +59,11 @@ void PaintingThread::begin(std::function<void()> next) {
         pool->start([this] {
             thread = QThread::currentThread();
             done.release();
-            for (;;) {
-                given.acquire();
-                if (quitting) break;
+            for (given.acquire(); !quitting; given.acquire()) {
                 try {
                     job();
                 } catch (...) {
-                    failure = std::current_exception();
+                    *failureOfJob = std::current_exception();
                 }
                 job = nullptr;
                 done.release();
@@ -74,22 +78,18 @@ void PaintingThread::begin(std::function<void()> next) {
         static_cast<void>(stopsAtExit);
     }
     job = std::move(next);
+    failureOfJob = &failure;
     busy = true;
     given.release();
 }
 
 void PaintingThread::await() {
     if (std::exchange(busy, false)) done.acquire();
-    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
 void PaintingThread::stop() {
     const std::scoped_lock lock(giving);
-    try {
-        await();
-    } catch (...) {
-        // Nobody is left to be told.
-    }
+    await();
     if (!running) return;
     running = false;
     quitting = true;

@@ -16,8 +16,8 @@ class PaintingThread {
 public:
     // Runs `job` and waits for it, passing on what it throws. On the painting thread itself it runs at once.
     static void run(const std::function<void()>& job);
-    // Waits for the job before, then starts `job` without waiting for it. If the job before threw, this passes that on
-    // and starts nothing.
+    // Waits for the job started before, then starts `job` without waiting for it. If the one before threw, this passes
+    // that on and starts nothing.
     static void start(std::function<void()> job);
     // Waits for the job started last, and passes on what it threw. Neither this nor `start` may be called from a job.
     static void finish();
@@ -25,18 +25,21 @@ public:
 private:
     PaintingThread() = default;
     static PaintingThread& instance();
-    void begin(std::function<void()> job);
+    // What `job` throws goes to `failure`.
+    void begin(std::function<void()> next, std::exception_ptr& failure);
     void await();
     void stop();
 
     // Held by whoever gives or awaits a job.
-    std::recursive_mutex giving;
+    std::mutex giving;
     bool running = false;
     bool busy = false;
     bool quitting = false;
     std::atomic<QThread*> thread = nullptr;
     std::function<void()> job;
-    std::exception_ptr failure;
+    std::exception_ptr* failureOfJob = nullptr;
+    // Of the job started last.
+    std::exception_ptr startedFailure;
     std::binary_semaphore given{0};
     std::binary_semaphore done{0};
 };

@@ -248,11 +248,11 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
 }
 
 // Where a raster is opaque, Qt copies it row by row instead of blending each pixel, if it is told so: about twice as
-// fast, as much of a frame is backdrop.
-void ScenePainter::copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) {
+// fast, as much of a frame is backdrop. A frame that makes a raster is slow enough without also searching it.
+void ScenePainter::copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const {
     const QRect shown = area.translated(-at) & raster.image.rect();
-    if (!raster.opaque) raster.opaque = opaquePartOf(raster.image);
-    if (shown.isEmpty() || !raster.opaque->contains(shown)) return on.drawImage(at, raster.image);
+    if (!raster.opaque && raster.madeIn != cache.frame()) raster.opaque = opaquePartOf(raster.image);
+    if (shown.isEmpty() || !raster.opaque || !raster.opaque->contains(shown)) return on.drawImage(at, raster.image);
     const QImage opaque(raster.image.constScanLine(shown.y()) + shown.x() * sizeof(QRgb), shown.width(), shown.height(),
                         raster.image.bytesPerLine(), QImage::Format_RGB32);
     on.drawImage(at + shown.topLeft(), opaque);

@@ -43,7 +43,7 @@ private:
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     // `area` bounds the clip of `on`, in its pixels.
     void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area);
-    static void copy(QPainter& on, Raster& raster, QPoint at, const QRect& area);
+    void copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const;
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     Raster& rasterFor(const PaintItem& item, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);

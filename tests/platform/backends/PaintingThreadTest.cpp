@@ -14,7 +14,7 @@ TEST(PaintingThreadTest, JobsRunInTurnOnOneThreadOfQtsPool) {
     if (!QThreadPool::globalInstance()) GTEST_SKIP() << "Qt's pool ends with the first app";
     std::vector<std::string> done;
     std::vector<QThread*> threads;
-    const auto job = [&](std::string name) {
+    const auto job = [&](const std::string& name) {
         return [&, name] {
             // Time for a caller that did not wait to go wrong.
             QThread::msleep(20);

@@ -92,6 +92,11 @@ QRect opaquePartOf(const QImage& image) {
     return {left, top, right - left, bottom - top};
 }
 
+const QRect& opaquePartOf(Raster& raster) {
+    if (!raster.opaque) raster.opaque = opaquePartOf(raster.image);
+    return *raster.opaque;
+}
+
 }  // namespace
 
 PaintList ScenePainter::flatten(const Scene& scene) {
@@ -223,8 +228,7 @@ bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect&
     RasterCache::Entry& entry = cache.entryOf(item.paintable);
     const auto raster = std::ranges::find(entry.rasters, pose, &Raster::pose);
     if (raster == entry.rasters.end() || raster->rough) return false;
-    if (!raster->opaque) raster->opaque = opaquePartOf(raster->image);
-    return raster->opaque->translated(placeOf(*raster, toPixels)).contains(area);
+    return opaquePartOf(*raster).translated(placeOf(*raster, toPixels)).contains(area);
 }
 
 void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area) {
@@ -251,8 +255,9 @@ void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& t
 // fast, as much of a frame is backdrop. A frame that makes a raster is slow enough without also searching it.
 void ScenePainter::copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const {
     const QRect shown = area.translated(-at) & raster.image.rect();
-    if (!raster.opaque && raster.madeIn != cache.frame()) raster.opaque = opaquePartOf(raster.image);
-    if (shown.isEmpty() || !raster.opaque || !raster.opaque->contains(shown)) return on.drawImage(at, raster.image);
+    if (shown.isEmpty() || raster.madeIn == cache.frame() || !opaquePartOf(raster).contains(shown)) {
+        return on.drawImage(at, raster.image);
+    }
     const QImage opaque(raster.image.constScanLine(shown.y()) + shown.x() * sizeof(QRgb), shown.width(), shown.height(),
                         raster.image.bytesPerLine(), QImage::Format_RGB32);
     on.drawImage(at + shown.topLeft(), opaque);

@@ -177,13 +177,13 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
                 // Pictures drawn one after another in the same part keep its clip.
                 if (item.clip || clippedTo != area) clipTo(on, item, base, QRegion(area));
                 clippedTo = item.clip ? std::nullopt : std::optional(area);
-                drawItem(on, item, toPixels, area);
+                drawPicture(on, item, toPixels, area);
             }
         } else {
             QRegion all;
             for (const QRect& area : reached) all += area;
             clipTo(on, item, base, all);
-            drawItem(on, item, toPixels, all.boundingRect());
+            drawShape(on, item, toPixels);
             clippedTo.reset();
         }
         // One that drifts is painted again as it moves on, or once it stops.
@@ -231,13 +231,15 @@ bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect&
     return opaquePartOf(*raster).translated(placeOf(*raster, toPixels)).contains(area);
 }
 
-void ScenePainter::drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area) {
+void ScenePainter::drawShape(QPainter& on, const PaintItem& item, const Matrix& toPixels) {
     on.setOpacity(item.alpha);
-    if (!copiesRaster(item, toPixels)) {
-        on.setRenderHints(smoothly);
-        on.setTransform(toQt(toPixels));
-        return item.paintable->draw(on, *this);
-    }
+    on.setRenderHints(smoothly);
+    on.setTransform(toQt(toPixels));
+    item.paintable->draw(on, *this);
+}
+
+void ScenePainter::drawPicture(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area) {
+    on.setOpacity(item.alpha);
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
     Raster& raster = rasterFor(item, pose);
     // A raster's clear border smooths its edges already.

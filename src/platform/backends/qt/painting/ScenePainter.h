@@ -41,8 +41,10 @@ private:
     [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
     // Clips `on` to `area`, and to the item's own clip if it has one.
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
-    // `area` bounds the clip of `on`, in its pixels.
-    void drawItem(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area);
+    // Draws a visual that wants no raster afresh.
+    void drawShape(QPainter& on, const PaintItem& item, const Matrix& toPixels);
+    // Copies a raster of a visual into `area`, which bounds the clip of `on`, in its pixels.
+    void drawPicture(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area);
     void copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const;
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     Raster& rasterFor(const PaintItem& item, const Matrix& pose);

@@ -19,6 +19,8 @@ void PaintingThread::run(const std::function<void()>& job) {
     std::exception_ptr failure;
     {
         const std::scoped_lock lock(painting.giving);
+        // A failure of the job started before is kept for whoever waits for that one.
+        painting.await();
         painting.begin(job, failure);
         painting.await();
     }
@@ -41,7 +43,6 @@ void PaintingThread::finish() {
 }
 
 void PaintingThread::begin(std::function<void()> next, std::exception_ptr& failure) {
-    await();
     QThreadPool* pool = QThreadPool::globalInstance();
     if (!running && !pool) {
         // Once Qt has ended, it spreads nothing over a pool either.

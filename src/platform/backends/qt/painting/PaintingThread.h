@@ -25,7 +25,7 @@ public:
 private:
     PaintingThread() = default;
     static PaintingThread& instance();
-    // What `job` throws goes to `failure`.
+    // Once no job is running. What `job` throws goes to `failure`.
     void begin(std::function<void()> next, std::exception_ptr& failure);
     void await();
     void stop();

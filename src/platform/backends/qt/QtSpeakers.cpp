@@ -4,6 +4,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <QThread>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 
@@ -33,10 +34,11 @@ public:
         playback = std::make_unique<Playback>(device, format);
     }
 
-    [[nodiscard]] bool isPlaying() const { return playback != nullptr; }
+    // Whether there are speakers to feed.
+    [[nodiscard]] bool isPlaying() const { return playback && playback->stream; }
 
     void feed() {
-        if (!playback || !playback->stream || playback->sink.state() == QAudio::StoppedState) return;
+        if (!isPlaying() || playback->sink.state() == QAudio::StoppedState) return;
         constexpr auto sampleSize = static_cast<qsizetype>(sizeof(std::int16_t));
         samples.resize(playback->sink.bytesFree() / (channels * sampleSize) * channels);
         if (samples.empty()) return;

@@ -106,6 +106,19 @@ TEST_F(PaintingTest, MasksShowWhatIsUnderTheirFillsEvenTransparentOnes) {
     }
 }
 
+TEST_F(PaintingTest, AShapeThatOnlyTakesTouchesIsNeverPainted) {
+    const auto zone = addBox(stage(), {50, 50, 100, 100}, 0);
+    zone->lineStyle(4, 0xFF0000, 0).drawRect({0, 0, 20, 20});
+    present();
+    for (int frame = 0; frame < 3; ++frame) {
+        zone->x += 40;
+        zone->rotation += 10;
+        EXPECT_EQ(present(), 0);
+    }
+    zone->lineStyle(4, 0xFF0000, 1).drawRect({0, 0, 20, 20});
+    EXPECT_GT(present(), 0) << "once it has a visible outline";
+}
+
 TEST_F(PaintingTest, ShadowsFallOneWayAndGlowsAllRoundBothBehindTheirObject) {
     addBox(stage(), {50, 50, 50, 50})->filters = {{.color = 0xFF0000, .blur = 2, .distance = 20, .angle = 90}};
     addBox(stage(), {250, 50, 50, 50})->filters = {{.color = 0xFF0000, .blur = 16, .strength = 4}};

@@ -44,7 +44,10 @@ void Canvas::repaint(QImage& image) {
     const std::vector<QRect> parts = std::exchange(damage, {});
     if (parts.empty()) return;
     painter.paintFrame(image, Quality::moving, [&](QPainter& on) {
-        for (const QRect& part : parts) on.fillRect(part, QColor(stageColor));
+        // Under a backdrop, the stage's own colour would never be seen.
+        for (const QRect& part : parts) {
+            if (!painter.hidesAll(shown, part)) on.fillRect(part, QColor(stageColor));
+        }
         std::ranges::copy(painter.draw(on, shown, parts), std::back_inserter(rough));
     });
 }

@@ -30,7 +30,7 @@ const QImage& imageUnder(const QPainter& on) {
 GroupVisual::GroupVisual(SceneItem group, ScenePainter& painter)
     : source(std::move(group)),
       items(painter.flatten(source.items)),
-      mask(painter.flatten(source.mask)),
+      mask(painter.flatten(source.mask, ScenePainter::Use::masking)),
       box(boxOf(items)) {
     if (source.masked) box = box.intersected(boxOf(mask));
     if (box.isEmpty()) return;

@@ -20,6 +20,8 @@ public:
     virtual void draw(QPainter& on, ScenePainter& painter) const = 0;
     // Whether copying a raster made at this scale is quicker, or looks better, than drawing again.
     [[nodiscard]] virtual bool wantsRaster(double /*scale*/) const { return true; }
+    // False for one that only takes touches or shapes a mask, and so need never be painted.
+    [[nodiscard]] virtual bool leavesPaint() const { return true; }
 };
 
 inline constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;

@@ -99,14 +99,14 @@ const QRect& opaquePartOf(Raster& raster) {
 
 }  // namespace
 
-PaintList ScenePainter::flatten(const Scene& scene) {
+PaintList ScenePainter::flatten(const Scene& scene, Use use) {
     PaintList list;
     list.reserve(scene.size());
-    flattenInto(list, scene, {});
+    flattenInto(list, scene, {}, use);
     return list;
 }
 
-void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer) {
+void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer, Use use) {
     for (const SceneItem& source : scene) {
         PaintItem item{
             .matrix = source.matrix.then(outer.matrix), .alpha = source.alpha * outer.alpha, .clip = outer.clip};
@@ -116,11 +116,11 @@ void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintI
         } else if (const auto clip = clipFor(source, item.matrix);
                    source.filters.empty() && (source.masked ? clip.has_value() : item.alpha >= 1)) {
             if (clip) item.clip = outer.clip ? outer.clip->intersected(*clip) : *clip;
-            flattenInto(list, source.items, item);
+            flattenInto(list, source.items, item, use);
         } else {
             item.paintable = visualFor(source);
         }
-        if (!item.paintable) continue;
+        if (!item.paintable || (use == Use::painting && !item.paintable->leavesPaint())) continue;
         item.box = item.matrix.mapBox(item.paintable->paintBounds());
         if (!isFinite(item.box)) continue;
         if (item.clip) item.box = item.box.intersected(*item.clip);
@@ -217,6 +217,10 @@ PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, cons
     const auto top = std::ranges::find_if(list.rbegin(), list.rend(),
                                           [&](const PaintItem& item) { return hides(item, base, area); });
     return top == list.rend() ? list.begin() : std::prev(top.base());
+}
+
+bool ScenePainter::hidesAll(const PaintList& list, const QRect& area) {
+    return std::ranges::any_of(list, [&](const PaintItem& item) { return hides(item, {}, area); });
 }
 
 // Only a raster that is at hand is asked, so a picture hides nothing in the frame in which it first shows.

@@ -19,7 +19,9 @@ enum class Quality { exact, moving };
 // Paints scenes by copying rasters that were made at the displayed scale.
 class ScenePainter {
 public:
-    [[nodiscard]] PaintList flatten(const Scene& scene);
+    // What a mask is made of counts whatever its paint; what is painted leaves out all that leaves no paint.
+    enum class Use { painting, masking };
+    [[nodiscard]] PaintList flatten(const Scene& scene, Use use = Use::painting);
 
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
     // has been painted.
@@ -31,10 +33,13 @@ public:
         return draw(on, list, {&area, 1});
     }
 
+    // Whether one of the items, painted with no transform, covers all of `area` with opaque paint.
+    [[nodiscard]] bool hidesAll(const PaintList& list, const QRect& area);
+
     [[nodiscard]] RasterCache& rasters() { return cache; }
 
 private:
-    void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer);
+    void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer, Use use);
     [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
     // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
     [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);

@@ -16,6 +16,14 @@ QPainterPath pathOf(const std::vector<PathStep>& steps) {
     return path;
 }
 
+bool shows(const QBrush& fill) {
+    return fill != Qt::NoBrush && fill.color().alpha() > 0;
+}
+
+bool shows(const QPen& outline) {
+    return outline != Qt::NoPen && outline.color().alpha() > 0;
+}
+
 bool fillsItsBounds(const QPainterPath& path) {
     constexpr double hair = 0.01;
     // A rectangle is a move, four lines and perhaps a close.
@@ -36,6 +44,7 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
         box = box.united(fromQt(part.path.boundingRect()).grown(figure.stroke ? figure.strokeWidth / 2 : 0));
     }
     rectangular = parts.size() == 1 && parts[0].outline == Qt::NoPen && parts[0].rectangle;
+    inked = std::ranges::any_of(parts, [](const Part& part) { return shows(part.fill) || shows(part.outline); });
 }
 
 bool ShapeVisual::covers(Point point) const {
@@ -48,7 +57,7 @@ bool ShapeVisual::covers(Point point) const {
 
 void ShapeVisual::draw(QPainter& on, ScenePainter&) const {
     for (const Part& part : parts) {
-        if (part.fill != Qt::NoBrush && part.fill.color().alpha() > 0) {
+        if (shows(part.fill)) {
             if (part.rectangle && isUpright(fromQt(on.transform()))) {
                 // Unsmoothed, an upright rectangle is filled span by span rather than through the rasteriser.
                 on.setRenderHint(QPainter::Antialiasing, false);

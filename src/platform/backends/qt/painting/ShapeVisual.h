@@ -16,6 +16,7 @@ public:
     [[nodiscard]] Rect paintBounds() const override { return box; }
     void draw(QPainter& on, ScenePainter& painter) const override;
     [[nodiscard]] bool wantsRaster(double) const override { return false; }
+    [[nodiscard]] bool leavesPaint() const override { return inked; }
 
     // Draws the fills as a mask uses them: opaque, whatever their alpha.
     void drawSilhouette(QPainter& on) const;
@@ -34,6 +35,7 @@ private:
     std::vector<Part> parts;
     Rect box;
     bool rectangular = false;
+    bool inked = false;
 };
 
 // A pen with round caps and joins.

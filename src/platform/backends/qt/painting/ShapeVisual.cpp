@@ -67,7 +67,7 @@ void ShapeVisual::draw(QPainter& on, ScenePainter&) const {
                 on.fillPath(part.path, part.fill);
             }
         }
-        if (part.outline != Qt::NoPen) on.strokePath(part.path, part.outline);
+        if (shows(part.outline)) on.strokePath(part.path, part.outline);
     }
 }
 

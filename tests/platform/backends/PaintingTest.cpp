@@ -207,6 +207,29 @@ TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
     }
 }
 
+TEST_F(PaintingTest, ALineThatFollowsAFingerIsRepaintedAlongItselfNotOverItsBounds) {
+    addPicture(stage(), {150, 100});
+    const auto line = stage().add<Shape>();
+    const auto drawTo = [&](Point end) { line->clear().lineStyle(4, 0xFFFFFF).moveTo({20, 20}).lineTo(end); };
+    drawTo({380, 280});
+    present();
+    for (const Point end : {Point{377, 282}, Point{200, 285}, Point{200, 285}}) {
+        drawTo(end);
+        // Its bounds alone are more than 360 by 260 pixels.
+        EXPECT_LT(present(), 400 * 300 / 4);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+    // A curve is followed too, and a line with a fill is not.
+    line->clear().lineStyle(4, 0xFFFFFF).moveTo({20, 20}).curveTo({380, 20}, {380, 280});
+    present();
+    line->clear().lineStyle(4, 0xFFFFFF).moveTo({20, 20}).curveTo({370, 20}, {380, 280});
+    EXPECT_LT(present(), 400 * 300 / 3);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    line->clear().beginFill(0x0000FF).lineStyle(4, 0xFFFFFF).moveTo({20, 20}).lineTo({380, 280}).lineTo({20, 280});
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
 TEST_F(PaintingTest, WhatAnOpaquePictureCoversIsNotPainted) {
     const auto hidden = std::make_shared<CountingSquare>(false);
     stage().add<Bitmap>()->setVisual(hidden);

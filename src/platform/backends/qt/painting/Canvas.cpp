@@ -86,7 +86,13 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
 // One that starts to drift still looks as it did; one that stops is painted sharp.
 void Canvas::damageDifferences(const PaintList& next) {
     const auto damageItem = [this](const PaintItem& item) {
-        if (item.alpha > 0) addDamage(item.box);
+        if (!(item.alpha > 0)) return;
+        const std::span<const Rect> pieces = item.paintable->paintPieces();
+        if (pieces.empty()) return addDamage(item.box);
+        for (const Rect& piece : pieces) {
+            const Rect box = item.matrix.mapBox(piece);
+            addDamage(item.clip ? box.intersected(*item.clip) : box);
+        }
     };
     const auto looksSame = [](const PaintItem& old, const PaintItem& item) {
         return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <span>
 
 #include "platform/Graphics.h"
 
@@ -16,6 +17,9 @@ public:
 
     // All that `draw` may touch.
     [[nodiscard]] virtual Rect paintBounds() const = 0;
+    // Boxes that hold all that `draw` may touch, where the bounds would hold far more, as round a thin slanting line;
+    // none where the bounds are as tight.
+    [[nodiscard]] virtual std::span<const Rect> paintPieces() const { return {}; }
     // Draws in the visual's own space.
     virtual void draw(QPainter& on, ScenePainter& painter) const = 0;
     // Whether copying a raster made at this scale is quicker, or looks better, than drawing again.

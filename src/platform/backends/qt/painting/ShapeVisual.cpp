@@ -1,5 +1,7 @@
 #include "platform/backends/qt/painting/ShapeVisual.h"
 
+#include <numeric>
+
 namespace kz {
 namespace {
 
@@ -34,6 +36,48 @@ bool fillsItsBounds(const QPainterPath& path) {
 
 }  // namespace
 
+// Boxes along the outlines of a shape that has nothing but outlines, such as a line drawn with a finger, so that what
+// changes is repainted along the line rather than over the whole of its bounds.
+std::vector<Rect> ShapeVisual::piecesAlongOutlines() const {
+    constexpr double pieceLength = 32;
+    constexpr std::size_t mostPieces = 24;
+    // Pieces that hold more than this share of the bounds are no gain.
+    constexpr double mostShare = 0.5;
+    std::vector<Rect> along;
+    for (const Part& part : parts) {
+        if (shows(part.fill)) return {};
+        if (!shows(part.outline)) continue;
+        const double reach = part.outline.widthF() / 2;
+        for (const QPolygonF& line : part.path.toSubpathPolygons()) {
+            if (line.size() == 1) along.push_back(Rect{line[0].x(), line[0].y(), 0, 0}.grown(reach));
+            for (qsizetype end = 1; end < line.size(); ++end) {
+                const QPointF from = line[end - 1];
+                const QPointF step = line[end] - from;
+                const int count =
+                    std::max(1, static_cast<int>(std::ceil(QLineF(from, line[end]).length() / pieceLength)));
+                for (int piece = 0; piece < count; ++piece) {
+                    const QRectF span(from + step * piece / count, from + step * (piece + 1) / count);
+                    along.push_back(fromQt(span.normalized()).grown(reach));
+                }
+            }
+        }
+    }
+    // Neighbours along a long or curved outline are joined, a few at a time.
+    const std::size_t joined = (along.size() + mostPieces - 1) / mostPieces;
+    std::vector<Rect> result;
+    for (std::size_t first = 0; first < along.size(); first += joined) {
+        Rect piece = along[first];
+        for (std::size_t next = first + 1; next < std::min(along.size(), first + joined); ++next) {
+            piece = piece.united(along[next]);
+        }
+        result.push_back(piece);
+    }
+    const double held = std::accumulate(result.begin(), result.end(), 0.0,
+                                        [](double sum, const Rect& piece) { return sum + piece.width * piece.height; });
+    if (held > box.width * box.height * mostShare) return {};
+    return result;
+}
+
 ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
     for (const Figure& figure : figures) {
         if (figure.path.empty() || (!figure.fill && !figure.stroke)) continue;
@@ -45,6 +89,7 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
     }
     rectangular = parts.size() == 1 && parts[0].outline == Qt::NoPen && parts[0].rectangle;
     inked = std::ranges::any_of(parts, [](const Part& part) { return shows(part.fill) || shows(part.outline); });
+    pieces = piecesAlongOutlines();
 }
 
 bool ShapeVisual::covers(Point point) const {

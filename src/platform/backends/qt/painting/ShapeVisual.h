@@ -14,6 +14,7 @@ public:
     [[nodiscard]] Rect bounds() const override { return box; }
     [[nodiscard]] bool covers(Point point) const override;
     [[nodiscard]] Rect paintBounds() const override { return box; }
+    [[nodiscard]] std::span<const Rect> paintPieces() const override { return pieces; }
     void draw(QPainter& on, ScenePainter& painter) const override;
     [[nodiscard]] bool wantsRaster(double) const override { return false; }
     [[nodiscard]] bool leavesPaint() const override { return inked; }
@@ -32,8 +33,11 @@ private:
         bool rectangle = false;
     };
 
+    [[nodiscard]] std::vector<Rect> piecesAlongOutlines() const;
+
     std::vector<Part> parts;
     Rect box;
+    std::vector<Rect> pieces;
     bool rectangular = false;
     bool inked = false;
 };

@@ -48,22 +48,34 @@ std::shared_ptr<void> startQtOnScreen() {
     return qt;
 }
 
-// A slow machine runs several frames for one picture.
-void runFrames(Runtime& runtime, const QWindow& window) {
+// A slow machine runs several frames for one picture. While the screen shows no change, each wake runs two frames,
+// which halves the wakes of a still screen; what comes in meanwhile is taken up at the next frame, as at any other
+// time.
+void runFrames(Runtime& runtime, DesktopWindow& window) {
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     auto due = FrameClock::now();
+    bool resting = false;
+    const auto wakeAt = [&](FrameClock::time_point when) {
+        timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(when - FrameClock::now())));
+    };
     timer.callOnTimeout([&] {
         if (toldToEnd) runtime.exit();
         const auto woken = FrameClock::now();
         if (woken - due > longestCatchUp) due = woken;
         for (; due <= woken; due += framePeriod) runtime.step();
         if (runtime.hasExited()) return loop.quit();
-        if (window.isExposed()) runtime.present();
-        timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(due - FrameClock::now())));
+        const bool exposed = window.isExposed();
+        if (exposed) runtime.present();
+        resting = !exposed || window.showedNoChange();
+        wakeAt(resting ? due + framePeriod : due);
     });
+    window.onArrival([&] {
+        if (std::exchange(resting, false)) wakeAt(due);
+    });
+    const auto forget = qScopeGuard([&] { window.onArrival({}); });
     timer.start(0ms);
     loop.exec();
 }

@@ -85,6 +85,7 @@ void DesktopWindow::fitStage() {
     const bool resizeIsQueued = !events.empty() && events.back().kind == Kind::resize;
     if (std::exchange(stage, fitted).size() != fitted.size() && !resizeIsQueued) send({.kind = Kind::resize});
     wholeWindowStale = true;
+    arrived();
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -107,7 +108,8 @@ void DesktopWindow::present(Scene scene) {
     const bool whole = std::exchange(wholeWindowStale, false);
     if (whole) canvas.invalidate();
     const std::vector<QRect>& parts = canvas.update(scene, stage.size());
-    if (parts.empty()) return;
+    unchanged = parts.empty();
+    if (unchanged) return;
     if (shared) return presentShared(parts, whole);
 
     QRegion region;
@@ -221,6 +223,11 @@ bool DesktopWindow::event(QEvent* event) {
 
 void DesktopWindow::send(WindowEvent event) {
     if (!alerts->intercepts(event)) events.push_back(std::move(event));
+    arrived();
+}
+
+void DesktopWindow::arrived() const {
+    if (arrival) arrival();
 }
 
 void DesktopWindow::sendPointer(Kind kind, const QSinglePointEvent& event, double wheelDelta) {

@@ -31,6 +31,10 @@ public:
 
     // Shows the window at this size, or at one that suits the screen.
     void open(std::optional<Size> size, bool fullscreen);
+    // Whether the last frame presented changed nothing on the screen.
+    [[nodiscard]] bool showedNoChange() const { return unchanged; }
+    // Called as soon as input or a change of the window comes in, between frames.
+    void onArrival(std::function<void()> listener) { arrival = std::move(listener); }
 
 protected:
     bool event(QEvent* event) override;
@@ -38,6 +42,7 @@ protected:
 private:
     void fitStage();
     void send(WindowEvent event);
+    void arrived() const;
     void sendPointer(WindowEvent::Kind kind, const QSinglePointEvent& event, double wheelDelta = 0);
     void sendKey(const QKeyEvent& event);
     void presentShared(const std::vector<QRect>& parts, bool whole);
@@ -53,6 +58,8 @@ private:
     // In device pixels.
     QRect stage;
     bool wholeWindowStale = true;
+    bool unchanged = false;
+    std::function<void()> arrival;
     // Told by the painting thread.
     bool sharedImageRefused = false;
     bool textWanted = false;

@@ -123,6 +123,33 @@ TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     EXPECT_EQ(heard, "back closed deactivated");
 }
 
+// Frames that ran in the same wake follow each other within a few milliseconds.
+TEST_P(RealWindowTest, AStillScreenRunsTwoFramesAtEachWakeAndAChangingOneOne) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t counted = 120;
+    std::vector<Clock::time_point> still;
+    std::vector<Clock::time_point> moving;
+    runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
+        const auto square = stage().add<Shape>();
+        square->beginFill(0x00FF00).drawRect({0, 0, 50, 50});
+        Runtime::current().exitFrame.add(this, [&, square] {
+            // The first picture is left out.
+            if (now() < 0.5s) return;
+            auto& times = still.size() < counted ? still : moving;
+            times.push_back(Clock::now());
+            if (&times == &moving) square->x += 1;
+            if (moving.size() == counted) Runtime::current().exit();
+        });
+    });
+    const auto wakes = [](const std::vector<Clock::time_point>& times) {
+        int count = 0;
+        for (std::size_t at = 1; at < times.size(); ++at) count += times[at] - times[at - 1] > 4ms;
+        return count;
+    };
+    EXPECT_LE(wakes(still), counted * 2 / 3);
+    EXPECT_GE(wakes(moving), counted * 3 / 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),
                          [](const auto& memory) { return memory.param ? "SharedMemory" : "NoSharedMemory"; });
 

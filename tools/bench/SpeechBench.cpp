@@ -71,7 +71,6 @@ void measureWords(Driver& driver, Language language, double target) {
 }
 
 void measureSentences(Driver& driver, Language language) {
-    constexpr std::size_t perTheme = 3;
     Share right;
     Share wrong;
     std::vector<double> delays;
@@ -79,13 +78,13 @@ void measureSentences(Driver& driver, Language language) {
         // The sounds of an unfinished theme are not published.
         if (!Catalogue::isFinished(theme.key)) continue;
         Judge judge(driver, theme.key, 3);
-        for (std::size_t sample = 0; sample < perTheme; ++sample) {
-            const std::size_t place = sample * theme.words.size() / perTheme;
+        // Every sentence, since a share of a few per cent cannot be told from a few dozen tries.
+        for (std::size_t place = 0; place < theme.words.size(); ++place) {
             judge.listen(ownVoice(theme.key, "soundlong", theme.words[place].target));
             const auto verdict = judge.verdictOn(theme.words[place].key);
             right.add(verdict.accepted);
             delays.push_back(verdict.delay / 1ms);
-            wrong.add(judge.verdictOn(theme.words[place + 1].key).accepted);
+            wrong.add(judge.verdictOn(theme.words[(place + 1) % theme.words.size()].key).accepted);
         }
     }
     Bench::atLeast("Own sentence accepted", right.percent(), 90, "%");

@@ -34,7 +34,8 @@ struct CountingSquare : Visual, Paintable {
 
 class PaintingTest : public RuntimeTest {
 protected:
-    PaintingTest() : RuntimeTest({.size = {400, 300}}) {}
+    explicit PaintingTest(Size size = {400, 300})
+        : RuntimeTest({.size = size}), screen(size.width, size.height, QImage::Format_RGB32) {}
 
     static Ref<Bitmap> addPicture(Sprite& parent, Point at, const Bytes& file = redDisc) {
         auto picture = parent.add<Bitmap>();
@@ -49,7 +50,7 @@ protected:
         return shape;
     }
 
-    std::uint32_t pixelAt(int x, int y) { return machine.screenshot().argb[y * 400 + x]; }
+    std::uint32_t pixelAt(int x, int y) { return machine.screenshot().argb[y * screen.width() + x]; }
 
     // Returns the number of pixels that were painted.
     int present() {
@@ -63,14 +64,20 @@ protected:
         const Pixels fresh = machine.screenshot();
         int unlike = 0;
         for (int i = 0; i < std::ssize(fresh.argb); ++i) {
-            const QRgb kept = screen.pixel(i % 400, i / 400);
+            const QRgb kept = screen.pixel(i % screen.width(), i / screen.width());
             unlike += std::abs(qGreen(kept) - qGreen(fresh.argb[i])) + std::abs(qRed(kept) - qRed(fresh.argb[i])) > 8;
         }
         return unlike;
     }
 
     Canvas canvas;
-    QImage screen{400, 300, QImage::Format_RGB32};
+    QImage screen;
+};
+
+// A screen on which a whole repaint is spread over several threads.
+class LargePaintingTest : public PaintingTest {
+protected:
+    LargePaintingTest() : PaintingTest({1000, 700}) {}
 };
 
 TEST_F(PaintingTest, DrawingsAreStretchedPlacedAndTouchedOnTheirPaint) {
@@ -388,6 +395,41 @@ TEST_F(PaintingTest, OverlappingChangesArePaintedOnceAndWhatSpansTheirPartsIsDra
     EXPECT_GT(std::ranges::count_if(parts, [](const QRect& part) { return part.intersects({150, 60, 100, 100}); }), 1);
     EXPECT_EQ(drawnAfresh->draws - drawsBefore, 1);
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
+TEST_F(LargePaintingTest, ALargeRepaintSpreadOverThreadsMeetsWithoutSeams) {
+    const Bytes png = platform().graphics->encodePng({{2, 2}, {blue, red, red, blue}});
+    const auto backdrop = addPicture(stage(), {0, 0}, png);
+    backdrop->setScale(10);
+    std::vector<Ref<Bitmap>> balls;
+    balls.reserve(12);
+    for (int i = 0; i < 12; ++i) balls.push_back(addPicture(stage(), {30.0 + 80 * i, 40.0 + 45 * i}));
+    const auto veil = addBox(stage(), {100, 0, 200, 700}, 0.5);
+    // Drawn afresh in each band that it crosses, from top to bottom.
+    const auto drawnAfresh = std::make_shared<CountingSquare>(false);
+    const auto across = stage().add<Bitmap>();
+    across->setVisual(drawnAfresh);
+    across->scaleY = 7;
+    across->setPosition({600, 0});
+    across->alpha = 0.5;
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->rotation = 15.0 * frame;
+            balls[i]->setScale(2 + 0.1 * frame);
+            balls[i]->y += i % 2 ? 3 : -3;
+        }
+        veil->x += 7;
+        backdrop->x = -frame;
+        const int drawsBefore = drawnAfresh->draws;
+        EXPECT_GT(present(), 1000 * 700 / 2);
+        EXPECT_GT(drawnAfresh->draws - drawsBefore, 1);
+        present();
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
 }
 
 }  // namespace

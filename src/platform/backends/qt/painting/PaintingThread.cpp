@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
+#include <condition_variable>
 #include <cstdlib>
 
 namespace kz {
@@ -40,6 +41,45 @@ void PaintingThread::finish() {
     const std::scoped_lock lock(painting.giving);
     painting.await();
     if (painting.startedFailure) std::rethrow_exception(std::exchange(painting.startedFailure, nullptr));
+}
+
+void PaintingThread::spread(const std::function<void(int)>& work, int count) {
+    // Shared with helpers that the pool may start only once all is done, which then find nothing left.
+    struct Parts {
+        std::atomic<int> next = 0;
+        int count = 0;
+        const std::function<void(int)>* work = nullptr;
+        std::mutex ending;
+        std::condition_variable ended;
+        int done = 0;
+        std::exception_ptr failure;
+
+        void take() {
+            for (int part = next++; part < count; part = next++) {
+                std::exception_ptr failed;
+                try {
+                    (*work)(part);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+                const std::scoped_lock lock(ending);
+                if (failed && !failure) failure = failed;
+                if (++done == count) ended.notify_all();
+            }
+        }
+    };
+    auto parts = std::make_shared<Parts>();
+    parts->count = count;
+    parts->work = &work;
+    if (QThreadPool* pool = QThreadPool::globalInstance()) {
+        for (int helper = 1; helper < count; ++helper) {
+            if (!pool->tryStart([parts] { parts->take(); })) break;
+        }
+    }
+    parts->take();
+    std::unique_lock lock(parts->ending);
+    parts->ended.wait(lock, [&] { return parts->done == count; });
+    if (parts->failure) std::rethrow_exception(parts->failure);
 }
 
 void PaintingThread::begin(std::function<void()> next, std::exception_ptr& failure) {

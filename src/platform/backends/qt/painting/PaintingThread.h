@@ -11,7 +11,8 @@ class QThread;
 namespace kz {
 
 // The one thread that paints, a lasting member of Qt's pool: from any other thread, Qt spreads each image over its
-// pool, which costs several times the work that it saves. Jobs run one at a time, in the order given.
+// pool, which costs several times the work that it saves. Jobs run one at a time, in the order given; a job may spread
+// large work of its own over the pool.
 class PaintingThread {
 public:
     // Runs `job` and waits for it, passing on what it throws. On the painting thread itself it runs at once.
@@ -21,6 +22,9 @@ public:
     static void start(std::function<void()> job);
     // Waits for the job started last, and passes on what it threw. Neither this nor `start` may be called from a job.
     static void finish();
+    // Runs `work` for each part from 0 to `count`, spread over Qt's pool, and waits for all of them, passing on the
+    // first failure. The calling thread takes parts too, so this ends even when the pool has no thread to spare.
+    static void spread(const std::function<void(int)>& work, int count);
 
 private:
     PaintingThread() = default;

@@ -26,6 +26,10 @@ constexpr double nearEnough = 0.75;
 constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
 constexpr double tileSize = 100;
+// A frame that repaints much is painted in bands at once, each of at least this many pixels.
+constexpr qint64 leastBandPixels = 90000;
+constexpr qint64 mostBands = 4;
+constexpr double mostShapeShare = 0.5;
 
 bool isFinite(const Rect& box) {
     return std::isfinite(box.x + box.y + box.width + box.height);
@@ -92,6 +96,40 @@ QRect opaquePartOf(const QImage& image) {
     return {left, top, right - left, bottom - top};
 }
 
+qint64 pixelsIn(const QRect& area) {
+    return static_cast<qint64>(area.width()) * area.height();
+}
+
+// Rows of the whole width of `areas`, which hold about as many of their pixels each.
+std::vector<QRect> bandsOf(std::span<const QRect> areas, int count) {
+    QRect all;
+    for (const QRect& area : areas) all |= area;
+    const auto pixelsAbove = [&](int y) {
+        qint64 pixels = 0;
+        for (const QRect& area : areas) {
+            pixels += static_cast<qint64>(area.width()) * std::clamp(y - area.y(), 0, area.height());
+        }
+        return pixels;
+    };
+    const qint64 total = pixelsAbove(all.bottom() + 1);
+    std::vector<QRect> bands;
+    int top = all.top();
+    for (int band = 1; band <= count; ++band) {
+        int bottom = all.bottom() + 1;
+        if (band < count) {
+            const qint64 wanted = total * band / count;
+            for (int low = top, high = bottom; low < high;) {
+                const int middle = low + (high - low) / 2;
+                pixelsAbove(middle) < wanted ? low = middle + 1 : high = middle;
+                bottom = high;
+            }
+        }
+        if (bottom > top) bands.emplace_back(all.left(), top, all.width(), bottom - top);
+        top = bottom;
+    }
+    return bands;
+}
+
 const QRect& opaquePartOf(Raster& raster) {
     if (!raster.opaque) raster.opaque = opaquePartOf(raster.image);
     return *raster.opaque;
@@ -155,42 +193,99 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     std::vector<std::ptrdiff_t> firstShown;
     firstShown.reserve(areas.size());
     for (const QRect& area : areas) firstShown.push_back(firstShownIn(list, base, area) - list.begin());
-    std::vector<QRect> reached;
-    // The part that `on` is clipped to, while that is all of its clip.
-    std::optional<QRect> clippedTo;
-    on.save();
+    // All rasters are found or made first, so that the strokes need nothing more of the cache and can be painted in
+    // several bands at once.
+    std::vector<Stroke> strokes;
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
         if (!(item.alpha > 0)) continue;
         const Rect box = base.mapBox(item.box);
-        reached.clear();
+        Stroke stroke{.item = &item, .toPixels = item.matrix.then(base)};
         for (std::size_t at = 0; at < areas.size(); ++at) {
-            if (index >= firstShown[at] && !pixelsUnder(box, areas[at]).isEmpty()) reached.push_back(areas[at]);
+            if (index >= firstShown[at] && !pixelsUnder(box, areas[at]).isEmpty()) stroke.areas.push_back(areas[at]);
         }
-        if (reached.empty()) continue;
+        if (stroke.areas.empty()) continue;
         const int roughBefore = roughDraws;
-        // Parts do not overlap, so an item may be drawn in all of them at once. A picture is copied part by part, which
-        // is quicker than through a clip of many parts; a shape is drawn once, since each drawing fills its whole path.
-        const Matrix toPixels = item.matrix.then(base);
-        if (copiesRaster(item, toPixels)) {
-            for (const QRect& area : reached) {
-                // Pictures drawn one after another in the same part keep its clip.
-                if (item.clip || clippedTo != area) clipTo(on, item, base, QRegion(area));
-                clippedTo = item.clip ? std::nullopt : std::optional(area);
-                drawPicture(on, item, toPixels, area);
-            }
-        } else {
-            QRegion all;
-            for (const QRect& area : reached) all += area;
-            clipTo(on, item, base, all);
-            drawShape(on, item, toPixels);
-            clippedTo.reset();
+        if (copiesRaster(item, stroke.toPixels)) {
+            const Matrix pose{stroke.toPixels.a, stroke.toPixels.b, stroke.toPixels.c, stroke.toPixels.d};
+            Raster& raster = rasterFor(item, pose);
+            stroke.copied = isNearEnough(raster.pose, pose, item.paintable->paintBounds());
+            if (stroke.copied && raster.madeIn != cache.frame()) opaquePartOf(raster);
+            // A copy, which shares the pixels: the cache may drop or move the raster while it makes the next one.
+            stroke.raster = raster;
         }
         // One that drifts is painted again as it moves on, or once it stops.
         if (roughDraws != roughBefore && !item.drifting) rough.push_back(item.box);
+        strokes.push_back(std::move(stroke));
+    }
+    paintInBands(on, strokes, areas);
+    return rough;
+}
+
+void ScenePainter::paintInBands(QPainter& on, const std::vector<Stroke>& strokes, std::span<const QRect> areas) {
+    qint64 pixels = 0;
+    for (const QRect& area : areas) pixels += pixelsIn(area);
+    // Shapes are drawn one band at a time, so spreading pays only where most of the work is copying pictures.
+    qint64 shapePixels = 0;
+    const Matrix base = fromQt(on.transform());
+    for (const Stroke& stroke : strokes) {
+        if (stroke.raster) continue;
+        const Rect box = base.mapBox(stroke.item->box);
+        for (const QRect& area : stroke.areas) shapePixels += pixelsIn(pixelsUnder(box, area));
+    }
+    const int count = shapePixels > pixels * mostShapeShare
+                          ? 1
+                          : static_cast<int>(std::clamp<qint64>(pixels / leastBandPixels, 1, mostBands));
+    if (count == 1) return paint(on, strokes, {});
+
+    auto* canvas = dynamic_cast<QImage*>(on.device());
+    if (!canvas) return paint(on, strokes, {});
+    const std::vector<QRect> bands = bandsOf(areas, count);
+    uchar* const pixelsOfCanvas = canvas->bits();
+    const auto paintBand = [&](int band) {
+        QImage shared(pixelsOfCanvas, canvas->width(), canvas->height(), canvas->bytesPerLine(), canvas->format());
+        QPainter onBand(&shared);
+        onBand.setRenderHints(on.renderHints());
+        onBand.setTransform(on.transform());
+        paint(onBand, strokes, bands[band]);
+    };
+    PaintingThread::spread(paintBand, static_cast<int>(bands.size()));
+}
+
+void ScenePainter::paint(QPainter& on, const std::vector<Stroke>& strokes, std::optional<QRect> band) {
+    // The part that `on` is clipped to, while that is all of its clip.
+    std::optional<QRect> clippedTo;
+    std::vector<QRect> pieces;
+    on.save();
+    const Matrix base = fromQt(on.transform());
+    for (const Stroke& stroke : strokes) {
+        const PaintItem& item = *stroke.item;
+        pieces.clear();
+        for (const QRect& area : stroke.areas) {
+            if (const QRect piece = band ? area & *band : area; !piece.isEmpty()) pieces.push_back(piece);
+        }
+        if (pieces.empty()) continue;
+        // Parts do not overlap, so an item may be drawn in all of them at once. A picture is copied part by part,
+        // which is quicker than through a clip of many parts; a shape is drawn once, since each drawing fills its
+        // whole path.
+        if (stroke.raster) {
+            for (const QRect& piece : pieces) {
+                // Pictures drawn one after another in the same part keep its clip.
+                if (item.clip || clippedTo != piece) clipTo(on, item, base, QRegion(piece));
+                clippedTo = item.clip ? std::nullopt : std::optional(piece);
+                drawPicture(on, stroke, piece);
+            }
+        } else {
+            QRegion all;
+            for (const QRect& piece : pieces) all += piece;
+            clipTo(on, item, base, all);
+            // Qt's paths keep what they work out as they are drawn, so one shape is drawn by one band at a time.
+            const std::scoped_lock oneAtATime(drawingShapes);
+            drawShape(on, item, stroke.toPixels);
+            clippedTo.reset();
+        }
     }
     on.restore();
-    return rough;
 }
 
 void ScenePainter::clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area) {
@@ -242,26 +337,25 @@ void ScenePainter::drawShape(QPainter& on, const PaintItem& item, const Matrix& 
     item.paintable->draw(on, *this);
 }
 
-void ScenePainter::drawPicture(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area) {
-    on.setOpacity(item.alpha);
-    const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    Raster& raster = rasterFor(item, pose);
+void ScenePainter::drawPicture(QPainter& on, const Stroke& stroke, const QRect& area) const {
+    on.setOpacity(stroke.item->alpha);
     // A raster's clear border smooths its edges already.
     on.setRenderHint(QPainter::Antialiasing, false);
-    if (isNearEnough(raster.pose, pose, item.paintable->paintBounds())) {
+    const Raster& raster = *stroke.raster;
+    if (stroke.copied) {
         on.resetTransform();
-        copy(on, raster, placeOf(raster, toPixels), area);
+        copy(on, raster, placeOf(raster, stroke.toPixels), area);
     } else {
-        on.setTransform(toQt(raster.toImage.inverted().then(toPixels)));
+        on.setTransform(toQt(raster.toImage.inverted().then(stroke.toPixels)));
         on.drawImage(0, 0, raster.image);
     }
 }
 
 // Where a raster is opaque, Qt copies it row by row instead of blending each pixel, if it is told so: about twice as
 // fast, as much of a frame is backdrop. A frame that makes a raster is slow enough without also searching it.
-void ScenePainter::copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const {
+void ScenePainter::copy(QPainter& on, const Raster& raster, QPoint at, const QRect& area) const {
     const QRect shown = area.translated(-at) & raster.image.rect();
-    if (shown.isEmpty() || raster.madeIn == cache.frame() || !opaquePartOf(raster).contains(shown)) {
+    if (shown.isEmpty() || raster.madeIn == cache.frame() || !raster.opaque->contains(shown)) {
         return on.drawImage(at, raster.image);
     }
     const QImage opaque(raster.image.constScanLine(shown.y()) + shown.x() * sizeof(QRgb), shown.width(), shown.height(),

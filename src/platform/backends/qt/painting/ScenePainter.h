@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <span>
 
 #include "platform/backends/qt/painting/PaintList.h"
@@ -27,7 +29,8 @@ public:
     // has been painted.
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
     // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
-    // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp.
+    // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp. Large
+    // areas of an image are painted in bands on several threads.
     std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas);
     std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area) {
         return draw(on, list, {&area, 1});
@@ -48,9 +51,24 @@ private:
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     // Draws a visual that wants no raster afresh.
     void drawShape(QPainter& on, const PaintItem& item, const Matrix& toPixels);
-    // Copies a raster of a visual into `area`, which bounds the clip of `on`, in its pixels.
-    void drawPicture(QPainter& on, const PaintItem& item, const Matrix& toPixels, const QRect& area);
-    void copy(QPainter& on, Raster& raster, QPoint at, const QRect& area) const;
+    // What to do for one item, once its raster is at hand.
+    struct Stroke {
+        const PaintItem* item = nullptr;
+        Matrix toPixels;
+        // None for a visual that is drawn afresh.
+        std::optional<Raster> raster;
+        // Copied as it is, rather than stretched.
+        bool copied = false;
+        // The parts that it reaches into.
+        std::vector<QRect> areas;
+    };
+
+    void paintInBands(QPainter& on, const std::vector<Stroke>& strokes, std::span<const QRect> areas);
+    // Paints the strokes where they meet `band`, or everywhere.
+    void paint(QPainter& on, const std::vector<Stroke>& strokes, std::optional<QRect> band);
+    // Copies or stretches the raster of a stroke into `area`, which bounds the clip of `on`, in its pixels.
+    void drawPicture(QPainter& on, const Stroke& stroke, const QRect& area) const;
+    void copy(QPainter& on, const Raster& raster, QPoint at, const QRect& area) const;
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     Raster& rasterFor(const PaintItem& item, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
@@ -60,6 +78,8 @@ private:
     Quality quality = Quality::exact;
     int roughDraws = 0;
     std::exception_ptr failure;
+    // Held by the band that draws a shape.
+    std::mutex drawingShapes;
 };
 
 }  // namespace kz

@@ -12,10 +12,6 @@ constexpr std::size_t mostDamagedParts = 48;
 constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
 
-qint64 pixelsIn(const QRect& rect) {
-    return static_cast<qint64>(rect.width()) * rect.height();
-}
-
 }  // namespace
 
 const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {

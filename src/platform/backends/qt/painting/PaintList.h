@@ -32,6 +32,10 @@ inline double distance(const Matrix& one, const Matrix& other, const Rect& bound
     return furthest;
 }
 
+inline qint64 pixelsIn(const QRect& area) {
+    return static_cast<qint64>(area.width()) * area.height();
+}
+
 // The whole pixels of `area` that something in `box` can touch once it is smoothed or moved onto the pixel grid.
 inline QRect pixelsUnder(const Rect& box, const QRect& area) {
     constexpr double spill = 3;

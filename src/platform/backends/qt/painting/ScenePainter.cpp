@@ -96,10 +96,6 @@ QRect opaquePartOf(const QImage& image) {
     return {left, top, right - left, bottom - top};
 }
 
-qint64 pixelsIn(const QRect& area) {
-    return static_cast<qint64>(area.width()) * area.height();
-}
-
 // Rows of the whole width of `areas`, which hold about as many of their pixels each.
 std::vector<QRect> bandsOf(std::span<const QRect> areas, int count) {
     QRect all;
@@ -199,10 +195,11 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
         if (!(item.alpha > 0)) continue;
-        const Rect box = base.mapBox(item.box);
-        Stroke stroke{.item = &item, .toPixels = item.matrix.then(base)};
+        Stroke stroke{.item = &item, .toPixels = item.matrix.then(base), .box = base.mapBox(item.box)};
         for (std::size_t at = 0; at < areas.size(); ++at) {
-            if (index >= firstShown[at] && !pixelsUnder(box, areas[at]).isEmpty()) stroke.areas.push_back(areas[at]);
+            if (index >= firstShown[at] && !pixelsUnder(stroke.box, areas[at]).isEmpty()) {
+                stroke.areas.push_back(areas[at]);
+            }
         }
         if (stroke.areas.empty()) continue;
         const int roughBefore = roughDraws;
@@ -227,11 +224,9 @@ void ScenePainter::paintInBands(QPainter& on, const std::vector<Stroke>& strokes
     for (const QRect& area : areas) pixels += pixelsIn(area);
     // Shapes are drawn one band at a time, so spreading pays only where most of the work is copying pictures.
     qint64 shapePixels = 0;
-    const Matrix base = fromQt(on.transform());
     for (const Stroke& stroke : strokes) {
         if (stroke.raster) continue;
-        const Rect box = base.mapBox(stroke.item->box);
-        for (const QRect& area : stroke.areas) shapePixels += pixelsIn(pixelsUnder(box, area));
+        for (const QRect& area : stroke.areas) shapePixels += pixelsIn(pixelsUnder(stroke.box, area));
     }
     const int count = shapePixels > pixels * mostShapeShare
                           ? 1

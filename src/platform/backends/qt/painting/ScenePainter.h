@@ -55,6 +55,8 @@ private:
     struct Stroke {
         const PaintItem* item = nullptr;
         Matrix toPixels;
+        // Where it may leave paint, in pixels.
+        Rect box;
         // None for a visual that is drawn afresh.
         std::optional<Raster> raster;
         // Copied as it is, rather than stretched.

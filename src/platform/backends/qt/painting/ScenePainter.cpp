@@ -113,11 +113,11 @@ std::vector<QRect> bandsOf(std::span<const QRect> areas, int count) {
     for (int band = 1; band <= count; ++band) {
         int bottom = all.bottom() + 1;
         if (band < count) {
+            // The first row above which the band's share of the pixels lies.
             const qint64 wanted = total * band / count;
-            for (int low = top, high = bottom; low < high;) {
-                const int middle = low + (high - low) / 2;
-                pixelsAbove(middle) < wanted ? low = middle + 1 : high = middle;
-                bottom = high;
+            for (int low = top; low < bottom;) {
+                const int middle = low + (bottom - low) / 2;
+                pixelsAbove(middle) < wanted ? low = middle + 1 : bottom = middle;
             }
         }
         if (bottom > top) bands.emplace_back(all.left(), top, all.width(), bottom - top);
@@ -222,16 +222,15 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
 void ScenePainter::paintInBands(QPainter& on, const std::vector<Stroke>& strokes, std::span<const QRect> areas) {
     qint64 pixels = 0;
     for (const QRect& area : areas) pixels += pixelsIn(area);
+    const int count = static_cast<int>(std::clamp<qint64>(pixels / leastBandPixels, 1, mostBands));
+    if (count == 1) return paint(on, strokes, {});
     // Shapes are drawn one band at a time, so spreading pays only where most of the work is copying pictures.
     qint64 shapePixels = 0;
     for (const Stroke& stroke : strokes) {
         if (stroke.raster) continue;
         for (const QRect& area : stroke.areas) shapePixels += pixelsIn(pixelsUnder(stroke.box, area));
     }
-    const int count = shapePixels > pixels * mostShapeShare
-                          ? 1
-                          : static_cast<int>(std::clamp<qint64>(pixels / leastBandPixels, 1, mostBands));
-    if (count == 1) return paint(on, strokes, {});
+    if (shapePixels > pixels * mostShapeShare) return paint(on, strokes, {});
 
     auto* canvas = dynamic_cast<QImage*>(on.device());
     if (!canvas) return paint(on, strokes, {});

@@ -13,6 +13,7 @@ pkg_check_modules(libav REQUIRED IMPORTED_TARGET libavcodec libavformat libavuti
 pkg_check_modules(mongoc REQUIRED IMPORTED_TARGET libmongoc-1.0)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(xcb REQUIRED IMPORTED_TARGET xcb xcb-shm)
+pkg_check_modules(pulse REQUIRED IMPORTED_TARGET libpulse)
 
 # Debian's description of this library names an include folder that does not exist, which CMake refuses.
 pkg_check_modules(sphinx REQUIRED IMPORTED_TARGET pocketsphinx sphinxbase)

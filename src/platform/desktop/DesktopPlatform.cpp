@@ -6,9 +6,9 @@
 #include <random>
 
 #include "platform/backends/SharedBackEnds.h"
+#include "platform/backends/pulse/PulseSpeakers.h"
 #include "platform/backends/qt/QtApplication.h"
 #include "platform/backends/qt/QtMicrophone.h"
-#include "platform/backends/qt/QtSpeakers.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "runtime/core/Runtime.h"
@@ -92,7 +92,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     if (!running) throw std::runtime_error("This edition is already running");
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();
-    platform.audio = makeQtSpeakers();
+    platform.audio = makePulseSpeakers();
     const auto alerts = std::make_shared<AlertOverlay>(platform.graphics, platform.mailbox);
     const auto window = std::make_shared<DesktopWindow>(alerts);
     platform.window = window;

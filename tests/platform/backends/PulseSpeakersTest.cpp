@@ -69,6 +69,23 @@ TEST(PulseSpeakersTest, PlaysWhatItIsGivenUntilToldToRestAndAgainAfter) {
     EXPECT_GT(loudSamples(speakers, restedAt), soundRate / 10);
 }
 
+TEST(PulseSpeakersTest, TheNextSoundReachesAServerThatHasRestarted) {
+    const auto qt = startQt(Display::none);
+    const auto output = makePulseSpeakers();
+    std::atomic<std::size_t> asked = 0;
+    {
+        const VirtualMicrophone gone;
+        output->play(tone(asked));
+        listen(300ms);
+        output->play({});
+    }
+    const VirtualMicrophone server;
+    const VirtualSpeakers speakers;
+    output->play(tone(asked));
+    listen(500ms);
+    EXPECT_GT(loudSamples(speakers), soundRate / 10);
+}
+
 TEST(PulseSpeakersTest, WithoutAServerNothingIsAskedAndNothingWaits) {
     const QByteArray before = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:/nonexistent/socket");

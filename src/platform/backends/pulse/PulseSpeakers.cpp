@@ -29,14 +29,9 @@ public:
     ~PulseSpeakers() override {
         if (!loop) return;
         pa_threaded_mainloop_lock(loop);
-        close();
-        if (context) {
-            pa_context_set_state_callback(context, nullptr, nullptr);
-            pa_context_disconnect(context);
-        }
+        disconnect();
         pa_threaded_mainloop_unlock(loop);
         pa_threaded_mainloop_stop(loop);
-        if (context) pa_context_unref(context);
         pa_threaded_mainloop_free(loop);
     }
 
@@ -46,10 +41,15 @@ public:
         source = std::move(next);
         if (!source) {
             close();
-        } else if (!context) {
-            connect();
-        } else if (pa_context_get_state(context) == PA_CONTEXT_READY) {
-            open();
+        } else {
+            // A server that went away, or restarted, is reached again at the next sound after a rest.
+            if (context && !PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) disconnect();
+            if (stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) close();
+            if (!context) {
+                connect();
+            } else if (pa_context_get_state(context) == PA_CONTEXT_READY) {
+                open();
+            }
         }
         pa_threaded_mainloop_unlock(loop);
     }
@@ -101,6 +101,15 @@ private:
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
         stream = nullptr;
+    }
+
+    void disconnect() {
+        close();
+        if (!context) return;
+        pa_context_set_state_callback(context, nullptr, nullptr);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        context = nullptr;
     }
 
     pa_threaded_mainloop* loop;

@@ -53,7 +53,8 @@ private:
     // Qt's buffer serves where the window's memory cannot be shared with the display.
     std::unique_ptr<SharedWindowImage> shared;
     QBackingStore buffer{this};
-    Canvas canvas;
+    // A window needs no more than half the frames for what changes slowly, and is spared the work.
+    Canvas canvas{Canvas::Pace::easy};
     Orientation orientation = Orientation::landscape;
     // In device pixels.
     QRect stage;

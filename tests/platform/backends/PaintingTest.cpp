@@ -53,10 +53,11 @@ protected:
     std::uint32_t pixelAt(int x, int y) { return machine.screenshot().argb[y * screen.width() + x]; }
 
     // Returns the number of pixels that were painted.
-    int present() {
+    int present() { return present(canvas); }
+    int present(Canvas& on) {
         int painted = 0;
-        for (const QRect& part : canvas.update(stage().scene(), screen.size())) painted += part.width() * part.height();
-        canvas.repaint(screen);
+        for (const QRect& part : on.update(stage().scene(), screen.size())) painted += part.width() * part.height();
+        on.repaint(screen);
         return painted;
     }
 
@@ -346,6 +347,45 @@ TEST_F(PaintingTest, SlowChangesArePaintedEveryFewFramesAndSharpWhereTheyStop) {
         present();
         present();
         EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
+TEST_F(PaintingTest, AtAnEasyPaceSmallChangesArePaintedEveryOtherFrameAndOthersAtOnce) {
+    const auto picture = addPicture(stage(), {150, 100});
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int paintedOfTwenty;
+    } cases[] = {
+        {"creep", [&] { picture->x += 3; }, 10},
+        {"turn", [&] { picture->rotation += 1.5; }, 10},
+        {"fade", [&] { picture->alpha -= 0.04; }, 10},
+        {"dash", [&] { picture->x += 6; }, 20},
+        {"appear",
+         [&] {
+             addBox(stage(), {10, 10, 5, 5});
+         },
+         20},
+    };
+    for (const auto& [name, change, paintedOfTwenty] : cases) {
+        SCOPED_TRACE(name);
+        Canvas easy(Canvas::Pace::easy);
+        Canvas everyFrame;
+        present(easy);
+        present(everyFrame);
+        int painted = 0;
+        for (int frame = 1; frame <= 20; ++frame) {
+            change();
+            painted += present(easy) > 0;
+            EXPECT_GT(present(everyFrame), 0);
+        }
+        EXPECT_EQ(painted, paintedOfTwenty);
+        present(easy);
+        present(easy);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+        picture->setPosition({150, 100});
+        picture->rotation = 0;
+        picture->alpha = 1;
     }
 }
 

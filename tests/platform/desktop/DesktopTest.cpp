@@ -124,21 +124,21 @@ TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
 }
 
 // Frames that ran in the same wake follow each other within a few milliseconds.
-TEST_P(RealWindowTest, AStillScreenRunsTwoFramesAtEachWakeAndAChangingOneOne) {
+TEST_P(RealWindowTest, AStillOrCreepingScreenRunsTwoFramesAtEachWakeAndAChangingOneOne) {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t counted = 120;
-    std::vector<Clock::time_point> still;
-    std::vector<Clock::time_point> moving;
+    // Pixels that the square moves in each frame.
+    constexpr double paces[] = {0, 1, 12};
+    std::vector<Clock::time_point> times[std::size(paces)];
     runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
         const auto square = stage().add<Shape>();
         square->beginFill(0x00FF00).drawRect({0, 0, 50, 50});
-        Runtime::current().exitFrame.add(this, [&, square] {
+        Runtime::current().exitFrame.add(this, [&, square, phase = std::size_t{0}]() mutable {
             // The first picture is left out.
             if (now() < 0.5s) return;
-            auto& times = still.size() < counted ? still : moving;
-            times.push_back(Clock::now());
-            if (&times == &moving) square->x += 1;
-            if (moving.size() == counted) Runtime::current().exit();
+            if (times[phase].size() == counted && ++phase == std::size(paces)) return Runtime::current().exit();
+            times[phase].push_back(Clock::now());
+            square->x = std::fmod(square->x + paces[phase], 300);
         });
     });
     const auto wakes = [](const std::vector<Clock::time_point>& times) {
@@ -146,8 +146,9 @@ TEST_P(RealWindowTest, AStillScreenRunsTwoFramesAtEachWakeAndAChangingOneOne) {
         for (std::size_t at = 1; at < times.size(); ++at) count += times[at] - times[at - 1] > 4ms;
         return count;
     };
-    EXPECT_LE(wakes(still), counted * 2 / 3);
-    EXPECT_GE(wakes(moving), counted * 3 / 4);
+    EXPECT_LE(wakes(times[0]), counted * 2 / 3);
+    EXPECT_LE(wakes(times[1]), counted * 2 / 3);
+    EXPECT_GE(wakes(times[2]), counted * 3 / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),

@@ -11,6 +11,10 @@ constexpr std::size_t mostDamagedParts = 48;
 // pulses or fades slowly is painted every few frames rather than in each. Poses are put on whole pixels anyway.
 constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
+// At an easy pace, a frame in which items only move this little from where they are shown, or fade as little, is left
+// unpainted.
+constexpr double skippedPixels = 4;
+constexpr double skippedAlpha = 1.0 / 8;
 
 }  // namespace
 
@@ -21,6 +25,11 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         painter.rasters().clear();
     }
     PaintList next = painter.flatten(scene);
+    // What is left unpainted in one frame is painted in the next.
+    if (pace == Pace::easy && !stale && damage.empty() && !std::exchange(skipped, false) && onlyMovesALittle(next)) {
+        skipped = true;
+        return damage;
+    }
     std::vector<Asked> nextAsked = holdSlowMotion(next);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
@@ -76,6 +85,20 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
         }
     }
     return nextAsked;
+}
+
+bool Canvas::onlyMovesALittle(const PaintList& next) const {
+    if (next.size() != shown.size()) return false;
+    for (std::size_t at = 0; at < next.size(); ++at) {
+        const PaintItem& item = next[at];
+        const PaintItem& before = shown[at];
+        if (item.paintable != before.paintable || item.clip != before.clip ||
+            std::abs(item.alpha - before.alpha) > skippedAlpha ||
+            distance(before.matrix, item.matrix, item.paintable->paintBounds()) > skippedPixels) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Items that are in both lists, in the same order, need no painting; all others do, where they were and where they are.

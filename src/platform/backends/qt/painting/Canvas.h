@@ -7,6 +7,17 @@ namespace kz {
 // Keeps an image up to date with a changing scene, by repainting only where the scene differs from the one before.
 class Canvas {
 public:
+    enum class Pace {
+        // Each frame that changes is painted, as a film needs.
+        everyFrame,
+        // A frame in which things only move or fade a little is left for the next, which is painted whatever happens:
+        // what drifts, sways or fades slowly is painted half as often. What appears, goes, or moves or fades fast is
+        // painted at once.
+        easy,
+    };
+
+    explicit Canvas(Pace pace = Pace::everyFrame) : pace(pace) {}
+
     // Takes the next scene. Returns the parts of an image of this size that `repaint` will change: none for a still
     // one.
     const std::vector<QRect>& update(const Scene& scene, QSize size);
@@ -25,15 +36,20 @@ private:
     };
 
     [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next) const;
+    // Whether the next scene holds the items shown, in the same order, none moved or faded more than a little.
+    [[nodiscard]] bool onlyMovesALittle(const PaintList& next) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);
 
+    Pace pace;
     ScenePainter painter;
     PaintList shown;
     // For each item shown.
     std::vector<Asked> asked;
     QRect area;
     bool stale = true;
+    // The last frame was left unpainted.
+    bool skipped = false;
     std::vector<QRect> damage;
     std::vector<Rect> rough;
 };

@@ -53,7 +53,7 @@ private:
     // Qt's buffer serves where the window's memory cannot be shared with the display.
     std::unique_ptr<SharedWindowImage> shared;
     QBackingStore buffer{this};
-    // A window needs no more than half the frames for what changes slowly, and is spared the work.
+    // What changes slowly looks the same in fewer frames, and the window is spared the work.
     Canvas canvas{Canvas::Pace::easy};
     Orientation orientation = Orientation::landscape;
     // In device pixels.

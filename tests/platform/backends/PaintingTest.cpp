@@ -357,8 +357,8 @@ TEST_F(PaintingTest, AtAnEasyPaceSmallChangesArePaintedEveryOtherFrameAndOthersA
         std::function<void()> change;
         int paintedOfTwenty;
     } cases[] = {
-        {"creep", [&] { picture->x += 3; }, 10},
-        {"turn", [&] { picture->rotation += 1.5; }, 10},
+        {"creep", [&] { picture->x += 2; }, 10},
+        {"turn", [&] { picture->rotation += 1; }, 10},
         {"fade", [&] { picture->alpha -= 0.04; }, 10},
         {"dash", [&] { picture->x += 6; }, 20},
         {"appear",

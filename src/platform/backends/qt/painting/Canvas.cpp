@@ -13,7 +13,7 @@ constexpr double heldPixels = 0.75;
 constexpr double heldAlpha = 1.0 / 32;
 // At an easy pace, a frame in which items only move this little from where they are shown, or fade as little, is left
 // unpainted.
-constexpr double skippedPixels = 4;
+constexpr double skippedPixels = 3;
 constexpr double skippedAlpha = 1.0 / 8;
 
 }  // namespace

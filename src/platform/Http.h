@@ -26,6 +26,9 @@ struct HttpRequest {
     Bytes body;
     // The request fails when nothing has moved for this long.
     std::chrono::milliseconds idleTimeout{30000};
+    // The request fails when it has not ended this long after it was sent, however steadily bytes trickle in. Zero
+    // sets no such limit, for downloads whose size is not known.
+    std::chrono::milliseconds timeout{0};
 };
 
 struct HttpResponse {

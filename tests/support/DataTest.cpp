@@ -11,8 +11,16 @@ namespace kz {
 
 Http::Transfer ScriptedHttp::send(HttpRequest request, Listener listener) {
     requests.push_back(request);
-    if (const auto response = answer ? answer(request) : HttpResponse{.status = 404}) listener.done(*response);
+    if (const auto response = answer ? answer(request) : HttpResponse{.status = 404}) {
+        listener.done(*response);
+    } else {
+        unanswered.push_back(std::move(listener));
+    }
     return nullptr;
+}
+
+void ScriptedHttp::trickle() const {
+    for (const Listener& listener : unanswered) listener.moved();
 }
 
 DataTest::DataTest() {

@@ -13,9 +13,15 @@ class ScriptedHttp : public Http {
 public:
     Transfer send(HttpRequest request, Listener listener) override;
 
+    // Tells every request left unanswered that a byte came, as a server that trickles its answer would.
+    void trickle() const;
+
     std::vector<HttpRequest> requests;
     // None leaves the request unanswered.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> answer;
+
+private:
+    std::vector<Listener> unanswered;
 };
 
 // A test of the app's data and services in a Spanish store build, without screens.

@@ -20,6 +20,8 @@ namespace kz::RemoteAssetsDownloader {
 namespace {
 
 constexpr int failuresBeforeGivingUp = 8;
+// The first start waits for the list behind its splash, so a server that trickles it must not hold that up for good.
+constexpr std::chrono::seconds checksumListTimeout{30};
 
 // Empty for anything that is not a list, such as a store's error page in XML.
 std::map<std::string, std::string> readChecksumList(const Bytes& xml) {
@@ -52,7 +54,8 @@ public:
             start();
             restartChecksumSync.dispatch();
         });
-        UrlRequest::send(this, {.url = url}, [this](const HttpResponse& response) { onList(response); });
+        UrlRequest::send(this, {.url = url, .timeout = checksumListTimeout},
+                         [this](const HttpResponse& response) { onList(response); });
     }
 
 private:

@@ -8,12 +8,18 @@
 namespace kz::UrlRequest {
 namespace {
 
-// A request under way. The scheduler holds it as the task that fires when the request has been idle too long.
+// A request under way. The scheduler holds it as the task that fires when the request has been idle too long, or
+// when its time is up however busy it is.
 class Pending final : public Scheduler::Task {
 public:
-    Pending(Seconds idleTimeout, Done done) : idleTimeout(idleTimeout), done(std::move(done)) { keepAlive(); }
+    Pending(const HttpRequest& request, Done done)
+        : idleTimeout(request.idleTimeout),
+          end(request.timeout > Seconds::zero() ? now() + Seconds(request.timeout) : Seconds::max()),
+          done(std::move(done)) {
+        keepAlive();
+    }
 
-    void keepAlive() { due = now() + idleTimeout; }
+    void keepAlive() { due = std::min(now() + idleTimeout, end); }
     void fire() override { finish({.failure = "The request timed out"}); }
 
     void finish(HttpResponse response) {
@@ -32,6 +38,7 @@ private:
     }
 
     Seconds idleTimeout;
+    Seconds end;
     Done done;
     Mailbox::Job job = platform().mailbox->beginJob();
 };
@@ -64,7 +71,7 @@ HttpResponse readFile(const File& file) {
 }  // namespace
 
 void send(Owner* owner, HttpRequest request, Done done) {
-    const auto pending = std::make_shared<Pending>(request.idleTimeout, std::move(done));
+    const auto pending = std::make_shared<Pending>(request, std::move(done));
     owner->adopt(pending);
     if (pending->isCut()) return;
     Runtime::current().scheduler().add(pending);

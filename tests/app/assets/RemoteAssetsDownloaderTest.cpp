@@ -3,6 +3,7 @@
 #include "app/assets/ThemeFile.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/io/UrlRequest.h"
 #include "support/DataTest.h"
 #include "support/Mutations.h"
@@ -83,6 +84,15 @@ TEST_F(RemoteAssetsDownloaderTest, ABadListIsNotStoredAndEachActivationTriesAgai
     syncChecksums();
     EXPECT_EQ(outcome(), "list");
     EXPECT_THAT(fetched(), ElementsAre());
+}
+
+TEST_F(RemoteAssetsDownloaderTest, AListThatTricklesInForeverFailsInTheEnd) {
+    http.answer = [](const HttpRequest&) { return std::nullopt; };
+    Runtime::current().enterFrame.add(this, [this] { http.trickle(); });
+    const Seconds asked = now();
+    syncChecksums();
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_NEAR((now() - asked).count(), 30, 0.1);
 }
 
 TEST_F(RemoteAssetsDownloaderTest, AnyListEndsInOneOutcomeAndFetchesNothingElsewhere) {

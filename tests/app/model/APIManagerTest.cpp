@@ -3,6 +3,7 @@
 #include "app/model/account/AccountManager.h"
 #include "app/model/api/UploadPostHelper.h"
 #include "app/model/dataschemes/UserData.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Hashes.h"
@@ -115,6 +116,16 @@ TEST_F(APIManagerTest, AnErrorPageIsNoAnswerButAKnownRefusalIs) {
     answerAllWith(403, "Account not validated");
     api.loginToParentAccount("mum@home.org", "secret");
     EXPECT_THAT(outcomes(), ElementsAre("Account not validated"));
+}
+
+TEST_F(APIManagerTest, AnAnswerThatTricklesInFailsTenSecondsAfterTheRequest) {
+    ScriptedHttp& http = scriptHttp();
+    http.answer = [](const HttpRequest&) { return std::nullopt; };
+    Runtime::current().enterFrame.add(this, [&http] { http.trickle(); });
+    const Seconds asked = now();
+    api.createParentAccount("mum@home.org", "secret", false);
+    EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
+    EXPECT_NEAR((now() - asked).count(), 10, 0.1);
 }
 
 TEST_F(APIManagerTest, SupportMailEscapesWhatTheParentTyped) {

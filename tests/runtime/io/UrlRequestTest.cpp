@@ -120,7 +120,7 @@ TEST_F(UrlRequestTest, FollowsRedirectionsButTakesNoCredentialsToAnotherSite) {
     EXPECT_EQ(fetch(withKey).status, 307);
 }
 
-TEST_F(UrlRequestTest, GivesUpOnSilenceButNotOnASlowAnswer) {
+TEST_F(UrlRequestTest, GivesUpOnSilenceAndOnAnAnswerThatOutlastsItsTimeButNotOnASlowOne) {
     const LoopbackServer silent([](const HttpRequest&, const Send&) {});
     EXPECT_THAT(fetch({.url = silent.url(), .idleTimeout = 200ms}).failure, HasSubstr("timed out"));
 
@@ -136,6 +136,22 @@ TEST_F(UrlRequestTest, GivesUpOnSilenceButNotOnASlowAnswer) {
         }
     });
     EXPECT_EQ(fetch({.url = slow.url(), .idleTimeout = 3s}).body, "trickled");
+
+    // A byte every frame keeps the request from ever being idle, but not from running out of time.
+    std::atomic<bool> over = false;
+    const LoopbackServer trickling([&frames, &over](const HttpRequest&, const Send& send) {
+        send("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        for (int sent = 0; !over && sent < 100000; ++sent) {
+            const int due = frames + 1;
+            for (int waits = 0; frames < due && !over && waits < 10000; ++waits) std::this_thread::sleep_for(1ms);
+            send("x");
+        }
+    });
+    const Seconds asked = now();
+    EXPECT_THAT(fetch({.url = trickling.url(), .idleTimeout = 200ms, .timeout = 600ms}).failure,
+                HasSubstr("timed out"));
+    EXPECT_NEAR((now() - asked).count(), 0.6, 0.05);
+    over = true;
     cancelAll();
 }
 

@@ -21,7 +21,8 @@
 namespace kz {
 namespace {
 
-constexpr auto idleTimeout = 10s;
+// However slowly the answer trickles in, the parent is not kept waiting longer than this.
+constexpr auto requestTimeout = 10s;
 
 // The server's refusals, which it may send with any status.
 constexpr std::array noAccountAnswers{"Account not validated", "Account inexistant"};
@@ -85,7 +86,7 @@ APIManager& APIManager::getInstance() {
 
 void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse) {
     HttpRequest request = UrlRequest::postForm(KivoCredentials::kzbase() + "api/" + endpoint, fields);
-    request.idleTimeout = idleTimeout;
+    request.idleTimeout = request.timeout = requestTimeout;
     request.headers["Authorization"] =
         "Basic " + Hashes::base64(KivoCredentials::APILogin() + ':' + KivoCredentials::APIPassword());
     UrlRequest::send(this, std::move(request),
@@ -227,7 +228,7 @@ void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdi
         KivoCredentials::SoapboxApiURL(), "multipart/form-data; boundary=" + UploadPostHelper::getBoundary(),
         UploadPostHelper::getPostData("file", recording,
                                       {{"category", currentWord}, {"user_token", UserData::stringID}}));
-    request.idleTimeout = idleTimeout;
+    request.idleTimeout = request.timeout = requestTimeout;
     request.headers["x-app-key"] = KivoCredentials::SoapboxAppKey();
     UrlRequest::send(this, std::move(request),
                      [this, onVerdict](const HttpResponse& response) { readSoapboxAnswer(response.body, onVerdict); });

@@ -96,13 +96,17 @@ Judge::Verdict Judge::verdictOn(const std::string& key) {
     }
 
     const Seconds sent = now();
-    std::optional<int> score;
+    std::optional<bool> accepted;
     Owner request;
-    APIManager::getInstance().soapboxResultReceived.addOnce(
-        &request, [&](const auto& result) { score = SpokenAnswer::score(result, key, level); });
+    APIManager::getInstance().soapboxResultReceived.addOnce(&request, [&](const auto& result) {
+        const int passMark = Constants::SOAPBOX_SCORE_DIFFICULTY_THRESHOLDS[defaultStrictness];
+        accepted = result && SpokenAnswer::score(*result, key, level) > passMark;
+    });
     APIManager::getInstance().sendRecoToSoapbox(expected);
-    if (!driver.waitUntil([&] { return score.has_value(); }, longestWait)) throw std::runtime_error("No verification");
-    return {*score > Constants::SOAPBOX_SCORE_DIFFICULTY_THRESHOLDS[defaultStrictness], now() - sent};
+    if (!driver.waitUntil([&] { return accepted.has_value(); }, longestWait)) {
+        throw std::runtime_error("No verification");
+    }
+    return {*accepted, now() - sent};
 }
 
 }  // namespace kz

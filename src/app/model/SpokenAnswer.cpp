@@ -12,11 +12,10 @@ std::string expectedText(const std::string& target, const std::string& sentenceM
     return Constants::USE_SOAPBOX ? Text::lower(text) : text;
 }
 
-int score(const std::optional<SoapboxResult>& result, const std::string& key, int level) {
-    if (!result) return toInt(SoapboxResult::scoreAfterError);
-    int total = toInt(result->hypothesis_score);
+int score(const SoapboxResult& result, const std::string& key, int level) {
+    int total = toInt(result.hypothesis_score);
     if (level != 3) return total;
-    for (const auto& entry : result->word_breakdown) {
+    for (const auto& entry : result.word_breakdown) {
         if (entry.word != key) continue;
         Debugger::log("Score on voc word is " + Text::fromNumber(entry.quality_score));
         total = toInt(total + entry.quality_score) / 2;

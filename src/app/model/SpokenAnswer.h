@@ -13,6 +13,6 @@ namespace kz::SpokenAnswer {
 std::string expectedText(const std::string& target, const std::string& sentenceModel);
 
 // The score to hold against the child's pass mark. At level 3 the vocabulary word weighs as much as the sentence.
-int score(const std::optional<SoapboxResult>& result, const std::string& key, int level);
+int score(const SoapboxResult& result, const std::string& key, int level);
 
 }  // namespace kz::SpokenAnswer

@@ -6,6 +6,8 @@
 #include "app/model/api/APIManager.h"
 #include "app/utils/AndrosphinxValidator.h"
 #include "app/view/interfaces/SpeechButton.h"
+#include "platform/Settings.h"
+#include "support/LoopbackServer.h"
 #include "support/SpeechTest.h"
 
 namespace kz {
@@ -204,6 +206,21 @@ TEST_F(SpeechManagerTest, EnglishVerifiesTheLastRecordingAndNeverAnOlderOne) {
     listen();
     Manager::forceStopRecording();
     EXPECT_EQ(verifiedScore("its a dog"), 0);
+}
+
+TEST_F(SpeechManagerTest, EnglishJudgesOnTheDeviceWhenTheVerificationServiceFails) {
+    open("english");
+    const LoopbackServer garbage([](const HttpRequest&, const LoopbackServer::Send& send) {
+        send(LoopbackServer::answer(200, "<html>Service Unavailable</html>"));
+    });
+    for (const std::string& service : {std::string("http://127.0.0.1:1/v1/speech/verification"), garbage.url()}) {
+        platform().settings = std::make_shared<Settings>(Settings::Values{{"SoapboxApiURL", service}});
+        listen();
+        machine().voice().say("it's a dog");
+        ASSERT_TRUE(turnEndsWithin(2s));
+        EXPECT_GT(verifiedScore("its a dog"), 90) << service;
+        EXPECT_LT(verifiedScore("its a cat"), 20) << service;
+    }
 }
 
 }  // namespace

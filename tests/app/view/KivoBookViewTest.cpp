@@ -115,7 +115,7 @@ TEST_F(KivoBookTest, AVerificationCountsOnlyForTheWordThatAskedForIt) {
     platform().http = service;
     choose("apple");
     constexpr int failure = -1;
-    for (const auto& [score, share] : {std::pair{40, 0.7}, {95, 1}, {failure, 0.8}}) {
+    for (const auto& [score, share] : {std::pair{40, 0.7}, {95, 1}, {failure, 0.3}}) {
         say("apple");
         service->answer(service->waiting.size() - 1, score);
         EXPECT_NEAR(shareShown(), share, 0.03) << score;

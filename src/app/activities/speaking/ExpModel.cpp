@@ -48,7 +48,9 @@ void ExpModel::validateSRResult(const std::vector<std::string>& results) {
 }
 
 void ExpModel::judgeVerification(const std::optional<SoapboxResult>& result) {
-    const int score = SpokenAnswer::score(result, currentItem(), level);
+    // Not even the device could judge the recording: that is no good answer, and no score to keep.
+    if (!result) return reject();
+    const int score = SpokenAnswer::score(*result, currentItem(), level);
     const int threshold = global::getCurrentSelectedAccountSoapboxThreshold();
     Debugger::log("ActivityModel : Final Soapbox score is " + std::to_string(score) + " account threshold is :" +
                   std::to_string(threshold) + " success:" + (score > threshold ? "true" : "false"));

@@ -63,6 +63,11 @@ std::string withoutNaN(std::string_view json) {
     return mended;
 }
 
+void logSoapboxError(const std::string& answer) {
+    Debugger::log("SOAPBOX ERROR " + answer);
+    AnalyticsManager::logEvent("Soapbox Error");
+}
+
 std::optional<SoapboxResult> verdictIn(const std::string& answer) {
     try {
         const auto first = nlohmann::json::parse(answer).at("results").at(0);
@@ -218,28 +223,38 @@ File APIManager::recordingFile() {
 }
 
 void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict) {
+    askVerifier(KivoCredentials::SoapboxApiURL(), currentWord, onVerdict);
+}
+
+void APIManager::askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict) {
     Bytes recording;
     try {
         recording = recordingFile().read();
     } catch (const std::system_error&) {
-        return later([this, onVerdict] { readSoapboxAnswer("", onVerdict); });
+        return later([this, onVerdict] {
+            logSoapboxError("");
+            deliver(std::nullopt, onVerdict);
+        });
     }
-    HttpRequest request = UrlRequest::post(
-        KivoCredentials::SoapboxApiURL(), "multipart/form-data; boundary=" + UploadPostHelper::getBoundary(),
-        UploadPostHelper::getPostData("file", recording,
-                                      {{"category", currentWord}, {"user_token", UserData::stringID}}));
+    HttpRequest request =
+        UrlRequest::post(url, "multipart/form-data; boundary=" + UploadPostHelper::getBoundary(),
+                         UploadPostHelper::getPostData(
+                             "file", recording, {{"category", currentWord}, {"user_token", UserData::stringID}}));
     request.idleTimeout = request.timeout = requestTimeout;
     request.headers["x-app-key"] = KivoCredentials::SoapboxAppKey();
-    UrlRequest::send(this, std::move(request),
-                     [this, onVerdict](const HttpResponse& response) { readSoapboxAnswer(response.body, onVerdict); });
+    UrlRequest::send(this, std::move(request), [this, url, currentWord, onVerdict](const HttpResponse& response) {
+        const std::optional<SoapboxResult> verdict = verdictIn(response.body);
+        if (!verdict) logSoapboxError(response.body.empty() ? response.problem() : response.body);
+        // A service that failed tells nothing of the child's answer, so the recogniser on the device judges it.
+        if (!verdict && url != BuiltIn::speechVerification) {
+            Debugger::log("SOAPBOX judging on the device instead");
+            return askVerifier(BuiltIn::speechVerification, currentWord, onVerdict);
+        }
+        deliver(verdict, onVerdict);
+    });
 }
 
-void APIManager::readSoapboxAnswer(const std::string& answer, const OnVerdict& onVerdict) {
-    const std::optional<SoapboxResult> verdict = verdictIn(answer);
-    if (!verdict) {
-        Debugger::log("SOAPBOX ERROR " + answer);
-        AnalyticsManager::logEvent("Soapbox Error");
-    }
+void APIManager::deliver(const std::optional<SoapboxResult>& verdict, const OnVerdict& onVerdict) {
     onVerdict ? onVerdict(verdict) : soapboxResultReceived.dispatch(verdict);
 }
 

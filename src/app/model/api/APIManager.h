@@ -53,7 +53,8 @@ public:
 
     // Where the microphone service leaves the last recording.
     static File recordingFile();
-    // Asks whether the last recording says `currentWord`. soapboxResultReceived fires once, always later.
+    // Asks whether the last recording says `currentWord`. soapboxResultReceived fires once, always later. When the
+    // service fails, the recogniser on the device is asked in its place; none comes only when that fails too.
     // A caller that may have several requests out passes `onVerdict`, which is called in its place.
     void sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict = {});
 
@@ -64,7 +65,8 @@ private:
     void sendSupportEmail(const std::string& email, const std::string& text, OnResponse onResponse);
     void logIn(const std::string& email);
     void readRestoreAnswer(const std::string& answer);
-    void readSoapboxAnswer(const std::string& answer, const OnVerdict& onVerdict);
+    void askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict);
+    void deliver(const std::optional<SoapboxResult>& verdict, const OnVerdict& onVerdict);
 };
 
 }  // namespace kz

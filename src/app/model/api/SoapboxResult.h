@@ -12,9 +12,6 @@ struct SoapboxResult {
         double quality_score = 0;
     };
 
-    // What callers go by when the service gave no verdict, so that an outage does not fail the child.
-    static constexpr double scoreAfterError = 80;
-
     double hypothesis_score = 0;
     std::vector<Word> word_breakdown;
 };

@@ -79,7 +79,8 @@ void MyKivoSpaceModel::onResultReceived(const Hypotheses& results) {
 void MyKivoSpaceModel::verifyRecording(const std::string& expected) {
     APIManager& api = APIManager::getInstance();
     api.soapboxResultReceived.addOnce(this, [this](const std::optional<SoapboxResult>& verdict) {
-        const double score = verdict ? verdict->hypothesis_score + leniency : SoapboxResult::scoreAfterError;
+        if (!verdict) return reject();
+        const double score = verdict->hypothesis_score + leniency;
         const int threshold = global::getCurrentSelectedAccountSoapboxThreshold();
         const bool isRight = score > threshold;
         Debugger::log("Kivospace : Final Soapbox score is " + Text::fromNumber(score) + " account threshold is :" +

@@ -28,6 +28,7 @@ constexpr Seconds revealStepTime = 50ms;
 constexpr std::uint32_t opaqueWhite = 0xFFFFFFFF;
 // The book is for practice, so it is kinder than the games.
 constexpr double verificationBonus = 30;
+constexpr double rejectedScore = 0.3;
 // In design units.
 constexpr int bookHeight = 768;
 constexpr Point speechButtonFromModelButton{119, -26};
@@ -37,8 +38,9 @@ std::string asSpoken(const std::string& word) {
 }
 
 double scoreOf(const std::optional<SoapboxResult>& verdict) {
-    const double percent = verdict ? verdict->hypothesis_score + verificationBonus : SoapboxResult::scoreAfterError;
-    return std::clamp(percent, 0.0, 100.0) / 100;
+    // A recording that could not be judged at all scores as a rejected one.
+    if (!verdict) return rejectedScore;
+    return std::clamp(verdict->hypothesis_score + verificationBonus, 0.0, 100.0) / 100;
 }
 
 }  // namespace

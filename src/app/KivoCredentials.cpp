@@ -1,8 +1,11 @@
 #include "app/KivoCredentials.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "app/model/constants/Constants.h"
+#include "app/utils/Debugger.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
 #include "runtime/core/Runtime.h"
@@ -20,6 +23,39 @@ std::string folderSetting(std::string_view name, std::string_view fallback) {
     return address.ends_with('/') ? address : address + '/';
 }
 
+bool isLoopbackHost(std::string host) {
+    host = Text::lower(host);
+    if (host == "localhost" || host == "localhost." || host == "[::1]") return true;
+    const std::vector<std::string> parts = Text::split(host, ".");
+    const auto isNumber = [](const std::string& part) {
+        return !part.empty() && part.size() <= 3 &&
+               std::ranges::all_of(part, [](char digit) { return std::isdigit(digit); });
+    };
+    return parts.size() == 4 && parts[0] == "127" && std::ranges::all_of(parts, isNumber);
+}
+
+// The host of an address, without the user, the port or the path.
+std::string hostOf(std::string_view url) {
+    url.remove_prefix(std::min(url.size(), url.find("://") + 3));
+    url = url.substr(0, url.find_first_of("/?#"));
+    if (const auto user = url.rfind('@'); user != std::string_view::npos) url.remove_prefix(user + 1);
+    if (url.starts_with('[')) return std::string(url.substr(0, url.find(']') + 1));
+    return std::string(url.substr(0, url.find(':')));
+}
+
+// Plain http would carry the password or the key across the network in clear, so it is taken for this machine only. A
+// refused address is empty, and requests to it fail.
+std::string sentInConfidence(std::string_view name, std::string address) {
+    if (!Text::lower(address).starts_with("http://") || isLoopbackHost(hostOf(address))) return address;
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(name).second) {
+        Debugger::log("Settings: " + std::string(name) +
+                      " is refused: a plain http address outside this machine would send passwords and keys in "
+                      "clear. Give an https address.");
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string fileStoreURL() {
@@ -31,7 +67,7 @@ std::string assetURLPath(bool contentDelivery) {
 }
 
 std::string kzbase() {
-    return folderSetting("kzbase", BuiltIn::webApi);
+    return sentInConfidence("kzbase", folderSetting("kzbase", BuiltIn::webApi));
 }
 
 std::string APILogin() {
@@ -47,7 +83,7 @@ std::string websiteURL() {
 }
 
 std::string SoapboxApiURL() {
-    return setting("SoapboxApiURL", BuiltIn::speechVerification);
+    return sentInConfidence("SoapboxApiURL", setting("SoapboxApiURL", BuiltIn::speechVerification));
 }
 
 std::string SoapboxAppKey() {

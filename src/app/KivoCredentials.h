@@ -15,7 +15,7 @@ std::string fileStoreURL();
 // Where themes are downloaded from: through content delivery, or straight from the storage. Ends in "/".
 std::string assetURLPath(bool contentDelivery);
 
-// The site root of the web API. Ends in "/".
+// The site root of the web API. Ends in "/". Empty when the setting is a plain http address outside this machine.
 std::string kzbase();
 std::string APILogin();
 std::string APIPassword();
@@ -23,6 +23,7 @@ std::string APIPassword();
 // The product's web site, with its help and restoration pages. Ends in "/", or is empty.
 std::string websiteURL();
 
+// Empty when the setting is a plain http address outside this machine.
 std::string SoapboxApiURL();
 std::string SoapboxAppKey();
 

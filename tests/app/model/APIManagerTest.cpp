@@ -1,5 +1,6 @@
 #include "app/model/api/APIManager.h"
 
+#include "app/KivoCredentials.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/api/UploadPostHelper.h"
 #include "app/model/dataschemes/UserData.h"
@@ -126,6 +127,32 @@ TEST_F(APIManagerTest, AnAnswerThatTricklesInFailsTenSecondsAfterTheRequest) {
     api.createParentAccount("mum@home.org", "secret", false);
     EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
     EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+}
+
+TEST_F(APIManagerTest, PlainHttpIsTakenOnlyForThisMachine) {
+    for (const char* address : {"http://localhost:8080/", "http://127.1.2.3/", "http://[::1]:80/", "https://a.org/"}) {
+        configure({{"kzbase", address}, {"SoapboxApiURL", address}});
+        EXPECT_EQ(KivoCredentials::kzbase(), address);
+        EXPECT_EQ(KivoCredentials::SoapboxApiURL(), address);
+    }
+    for (const char* address : {"http://api.example.org/", "HTTP://127.0.0.1.example.org/", "http://127.0.0.1@a.org/",
+                                "http://localhost.example.org/", "http://[::2]/", "http://10.0.0.1/"}) {
+        configure({{"kzbase", address}, {"SoapboxApiURL", address}});
+        EXPECT_EQ(KivoCredentials::kzbase(), "") << address;
+        EXPECT_EQ(KivoCredentials::SoapboxApiURL(), "") << address;
+    }
+    EXPECT_TRUE(isLogged("kzbase is refused"));
+    EXPECT_TRUE(isLogged("SoapboxApiURL is refused"));
+
+    const ScriptedHttp& http = answerAllWith(200, "ok-created");
+    api.createParentAccount("mum@home.org", "secret", false);
+    EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
+    EXPECT_FALSE(UserData::loggedIn);
+    File::storage("recording.wav").write("RIFF");
+    api.sendRecoToSoapbox("CAT", [this](const auto&) { heard.emplace_back("verdict"); });
+    EXPECT_THAT(outcomes(), ElementsAre("verdict"));
+    ASSERT_EQ(http.requests.size(), 1U);
+    EXPECT_EQ(http.requests[0].url, BuiltIn::speechVerification);
 }
 
 TEST_F(APIManagerTest, SupportMailEscapesWhatTheParentTyped) {

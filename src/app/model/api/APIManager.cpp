@@ -90,16 +90,22 @@ APIManager& APIManager::getInstance() {
 }
 
 void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse) {
-    HttpRequest request = UrlRequest::postForm(KivoCredentials::kzbase() + "api/" + endpoint, fields);
+    const auto fail = [this](const std::string& problem) {
+        Debugger::log("API not responding " + problem);
+        AnalyticsManager::logEvent("API error", {{"message", problem}});
+        APINotAvailable.dispatch(problem);
+    };
+    const std::string base = KivoCredentials::kzbase();
+    if (base.empty()) return later([fail] { fail("The web API's address is refused"); });
+
+    HttpRequest request = UrlRequest::postForm(base + "api/" + endpoint, fields);
     request.idleTimeout = request.timeout = requestTimeout;
     request.headers["Authorization"] =
         "Basic " + Hashes::base64(KivoCredentials::APILogin() + ':' + KivoCredentials::APIPassword());
     UrlRequest::send(this, std::move(request),
-                     [this, onResponse = std::move(onResponse)](const HttpResponse& response) {
+                     [fail, onResponse = std::move(onResponse)](const HttpResponse& response) {
                          if (isAnswer(response)) return onResponse ? onResponse(response.body) : void();
-                         Debugger::log("API not responding " + response.problem());
-                         AnalyticsManager::logEvent("API error", {{"message", response.problem()}});
-                         APINotAvailable.dispatch(response.problem());
+                         fail(response.problem());
                      });
 }
 
@@ -223,7 +229,8 @@ File APIManager::recordingFile() {
 }
 
 void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict) {
-    askVerifier(KivoCredentials::SoapboxApiURL(), currentWord, onVerdict);
+    const std::string service = KivoCredentials::SoapboxApiURL();
+    askVerifier(service.empty() ? BuiltIn::speechVerification : service, currentWord, onVerdict);
 }
 
 void APIManager::askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict) {

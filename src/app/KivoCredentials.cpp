@@ -29,7 +29,7 @@ bool isLoopbackHost(std::string host) {
     const std::vector<std::string> parts = Text::split(host, ".");
     const auto isNumber = [](const std::string& part) {
         return !part.empty() && part.size() <= 3 &&
-               std::ranges::all_of(part, [](char digit) { return std::isdigit(digit); });
+               std::ranges::all_of(part, [](char digit) { return digit >= '0' && digit <= '9'; });
     };
     return parts.size() == 4 && parts[0] == "127" && std::ranges::all_of(parts, isNumber);
 }

@@ -117,6 +117,13 @@ TEST_F(APIManagerTest, AnErrorPageIsNoAnswerButAKnownRefusalIs) {
     answerAllWith(403, "Account not validated");
     api.loginToParentAccount("mum@home.org", "secret");
     EXPECT_THAT(outcomes(), ElementsAre("Account not validated"));
+
+    // No password could match these, so they do not say that it was wrong.
+    for (const char* nonsense : {"<html>Server busy</html>", "", "not a hash:salt", "ok"}) {
+        answerAllWith(200, nonsense);
+        api.loginToParentAccount("mum@home.org", "secret");
+        EXPECT_THAT(outcomes(), ElementsAre("unavailable")) << nonsense;
+    }
 }
 
 TEST_F(APIManagerTest, AnAnswerThatTricklesInFailsTenSecondsAfterTheRequest) {

@@ -4,6 +4,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/global.h"
+#include "platform/Settings.h"
 #include "support/PortraitTest.h"
 
 namespace kz {
@@ -65,8 +66,12 @@ TEST_F(OnboardingTest, AResetIsConfirmedOnlyOnceTheServerHasAnswered) {
     followLink("forgotText");
     fillIn(*app, "email", "Ana@example.org");
     press("btn_reinitPassword");
-    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.apiGenericError"));
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.service_missing"));
 
+    platform().settings = std::make_shared<Settings>(Settings::Values{{"kzbase", "https://127.0.0.1:1/"}});
+    server->answers["sendpasswordresetemail"] = {.status = 503};
+    press("btn_reinitPassword");
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.apiGenericError"));
     server->answers["sendpasswordresetemail"] = {.status = 200, .body = "Account inexistant"};
     press("btn_reinitPassword");
     EXPECT_EQ(view().navigator.getCurrentRoute(), "intro/forget_confirm");

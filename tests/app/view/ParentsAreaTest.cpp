@@ -32,6 +32,13 @@ protected:
         return true;
     }
 
+    // Whether the message says that this copy has no server for what was asked. It is then closed.
+    bool tellsServiceMissing() { return shows(global::getText("PopUps.service_missing")) && tells(serverIssue); }
+    // A server that is set but refuses every connection, for the tests that answer its requests themselves.
+    static void setServer() {
+        platform().settings = std::make_shared<Settings>(Settings::Values{{"kzbase", "https://127.0.0.1:1/"}});
+    }
+
     static constexpr const char* serverIssue = "PopUps.server_issue_title";
 };
 
@@ -73,6 +80,7 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     fillIn(*app, "restoreDataInput", "ABC12-345");
     press("account_restoreData_btn2");
     EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_ERROR);
+    EXPECT_EQ(paragraph("restoreError"), global::getText("ParentsSection.account_restoreData_error"));
 
     server->answers["restore"] = {.status = 500};
     press("account_restoreData_btn2");
@@ -84,6 +92,7 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     EXPECT_EQ(UserData::accountList.at(0)->username, "Lea");
     EXPECT_EQ(code.text(), "");
     EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_NORMAL);
+    EXPECT_EQ(paragraph("restoreError"), "");
 
     server->answers["restore"] = std::nullopt;
     press("account_restoreData_btn2");
@@ -111,6 +120,11 @@ TEST_F(ParentsAreaTest, AFormDoesNoLayoutWorkAtRestNorWhileItScrolls) {
 TEST_F(ParentsAreaTest, ADeletionRequestIsASuccessOnlyWhenItWentOut) {
     openArea();
     scrollTo("account_deleteData_btn");
+    press("account_deleteData_btn");
+    press("btn_confirm");
+    EXPECT_TRUE(tellsServiceMissing());
+
+    setServer();
     const std::pair<HttpResponse, const char*> cases[] = {
         {{.status = 503}, serverIssue},
         {{.status = 200, .body = "Mailer Error"}, serverIssue},
@@ -141,7 +155,7 @@ TEST_F(ParentsAreaTest, HelpOpensOneAnswerAtATimeAndTheSiteIfThereIsOne) {
     openArea({}, {.machine = {.language = "fr"}});
     press("tab5");
     press("support_btn");
-    EXPECT_TRUE(tells(serverIssue));
+    EXPECT_TRUE(tellsServiceMissing());
     platform().settings = std::make_shared<Settings>(Settings::Values{{"websiteURL", "https://example.org"}});
     press("support_btn");
     EXPECT_EQ(app->machine().device().webPages, std::vector{"https://example.org/fr/aide/?info=" + UserData::stringID});

@@ -1,5 +1,6 @@
 #include "app/model/api/APIManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/KivoCredentials.h"
@@ -32,6 +33,14 @@ constexpr const char* accountExistsAnswer = "Account already exists";
 bool isAnswer(const HttpResponse& response) {
     return response.ok() || contains(noAccountAnswers, response.body) || contains(noDataAnswers, response.body) ||
            response.body == accountExistsAnswer;
+}
+
+// As Hashes::sha256 writes it.
+bool isHash(const std::string& text) {
+    constexpr std::size_t sha256Digits = 64;
+    return text.size() == sha256Digits && std::ranges::all_of(text, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
 }
 
 const char* asText(bool value) {
@@ -89,21 +98,26 @@ APIManager& APIManager::getInstance() {
     return instance;
 }
 
+bool APIManager::hasServer() {
+    return !KivoCredentials::kzbase().starts_with(BuiltIn::scheme);
+}
+
+void APIManager::fail(const std::string& problem) {
+    Debugger::log("API not responding " + problem);
+    AnalyticsManager::logEvent("API error", {{"message", problem}});
+    APINotAvailable.dispatch(problem);
+}
+
 void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse) {
-    const auto fail = [this](const std::string& problem) {
-        Debugger::log("API not responding " + problem);
-        AnalyticsManager::logEvent("API error", {{"message", problem}});
-        APINotAvailable.dispatch(problem);
-    };
     const std::string base = KivoCredentials::kzbase();
-    if (base.empty()) return later([fail] { fail("The web API's address is refused"); });
+    if (base.empty()) return later([this] { fail("The web API's address is refused"); });
 
     HttpRequest request = UrlRequest::postForm(base + "api/" + endpoint, fields);
     request.idleTimeout = request.timeout = requestTimeout;
     request.headers["Authorization"] =
         "Basic " + Hashes::base64(KivoCredentials::APILogin() + ':' + KivoCredentials::APIPassword());
     UrlRequest::send(this, std::move(request),
-                     [fail, onResponse = std::move(onResponse)](const HttpResponse& response) {
+                     [this, onResponse = std::move(onResponse)](const HttpResponse& response) {
                          if (isAnswer(response)) return onResponse ? onResponse(response.body) : void();
                          fail(response.problem());
                      });
@@ -116,7 +130,9 @@ void APIManager::loginToParentAccount(const std::string& email, const std::strin
             return AnalyticsManager::logEvent("Parent Account: Hash received, no account", {{"answer", answer}});
         }
         const std::vector<std::string> hashAndSalt = Text::split(answer, ":");
-        if (hashAndSalt.size() < 2 || Hashes::sha256(hashAndSalt[1] + password) != hashAndSalt[0]) {
+        // No password can match what is not a hash, so such an answer is the server's fault and not the parent's.
+        if (hashAndSalt.size() < 2 || !isHash(hashAndSalt[0])) return fail("The server's answer is not a hash");
+        if (Hashes::sha256(hashAndSalt[1] + password) != hashAndSalt[0]) {
             return parentAccountLoginResult.dispatch("Email or password incorrect");
         }
         AnalyticsManager::logEvent("Parent Account: log in");

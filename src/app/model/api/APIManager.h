@@ -20,6 +20,8 @@ public:
     using SRErrors = std::map<std::string, std::string>;
 
     static APIManager& getInstance();
+    // False where no server is set: the accounts are then kept on this machine, which sends no mail.
+    static bool hasServer();
 
     // With what went wrong.
     Signal<std::string> APINotAvailable;
@@ -61,6 +63,8 @@ public:
 private:
     APIManager() = default;
 
+    // Reports a request that failed, or whose answer makes no sense.
+    void fail(const std::string& problem);
     void makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse = {});
     void sendSupportEmail(const std::string& email, const std::string& text, OnResponse onResponse);
     void logIn(const std::string& email);

@@ -37,6 +37,7 @@ protected:
     void showError(std::string_view key);
 
     static constexpr std::string_view genericError = "PopUps.apiGenericError";
+    static constexpr std::string_view serviceMissing = "PopUps.service_missing";
     bool canGoBack = true;
 
 private:

@@ -19,6 +19,7 @@ void PasswordForgotScreen::handleAddedAndBuilt() {
 }
 
 void PasswordForgotScreen::requestReset(const std::string& address) {
+    if (!APIManager::hasServer()) return showError(serviceMissing);
     beginFormRequest();
     // Every answer is confirmed alike, so that the form does not tell which addresses have an account.
     APIManager::getInstance().requestNewPassword(address, request.guard([this, address](const std::string&) {

@@ -53,6 +53,8 @@ void PAreaParents::buildRestorationBox() {
     restoreDataInput = box.addInput(InputText::TYPE_SIMPLE, "", "ABC12-345");
     restoreDataInput->name = "restoreDataInput";
     restoreDataInput->forceWidth = 120;
+    restoreError = box.addText(styles::errorTextFormat, "");
+    restoreError->name = "restoreError";
     addParagraph(box, "account_restoreData_text2", true);
     addButton(box, FormButtonElement::STATE_BLUE, "account_restoreData_btn2", [this] { restoreData(); });
 }
@@ -74,10 +76,12 @@ void PAreaParents::handleAddedAndBuilt() {
 void PAreaParents::restoreData() {
     APIManager& api = APIManager::getInstance();
     restoreDataInput->setServerState(InputTextElement::STATE_NORMAL);
+    restoreError->setText("");
     beginRequest([this] { PopupMessage::showServerIssue(popups()); });
     api.accountDataError.addOnce(&request, [this] {
         endRequest();
         restoreDataInput->setServerState(InputTextElement::STATE_ERROR);
+        restoreError->setText(sectionText("account_restoreData_error"));
     });
     api.accountDataReceived.addOnce(&request, [this](const nlohmann::json& record) {
         endRequest();

@@ -18,6 +18,8 @@ private:
     void restoreData();
 
     Ref<InputTextElement> restoreDataInput;
+    // Says why the code was refused.
+    Ref<TextPElement> restoreError;
 };
 
 }  // namespace kz

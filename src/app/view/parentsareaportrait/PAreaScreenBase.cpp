@@ -40,7 +40,8 @@ void PAreaScreenBase::openWebSite(const std::string& frenchPath, const std::stri
                                   const std::string& query) {
     const std::string site = KivoCredentials::websiteURL();
     const std::string& path = Constants::I18NLANGUAGE == "fr" ? frenchPath : otherPath;
-    if (site.empty() || !platform().device->openWebPage(site + path + query)) PopupMessage::showServerIssue(popups());
+    if (site.empty()) return PopupMessage::showServiceMissing(popups());
+    if (!platform().device->openWebPage(site + path + query)) PopupMessage::showServerIssue(popups());
 }
 
 }  // namespace kz

@@ -53,6 +53,7 @@ void PopUpParentAccountLogin::logIn() {
 
 void PopUpParentAccountLogin::openPasswordPage() {
     // The built-in accounts have no web site.
+    if (!APIManager::hasServer()) return showError("PopUps.service_missing");
     const std::string page = KivoCredentials::kzbase() + "accounts/passwordlost/";
     if (!page.starts_with("http") || !platform().device->openWebPage(page)) showError(genericError);
 }

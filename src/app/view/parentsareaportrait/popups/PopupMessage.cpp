@@ -21,4 +21,8 @@ void PopupMessage::showServerIssue(PopupSystem& popups) {
     show(popups, PopupSystem::TYPE_ERROR, "PopUps.server_issue_title", "PopUps.server_issue");
 }
 
+void PopupMessage::showServiceMissing(PopupSystem& popups) {
+    show(popups, PopupSystem::TYPE_ERROR, "PopUps.server_issue_title", "PopUps.service_missing");
+}
+
 }  // namespace kz

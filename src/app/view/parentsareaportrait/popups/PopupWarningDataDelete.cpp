@@ -32,6 +32,7 @@ void PopupWarningDataDelete::buildContent() {
 }
 
 void PopupWarningDataDelete::sendRequest() {
+    if (!APIManager::hasServer()) return PopupMessage::showServiceMissing(popups());
     beginRequest([this] { fail(); });
     APIManager::getInstance().sendDataDeleteRequest(request.guard([this](const std::string& answer) {
         if (reportsFailure(answer)) return fail();

@@ -54,8 +54,7 @@ Http::Transfer SpeechVerificationService::send(HttpRequest request, Listener lis
         return {};
     }
 
-    // The app gives a child the benefit of the doubt when the service fails. A damaged recording or a missing model
-    // would then pass whatever is said, so they score 0 instead.
+    // A damaged recording or a missing model scores 0: it is still a verdict, so that nothing passes unheard.
     const std::string text(*category);
     recognizer->verify(themesWith(text), readWaveFile(*file).value_or(Utterance()), text,
                        [text, done = std::move(listener.done)](const Verification& verification) {

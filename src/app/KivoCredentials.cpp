@@ -46,7 +46,9 @@ std::string hostOf(std::string_view url) {
 // Plain http would carry the password or the key across the network in clear, so it is taken for this machine only. A
 // refused address is empty, and requests to it fail.
 std::string sentInConfidence(std::string_view name, std::string address) {
-    if (!Text::lower(address).starts_with("http://") || isLoopbackHost(hostOf(address))) return address;
+    // A client may read a backslash as the end of the host, where this reads it as part of the user.
+    const bool unclear = address.find_first_of("\\ \t") != std::string::npos;
+    if (!Text::lower(address).starts_with("http://") || (!unclear && isLoopbackHost(hostOf(address)))) return address;
     static std::set<std::string, std::less<>> told;
     if (told.emplace(name).second) {
         Debugger::log("Settings: " + std::string(name) +

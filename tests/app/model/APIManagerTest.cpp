@@ -142,8 +142,9 @@ TEST_F(APIManagerTest, PlainHttpIsTakenOnlyForThisMachine) {
         EXPECT_EQ(KivoCredentials::kzbase(), address);
         EXPECT_EQ(KivoCredentials::SoapboxApiURL(), address);
     }
-    for (const char* address : {"http://api.example.org/", "HTTP://127.0.0.1.example.org/", "http://127.0.0.1@a.org/",
-                                "http://localhost.example.org/", "http://[::2]/", "http://10.0.0.1/"}) {
+    for (const char* address :
+         {"http://api.example.org/", "HTTP://127.0.0.1.example.org/", "http://127.0.0.1@a.org/",
+          "http://localhost.example.org/", "http://[::2]/", "http://10.0.0.1/", "http://a.org\\@127.0.0.1/"}) {
         configure({{"kzbase", address}, {"SoapboxApiURL", address}});
         EXPECT_EQ(KivoCredentials::kzbase(), "") << address;
         EXPECT_EQ(KivoCredentials::SoapboxApiURL(), "") << address;

@@ -1,8 +1,10 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/speaking/ExpView.h"
+#include "platform/Settings.h"
 #include "players/Players.h"
 #include "runtime/sound/SoundLibrary.h"
 #include "support/AppTest.h"
+#include "support/LoopbackServer.h"
 
 namespace kz {
 namespace {
@@ -39,6 +41,18 @@ TEST_F(GameFlowTest, APauseStopsTheClockAndTheHintsEvenAcrossTheBackground) {
     EXPECT_EQ(Driver::screen(), "ScoresView");
     app->back();
     app->waitForScreen("ActivitySelectionView");
+}
+
+TEST_F(GameFlowTest, AVerificationServiceThatAnswersNonsenseLetsNoWrongAnswerThrough) {
+    const LoopbackServer broken([](const HttpRequest&, const LoopbackServer::Send& send) {
+        send(LoopbackServer::answer(200, "<html>Service Unavailable</html>"));
+    });
+    launch({.machine = {.edition = "english"}});
+    platform().settings = std::make_shared<Settings>(Settings::Values{{"SoapboxApiURL", broken.url()}});
+    startGame(*app, "fruits", "exp", 2);
+    const PlayResult wrong = play(*app, Skill::wrong);
+    EXPECT_EQ(std::tuple(wrong.finished, wrong.good, wrong.stars), std::tuple(true, 0, 0));
+    EXPECT_GT(wrong.wrong, 0);
 }
 
 TEST_F(GameFlowTest, ASilentTurnEndsAndBringsTheSoundBack) {

@@ -90,8 +90,9 @@ protected:
 TEST_F(LaunchProblemTest, ASettingsLineThatCannotBeReadIsSkippedAndNamed) {
     const std::string settings = testing::TempDir() + "/kivozam-launch-problem.conf";
     std::ofstream(settings) << "\xEF\xBB\xBF# from an editor that marks UTF-8\nkzbase =\nAPIPassword hunter2\n";
-    expectToldOf({.settingsFile = settings}, "Check the settings file", "Line 3 of the settings file " + settings);
-    EXPECT_THAT(app->machine().device().alerts[0].message, testing::Not(testing::HasSubstr("hunter2")));
+    expectToldOf({.settingsFile = settings}, "Check the settings file", settings);
+    EXPECT_THAT(app->machine().device().alerts[0].message,
+                testing::AllOf(testing::HasSubstr("Line 3 "), testing::Not(testing::HasSubstr("hunter2"))));
 }
 
 TEST_F(LaunchProblemTest, ADataFolderThatCannotBeWrittenIsNamed) {

@@ -196,7 +196,7 @@ TEST_F(DBManagerTest, ASaveThatFailsForAnotherReasonThanAFullDiskIsToldOnceAndNa
     }
 }
 
-TEST_F(DBManagerTest, AFailedSaveAlertsOnlyWhenTheDiskIsNearlyFull) {
+TEST_F(DBManagerTest, TheLowStorageAlertComesOnlyWhenTheDiskIsNearlyFull) {
     struct FullDisk : Files {
         std::uintmax_t free = 0;
         [[nodiscard]] Path folder(Folder) const override { return "/full"; }

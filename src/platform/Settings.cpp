@@ -1,10 +1,12 @@
 #include "platform/Settings.h"
 
 #include <sstream>
-#include <stdexcept>
 
 namespace kz {
 namespace {
+
+// What editors on some systems write at the start of a UTF-8 file.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::string withoutBlanksAround(std::string text) {
     constexpr const char* blanks = " \t\r";
@@ -15,7 +17,9 @@ std::string withoutBlanksAround(std::string text) {
 }  // namespace
 
 Settings Settings::parse(std::string_view text, const std::string& source) {
-    Values values;
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    Settings settings;
+    settings.file = source;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -23,11 +27,19 @@ Settings Settings::parse(std::string_view text, const std::string& source) {
         if (line.empty() || line.front() == '#') continue;
         const auto equals = line.find('=');
         if (equals == 0 || equals == std::string::npos) {
-            throw std::runtime_error(source + ":" + std::to_string(number) + ": expected \"name = value\"");
+            settings.skipped.push_back(number);
+            continue;
         }
-        values[withoutBlanksAround(line.substr(0, equals))] = withoutBlanksAround(line.substr(equals + 1));
+        settings.values[withoutBlanksAround(line.substr(0, equals))] = withoutBlanksAround(line.substr(equals + 1));
     }
-    return Settings(std::move(values));
+    return settings;
+}
+
+Settings Settings::unreadable(const std::string& source) {
+    Settings settings;
+    settings.file = source;
+    settings.readable = false;
+    return settings;
 }
 
 std::string Settings::get(std::string_view name, std::string_view fallback) const {

@@ -19,13 +19,26 @@ std::string newSalt() {
     return Hashes::hex(salt);
 }
 
+// Whether an account's file holds what `create` writes.
+bool isSound(const nlohmann::json& record) {
+    return record.is_object() && record.contains("hash") && record["hash"].is_string() && record.contains("salt") &&
+           record["salt"].is_string();
+}
+
 // One parent's account. Each has a file of its own, so that damage to one locks no other parent out.
 class Account {
 public:
     Account(Files& files, const std::string& email)
         : files(files),
           file(files.folder(Folder::storage) / "accounts" / (Hashes::sha256(Text::lower(email)) + ".json")) {
-        if (files.exists(file)) record = nlohmann::json::parse(files.read(file));
+        if (!files.exists(file)) return;
+        // A file that cannot be read throws, and is kept: it may be whole.
+        nlohmann::json found = nlohmann::json::parse(files.read(file), nullptr, false);
+        if (isSound(found)) {
+            record = std::move(found);
+        } else {
+            setAside();
+        }
     }
 
     [[nodiscard]] bool exists() const { return !record.is_null(); }
@@ -51,6 +64,17 @@ public:
     }
 
 private:
+    // As the local store does with a damaged file: kept beside it, and the account is no more, so that the parent can
+    // make it again.
+    void setAside() {
+        const auto place = [this](int number) {
+            return Files::Path(file).replace_extension(".damaged-" + std::to_string(number) + ".json");
+        };
+        int number = 1;
+        while (files.exists(place(number))) ++number;
+        files.move(file, place(number));
+    }
+
     Files& files;
     Files::Path file;
     nlohmann::json record;

@@ -18,8 +18,10 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/Misc.h"
+#include "app/utils/global.h"
 #include "catalogue/AppVersion.h"
 #include "platform/Device.h"
+#include "platform/Settings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/UrlRequest.h"
@@ -69,6 +71,29 @@ void checkStorage() {
                                              XMLLangManager::getText("PopUps.lowMemory_text"), "OK");
 }
 
+// A settings file that could not be read, in whole or in part, would otherwise go unnoticed: the app runs on without
+// it.
+void checkSettings() {
+    const Settings& settings = *platform().settings;
+    const global::Replacements named{{"file", settings.source()}};
+    if (!settings.couldBeRead()) {
+        Debugger::log("Settings file " + settings.source() + " cannot be read", true);
+        return Modal_proxy::showModalConfirmationDialog(global::getText("PopUps.settings_title"),
+                                                        global::getText("PopUps.settingsUnreadable_text", named), "OK");
+    }
+    const std::vector<int>& skipped = settings.skippedLines();
+    if (skipped.empty()) return;
+    std::vector<std::string> numbers(skipped.size());
+    std::ranges::transform(skipped, numbers.begin(), [](int number) { return std::to_string(number); });
+    Debugger::log("Settings file " + settings.source() + ": skipped line " + Text::join(numbers, ", "), true);
+    const bool one = skipped.size() == 1;
+    global::Replacements replacements = named;
+    replacements[one ? "line" : "lines"] = Text::join(numbers, ", ");
+    Modal_proxy::showModalConfirmationDialog(
+        global::getText("PopUps.settings_title"),
+        global::getText(one ? "PopUps.settingsLine_text" : "PopUps.settingsLines_text", replacements), "OK");
+}
+
 }  // namespace
 
 bool isNewerVersion(const std::string& version, const std::string& than) {
@@ -111,6 +136,7 @@ void LaunchController::initLibs() {
         ready->addOnce(this, &LaunchController::checkIfAllLoadingsComplete);
     }
     XMLLangManager::loadingCompleted.addOnce(this, checkStorage);
+    XMLLangManager::loadingCompleted.addOnce(this, checkSettings);
     SWFAssetsManager::loadingFailed.addOnce(this, [](const std::string& reason) {
         Modal_proxy::showModalConfirmationDialog("", reason, "OK", [] { Runtime::current().exit(); });
     });

@@ -14,6 +14,7 @@
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/Misc.h"
+#include "app/utils/global.h"
 #include "platform/Device.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
@@ -52,6 +53,7 @@ void DBManager::initDBs() {
     if (Constants::ERASE_DATA && !Constants::APP_STORE_VERSION) store->clear();
     loadExtraData();
     loadRecord();
+    reportOpening();
     flushToLocalDB();
 
     Runtime::current().deactivated.add(this, &DBManager::saveBeforeLeaving);
@@ -88,6 +90,7 @@ void DBManager::flushToLocalDB() {
         store->set("userData", Records::writeDeviceRecord(Records::Destination::localStore, std::move(spareRecord)));
     try {
         store->flush();
+        toldOfFailedSave = false;
     } catch (const std::system_error& error) {
         reportFailedSave(error);
     }
@@ -102,7 +105,9 @@ void DBManager::reportFailedSave(const std::system_error& error) {
     // A store build's log is never seen, and losing a child's progress must not go unmentioned.
     if (!std::exchange(hasFailedToSave, true)) std::fprintf(stderr, "Progress is not being saved: %s\n", error.what());
     if (Misc::getDiskSpaceAvailable() >= Constants::MIN_DISK_SPACE) {
-        return Debugger::logMult("Warning: local db not flused", error.code().value(), error.what());
+        Debugger::logMult("Warning: local db not flused", error.code().value(), error.what());
+        if (!std::exchange(toldOfFailedSave, true)) tellFamily("PopUps.saveFailed_title", "PopUps.saveFailed_text");
+        return;
     }
     Debugger::log("Warning: No Memory to flush local DB");
     // Before the texts are in, the launch is still to give this warning itself.
@@ -110,6 +115,27 @@ void DBManager::reportFailedSave(const std::system_error& error) {
     AnalyticsManager::logEvent("Pop Up: Low Memory");
     Modal_proxy::showModalConfirmationDialog(XMLLangManager::getText("PopUps.lowMemory_title"),
                                              XMLLangManager::getText("PopUps.lowMemory_text"), "OK");
+}
+
+void DBManager::reportOpening() {
+    toldOfFailedSave = false;
+    if (!store->unreadable().empty()) {
+        // Every save fails from now on, for this same reason.
+        toldOfFailedSave = true;
+        return tellFamily("PopUps.unreadableData_title", "PopUps.unreadableData_text");
+    }
+    if (Constants::FIRST_SESSION && !store->setAside().empty()) {
+        tellFamily("PopUps.damagedData_title", "PopUps.damagedData_text");
+    }
+}
+
+void DBManager::tellFamily(const std::string& titleId, const std::string& messageId) {
+    const auto show = [titleId, messageId] {
+        const global::Replacements folder{{"folder", platform().files->folder(Folder::storage).string()}};
+        Modal_proxy::showModalConfirmationDialog(global::getText(titleId), global::getText(messageId, folder), "OK");
+    };
+    if (XMLLangManager::loadingComplete) return show();
+    XMLLangManager::loadingCompleted.addOnce(this, show);
 }
 
 void DBManager::connectToMongo() {

@@ -32,6 +32,10 @@ private:
     void loadRecord();
     void saveBeforeLeaving();
     void reportFailedSave(const std::system_error& error);
+    // What the family must hear of what was found in the store.
+    void reportOpening();
+    // In the window, as soon as the interface texts are there.
+    void tellFamily(const std::string& titleId, const std::string& messageId);
     void connectToMongo();
     void onAuthenticated();
     void upsert(const std::string& collection, std::string update);
@@ -42,6 +46,8 @@ private:
     // The text of an older save, whose room holds the next one.
     std::string spareRecord;
     bool hasFailedToSave = false;
+    // Once for each spell of failed saves, which a save that succeeds ends.
+    bool toldOfFailedSave = false;
     bool authenticated = false;
 };
 

@@ -80,6 +80,17 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
     loop.exec();
 }
 
+// Where the data folder cannot be made or written, the app still opens: its store tells the family in the window.
+Files::Lock holdRunningLock(Files& files) {
+    try {
+        return files.tryLock(files.folder(Folder::storage) / "running.lock");
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        // Holds nothing, but no other instance could save in that folder either.
+        return std::make_shared<int>();
+    }
+}
+
 }  // namespace
 
 void runOnDesktop(const std::string& edition, const CommandLine& options, const std::function<void()>& start) {
@@ -88,7 +99,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
 
     Platform platform = sharedBackEnds(FolderLayout::standard(edition));
     // A second instance could not save, and a child would play for nothing.
-    const Files::Lock running = platform.files->tryLock(platform.files->folder(Folder::storage) / "running.lock");
+    const Files::Lock running = holdRunningLock(*platform.files);
     if (!running) throw std::runtime_error("This edition is already running");
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();

@@ -64,16 +64,22 @@ void ObjectStore::claim() {
 
 bool ObjectStore::load(const File& source, const Check& isSound) {
     if (!source.exists()) return false;
+    Bytes text;
     try {
-        nlohmann::json found = nlohmann::json::parse(source.read(), nullptr, false);
-        if (found.is_object() && isSound(found)) {
-            loaded = std::move(found);
-            return true;
-        }
-        openingProblems.push_back("Damaged file " + source.path().string());
+        text = source.read();
     } catch (const std::system_error& error) {
+        // Not damage: the file may well be whole, and be readable again once its owner has seen to it.
         openingProblems.emplace_back(error.what());
+        unreadableFiles.push_back(source);
+        barred = error;
+        return false;
     }
+    nlohmann::json found = nlohmann::json::parse(text, nullptr, false);
+    if (found.is_object() && isSound(found)) {
+        loaded = std::move(found);
+        return true;
+    }
+    openingProblems.push_back("Damaged file " + source.path().string());
     if (!barred) setAside(source);
     return false;
 }
@@ -84,6 +90,7 @@ void ObjectStore::setAside(const File& damaged) {
     while (place(number).exists()) ++number;
     try {
         damaged.moveTo(place(number));
+        setAsideFiles.push_back(place(number));
     } catch (const std::system_error& error) {
         barred = error;
     }

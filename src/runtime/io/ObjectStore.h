@@ -14,11 +14,15 @@ public:
     // Tells whether the entries of a file that parses can be used.
     using Check = std::function<bool(const nlohmann::json& entries)>;
 
-    // Reads the file or, failing that, its previous version. A damaged one is set aside under another name.
+    // Reads the file or, failing that, its previous version. A damaged one is set aside under another name. One that
+    // exists but cannot be read is left as it is, and then nothing is written in this run, since a save would bury it.
     ObjectStore(std::string name, const Check& isSound);
 
     // What went wrong while opening, for the log.
     [[nodiscard]] const std::vector<std::string>& problems() const { return openingProblems; }
+    // The files that could not be read, and where the damaged ones now are.
+    [[nodiscard]] const std::vector<File>& unreadable() const { return unreadableFiles; }
+    [[nodiscard]] const std::vector<File>& setAside() const { return setAsideFiles; }
 
     // Hands over an entry as it was read, or null. From then on it is only kept if it is set.
     nlohmann::json take(const std::string& key);
@@ -48,6 +52,8 @@ private:
     bool changed = false;
     std::string written;
     std::vector<std::string> openingProblems;
+    std::vector<File> unreadableFiles;
+    std::vector<File> setAsideFiles;
 };
 
 }  // namespace kz

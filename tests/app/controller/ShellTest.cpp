@@ -1,8 +1,14 @@
 #include "app/controller/LaunchController.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "app/controller/PermissionsController.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/AndroidHelper.h"
 #include "support/AppTest.h"
+#include "support/FaultyFiles.h"
 #include "support/InterceptedHttp.h"
 
 namespace kz {
@@ -67,6 +73,37 @@ INSTANTIATE_TEST_SUITE_P(
                    false, false},
         UpdateCase{"Silent", Os::android, std::nullopt, newest("5.0.0", true), false, false}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+// The app opens all the same, and says so in its window.
+class LaunchProblemTest : public AppTest {
+protected:
+    void expectToldOf(const HeadlessOptions& machine, const std::string& title, const std::string& mentions) {
+        launch({.machine = machine});
+        EXPECT_TRUE(Driver::started());
+        const std::deque<Alert>& alerts = app->machine().device().alerts;
+        ASSERT_EQ(alerts.size(), 1U);
+        EXPECT_EQ(alerts[0].title, title);
+        EXPECT_THAT(alerts[0].message, testing::HasSubstr(mentions));
+    }
+};
+
+TEST_F(LaunchProblemTest, ASettingsLineThatCannotBeReadIsSkippedAndNamed) {
+    const std::string settings = testing::TempDir() + "/kivozam-launch-problem.conf";
+    std::ofstream(settings) << "\xEF\xBB\xBF# from an editor that marks UTF-8\nkzbase =\nAPIPassword hunter2\n";
+    expectToldOf({.settingsFile = settings}, "Check the settings file", settings);
+    EXPECT_THAT(app->machine().device().alerts[0].message,
+                testing::AllOf(testing::HasSubstr("Line 3 "), testing::Not(testing::HasSubstr("hunter2"))));
+}
+
+TEST_F(LaunchProblemTest, ADataFolderThatCannotBeWrittenIsNamed) {
+    expectToldOf({.adjust =
+                      [](Platform& machine) {
+                          const auto files = std::make_shared<FaultyFiles>(machine.files);
+                          files->readOnly = true;
+                          machine.files = files;
+                      }},
+                 "Progress is not being saved", "/kivozam/spanish");
+}
 
 TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
     launch();

@@ -95,6 +95,29 @@ TEST_F(APIManagerTest, AccountsWorkOverASocket) {
     liveThroughAnAccount();
 }
 
+TEST_F(APIManagerTest, ADamagedAccountIsSetAsideAndItsAddressCanBeUsedAgain) {
+    const File account = File::storage("accounts/" + Hashes::sha256("mum@home.org") + ".json");
+    const Bytes damages[] = {"", R"({"hash": "12)", R"({"hash": 12, "salt": "ab"})", "[]"};
+    int number = 0;
+    for (const Bytes& damage : damages) {
+        SCOPED_TRACE(damage);
+        api.createParentAccount("mum@home.org", "first", false);
+        EXPECT_THAT(outcomes(2), ElementsAre(HasSubstr("ok-"), "ok"));
+        account.write(damage);
+        UserData::logOutParentAccount();
+        api.loginToParentAccount("mum@home.org", "first");
+        EXPECT_THAT(outcomes(), ElementsAre("Account inexistant"));
+        EXPECT_EQ(File::storage("accounts/" + Hashes::sha256("mum@home.org") + ".damaged-" + std::to_string(++number) +
+                                ".json")
+                      .read(),
+                  damage);
+        EXPECT_FALSE(account.exists());
+    }
+    account.write("{");
+    api.createParentAccount("mum@home.org", "again", false);
+    EXPECT_THAT(outcomes(2), ElementsAre(HasSubstr("ok-"), "ok"));
+}
+
 TEST_F(APIManagerTest, EachLogInIsJudgedByItsOwnPasswordAndLeavesNoHashBehind) {
     const std::string hash = Hashes::sha256("saltright");
     scriptHttp().answer = [&hash](const HttpRequest& request) {

@@ -12,6 +12,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 #include "support/DataTest.h"
+#include "support/FaultyFiles.h"
 #include "support/Peer.h"
 
 namespace kz {
@@ -36,7 +37,20 @@ protected:
         configure(settings);
         start();
     }
+    // As the launch loads them, after the store has opened.
+    static void loadTexts() {
+        XMLLangManager::loadXmls();
+        runUntil([] { return XMLLangManager::loadingComplete; });
+    }
+    [[nodiscard]] std::vector<std::string> alertTitles() {
+        std::vector<std::string> titles;
+        for (const Alert& alert : machine.device().alerts) titles.push_back(alert.title);
+        return titles;
+    }
+    [[nodiscard]] static std::string folder() { return platform().files->folder(Folder::storage).string(); }
+
     const File storeFile = File::storage("KivoZamEnglish.json");
+    const File previousFile = File::storage("KivoZamEnglish.previous.json");
 };
 
 TEST_F(DBManagerTest, AFirstRunKeepsItsIdWithoutAnyChange) {
@@ -91,16 +105,98 @@ TEST_F(DBManagerTest, EverythingAFamilyDidSurvivesARestart) {
     EXPECT_FALSE(child->myKivoData.hasActivePotion());
 }
 
-TEST_F(DBManagerTest, ARecordWithoutItsIdIsDamageAndNotAFirstRun) {
+TEST_F(DBManagerTest, ARecordThatMakesNoSenseIsDamageAndNotAFirstRun) {
+    start();
+    AccountManager::createAccount("Ana", "001");
+    const std::function<void(Json&)> damages[] = {
+        [](Json& record) { record.erase("userID"); },
+        [](Json& record) { record["accountList"] = nullptr; },
+        [](Json& record) { record["accountList"] = Json::object(); },
+        [](Json& record) { record["accountList"][0]["activitySummaries"] = nullptr; },
+        [](Json& record) { record["sessionCounter"] = Json::array(); },
+    };
+    for (const auto& damage : damages) {
+        UserData::toggleHighSensibilityMic();
+        rewriteStore(damage);
+        restart();
+        EXPECT_FALSE(Constants::FIRST_SESSION);
+        ASSERT_EQ(AccountManager::getAccountDataList().size(), 1U);
+        EXPECT_EQ(AccountManager::getAccount("0")->username, "Ana");
+    }
+    loadTexts();
+    EXPECT_THAT(alertTitles(), testing::IsEmpty());
+}
+
+TEST_F(DBManagerTest, WhenBothCopiesAreDamagedTheFamilyHearsWhereTheyWereKept) {
     start();
     AccountManager::createAccount("Ana", "001");
     UserData::toggleHighSensibilityMic();
-    rewriteStore([](Json& record) { record.erase("userID"); });
+    storeFile.write("{\"userData\": ");
+    previousFile.write(R"({"userData": {"accountList": null}})");
     restart();
-    EXPECT_EQ(AccountManager::getAccount("0")->username, "Ana");
+    EXPECT_TRUE(Constants::FIRST_SESSION);
+    loadTexts();
+    ASSERT_THAT(alertTitles(), testing::ElementsAre("Saved progress was damaged"));
+    EXPECT_THAT(machine.device().alerts[0].message, testing::HasSubstr(folder()));
+    EXPECT_EQ(File::storage("KivoZamEnglish.damaged-2.json").read(), R"({"userData": {"accountList": null}})");
 }
 
-TEST_F(DBManagerTest, AFailedSaveAlertsOnlyWhenTheDiskIsNearlyFull) {
+TEST_F(DBManagerTest, StoreFilesThatCannotBeReadAreLeftAsTheyAreAndTheFamilyIsTold) {
+    start();
+    AccountManager::createAccount("Ana", "001");
+    UserData::toggleHighSensibilityMic();
+    const Bytes current = storeFile.read();
+    const Bytes previous = previousFile.read();
+    const auto files = std::make_shared<FaultyFiles>(platform().files);
+    files->unreadable = {storeFile.path(), previousFile.path()};
+    platform().files = files;
+    restart();
+    loadTexts();
+    AccountManager::createAccount("Leo", "002");
+    ASSERT_THAT(alertTitles(), testing::ElementsAre("Saved progress cannot be read"));
+    EXPECT_THAT(machine.device().alerts[0].message, testing::HasSubstr(folder()));
+
+    files->unreadable.clear();
+    EXPECT_EQ(storeFile.read(), current);
+    EXPECT_EQ(previousFile.read(), previous);
+    restart();
+    EXPECT_EQ(AccountManager::getAccountDataList().size(), 1U);
+    EXPECT_TRUE(UserData::highSensibilityMic);
+}
+
+TEST_F(DBManagerTest, ASaveThatFailsForAnotherReasonThanAFullDiskIsToldOnceAndNamesTheFolder) {
+    const auto files = std::make_shared<FaultyFiles>(platform().files);
+    platform().files = files;
+    const struct {
+        const char* name;
+        std::function<void()> fault;
+        std::function<void()> mend;
+    } cases[] = {
+        {"read-only folder", [&files] { files->readOnly = true; }, [&files] { files->readOnly = false; }},
+        {"a folder in the store's place",
+         [this] {
+             storeFile.remove();
+             std::filesystem::create_directory(storeFile.path());
+         },
+         [this] { std::filesystem::remove(storeFile.path()); }},
+    };
+    start();
+    loadTexts();
+    for (const auto& [name, fault, mend] : cases) {
+        SCOPED_TRACE(name);
+        machine.device().alerts.clear();
+        fault();
+        for (const char* child : {"Ana", "Leo"}) AccountManager::createAccount(child, "001");
+        ASSERT_THAT(alertTitles(), testing::ElementsAre("Progress is not being saved"));
+        EXPECT_THAT(machine.device().alerts[0].message, testing::HasSubstr(folder()));
+        mend();
+        UserData::toggleHighSensibilityMic();
+        EXPECT_EQ(stored()["userData"]["accountList"].size(), AccountManager::getAccountDataList().size());
+        EXPECT_EQ(alertTitles().size(), 1U);
+    }
+}
+
+TEST_F(DBManagerTest, TheLowStorageAlertComesOnlyWhenTheDiskIsNearlyFull) {
     struct FullDisk : Files {
         std::uintmax_t free = 0;
         [[nodiscard]] Path folder(Folder) const override { return "/full"; }
@@ -120,10 +216,11 @@ TEST_F(DBManagerTest, AFailedSaveAlertsOnlyWhenTheDiskIsNearlyFull) {
     disk->free = 1000 << 20;
     start();
     EXPECT_TRUE(isLogged("Warning: local db not flused 28"));
-    EXPECT_EQ(machine.device().alerts.size(), 0U);
+    EXPECT_FALSE(isLogged("Warning: No Memory to flush local DB"));
     disk->free = 999 << 20;
     AccountManager::createAccount("Ana", "001");
-    EXPECT_EQ(machine.device().alerts.size(), 1U);
+    ASSERT_EQ(machine.device().alerts.size(), 2U);
+    EXPECT_EQ(machine.device().alerts[1].title, XMLLangManager::getText("PopUps.lowMemory_title"));
 }
 
 TEST_F(DBManagerTest, PatchesRunOnlyBetweenTheStoredAndTheRunningVersion) {

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <csignal>
+#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -35,6 +36,19 @@ TEST(DesktopTest, ABadArgumentIsNamed) {
         EXPECT_THAT([&] { CommandLine::parse(bad); },
                     testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(bad.back())));
     }
+}
+
+TEST(DesktopTest, OpensWhereItsDataFolderCannotBeMade) {
+    const VirtualScreen screen{{800, 600}};
+    const std::string blocked = testing::TempDir() + "/kivozam-a-file-in-the-way";
+    std::ofstream(blocked) << "Nothing can be made below a file.";
+    qputenv("XDG_DATA_HOME", blocked.c_str());
+    bool started = false;
+    EXPECT_NO_THROW(runOnDesktop("spanish", {}, [&started] {
+        started = true;
+        Runtime::current().exit();
+    }));
+    EXPECT_TRUE(started);
 }
 
 TEST(DesktopTest, NotificationsOutliveARunAndFallDueOnce) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "runtime/core/Random.h"
+#include "support/FaultyFiles.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -49,11 +50,38 @@ TEST_F(ObjectStoreTest, SetsDamagedFilesAsideAndUsesTheGoodCopy) {
         ObjectStore store = open();
         EXPECT_EQ(store.take("count"), 1) << damage;
         EXPECT_THAT(store.problems(), testing::ElementsAre(testing::HasSubstr("store.json")));
+        EXPECT_EQ(store.setAside().size(), 1U);
     }
     save(3);
     for (std::size_t number = 1; number <= damages.size(); ++number) {
         EXPECT_EQ(File::storage("store.damaged-" + std::to_string(number) + ".json").read(), damages[number - 1]);
     }
+}
+
+TEST_F(ObjectStoreTest, AFileThatCannotBeReadIsNeitherSetAsideNorSavedOver) {
+    const File previous = File::storage("store.previous.json");
+    const auto files = std::make_shared<FaultyFiles>(platform().files);
+    platform().files = files;
+    const struct {
+        std::set<fs::path> unreadable;
+        nlohmann::json found;
+    } cases[] = {{{current.path()}, 1}, {{current.path(), previous.path()}, nullptr}};
+    for (const auto& [unreadable, found] : cases) {
+        SCOPED_TRACE(found.dump());
+        save(1);
+        save(2);
+        files->unreadable = unreadable;
+        ObjectStore store = open();
+        EXPECT_EQ(store.take("count"), found);
+        EXPECT_EQ(store.unreadable().size(), unreadable.size());
+        EXPECT_THAT(store.setAside(), testing::IsEmpty());
+        EXPECT_THROW(save(store, 3), std::system_error);
+
+        files->unreadable.clear();
+        EXPECT_EQ(open().take("count"), 2);
+        EXPECT_EQ(nlohmann::json::parse(previous.read())["count"], 1);
+    }
+    EXPECT_FALSE(File::storage("store.damaged-1.json").exists());
 }
 
 TEST_F(ObjectStoreTest, AFailedSaveKeepsTheLastOneAndCanBeRepeated) {

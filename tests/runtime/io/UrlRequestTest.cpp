@@ -187,13 +187,26 @@ TEST(HashesTest, MatchKnownValues) {
     EXPECT_EQ(Hashes::base64("f") + Hashes::base64("fo") + Hashes::base64("\xff\xfe\xfd"), "Zg==Zm8=//79");
 }
 
-TEST(SettingsTest, ReadsValuesToTheEndOfTheLineAndNeverQuotesABadOne) {
+TEST(SettingsTest, ReadsValuesToTheEndOfTheLineAndSkipsABadOneByNumber) {
     const Settings settings = Settings::parse("# a = comment\n\n APIPassword = p#ss=word \r\nkzbase =\n", "x.conf");
     EXPECT_EQ(settings.get("APIPassword"), "p#ss=word");
     EXPECT_EQ(settings.get("kzbase", "built in"), "built in");
-    EXPECT_THAT([] { Settings::parse("a = 1\nAPIPassword hunter2", "x.conf"); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::AllOf(HasSubstr("x.conf:2"), testing::Not(HasSubstr("hunter2")))));
+    EXPECT_THAT(settings.skippedLines(), testing::IsEmpty());
+
+    const Settings marked = Settings::parse(
+        "\xEF\xBB\xBF"
+        "a = 1\nAPIPassword hunter2\n= 3\nb = 2\n",
+        "x.conf");
+    EXPECT_EQ(marked.get("a"), "1");
+    EXPECT_EQ(marked.get("b"), "2");
+    EXPECT_EQ(marked.skippedLines(), (std::vector{2, 3}));
+    EXPECT_EQ(marked.source(), "x.conf");
+
+    // A folder is a file that is there and cannot be read.
+    const auto unread = loadSettings(testing::TempDir());
+    EXPECT_FALSE(unread->couldBeRead());
+    EXPECT_EQ(unread->source(), testing::TempDir());
+    EXPECT_TRUE(loadSettings(testing::TempDir() + "/no such file")->couldBeRead());
 }
 
 }  // namespace

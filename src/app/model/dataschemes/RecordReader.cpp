@@ -87,6 +87,56 @@ struct Reader {
     }
 };
 
+// Whether a value has the form in which the device writes a field of this type. A list, a map or a record is never
+// written as null, nor a single value as a list or an object: a record that has them was not written by the app.
+template <class Field>
+struct Shape {};
+
+struct AnyVisit {
+    void operator()(const char*, auto&, Presence = {}) const {}
+};
+
+template <class Type>
+concept HasFields = requires(Type& record, AnyVisit visit) {
+    fields(record, visit);
+};
+
+template <class Field>
+bool fits(const Json& value, Shape<Field> shape);
+template <class Record>
+bool fits(const Json& value, Shape<Ref<Record>>) {
+    return fits(value, Shape<Record>());
+}
+template <class Field>
+bool fits(const Json& value, Shape<std::optional<Field>>) {
+    return value.is_null() || fits(value, Shape<Field>());
+}
+template <class Item>
+bool fits(const Json& value, Shape<std::vector<Item>>) {
+    return value.is_array() && std::ranges::all_of(value, [](const Json& item) { return fits(item, Shape<Item>()); });
+}
+template <class Item>
+bool fits(const Json& value, Shape<std::map<std::string, Item>>) {
+    return value.is_object() && std::ranges::all_of(value, [](const Json& item) { return fits(item, Shape<Item>()); });
+}
+
+template <class Field>
+bool fits(const Json& value, Shape<Field>) {
+    if constexpr (HasFields<Field>) {
+        if (!value.is_object()) return false;
+        // Only for the types of its fields; never freed, as records may outlive the runtime.
+        static Field& sample = *new Field();
+        bool fitting = true;
+        fields(sample, [&value, &fitting]<class Each>(const char* name, Each&, Presence = {}) {
+            const auto found = value.find(name);
+            fitting = fitting && (found == value.end() || fits(*found, Shape<std::remove_const_t<Each>>()));
+        });
+        return fitting;
+    } else {
+        return value.is_primitive();
+    }
+}
+
 // Ids and indices are used to look things up, so those that came from outside must be in range.
 void checkProfiles() {
     constexpr int strictest = Constants::SOAPBOX_SCORE_DIFFICULTY_THRESHOLDS.size() - 1;
@@ -123,7 +173,7 @@ void logUnknownFields(const Json& profile, AccountData& account) {
 
 bool isStoredRecord(const Json& data) {
     const Bytes id = Hashes::fromHex(Reader::as<std::string>(entry(data, "userID")));
-    return id.size() == objectIdBytes && hasReadableProfiles(data);
+    return id.size() == objectIdBytes && fits(data, Shape<DeviceRecord>());
 }
 
 void readStoredRecord(const Json& data) {

@@ -171,8 +171,14 @@ std::shared_ptr<Files> makePosixFiles(FolderLayout layout) {
 }
 
 std::shared_ptr<Settings> loadSettings(const fs::path& file) {
-    if (!fs::exists(file)) return std::make_shared<Settings>();
-    return std::make_shared<Settings>(Settings::parse(readWhole(file), file.string()));
+    std::error_code unknown;
+    if (file.empty() || (!fs::exists(file, unknown) && !unknown)) return std::make_shared<Settings>();
+    try {
+        return std::make_shared<Settings>(Settings::parse(readWhole(file), file.string()));
+    } catch (const std::system_error&) {
+        // The app says so in its window, which is not open yet.
+        return std::make_shared<Settings>(Settings::unreadable(file.string()));
+    }
 }
 
 }  // namespace kz

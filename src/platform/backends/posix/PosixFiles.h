@@ -23,7 +23,7 @@ struct FolderLayout {
 
 std::shared_ptr<Files> makePosixFiles(FolderLayout layout);
 
-// No file means no settings. One that cannot be read or understood throws an error that names it.
+// No file means no settings. One that cannot be read gives none either, and says so (Settings::couldBeRead).
 std::shared_ptr<Settings> loadSettings(const std::filesystem::path& file);
 
 }  // namespace kz

@@ -25,12 +25,21 @@ void DropView::withdrawAll() {
 }
 
 void DropView::pickUp(DisplayObject& thing) {
-    thing.parent()->addChild(thing);
-    drag.begin(thing, {
-                          .moved = [this, &thing] { hover(zoneUnder(thing)); },
-                          .dropped = [this, &thing] { drop(thing); },
-                          .cancelled = [this] { endDrag(); },
-                      });
+    stand = standIn(thing);
+    if (stand) {
+        if (!stand->parent()) ui->addChild(stand);
+        stand->setPosition(stand->parent()->pointer() + stand->position());
+        showPressed(thing, false);
+        pressed = thing;
+    } else {
+        thing.parent()->addChild(thing);
+    }
+    const Ref<DisplayObject> carried = stand ? stand : Ref<DisplayObject>(thing);
+    drag.begin(carried, {
+                            .moved = [this, carried] { hover(zoneUnder(*carried)); },
+                            .dropped = [this, &thing] { drop(thing); },
+                            .cancelled = [this] { endDrag(); },
+                        });
     pickedUp(thing);
 }
 
@@ -45,6 +54,9 @@ void DropView::drop(DisplayObject& thing) {
 
 void DropView::endDrag() {
     hover(nullptr);
+    // The thing shows again before it is judged, which may take it away.
+    if (const auto copy = std::exchange(stand, nullptr)) copy->removeFromParent();
+    if (const auto thing = std::exchange(pressed, nullptr)) showPressed(*thing, true);
     letGo();
 }
 

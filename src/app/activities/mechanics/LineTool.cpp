@@ -1,7 +1,6 @@
 #include "app/activities/mechanics/LineTool.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -46,9 +45,9 @@ void LineTool::follow() {
     const Point finger = stage().pointerPosition();
     Ref<DisplayObject> under;
     // The topmost first.
-    for (const auto& thing : std::views::reverse(things)) {
-        if (thing->isShown() && thing->hitTestPoint(finger)) {
-            under = thing;
+    for (auto thing = things.rbegin(); thing != things.rend(); ++thing) {
+        if ((*thing)->isShown() && (*thing)->hitTestPoint(finger)) {
+            under = *thing;
             break;
         }
     }

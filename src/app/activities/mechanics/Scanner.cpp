@@ -68,7 +68,7 @@ void ScannerView::addNewThing(const std::string& name) {
     clip->setPosition({start, 1.0 * posY(rules.lanes[lastLane])});
     things->addChild(clip);
     stream.enter(clip);
-    waiting.push_back(clip);
+    waiting.emplace_back(clip);
     const Seconds time((start - end) / posX(rules.speed));
     tween(clip, time).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
 }

@@ -23,7 +23,7 @@ public:
     explicit Scribble(const ScribbleRules& rules) : rules(rules) {}
 
     // The stroke is drawn in `layer`, in its own space. A press while another lasts is ignored.
-    void begin(DisplayObject& pressed, Sprite& layer);
+    void begin(DisplayObject& thing, Sprite& layer);
     // Ends the stroke without judging it, as at the end of play.
     void cancel();
     [[nodiscard]] bool isScribbling() const { return pressed != nullptr; }

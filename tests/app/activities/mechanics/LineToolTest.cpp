@@ -9,7 +9,6 @@ namespace kz {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // In design units, which are two pixels here.
 constexpr LineToolRules pondLine{.anchor = {10, 10}, .home = {50, 50}, .lineWidth = 1};

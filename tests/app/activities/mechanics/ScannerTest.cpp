@@ -35,7 +35,7 @@ public:
     // A thing that will cross the cauldron.
     Ref<DisplayObject> send(const std::string& word) {
         addNewThing(word);
-        const Ref<DisplayObject> thing = stream.things.back();
+        Ref<DisplayObject> thing = stream.things.back();
         thing->y = hitZone().boundsIn(*ui).center().y - thing->height() / 2;
         return thing;
     }

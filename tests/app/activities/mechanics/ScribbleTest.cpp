@@ -22,7 +22,7 @@ protected:
         animal->add<Shape>()->beginFill(0x888888).drawRect({200, 200, 200, 200}).endFill();
         animal->on(Event::pointerDown).add(this, [this] { scribble.begin(*animal, *strokes); });
         scribble.judged = [this](DisplayObject& thing) { log.push_back(thing.name); };
-        scribble.brushing = [this](bool on) { log.push_back(on ? "brush" : "quiet"); };
+        scribble.brushing = [this](bool on) { log.emplace_back(on ? "brush" : "quiet"); };
     }
 
     // Presses, then moves every 100 ms for that many moves, rests, and lets go.

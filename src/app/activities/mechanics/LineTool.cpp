@@ -31,8 +31,9 @@ void LineTool::grab() {
     if (isHeld()) return;
     killTweens(tool);
     drag.begin(tool, {.moved = [this] { follow(); },
-                      .dropped = [this] { letGo(); },
-                      .cancelled = [this] { letGo(); },
+                      .dropped = [this] { letGo(true); },
+                      // A pause takes the tool out of the child's hand: that is no catch.
+                      .cancelled = [this] { letGo(false); },
                       .returns = false});
     // What lies under the finger is what the tool is over.
     if (auto* sprite = dynamic_cast<Sprite*>(tool.get())) sprite->touchChildren = false;
@@ -60,7 +61,7 @@ void LineTool::remark(const Ref<DisplayObject>& thing) {
     if (mark && markChanged) markChanged(*mark, true);
 }
 
-void LineTool::letGo() {
+void LineTool::letGo(bool judge) {
     tool->touchable = true;
     if (auto* sprite = dynamic_cast<Sprite*>(tool.get())) sprite->touchChildren = true;
     const Ref<DisplayObject> over = mark;
@@ -73,7 +74,7 @@ void LineTool::letGo() {
     }
     // A thing can leave the scene without being withdrawn.
     const bool there = over && over->isOnStage() && std::ranges::find(things, over) != things.end();
-    if (there && judging) {
+    if (there && judge && judging) {
         if (caught) caught(*over, wanted && wanted(*over));
     }
     if (released) released();

@@ -48,7 +48,7 @@ private:
     void grab();
     void follow();
     void remark(const Ref<DisplayObject>& thing);
-    void letGo();
+    void letGo(bool judge);
     void drawLine();
 
     Owner& owner;

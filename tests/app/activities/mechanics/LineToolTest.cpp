@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/utils/ResolutionTools.h"
 #include "runtime/display/Sprite.h"
 #include "support/RuntimeTest.h"
 
@@ -106,10 +107,20 @@ TEST_F(LineToolTest, AThingThatHasLeftIsNeverJudged) {
     }
 }
 
-TEST_F(LineToolTest, NothingIsJudgedBeforePlay) {
+TEST_F(LineToolTest, NothingIsJudgedBeforePlayNorWhenAPauseTakesTheTool) {
     tool->judging = false;
     fish({330, 330});
     EXPECT_THAT(log, ElementsAre("+bee", "-bee"));
+
+    log.clear();
+    tool->judging = true;
+    machine.window().press({100, 100});
+    runFrames(1);
+    machine.window().move({330, 330});
+    runFrames(2);
+    drag.cancel();
+    EXPECT_THAT(log, ElementsAre("+bee", "-bee"));
+    EXPECT_EQ(net->position(), ResolutionTools::pos(pondLine.home));
 }
 
 TEST_F(LineToolTest, TheLineFollowsTheToolFromItsAnchor) {

@@ -29,6 +29,9 @@ void DropView::pickUp(DisplayObject& thing) {
     if (stand) {
         if (!stand->parent()) ui->addChild(stand);
         stand->setPosition(stand->parent()->pointer() + stand->position());
+        // What lies under the finger is what the stand-in is over.
+        stand->touchable = false;
+        if (auto* holder = dynamic_cast<Sprite*>(stand.get())) holder->touchChildren = false;
         showPressed(thing, false);
         pressed = thing;
     } else {

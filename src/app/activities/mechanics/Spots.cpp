@@ -34,6 +34,10 @@ void Spots::keep(int place) {
     places.at(index(place)).timer.cancelAll();
 }
 
+void Spots::stayAnew(int place) {
+    if (level == 1 && takes(place)) wait(place, rules.stay, &Spots::leave);
+}
+
 void Spots::cleared(int place) {
     Place& spot = places.at(index(place));
     spot.occupied = false;

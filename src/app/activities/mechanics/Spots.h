@@ -47,6 +47,8 @@ public:
     void find(int place);
     // The occupant is to stay until it is found: its leaving is called off.
     void keep(int place);
+    // Level 1: the occupant stays its whole time again from now on, as one taken out and put back.
+    void stayAnew(int place);
     // A found occupant has gone from the scene. At level 1 the next one comes after an absence from now on; at levels 2
     // and 3 after `refillAfter`.
     void cleared(int place);

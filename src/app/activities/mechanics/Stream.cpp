@@ -21,7 +21,7 @@ bool StreamModel::isDecoy(const std::string& thing) const {
     return rules.decoy && thing.starts_with(rules.decoy);
 }
 
-std::string StreamModel::drawDecoy() const {
+std::string StreamModel::drawDecoy() {
     const std::string decoy = rules.decoy;
     return rules.decoyKinds > 0 ? decoy + std::to_string(1 + Random::index(rules.decoyKinds)) : decoy;
 }

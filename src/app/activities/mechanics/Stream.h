@@ -50,7 +50,7 @@ public:
 protected:
     // The next real thing; a game with a draw of its own replaces this. Empty when none may come now.
     virtual std::string drawThing();
-    [[nodiscard]] virtual std::string drawDecoy() const;
+    virtual std::string drawDecoy();
 
     const StreamRules rules;
 

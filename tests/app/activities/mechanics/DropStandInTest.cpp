@@ -61,6 +61,7 @@ TEST_F(DropStandInTest, FollowsTheFingerWhileThePressedThingHidesInPlace) {
         EXPECT_FALSE(view->thing->visible);
         EXPECT_EQ(view->copy->parent(), view->ui.get());
         EXPECT_NEAR(view->copy->y, view->ui->pointer().y + 30, 1) << "the stand-in keeps its offset";
+        EXPECT_FALSE(view->copy->touchable) << "what lies under the finger gets the pointer";
         // The ride of the pressed thing may end while its copy is carried: the drop still counts.
         if (withdrawnMeanwhile) view->withdrawThing();
         app->glideTo(view->zone->stageBounds().center(), 300ms);

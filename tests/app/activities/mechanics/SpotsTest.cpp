@@ -79,13 +79,19 @@ TEST_F(SpotsTest, AtLevelOneAFindStartsTheAbsenceAndCancelsTheLeaving) {
     EXPECT_THAT(log, ElementsAre("+0", "+1", "-1", "+0"));
 }
 
-TEST_F(SpotsTest, AKeptOccupantStaysUntilFound) {
+TEST_F(SpotsTest, AKeptOccupantStaysUntilFoundAndOnePutBackStaysItsWholeTimeAgain) {
     start(1);
     runFor(600ms);
     spots->keep(0);
     runFor(10s);
     EXPECT_THAT(log, testing::Not(testing::Contains("-0")));
     EXPECT_TRUE(spots->takes(0));
+
+    spots->stayAnew(0);
+    runFor(1900ms);
+    EXPECT_TRUE(spots->takes(0));
+    runFor(200ms);
+    EXPECT_FALSE(spots->takes(0));
 }
 
 TEST_F(SpotsTest, FromLevelTwoEveryPlaceIsFilledAtOnceAndStaysUntilFound) {

@@ -63,6 +63,7 @@ TEST_F(StreamTest, ThingsComeFromTheStartOnTheIntervalOfTheLevel) {
         {1, std::nullopt, 1250ms, 1350ms},  // the first at the first tick
         {2, std::nullopt, 1650ms, 1750ms},
         {2, 200ms, 150ms, 250ms},  // the first sooner, then on the ticks
+        {2, 0s, 0s, 50ms},         // "at once" is after init has returned, once the view listens
     };
     for (const Case& tried : cases) {
         sent.clear();

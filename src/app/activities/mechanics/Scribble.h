@@ -17,7 +17,8 @@ struct ScribbleRules {
 };
 
 // Rubbing over a thing: a press starts a stroke that follows the finger until the release, which judges the pressed
-// thing only when the press lasted long enough, wherever the finger has gone meanwhile. The stroke never stays.
+// thing only when the press lasted long enough, wherever the finger has gone meanwhile. The stroke never stays. At the
+// end of play the game calls `cancel`.
 class Scribble : public Owner {
 public:
     explicit Scribble(const ScribbleRules& rules) : rules(rules) {}

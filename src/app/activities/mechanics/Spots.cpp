@@ -4,7 +4,8 @@
 
 namespace kz {
 
-Spots::Spots(const SpotsRules& rules, int level) : rules(rules), level(level), places(rules.firstArrivals.size()) {}
+Spots::Spots(Owner& holder, const SpotsRules& rules, int level)
+    : holder(holder), rules(rules), level(level), places(rules.firstArrivals.size()) {}
 
 std::size_t Spots::index(int place) const {
     if (place < 0 || place >= count()) throw std::out_of_range("No place " + std::to_string(place));
@@ -63,7 +64,7 @@ void Spots::wait(int place, Span time, void (Spots::*then)(int)) {
     Owner& timer = places.at(index(place)).timer;
     timer.cancelAll();
     const Seconds delay = time.least + (time.most - time.least) * Random::fraction();
-    after(delay, timer.guard([this, place, then] { (this->*then)(place); }));
+    holder.after(delay, timer.guard([this, place, then] { (this->*then)(place); }));
 }
 
 }  // namespace kz

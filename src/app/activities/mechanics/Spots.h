@@ -32,9 +32,10 @@ struct SpotsRules {
 // it, model or view, says who the occupants are and shows them.
 //
 // A found occupant takes no more finds, however long it stays on show: brushing or catching it again would score twice.
-class Spots : public Owner {
+class Spots {
 public:
-    Spots(const SpotsRules& rules, int level);
+    // The timers run as `holder`'s, and end with it.
+    Spots(Owner& holder, const SpotsRules& rules, int level);
 
     // Level 1 arms the timers, levels 2 and 3 fill every place, first to last.
     void start();
@@ -72,6 +73,7 @@ private:
     void leave(int place);
     void wait(int place, Span time, void (Spots::*then)(int));
 
+    Owner& holder;
     SpotsRules rules;
     int level;
     std::vector<Place> places;

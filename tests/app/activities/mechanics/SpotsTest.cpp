@@ -22,7 +22,7 @@ constexpr SpotsRules snowSpots{
 class SpotsTest : public RuntimeTest {
 protected:
     Spots& start(int level, const SpotsRules& rules = snowSpots) {
-        spots.emplace(rules, level);
+        spots.emplace(holder, rules, level);
         spots->arrived.add(
             this, [this](int place, bool decoy) { log.push_back("+" + std::to_string(place) + (decoy ? "d" : "")); });
         spots->left.add(this, [this](int place) { log.push_back("-" + std::to_string(place)); });
@@ -30,6 +30,7 @@ protected:
         return *spots;
     }
 
+    Owner holder;
     std::optional<Spots> spots;
     std::vector<std::string> log;
 };
@@ -92,6 +93,14 @@ TEST_F(SpotsTest, AKeptOccupantStaysUntilFoundAndOnePutBackStaysItsWholeTimeAgai
     EXPECT_TRUE(spots->takes(0));
     runFor(200ms);
     EXPECT_FALSE(spots->takes(0));
+}
+
+TEST_F(SpotsTest, NothingComesOrGoesOnceItsHolderHasEnded) {
+    start(1);
+    runFor(600ms);
+    holder.close();
+    runFor(30s);
+    EXPECT_THAT(log, ElementsAre("+0"));
 }
 
 TEST_F(SpotsTest, FromLevelTwoEveryPlaceIsFilledAtOnceAndStaysUntilFound) {

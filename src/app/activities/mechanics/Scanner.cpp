@@ -74,8 +74,7 @@ void ScannerView::addNewThing(const std::string& name) {
 }
 
 bool ScannerView::isWanted(const std::string& thing) const {
-    const bool decoy = rules.stream.decoy && thing.starts_with(rules.stream.decoy);
-    return level == 1 ? !decoy : !target().empty() && thing == target();
+    return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
 }
 
 void ScannerView::scan() {

@@ -17,8 +17,15 @@ void StreamModel::init() {
     if (rules.firstAfter) after(*rules.firstAfter, [this] { sendThing(); });
 }
 
+bool StreamRules::isDecoy(std::string_view thing) const {
+    if (!decoy || !thing.starts_with(decoy)) return false;
+    const std::string_view kind = thing.substr(std::string_view(decoy).size());
+    if (decoyKinds == 0) return kind.empty();
+    return !kind.empty() && std::ranges::all_of(kind, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
 bool StreamModel::isDecoy(const std::string& thing) const {
-    return rules.decoy && thing.starts_with(rules.decoy);
+    return rules.isDecoy(thing);
 }
 
 std::string StreamModel::drawDecoy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "app/activities/ActivityModel.h"
 #include "app/activities/mechanics/DrawPool.h"
@@ -27,6 +28,9 @@ struct StreamRules {
     // From this level on, a caught target brings the next one after `nextTargetAfter`; below it the game asks itself.
     int nextTargetFrom = 2;
     Seconds nextTargetAfter = 0s;
+
+    // Only the decoy's own names: a word may begin as it does, as "fish_net" does "fish".
+    [[nodiscard]] bool isDecoy(std::string_view thing) const;
 };
 
 // Sends things onto the stage on a repeating timer from the start of the game, its countdown included. No word is on

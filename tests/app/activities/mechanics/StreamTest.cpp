@@ -161,6 +161,24 @@ TEST_F(StreamTest, ACaughtTargetBringsTheNextFromItsLevelOn) {
     }
 }
 
+TEST_F(StreamTest, ADecoyIsKnownByItsOwnNamesOnly) {
+    struct Case {
+        const char* decoy;
+        int kinds;
+        const char* thing;
+        bool isDecoy;
+    };
+    const Case cases[] = {
+        {"fish", 0, "fish", true},          {"fish", 0, "fish_net", false},      // a word that begins as the decoy
+        {"fish", 0, "fish2", false},        {"deadFish", 2, "deadFish2", true},  // numbered kinds
+        {"deadFish", 2, "deadFish", false}, {"deadFish", 2, "deadFishy", false}, {nullptr, 0, "fish", false},
+    };
+    for (const Case& tried : cases) {
+        const StreamRules rules{.decoy = tried.decoy, .decoyKinds = tried.kinds};
+        EXPECT_EQ(rules.isDecoy(tried.thing), tried.isDecoy) << tried.thing;
+    }
+}
+
 TEST_F(StreamTest, EachThingLeavesTheStageOnce) {
     StreamStage stage;
     std::vector<std::pair<std::string, bool>> reports;

@@ -48,6 +48,8 @@ void DropView::pickUp(DisplayObject& thing) {
 
 void DropView::drop(DisplayObject& thing) {
     const Ref<DisplayObject> zone = hovered;
+    // A thing whose stand-in was carried may have left the scene meanwhile, and be held by nothing else.
+    const Ref<DisplayObject> dropped = thing;
     endDrag();
     drag.putBack();
     if (!takesDrops()) return;

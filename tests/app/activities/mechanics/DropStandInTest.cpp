@@ -29,9 +29,14 @@ public:
     }
 
     [[nodiscard]] bool fits(const DisplayObject&, const DisplayObject&) const override { return true; }
-    void withdrawThing() { withdraw(thing); }
+    // As at the end of a ride: off the scene, and held by nothing of the game's own.
+    void withdrawThing() {
+        withdraw(thing);
+        thing->removeFromParent();
+        thing = nullptr;
+    }
 
-    const Ref<Sprite> thing = make<Sprite>();
+    Ref<Sprite> thing = make<Sprite>();
     const Ref<Sprite> zone = make<Sprite>();
     Ref<Shape> copy;
     std::vector<std::string> log;
@@ -68,7 +73,9 @@ TEST_F(DropStandInTest, FollowsTheFingerWhileThePressedThingHidesInPlace) {
         app->release();
         EXPECT_THAT(view->log, testing::ElementsAre("cake shown"));
         EXPECT_FALSE(view->copy->parent());
-        EXPECT_EQ(view->thing->position(), home);
+        if (!withdrawnMeanwhile) {
+            EXPECT_EQ(view->thing->position(), home);
+        }
         view->close();
         view->removeFromParent();
     }

@@ -9,7 +9,10 @@
 #include "app/view/interfaces/ScoresView.h"
 #include "players/CatchingPlayer.h"
 #include "players/DropPlayer.h"
+#include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
+#include "players/ScannerPlayer.h"
+#include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
 #include "players/SpeakingPlayer.h"
 #include "players/TreasurePlayer.h"
@@ -35,6 +38,9 @@ constexpr Player players[] = {
     player<MemoryView, playMemory>,
     player<WinterClothesCompView, playSnowballs>,
     player<Numbers020CompView, playTreasureHunt>,
+    player<ScannerView, playScanning>,
+    player<LineToolGame, playLineTool>,
+    player<ScribbleGame, playScribbling>,
 };
 
 // Out of the quit pop-up or the word book.

@@ -162,6 +162,8 @@ void ActivityView::disposeKivoBubble() {
 }
 
 MovieClip& ActivityView::addMouthForLipSync(Point at, double scale, MouthType type) {
+    // One mouth at a time: the one it replaces would stay on the face, closed, beside the one that speaks.
+    if (mouthForLipSync) mouthForLipSync->clip->removeFromParent();
     MovieClip& mouth = *mouthForLipSync.emplace(scale, type).clip;
     mouth.x = ResolutionTools::posX(at.x + Constants::IPHONEX_FORMAT_GAP);
     mouth.y = ResolutionTools::posY(at.y);

@@ -65,7 +65,7 @@ protected:
 
     // Into the game layer, at the decor's left edge.
     void addToView(const Ref<DisplayObject>& child);
-    // At a point of the decor, in design units.
+    // At a point of the decor, in design units. A second call takes the first mouth away.
     MovieClip& addMouthForLipSync(Point at, double scale = 1, MouthType type = MouthType::classic);
     void hideMouth(Seconds showMouthDelay = 0s);
     void showMouth();
@@ -81,6 +81,8 @@ protected:
     std::string currentTarget;
 
 private:
+    friend class EventMouth;
+
     void endCountdown();
     void showGoodAnswer(const std::string& word);
     void showWrongAnswer(const std::string& word);

@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/speaking/ExpView.h"
+#include "app/controller/KivoSREngineManager.h"
+#include "app/model/account/AccountManager.h"
 #include "platform/Settings.h"
 #include "players/Players.h"
+#include "players/SpeakingPlayer.h"
 #include "runtime/sound/SoundLibrary.h"
 #include "support/AppTest.h"
 #include "support/LoopbackServer.h"
@@ -66,6 +71,29 @@ TEST_F(GameFlowTest, ASilentTurnEndsAndBringsTheSoundBack) {
     EXPECT_EQ(SoundLibrary::masterVolume(), 1);
     EXPECT_TRUE(app->waitUntil([&] { return button.takesTaps(); }));
     EXPECT_EQ(play(*app, Skill::idle, 1s).good, 0);
+}
+
+TEST_F(GameFlowTest, NothingIsJudgedFromAGoodAnswerToTheNextItem) {
+    launch();
+    startSpeaking(2);
+    ExpView& view = *runningGame()->aview.as<ExpView>();
+    const auto& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    Owner listening;
+    Hypotheses heard;
+    KivoSREngineManager::resultReceived.add(&listening, [&](const Hypotheses& results) { heard = results; });
+    std::vector<std::string> items;
+    runningGame()->amodel->newItem.add(&listening, [&](const std::string& item) { items.push_back(item); });
+    playSpeaking(*app, view, true);
+    ASSERT_EQ(summary.goodAnswers(), 1);
+    ASSERT_FALSE(heard.empty());
+    // The same words come again, late, before the next item: they count for nothing and bring no second item.
+    KivoSREngineManager::resultReceived.dispatch(heard);
+    app->wait(100ms);
+    EXPECT_EQ(summary.goodAnswers(), 1);
+    EXPECT_THAT(items, testing::IsEmpty());
+    EXPECT_TRUE(app->waitUntil([&] { return !items.empty(); }, 5s));
+    app->wait(3s);
+    EXPECT_EQ(items.size(), 1U);
 }
 
 TEST_F(GameFlowTest, QuittingWhileTheButtonListensLeavesNothingMuted) {

@@ -25,17 +25,31 @@ void DropView::withdrawAll() {
 }
 
 void DropView::pickUp(DisplayObject& thing) {
-    thing.parent()->addChild(thing);
-    drag.begin(thing, {
-                          .moved = [this, &thing] { hover(zoneUnder(thing)); },
-                          .dropped = [this, &thing] { drop(thing); },
-                          .cancelled = [this] { endDrag(); },
-                      });
+    stand = standIn(thing);
+    if (stand) {
+        if (!stand->parent()) ui->addChild(stand);
+        stand->setPosition(stand->parent()->pointer() + stand->position());
+        // What lies under the finger is what the stand-in is over.
+        stand->touchable = false;
+        if (auto* holder = dynamic_cast<Sprite*>(stand.get())) holder->touchChildren = false;
+        showPressed(thing, false);
+        pressed = thing;
+    } else {
+        thing.parent()->addChild(thing);
+    }
+    const Ref<DisplayObject> carried = stand ? stand : Ref<DisplayObject>(thing);
+    drag.begin(carried, {
+                            .moved = [this, carried] { hover(zoneUnder(*carried)); },
+                            .dropped = [this, &thing] { drop(thing); },
+                            .cancelled = [this] { endDrag(); },
+                        });
     pickedUp(thing);
 }
 
 void DropView::drop(DisplayObject& thing) {
     const Ref<DisplayObject> zone = hovered;
+    // A thing whose stand-in was carried may have left the scene meanwhile, and be held by nothing else.
+    const Ref<DisplayObject> dropped = thing;
     endDrag();
     drag.putBack();
     if (!takesDrops()) return;
@@ -45,6 +59,9 @@ void DropView::drop(DisplayObject& thing) {
 
 void DropView::endDrag() {
     hover(nullptr);
+    // The thing shows again before it is judged, which may take it away.
+    if (const auto copy = std::exchange(stand, nullptr)) copy->removeFromParent();
+    if (const auto thing = std::exchange(pressed, nullptr)) showPressed(*thing, true);
     letGo();
 }
 

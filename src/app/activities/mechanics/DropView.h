@@ -26,6 +26,12 @@ protected:
     void withdraw(const Ref<DisplayObject>& thing);
     void withdrawAll();
 
+    // What follows the finger in place of the pressed thing, which then hides and stays where it is: a copy or another
+    // clip, in a parent of its own or else on top of the decor, whose position is taken as its offset from the finger.
+    // Without one the thing itself moves.
+    virtual Ref<DisplayObject> standIn(DisplayObject& /*thing*/) { return nullptr; }
+    // Hides the pressed thing while its stand-in is carried, and shows it after.
+    virtual void showPressed(DisplayObject& thing, bool shown) { thing.visible = shown; }
     virtual void pickedUp(DisplayObject& /*thing*/) {}
     // The drag has ended, in a drop or not.
     virtual void letGo() {}
@@ -43,6 +49,9 @@ private:
 
     Aim aim;
     Ref<DisplayObject> hovered;
+    // While a stand-in is carried.
+    Ref<DisplayObject> stand;
+    Ref<DisplayObject> pressed;
 };
 
 }  // namespace kz

@@ -6,33 +6,49 @@ namespace kz {
 
 using ResolutionTools::posX;
 
+namespace {
+
+constexpr int decorWidth = 1363;
+
+}  // namespace
+
 void WalkingView::present(const std::string& key) {
     MovieClip& container = ui->child(rules.itemContainer);
     MovieClip& background = ui->child("background");
     const WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
-    const Point place = currentItem ? currentItem->position() + Point{1.0 * posX(walk.distance), 0}
-                                    : ResolutionTools::pos(rules.firstItemAt);
     // Only the last two can still be seen.
     if (container.numChildren() > 2) container.childAt(0).removeFromParent();
+    const Ref<MovieClip> previous = currentItem;
     currentItem = makeItem(key);
     currentItem->name = key;
-    currentItem->setPosition(place);
+    double distance = posX(walk.distance);
+    if (previous) {
+        currentItem->setPosition(previous->position() + Point{distance, 0});
+    } else if (rules.firstArrivalX) {
+        const double outside = posX(decorWidth) + static_cast<int>(currentItem->width() / 2);
+        currentItem->setPosition({outside, 1.0 * ResolutionTools::posY(rules.firstItemAt.y)});
+        distance = outside - posX(*rules.firstArrivalX);
+    } else {
+        currentItem->setPosition(ResolutionTools::pos(rules.firstItemAt));
+    }
     container.addChild(currentItem);
 
     ui->child(rules.walker).gotoAndPlay(2);
-    hideMouth();
+    hideMouth(rules.mouthBackAfter.value_or(0s));
     inactivateSoundTool();
-    walked += posX(walk.distance);
+    walked += distance;
     tween(background, walk.time).x(background.x - walked - container.x).ease(Ease::linear);
     tween(container, walk.time).x(-walked).ease(Ease::linear).then([this] { stopWalking(); });
 }
 
 void WalkingView::stopWalking() {
-    showMouth();
+    if (!rules.mouthBackAfter) showMouth();
     ui->child(rules.walker).gotoAndStop(1);
     MovieClip& background = ui->child("background");
     if (background.x < -posX(rules.backgroundPeriod)) background.x += posX(rules.backgroundPeriod);
     activateSoundTool();
+    if (rules.asksOnArrival) askQuestion();
+    arrived();
 }
 
 }  // namespace kz

@@ -20,14 +20,23 @@ struct WalkingRules {
     Walk laterWalk;
     // After this much the background looks the same again.
     int backgroundPeriod;
+    // With this, the first item comes in from just outside the right edge, by half its own width (its origin is its
+    // centre), and the first walk, of `firstWalk`'s time, brings it to this x; `firstItemAt` then gives only its y.
+    std::optional<int> firstArrivalX = std::nullopt;
+    // The level-3 question is asked once the walker has arrived, rather than as the walk starts.
+    bool asksOnArrival = false;
+    // The mouth, hidden as a walk starts, comes back this long after, whenever the walk ends; without it, on arrival.
+    std::optional<Seconds> mouthBackAfter = std::nullopt;
 };
 
 // A character walks along a scrolling background to the next thing to name.
 class WalkingView : public ExpView {
 protected:
-    explicit WalkingView(const WalkingRules& rules) : rules(rules) {}
+    explicit WalkingView(const WalkingRules& rules) : rules(rules) { asksOnPresenting = !rules.asksOnArrival; }
 
     virtual Ref<MovieClip> makeItem(const std::string& key) = 0;
+    // The theme's own step once the walker is at the item.
+    virtual void arrived() {}
 
     Ref<MovieClip> currentItem;
 
@@ -36,8 +45,9 @@ private:
     void stopWalking();
 
     WalkingRules rules;
-    // Where the walk ends. It adds up, so that a walk which is cut short by the next one loses nothing.
-    int walked = 0;
+    // Where the walk ends, in the container's units. It adds up, so that a walk which is cut short by the next one
+    // loses nothing.
+    double walked = 0;
 };
 
 }  // namespace kz

@@ -1,0 +1,114 @@
+#include "app/activities/mechanics/Scanner.h"
+
+#include "app/model/constants/Constants.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+constexpr int decorWidth = 1363;
+constexpr int decorHeight = 768;
+constexpr Seconds fadeTime = 200ms;
+
+}  // namespace
+
+ScannerView::ScannerView(const ScannerRules& rules) : rules(rules) {
+    const auto strips = ui->add<Sprite>();
+    strips->setTouchEnabled(false);
+    for (const ScannerStrip& strip : rules.strips) {
+        const auto clip = getClip(strip.clip);
+        strips->addChild(clip);
+        scroll(clip, strip.period);
+    }
+    things = ui->add<Sprite>();
+    things->setTouchEnabled(false);
+    MovieClip& catcher = this->catcher();
+    ui->addChild(catcher);
+    catcher.handCursor = true;
+    hitZone().setTouchEnabled(false);
+    Runtime::current().enterFrame.add(this, &ScannerView::scan);
+}
+
+void ScannerView::scroll(const Ref<MovieClip>& strip, Seconds period) {
+    strip->x = 0;
+    tween(strip, period).x(-strip->width() / 2).ease(Ease::linear).then([this, strip, period] {
+        scroll(strip, period);
+    });
+}
+
+void ScannerView::startScanning() {
+    scanning = true;
+    catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
+}
+
+void ScannerView::grab() {
+    MovieClip& catcher = this->catcher();
+    const int margin = posY(rules.railMargin);
+    const Rect rail{catcher.x, 1.0 * margin, 0, 1.0 * posY(decorHeight) - 2 * margin};
+    drag.begin(
+        catcher,
+        {.limits = rail, .dropped = [this] { released(); }, .cancelled = [this] { released(); }, .returns = false});
+    grabbed();
+}
+
+void ScannerView::addNewThing(const std::string& name) {
+    const bool ownClip = rules.decoyClip && name == rules.stream.decoy;
+    const auto clip = getClip(ownClip ? rules.decoyClip : rules.things);
+    if (!ownClip) clip->gotoAndStop(name);
+    clip->name = name;
+    // Any lane but the last one.
+    const std::size_t laneCount = rules.lanes.size();
+    lastLane = (lastLane + 1 + static_cast<std::size_t>(Random::index(laneCount - 1))) % laneCount;
+    const double start = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
+    const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - clip->width();
+    clip->setPosition({start, 1.0 * posY(rules.lanes[lastLane])});
+    things->addChild(clip);
+    stream.enter(clip);
+    waiting.emplace_back(clip);
+    const Seconds time((start - end) / posX(rules.speed));
+    tween(clip, time).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
+}
+
+bool ScannerView::isWanted(const std::string& thing) const {
+    return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
+}
+
+void ScannerView::scan() {
+    if (!scanning || paused || !isPlaying()) return;
+    const Ref<DisplayObject> zone = hitZone();
+    for (const auto& thing : std::vector(waiting)) {
+        if (thing->hitTestObject(zone)) judge(thing);
+    }
+}
+
+void ScannerView::judge(const Ref<DisplayObject>& thing) {
+    std::erase(waiting, thing);
+    const std::string name = thing->name;
+    if (!isWanted(name)) {
+        onWrongAnswer();
+        return regret(name);
+    }
+    onGoodAnswer();
+    celebrate(name);
+    tween(thing, fadeTime).alpha(0).then([this, thing] { leave(thing, true); });
+}
+
+void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
+    std::erase(waiting, thing);
+    killTweens(thing);
+    stream.leave(thing, caught);
+}
+
+void ScannerView::finish() {
+    scanning = false;
+    waiting.clear();
+    for (const auto& thing : stream.things) killTweens(thing);
+    stream.clear();
+    catcher().gotoAndStop(1);
+}
+
+}  // namespace kz

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <span>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/Stream.h"
+
+namespace kz {
+
+// A picture of the scene's depth that scrolls to the left by half its width, over and over.
+struct ScannerStrip {
+    // Without its "<theme>_comp_"; its right half repeats its left half.
+    const char* clip = nullptr;
+    Seconds period = 30s;
+};
+
+// What sets one theme's scanner game apart. Lengths are in design units of the decor.
+struct ScannerRules {
+    StreamRules stream;
+    // The decor child that the child drags up and down, and its child that meets the things.
+    const char* catcher = "char";
+    const char* hitZone = "hitZone";
+    // The y of each lane, top first. Two things in a row never share one, and the first never takes the top one.
+    std::span<const int> lanes;
+    // The clip with a frame per word and, unless the decoy has a clip of its own, one for the decoy.
+    const char* things = nullptr;
+    const char* decoyClip = nullptr;
+    // Bottom first, under the things.
+    std::span<const ScannerStrip> strips;
+    // Of the things, in design units a second.
+    int speed = 100;
+    // The catcher's rail keeps it this far from the top and from the bottom.
+    int railMargin = 150;
+};
+
+// Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
+// Each thing is judged once, at its first contact, and only between the countdown and the end of play, while the game
+// is not paused. A good one fades out where it was met; a wrong one goes on its way.
+class ScannerView : public ActivityView {
+public:
+    void addNewThing(const std::string& name);
+    // Lets the catcher be dragged and the contacts count.
+    void startScanning();
+
+    // Whether meeting this thing now would be a good answer.
+    [[nodiscard]] bool isWanted(const std::string& thing) const;
+    [[nodiscard]] MovieClip& catcher() const { return ui->child(rules.catcher); }
+    [[nodiscard]] MovieClip& hitZone() const { return catcher().child(rules.hitZone); }
+    // Still to be judged, oldest first.
+    [[nodiscard]] const std::vector<Ref<DisplayObject>>& unjudged() const { return waiting; }
+
+    StreamStage stream;
+
+protected:
+    explicit ScannerView(const ScannerRules& rules);
+
+    // The reactions to a contact. At level 1 a good one also says the word.
+    virtual void celebrate(const std::string& thing) = 0;
+    virtual void regret(const std::string& thing) = 0;
+    // The catcher is taken and let go.
+    virtual void grabbed() {}
+    virtual void released() {}
+
+    const ScannerRules rules;
+
+private:
+    void scroll(const Ref<MovieClip>& strip, Seconds period);
+    void grab();
+    void scan();
+    void judge(const Ref<DisplayObject>& thing);
+    void leave(const Ref<DisplayObject>& thing, bool caught);
+    void finish() override;
+
+    Ref<Sprite> things;
+    std::vector<Ref<DisplayObject>> waiting;
+    std::size_t lastLane = 0;
+    bool scanning = false;
+};
+
+// The scanner game on a theme's view and model: things come from the start, contacts count from the end of the
+// countdown, and from level 2 the first target is asked then.
+template <class View, class Model>
+class ScannerController : public GameController<View, Model> {
+protected:
+    ScannerController() {
+        this->model->newThingToAdd.add(this->view.get(), &ScannerView::addNewThing);
+        this->view->stream.left.add(this->model.get(), &StreamModel::removeThing);
+    }
+
+    void startDisplayingItems() override {
+        this->view->startScanning();
+        this->model->newItem.add(this->view.get(), &ActivityView::updateNewItem);
+        if (this->model->level > 1) this->model->setNewItem();
+    }
+};
+
+}  // namespace kz

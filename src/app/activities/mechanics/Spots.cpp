@@ -1,0 +1,70 @@
+#include "app/activities/mechanics/Spots.h"
+
+#include "runtime/core/Random.h"
+
+namespace kz {
+
+Spots::Spots(Owner& holder, const SpotsRules& rules, int level)
+    : holder(holder), rules(rules), level(level), places(rules.firstArrivals.size()) {}
+
+std::size_t Spots::index(int place) const {
+    if (place < 0 || place >= count()) throw std::out_of_range("No place " + std::to_string(place));
+    return static_cast<std::size_t>(place);
+}
+
+void Spots::start() {
+    for (int place = 0; place < count(); ++place) {
+        if (level == 1) {
+            wait(place, rules.firstArrivals[index(place)], &Spots::arrive);
+        } else {
+            arrive(place);
+        }
+    }
+}
+
+bool Spots::takes(int place) const {
+    const Place& spot = places.at(index(place));
+    return spot.occupied && !spot.found;
+}
+
+void Spots::find(int place) {
+    places.at(index(place)).found = true;
+}
+
+void Spots::keep(int place) {
+    places.at(index(place)).timer.cancelAll();
+}
+
+void Spots::stayAnew(int place) {
+    if (level == 1 && takes(place)) wait(place, rules.stay, &Spots::leave);
+}
+
+void Spots::cleared(int place) {
+    Place& spot = places.at(index(place));
+    spot.occupied = false;
+    wait(place, level == 1 ? rules.away : Span{rules.refillAfter, rules.refillAfter}, &Spots::arrive);
+}
+
+void Spots::arrive(int place) {
+    Place& spot = places.at(index(place));
+    spot.occupied = true;
+    spot.found = false;
+    spot.decoy = level == 1 && Random::index(static_cast<std::size_t>(rules.decoysOf)) < rules.decoysIn;
+    if (level == 1) wait(place, rules.stay, &Spots::leave);
+    arrived.dispatch(place, spot.decoy);
+}
+
+void Spots::leave(int place) {
+    places.at(index(place)).occupied = false;
+    wait(place, rules.away, &Spots::arrive);
+    left.dispatch(place);
+}
+
+void Spots::wait(int place, Span time, void (Spots::*then)(int)) {
+    Owner& timer = places.at(index(place)).timer;
+    timer.cancelAll();
+    const Seconds delay = time.least + (time.most - time.least) * Random::fraction();
+    holder.after(delay, timer.guard([this, place, then] { (this->*then)(place); }));
+}
+
+}  // namespace kz

@@ -1,0 +1,86 @@
+#include "app/activities/mechanics/Stream.h"
+
+#include <algorithm>
+
+namespace kz {
+
+StreamModel::StreamModel(const StreamRules& rules, std::vector<std::string> words)
+    : rules(rules),
+      thingsLeft(words),
+      words(std::move(words)),
+      timer(level == 1 ? rules.firstLevelInterval : rules.interval) {}
+
+void StreamModel::init() {
+    timer.ticked.add(this, &StreamModel::sendThing);
+    timer.start();
+    // Never at once: the controller connects the view only once init has returned.
+    if (rules.firstAfter) after(*rules.firstAfter, [this] { sendThing(); });
+}
+
+bool StreamRules::isDecoy(std::string_view thing) const {
+    if (!decoy || !thing.starts_with(decoy)) return false;
+    const std::string_view kind = thing.substr(std::string_view(decoy).size());
+    if (decoyKinds == 0) return kind.empty();
+    return !kind.empty() && std::ranges::all_of(kind, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+bool StreamModel::isDecoy(const std::string& thing) const {
+    return rules.isDecoy(thing);
+}
+
+std::string StreamModel::drawDecoy() {
+    const std::string decoy = rules.decoy;
+    return rules.decoyKinds > 0 ? decoy + std::to_string(1 + Random::index(rules.decoyKinds)) : decoy;
+}
+
+std::string StreamModel::drawThing() {
+    if (std::exchange(bringTargetBack, false) && !currentItem().empty()) return currentItem();
+    // With every word on stage, nothing comes rather than a second one of them.
+    if (thingsOnStage.size() >= words.size()) return "";
+    return thingsLeft.drawExcept(thingsOnStage);
+}
+
+void StreamModel::sendThing() {
+    if (level == 1 && rules.decoy && Random::index(rules.decoysOf) < rules.decoysIn) {
+        return newThingToAdd.dispatch(drawDecoy());
+    }
+    const std::string thing = drawThing();
+    if (thing.empty()) return;
+    thingsOnStage.push_back(thing);
+    newThingToAdd.dispatch(thing);
+}
+
+void StreamModel::removeThing(const std::string& thing, bool caught) {
+    const auto listed = std::ranges::find(thingsOnStage, thing);
+    if (listed == thingsOnStage.end()) return;
+    thingsOnStage.erase(listed);
+    if (thing == currentItem() && !caught) bringTargetBack = true;
+    if (caught && level >= rules.nextTargetFrom) delayedCall(this, rules.nextTargetAfter, [this] { setNewItem(); });
+}
+
+void StreamModel::setNewItem() {
+    if (std::ssize(thingsOnStage) < std::max(1, rules.targetAmong)) {
+        return delayedCall(this, rules.retry, [this] { setNewItem(); });
+    }
+    announce(Random::pick(thingsOnStage));
+}
+
+bool StreamStage::leave(const Ref<DisplayObject>& thing, bool caught) {
+    const auto place = std::ranges::find(things, thing);
+    if (place == things.end()) return false;
+    things.erase(place);
+    thing->removeFromParent();
+    left.dispatch(thing->name, caught);
+    return true;
+}
+
+void StreamStage::clear() {
+    // A copy: leaving erases the list's own reference.
+    while (!things.empty()) leave(Ref(things.front()), false);
+}
+
+bool StreamStage::has(const Ref<DisplayObject>& thing) const {
+    return std::ranges::find(things, thing) != things.end();
+}
+
+}  // namespace kz

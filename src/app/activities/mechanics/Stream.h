@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/activities/ActivityModel.h"
+#include "app/activities/mechanics/DrawPool.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace kz {
+
+// What sets one theme's stream of things apart: how often they come, how many are decoys, and when a target is asked.
+struct StreamRules {
+    // Between two things, at level 1 and at levels 2 and 3.
+    Seconds firstLevelInterval = 1s;
+    Seconds interval = 1s;
+    // The first thing comes this long after the start; without it, at the first tick.
+    std::optional<Seconds> firstAfter;
+    // At level 1, `decoysIn` things in `decoysOf` are decoys, named `decoy` or, with kinds, `decoy` and 1 to
+    // `decoyKinds`.
+    const char* decoy = nullptr;
+    int decoyKinds = 0;
+    int decoysIn = 0;
+    int decoysOf = 1;
+    // A target is drawn among the real things on stage once there are this many, else tried again after `retry`.
+    int targetAmong = 1;
+    Seconds retry = 1s;
+    // From this level on, a caught target brings the next one after `nextTargetAfter`; below it the game asks itself.
+    int nextTargetFrom = 2;
+    Seconds nextTargetAfter = 0s;
+
+    // Only the decoy's own names: a word may begin as it does, as "fish_net" does "fish".
+    [[nodiscard]] bool isDecoy(std::string_view thing) const;
+};
+
+// Sends things onto the stage on a repeating timer from the start of the game, its countdown included. No word is on
+// stage twice; a target that leaves uncaught is the next real thing sent, and stays the target.
+class StreamModel : public ActivityModel {
+public:
+    StreamModel(const StreamRules& rules, std::vector<std::string> words);
+
+    void init() override;
+    // Draws the target among the real things on stage, or waits until there are enough.
+    void setNewItem() override;
+    // A thing has left the stage, caught or not. Decoys and things no longer listed change nothing.
+    void removeThing(const std::string& thing, bool caught);
+
+    [[nodiscard]] bool isDecoy(const std::string& thing) const;
+    // The real things on stage, oldest first.
+    [[nodiscard]] const std::vector<std::string>& onStage() const { return thingsOnStage; }
+
+    Signal<std::string> newThingToAdd;
+
+protected:
+    // The next real thing; a game with a draw of its own replaces this. Empty when none may come now.
+    virtual std::string drawThing();
+    virtual std::string drawDecoy();
+
+    const StreamRules rules;
+
+private:
+    void sendThing();
+
+    DrawPool<> thingsLeft;
+    std::vector<std::string> words;
+    std::vector<std::string> thingsOnStage;
+    bool bringTargetBack = false;
+    Timer timer;
+};
+
+// The things of a stream now on a game's stage. Each leaves once, and only its first leaving is reported: a ride that
+// ends while the child still holds its copy, then a good drop of that copy, is one report.
+class StreamStage {
+public:
+    void enter(const Ref<DisplayObject>& thing) { things.push_back(thing); }
+    // Takes the thing from its parent. False when it had already left.
+    bool leave(const Ref<DisplayObject>& thing, bool caught);
+    // Every thing leaves uncaught, at the end of play.
+    void clear();
+    [[nodiscard]] bool has(const Ref<DisplayObject>& thing) const;
+
+    // Oldest first.
+    std::vector<Ref<DisplayObject>> things;
+    // The thing's name, and whether it was caught.
+    Signal<std::string, bool> left;
+};
+
+}  // namespace kz

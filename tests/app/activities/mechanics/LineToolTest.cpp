@@ -1,0 +1,142 @@
+#include "app/activities/mechanics/LineTool.h"
+
+#include <gmock/gmock.h>
+
+#include "app/utils/ResolutionTools.h"
+#include "runtime/display/Sprite.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::ElementsAre;
+
+// In design units, which are two pixels here.
+constexpr LineToolRules pondLine{.anchor = {10, 10}, .home = {50, 50}, .lineWidth = 1};
+
+// A net on a line over two insects, one of them wanted.
+class LineToolTest : public RuntimeTest {
+protected:
+    LineToolTest() {
+        stage().addChild(scene);
+        net->addChild(square({-15, -15, 30, 30}));
+        net->setPosition({100, 100});
+        tool.emplace(*this, drag, *net, *line, pondLine);
+        tool->judging = true;
+        tool->wanted = [](const DisplayObject& thing) { return thing.name == "bee"; };
+        tool->caught = [this](DisplayObject& thing, bool good) {
+            log.push_back(thing.name + (good ? " good" : " wrong"));
+        };
+        tool->markChanged = [this](DisplayObject& thing, bool marked) {
+            log.push_back((marked ? "+" : "-") + thing.name);
+        };
+        for (const auto& insect : {bee, ant}) tool->offer(insect);
+    }
+
+    Ref<Shape> square(Rect box, const char* name = "") {
+        auto shape = make<Shape>();
+        shape->name = name;
+        shape->beginFill(0x336699).drawRect(box).endFill();
+        return shape;
+    }
+
+    // Takes the net to a point and lets go.
+    void fish(Point to) {
+        machine.window().press({100, 100});
+        runFrames(1);
+        for (int step = 1; step <= 5; ++step) {
+            machine.window().move(Point{100, 100} + (to - Point{100, 100}) * (step / 5.0));
+            runFrames(1);
+        }
+        machine.window().release(to);
+        runFrames(1);
+    }
+
+    Ref<Sprite> scene = make<Sprite>();
+    Ref<Shape> bee = scene->add<Shape>(), ant = scene->add<Shape>();
+    Ref<Shape> line = scene->add<Shape>();
+    Ref<Sprite> net = scene->add<Sprite>();
+    Dragger drag;
+    std::optional<LineTool> tool;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        bee->name = "bee";
+        bee->beginFill(0xFFCC00).drawRect({300, 300, 60, 60}).endFill();
+        ant->name = "ant";
+        ant->beginFill(0x993300).drawRect({500, 300, 60, 60}).endFill();
+    }
+};
+
+TEST_F(LineToolTest, TheReleaseJudgesTheMarkedThingOnly) {
+    struct Case {
+        Point to;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {{330, 330}, {"+bee", "-bee", "bee good"}},
+        {{530, 330}, {"+ant", "-ant", "ant wrong"}},
+        {{420, 200}, {}},  // over nothing: only home again
+    };
+    for (const Case& tried : cases) {
+        log.clear();
+        fish(tried.to);
+        EXPECT_EQ(log, tried.heard) << tried.to.x;
+        EXPECT_EQ(net->position(), (Point{100, 100}));
+    }
+}
+
+TEST_F(LineToolTest, AThingThatHasLeftIsNeverJudged) {
+    const std::function<void()> leavings[] = {
+        [this] { tool->withdraw(bee); },
+        [this] { bee->removeFromParent(); },
+    };
+    for (const auto& leave : leavings) {
+        log.clear();
+        machine.window().press({100, 100});
+        runFrames(1);
+        machine.window().move({330, 330});
+        runFrames(2);
+        ASSERT_EQ(tool->marked(), bee);
+        leave();
+        machine.window().release({330, 330});
+        runFrames(1);
+        EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("good"))));
+        scene->addChildAt(bee, 0);
+        tool->offer(bee);
+    }
+}
+
+TEST_F(LineToolTest, NothingIsJudgedBeforePlayNorWhenAPauseTakesTheTool) {
+    tool->judging = false;
+    fish({330, 330});
+    EXPECT_THAT(log, ElementsAre("+bee", "-bee"));
+
+    log.clear();
+    tool->judging = true;
+    machine.window().press({100, 100});
+    runFrames(1);
+    machine.window().move({330, 330});
+    runFrames(2);
+    drag.cancel();
+    EXPECT_THAT(log, ElementsAre("+bee", "-bee"));
+    EXPECT_EQ(net->position(), ResolutionTools::pos(pondLine.home));
+}
+
+TEST_F(LineToolTest, TheLineFollowsTheToolFromItsAnchor) {
+    machine.window().press({100, 100});
+    runFrames(1);
+    machine.window().move({600, 500});
+    runFrames(2);
+    const Rect drawn = line->bounds();
+    EXPECT_NEAR(drawn.x, 20, 1);
+    EXPECT_NEAR(drawn.y, 20, 1);
+    EXPECT_NEAR(drawn.right(), 600, 2);
+    EXPECT_NEAR(drawn.bottom(), 500, 2);
+    machine.window().release({600, 500});
+    runFrames(2);
+    EXPECT_NEAR(line->bounds().right(), 100, 2);
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/Scanner.h"
+#include "app/model/ActivityContent.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+// A scanner of its own, on the scene of a running game.
+class ScannerTest : public AppTest {};
+
+// A scanner on the scene of the jam game: fruit crosses in front of the cauldron.
+constexpr int jamLanes[] = {300, 420};
+constexpr ScannerRules jamScanner{
+    .stream = {.decoy = "rotten"},
+    .catcher = "character",
+    .hitZone = "cauldron",
+    .lanes = jamLanes,
+    .things = "fruits",
+    .speed = 400,
+};
+
+class JamScanner : public ScannerView {
+public:
+    JamScanner() : ScannerView(jamScanner) {
+        stream.left.add(this, [this](const std::string& name, bool caught) {
+            log.push_back(name + (caught ? " caught" : " gone"));
+        });
+    }
+
+    // A thing that will cross the cauldron.
+    Ref<DisplayObject> send(const std::string& word) {
+        addNewThing(word);
+        Ref<DisplayObject> thing = stream.things.back();
+        thing->y = hitZone().boundsIn(*ui).center().y - thing->height() / 2;
+        return thing;
+    }
+
+    std::vector<std::string> log;
+
+private:
+    void celebrate(const std::string& thing) override { log.push_back("good " + thing); }
+    void regret(const std::string& thing) override { log.push_back("wrong " + thing); }
+};
+
+TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
+    startGame(launch(), "fruits", "comp", 2);
+    const auto& words = ActivityContent::getThemeVocabularyList("fruits");
+    const auto view = make<JamScanner>();
+    stage().addChild(view);
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying(); }));
+    view->startScanning();
+
+    // No target yet: any contact is wrong, and the thing crosses on, judged once however long it touches.
+    view->send(words[0]);
+    app->wait(6s);
+    EXPECT_THAT(view->log, testing::ElementsAre("wrong " + words[0], words[0] + " gone"));
+
+    view->log.clear();
+    view->updateNewItem(words[1]);
+    view->send(words[1]);
+    app->wait(6s);
+    EXPECT_THAT(view->log, testing::ElementsAre("good " + words[1], words[1] + " caught"));
+
+    // A pause holds the judgement; what still touches is judged on resume.
+    view->log.clear();
+    view->updateNewItem(words[2]);
+    view->pause();
+    const auto third = view->send(words[2]);
+    ASSERT_TRUE(app->waitUntil([&] { return third->hitTestObject(view->hitZone()); }));
+    app->wait(50ms);
+    EXPECT_THAT(view->log, testing::IsEmpty());
+    view->resume();
+    app->wait(100ms);
+    EXPECT_THAT(view->log, testing::ElementsAre("good " + words[2]));
+
+    // At the end every thing on its way leaves, once, uncaught.
+    view->log.clear();
+    view->send(words[3]);
+    view->send(words[4]);
+    view->superFinish();
+    app->wait(6s);
+    EXPECT_THAT(view->log, testing::UnorderedElementsAre(words[2] + " gone", words[3] + " gone", words[4] + " gone"));
+    view->removeFromParent();
+}
+
+}  // namespace
+}  // namespace kz

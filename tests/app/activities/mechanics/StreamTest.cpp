@@ -1,0 +1,204 @@
+#include "app/activities/mechanics/Stream.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/model/account/AccountManager.h"
+#include "runtime/display/Shape.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::vector<std::string> words{"can", "bottle", "bag", "shoe", "net", "cup"};
+
+constexpr StreamRules seaStream{
+    .firstLevelInterval = 1300ms,
+    .interval = 1700ms,
+    .decoy = "fish",
+    .decoysIn = 2,
+    .decoysOf = 3,
+    .targetAmong = 3,
+    .retry = 1s,
+    .nextTargetFrom = 2,
+};
+
+// A stream's model at a level, and what it has sent and asked for.
+class StreamTest : public RuntimeTest {
+protected:
+    StreamModel& start(int level, const StreamRules& rules = seaStream) {
+        AccountManager::currentActivityLevel = level;
+        model = make<StreamModel>(rules, words);
+        model->newThingToAdd.add(this, [this](const std::string& thing) { sent.push_back(thing); });
+        model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
+        model->init();
+        return *model;
+    }
+
+    // The real things sent so far.
+    [[nodiscard]] std::vector<std::string> real() const {
+        std::vector<std::string> found = sent;
+        std::erase_if(found, [this](const std::string& thing) { return model->isDecoy(thing); });
+        return found;
+    }
+
+    Ref<StreamModel> model;
+    std::vector<std::string> sent;
+    std::vector<std::string> targets;
+};
+
+TEST_F(StreamTest, ThingsComeFromTheStartOnTheIntervalOfTheLevel) {
+    struct Case {
+        int level;
+        std::optional<Seconds> firstAfter;
+        Seconds before, after;
+    };
+    const Case cases[] = {
+        {1, std::nullopt, 1250ms, 1350ms},  // the first at the first tick
+        {2, std::nullopt, 1650ms, 1750ms},
+        {2, 200ms, 150ms, 250ms},  // the first sooner, then on the ticks
+        {2, 0s, 0s, 50ms},         // "at once" is after init has returned, once the view listens
+    };
+    for (const Case& tried : cases) {
+        sent.clear();
+        StreamRules rules = seaStream;
+        rules.firstAfter = tried.firstAfter;
+        rules.decoy = nullptr;
+        start(tried.level, rules);
+        runFor(tried.before);
+        EXPECT_THAT(sent, IsEmpty()) << tried.level;
+        runFor(tried.after - tried.before);
+        EXPECT_EQ(sent.size(), 1u) << tried.level;
+        runFor(tried.level == 1 ? 1300ms : 1700ms);
+        EXPECT_EQ(sent.size(), 2u) << tried.level;
+        model->close();
+    }
+}
+
+TEST_F(StreamTest, OnlyTheFirstLevelHasDecoysAndNoneIsListed) {
+    for (const int level : {1, 2}) {
+        sent.clear();
+        start(level);
+        // Each real thing leaves at once, so that the stage never fills.
+        model->newThingToAdd.add(this, [this](const std::string& thing) { model->removeThing(thing, false); });
+        runFor(60 * 1700ms);
+        const auto decoys = std::ranges::count_if(sent, [this](const auto& thing) { return model->isDecoy(thing); });
+        if (level == 1) {
+            // Two in three, give or take.
+            EXPECT_GT(decoys, std::ssize(sent) / 2);
+            EXPECT_LT(decoys, std::ssize(sent) * 5 / 6);
+        } else {
+            EXPECT_EQ(decoys, 0);
+        }
+        EXPECT_THAT(model->onStage(), Not(Contains("fish")));
+        model->close();
+    }
+}
+
+TEST_F(StreamTest, NoWordIsOnStageTwiceAndAFullStageWaits) {
+    start(2);
+    runFor(20 * 1700ms);
+    // Nothing has left: every word came once, then nothing more.
+    EXPECT_EQ(sent.size(), words.size());
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), words.size());
+    model->removeThing(sent[2], false);
+    runFor(1700ms);
+    EXPECT_EQ(sent.back(), sent[2]);
+}
+
+TEST_F(StreamTest, ATargetIsDrawnOnceEnoughThingsAreThere) {
+    start(2);
+    runFor(1800ms);
+    model->setNewItem();
+    runFor(2s);
+    EXPECT_THAT(targets, IsEmpty());
+    runFor(2s);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_THAT(model->onStage(), Contains(targets[0]));
+}
+
+TEST_F(StreamTest, AnUncaughtTargetIsTheNextRealThingAndStaysTheTarget) {
+    start(1);
+    runFor(30 * 1300ms);
+    ASSERT_GE(model->onStage().size(), 3u);
+    model->setNewItem();
+    const std::string target = targets.at(0);
+    model->removeThing(target, false);
+    const std::size_t before = real().size();
+    while (real().size() == before) runFor(1300ms);
+    EXPECT_EQ(real().back(), target);
+    EXPECT_EQ(model->currentItem(), target);
+    EXPECT_EQ(targets.size(), 1u);
+}
+
+TEST_F(StreamTest, ACaughtTargetBringsTheNextFromItsLevelOn) {
+    for (const int level : {1, 2}) {
+        targets.clear();
+        StreamRules rules = seaStream;
+        rules.decoy = nullptr;
+        rules.nextTargetAfter = 500ms;
+        start(level, rules);
+        runFor(6 * 1700ms);
+        model->setNewItem();
+        const std::string caught = targets.at(0);
+        model->removeThing(caught, true);
+        runFor(400ms);
+        EXPECT_EQ(targets.size(), 1u);
+        runFor(200ms);
+        if (level == 1) {
+            EXPECT_EQ(targets.size(), 1u) << "level 1 asks by itself";
+        } else {
+            ASSERT_EQ(targets.size(), 2u);
+            EXPECT_NE(targets[1], caught);
+        }
+        model->close();
+    }
+}
+
+TEST_F(StreamTest, ADecoyIsKnownByItsOwnNamesOnly) {
+    struct Case {
+        const char* decoy;
+        int kinds;
+        const char* thing;
+        bool isDecoy;
+    };
+    const Case cases[] = {
+        {"fish", 0, "fish", true},          {"fish", 0, "fish_net", false},      // a word that begins as the decoy
+        {"fish", 0, "fish2", false},        {"deadFish", 2, "deadFish2", true},  // numbered kinds
+        {"deadFish", 2, "deadFish", false}, {"deadFish", 2, "deadFishy", false}, {nullptr, 0, "fish", false},
+    };
+    for (const Case& tried : cases) {
+        const StreamRules rules{.decoy = tried.decoy, .decoyKinds = tried.kinds};
+        EXPECT_EQ(rules.isDecoy(tried.thing), tried.isDecoy) << tried.thing;
+    }
+}
+
+TEST_F(StreamTest, EachThingLeavesTheStageOnce) {
+    StreamStage stage;
+    std::vector<std::pair<std::string, bool>> reports;
+    stage.left.add(this, [&](const std::string& name, bool caught) { reports.emplace_back(name, caught); });
+    const auto layer = make<Sprite>();
+    std::vector<Ref<Shape>> things;
+    for (const char* name : {"can", "bag", "cup"}) {
+        things.push_back(layer->add<Shape>());
+        things.back()->name = name;
+        stage.enter(things.back());
+    }
+    EXPECT_TRUE(stage.leave(things[0], true));
+    // Its ride ends after the good drop of its copy.
+    EXPECT_FALSE(stage.leave(things[0], false));
+    stage.clear();
+    EXPECT_FALSE(stage.leave(things[1], false));
+    using Report = std::pair<std::string, bool>;
+    EXPECT_THAT(reports, ElementsAre(Report{"can", true}, Report{"bag", false}, Report{"cup", false}));
+    EXPECT_EQ(layer->numChildren(), 0);
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/WalkingView.h"
+#include "app/utils/ResolutionTools.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+// Santa's walk, with the options of the scenes whose first thing walks in from the edge.
+constexpr WalkingRules edgeWalk{
+    .walker = "santa",
+    .itemContainer = "signContainer",
+    .firstItemAt = {0, 360},
+    .firstWalk = {2s, 0},
+    .laterWalk = {2s, 1000},
+    .backgroundPeriod = 4025,
+    .firstArrivalX = 800,
+    .asksOnArrival = true,
+    .mouthBackAfter = 1s,
+};
+
+class EdgeWalkingView : public WalkingView {
+public:
+    EdgeWalkingView() : WalkingView(edgeWalk) { mouth = addMouthForLipSync({400, 300}); }
+
+    Ref<MovieClip> mouth;
+    int arrivals = 0;
+
+private:
+    Ref<MovieClip> makeItem(const std::string&) override { return getClip("sign"); }
+    void arrived() override { ++arrivals; }
+    void celebrate() override {}
+    void skip() override {}
+};
+
+// A walking scene of its own, on the scene of a running one.
+class WalkingOptionsTest : public AppTest {};
+
+TEST_F(WalkingOptionsTest, TheFirstItemWalksInFromTheEdgeAndTheQuestionWaitsForTheArrival) {
+    startGame(launch(), "toys", "exp", 3);
+    const auto view = make<EdgeWalkingView>();
+    stage().addChild(view);
+    app->wait(500ms);
+    app->takeSounds();
+    view->updateNewItem("doll");
+    const Ref<MovieClip> item = view->ui->child("signContainer").get<MovieClip>("doll");
+    EXPECT_EQ(item->x, posX(1363) + static_cast<int>(item->width() / 2)) << "just outside the right edge";
+    EXPECT_FALSE(view->mouth->visible);
+
+    // The mouth comes back on its own time, while the walk goes on.
+    app->wait(1100ms);
+    EXPECT_TRUE(view->mouth->visible);
+    EXPECT_EQ(view->arrivals, 0);
+    EXPECT_THAT(app->takeSounds(), testing::Not(testing::Contains("question")));
+
+    app->wait(1s);
+    EXPECT_EQ(view->arrivals, 1);
+    EXPECT_NEAR(item->x + view->ui->child("signContainer").x, posX(800), 1);
+    EXPECT_THAT(app->takeSounds(), testing::Contains("question"));
+    view->close();
+    view->removeFromParent();
+}
+
+}  // namespace
+}  // namespace kz

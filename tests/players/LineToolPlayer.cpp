@@ -1,0 +1,24 @@
+#include "players/LineToolPlayer.h"
+
+#include "runtime/core/Random.h"
+
+namespace kz {
+
+void playLineTool(Driver& driver, LineToolGame& game, bool right) {
+    const LineTool& tool = game.lineTool();
+    if (!tool.judging || !tool.tool->isShown()) return driver.wait(100ms);
+    std::vector<Ref<DisplayObject>> choices;
+    for (const auto& thing : tool.catchable()) {
+        if (thing->isShown() && tool.wanted && tool.wanted(*thing) == right) choices.push_back(thing);
+    }
+    if (choices.empty()) return driver.wait(100ms);
+    const Ref<DisplayObject> thing = Random::pick(choices);
+    if (!driver.grab(tool.tool)) return;
+    driver.glideTo(thing->stageBounds().center(), 300ms);
+    // It may have moved on meanwhile.
+    driver.glideTo(thing->stageBounds().center(), 100ms);
+    driver.release();
+    driver.wait(300ms);
+}
+
+}  // namespace kz

@@ -21,14 +21,30 @@ void expectNumber(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("scale.bag").currentFrame(), key == "zero" ? 2 : 1);
 }
 
+// The fruit to name stands alone on its stand; the two others share the tray, nearer each other than to it.
 void expectOddFruit(const MovieClip& decor, const std::string& key) {
-    std::vector<std::string> row;
-    for (const auto& fruit : decor.get<Sprite>("fruitsContainer.fruitSprite").children()) {
-        row.push_back(dynamic_cast<MovieClip&>(*fruit).currentLabel());
+    std::optional<double> stand;
+    std::vector<double> odd;
+    std::vector<std::pair<std::string, double>> pair;
+    for (const auto& child : decor.get<Sprite>("fruitsContainer.fruitSprite").children()) {
+        const auto& clip = dynamic_cast<MovieClip&>(*child);
+        if (clip.name == "stand") {
+            stand = clip.x;
+        } else if (clip.name != "tray") {
+            if (clip.currentLabel() == key) {
+                odd.push_back(clip.x);
+            } else {
+                pair.emplace_back(clip.currentLabel(), clip.x);
+            }
+        }
     }
-    EXPECT_EQ(std::erase(row, key), 1U);
-    ASSERT_EQ(row.size(), 2U);
-    EXPECT_EQ(row.front(), row.back());
+    ASSERT_EQ(odd.size(), 1U);
+    ASSERT_EQ(pair.size(), 2U);
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(pair.front().first, pair.back().first);
+    EXPECT_EQ(odd.front(), *stand);
+    const double together = std::abs(pair.front().second - pair.back().second);
+    for (const auto& other : pair) EXPECT_GT(std::abs(other.second - odd.front()), 1.5 * together);
 }
 
 void expectPaint(const MovieClip& decor, const std::string& key) {

@@ -15,15 +15,16 @@ struct Slot {
     double facing;
 };
 
+// On the street in front of each building, the firefighter between the truck and the building.
 constexpr std::array<Slot, 6> truckPos{{
-    {"left0", {274, 346}, 1},
-    {"left1", {274, 592}, 1},
-    {"center0", {732, 96}, -1},
-    {"center1", {732, 601}, -1},
-    {"right0", {1054, 342}, -1},
-    {"right1", {1054, 590}, -1},
+    {"left0", {270, 336}, 1},
+    {"left1", {270, 642}, 1},
+    {"center0", {720, 336}, -1},
+    {"center1", {720, 642}, -1},
+    {"right0", {1050, 336}, -1},
+    {"right1", {1050, 642}, -1},
 }};
-constexpr Point truckHome{532, 332};
+constexpr Point truckHome{495, 642};
 constexpr Seconds TIME_BEFORE_BURNING_MIN = 900ms;
 // How much longer it may take.
 constexpr Seconds TIME_BEFORE_BURNING_MAX = 3s;
@@ -86,6 +87,7 @@ void CityCompView::updateNewItem(const std::string& key) {
 }
 
 void CityCompView::burnDown() {
+    truck->child("firefighter").gotoAndPlay("wrongAnswer");
     std::exchange(currentBuilding, nullptr)->gotoAndStop(target() + "_burned");
     SoundManager::play("burned");
     SoundManager::stopPlaying("fire");
@@ -120,12 +122,18 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
         after(500ms, [] { SoundManager::stopPlaying("fire"); });
     }
     onGoodAnswer();
+    truck->child("firefighter").gotoAndPlay("goodAnswer");
     withdraw(truck);
     truck->child("animation").gotoAndPlay("stopFire");
     after(1s, [saved = std::exchange(currentBuilding, nullptr)] {
         saved->child("fire").gotoAndPlay("stopFire");
         saved->child("firemark").setOpacity(0);
     });
+}
+
+void CityCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+    onWrongAnswer();
+    truck->child("firefighter").gotoAndPlay("wrongAnswer");
 }
 
 void CityCompView::pause() {

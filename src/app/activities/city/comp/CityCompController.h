@@ -24,7 +24,8 @@ private:
     std::vector<std::string> currentMap;
 };
 
-// The child drags the fire truck to the building that burns (level 1) or that is named.
+// The child drags the fire truck to the building that burns (level 1) or that is named. Its firefighter is glad when
+// a fire is put out, and sorry at a wrong building or one that burned down.
 class CityCompView : public DropView {
 public:
     CityCompView();
@@ -44,7 +45,7 @@ private:
     void letGo() override;
     void hoverChanged(DisplayObject& building, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& building) override;
-    void droppedWrong(DisplayObject&, DisplayObject&) override { onWrongAnswer(); }
+    void droppedWrong(DisplayObject& thing, DisplayObject& building) override;
 
     Ref<MovieClip> truck;
     // The target's building, until its fire is out or it has burned down.

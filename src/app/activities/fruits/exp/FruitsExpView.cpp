@@ -13,9 +13,22 @@ using ResolutionTools::posY;
 
 // In design units.
 constexpr int beltY = 618;
-constexpr int fruitsX = 250;
-constexpr int fruitSpacing = 110;
-constexpr int wayIntoMachine = 350;
+constexpr int fruitsX = 350;
+constexpr int wayIntoMachine = 370;
+// Across the row, from its left end: the odd fruit's stand, the gap that sets it apart, and the tray of the pair,
+// whose two fruits touch.
+constexpr double standHalf = 64;
+constexpr double apart = 46;
+constexpr double trayHalf = 104;
+constexpr double pairOffset = 48;
+// Above the belt: the plate of the stand, the tray.
+constexpr double standY = -32;
+constexpr double onStand = -40;
+constexpr double trayY = -12;
+constexpr double onTray = -24;
+// Where the machine drops what it made.
+constexpr Point sweetSpout{1109, 550};
+constexpr Point sludgeSpout{1105, 557};
 constexpr int sweetsStep = 100;
 
 constexpr Seconds runTime = 500ms;
@@ -33,32 +46,49 @@ FruitsExpView::FruitsExpView()
     fruitSprite->name = "fruitSprite";
     fruitSprite->y = posY(beltY);
     startSounds(0.2, {"sweetSmokeSound", "treadmillSound", "goodSweetSound", "machineSound"});
-    addMouthForLipSync({380, 456});
+    // On the chef's face: she stands at 275, 745 at scale 0.85.
+    addMouthForLipSync({275, 551});
 }
 
 void FruitsExpView::present(const std::string& key) {
     const std::string decoy = DrawPool(ActivityContent::getThemeVocabularyList("fruits")).drawExcept({key});
-    for (const std::string& kind : Random::shuffled<std::string>({key, decoy, decoy})) {
-        const auto fruit = getClip("fruits");
-        fruit->gotoAndStop(kind);
-        fruit->x = posX(fruitSpacing * fruitSprite->numChildren());
-        fruitSprite->addChild(fruit);
-    }
+    // The odd one is as often on the left of the pair as on its right.
+    const bool oddFirst = Random::index(2) == 0;
+    const double standX = oddFirst ? standHalf : 2 * trayHalf + apart + standHalf;
+    const double trayX = oddFirst ? 2 * standHalf + apart + trayHalf : trayHalf;
+    place("stand", "", {standX, standY});
+    place("tray", "", {trayX, trayY});
+    place("fruits", key, {standX, onStand});
+    place("fruits", decoy, {trayX - pairOffset, onTray});
+    place("fruits", decoy, {trayX + pairOffset, onTray});
     fruitSprite->x = -fruitSprite->width();
     tween(fruitSprite, runTime).x(posX(fruitsX));
     animateTreadmill();
 }
 
+void FruitsExpView::place(const std::string& clipName, const std::string& label, Point at) {
+    const auto clip = getClip(clipName);
+    if (label.empty()) {
+        clip->name = clipName;
+    } else {
+        clip->gotoAndStop(label);
+    }
+    clip->setPosition(ResolutionTools::pos(at));
+    fruitSprite->addChild(clip);
+}
+
 void FruitsExpView::celebrate() {
+    react("goodAnswer");
     feedMachine();
     after(runTime, [] { SoundManager::play("goodSweetSound"); });
-    dropOnBelt(makeSweet("sweets", 6, {960, 550}), runTime);
+    dropOnBelt(makeSweet("sweets", 6, sweetSpout), runTime);
 }
 
 void FruitsExpView::skip() {
+    react("wrongAnswer");
     feedMachine();
     SoundManager::play("sweetSmokeSound");
-    dropOnBelt(makeSweet("disgustingsweets", 5, {956, 557}), 0s);
+    dropOnBelt(makeSweet("disgustingsweets", 5, sludgeSpout), 0s);
 }
 
 void FruitsExpView::feedMachine() {

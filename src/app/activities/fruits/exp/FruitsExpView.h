@@ -5,7 +5,8 @@
 
 namespace kz {
 
-// Three fruits ride up to a sweets machine. Naming the odd one out turns them into a sweet.
+// Three fruits ride up to a sweets machine: two alike on a tray, and one alone on a lit stand. Naming the one alone
+// turns them into a sweet; the chef beside the belt is glad, or sorry when the time runs out.
 class FruitsExpView : public ExpView {
 public:
     FruitsExpView();
@@ -15,13 +16,15 @@ private:
     void celebrate() override;
     void skip() override;
     void feedMachine();
+    // Adds a clip, on that label if one is given, to the row of fruits at that point above the belt.
+    void place(const std::string& clipName, const std::string& label, Point at);
     Ref<MovieClip> makeSweet(const std::string& clipName, int kinds, Point spout);
     void dropOnBelt(const Ref<MovieClip>& sweet, Seconds delay);
     void animateTreadmill();
 
     Belt belt;
     MovieClip& fruitsContainer;
-    // The three fruits on their way in, and the sweets on their way out.
+    // The three fruits with their stand and tray on their way in, and the sweets on their way out.
     const Ref<Sprite> fruitSprite;
     const Ref<Sprite> sweetSprite;
 };

@@ -1,23 +1,35 @@
 #include "runtime/io/ObjectStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 #include <thread>
 
 #include "runtime/core/Random.h"
 #include "support/RuntimeTest.h"
+#include "support/TestProcess.h"
 
 namespace kz {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* saverHome = "KIVOZAM_SAVER_HOME";
+
+bool isSaver() {
+    return std::getenv(saverHome) != nullptr;
+}
+
 class ObjectStoreTest : public RuntimeTest {
 protected:
+    // A saver started by the test works in the folder of the test that started it.
+    ObjectStoreTest() : RuntimeTest({.dataHome = isSaver() ? std::getenv(saverHome) : ""}) {}
+
     static ObjectStore open() {
         return {"store", [](const nlohmann::json& entries) { return entries.contains("count"); }};
     }
@@ -82,29 +94,70 @@ TEST_F(ObjectStoreTest, ASecondInstanceNeverOverwritesTheFirst) {
     EXPECT_EQ(open().take("count"), 2);
 }
 
+// A count that processes share through a file that each of them maps.
+class SharedCount {
+public:
+    explicit SharedCount(const fs::path& path) {
+        const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || ::ftruncate(file, sizeof(int)) != 0) throw std::runtime_error("No count");
+        place = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        ::close(file);
+        if (place == MAP_FAILED) throw std::runtime_error("No count");
+    }
+    ~SharedCount() { ::munmap(place, sizeof(int)); }
+    SharedCount(const SharedCount&) = delete;
+    SharedCount& operator=(const SharedCount&) = delete;
+
+    [[nodiscard]] std::atomic_ref<int> value() const { return std::atomic_ref(*static_cast<int*>(place)); }
+
+private:
+    void* place;
+};
+
+// Waits for its go on standard input, which ends with the test that started it.
+void waitForGo() {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    char go = 0;
+    if (::read(STDIN_FILENO, &go, 1) != 1) std::_Exit(0);
+}
+
+// Saves a count with about 50 kB beside it over and over, until it is killed.
+[[noreturn]] void keepSaving(ObjectStore store, std::atomic_ref<int> completed) {
+    std::string ballast(50002, 'x');
+    ballast.front() = ballast.back() = '"';
+    store.set("ballast", std::move(ballast));
+    for (;; ++completed) {
+        store.set("count", std::to_string(completed + 1));
+        store.flush();
+    }
+}
+
+// Each saver is this test again, in a fresh process that works in the same folder.
 TEST_F(ObjectStoreTest, BeingKilledWhileSavingLosesNoCompletedSave) {
-    void* shared = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    const std::atomic_ref completed(*static_cast<int*>(shared));
+    const SharedCount count(machine.dataHome() / "completed");
+    const std::atomic_ref completed = count.value();
+    if (isSaver()) {
+        waitForGo();
+        keepSaving(open(), completed);
+    }
+    // A fresh process takes longer to start than a round lasts, so a few wait ready at any time.
+    constexpr std::size_t ready = 4;
+    std::deque<std::unique_ptr<TestProcess>> savers;
     for (int round = 0; round < 200; ++round) {
-        const int before = completed;
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            [&]() noexcept {
-                ObjectStore store = open();
-                std::string ballast(50002, 'x');
-                ballast.front() = ballast.back() = '"';
-                store.set("ballast", std::move(ballast));
-                for (;; ++completed) save(store, completed + 1);
-            }();
+        while (savers.size() < ready) {
+            savers.push_back(
+                std::make_unique<TestProcess>(std::vector{std::string(saverHome) + '=' + machine.dataHome().string()}));
         }
+        const std::unique_ptr<TestProcess> saver = std::move(savers.front());
+        savers.pop_front();
+        const int before = completed;
+        saver->write("g");
         while (completed == before) {
-            ASSERT_EQ(::waitpid(saver, nullptr, WNOHANG), 0) << "the saver died by itself";
+            ASSERT_FALSE(saver->hasEnded()) << "the saver died by itself";
             std::this_thread::sleep_for(100us);
         }
         std::this_thread::sleep_for(Random::fraction() * 3ms);
-        ::kill(saver, SIGKILL);
-        ::waitpid(saver, nullptr, 0);
+        saver->kill();
 
         ObjectStore store = open();
         ASSERT_THAT(store.problems(), testing::IsEmpty());

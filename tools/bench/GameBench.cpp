@@ -57,7 +57,9 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& game : everyGame()) Bench::apart(game.first, [&] { measureGame(game.first, game.second); });
+    for (const auto& [theme, type] : everyGame()) {
+        Bench::apart(theme + ' ' + type, [&] { measureGame(theme, type); });
+    }
 });
 
 const Bench::Group longUse("long-use", [] {

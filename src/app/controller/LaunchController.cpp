@@ -19,6 +19,7 @@
 #include "app/utils/Debugger.h"
 #include "app/utils/Misc.h"
 #include "catalogue/AppVersion.h"
+#include "platform/AudioOutput.h"
 #include "platform/Device.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
@@ -69,6 +70,14 @@ void checkStorage() {
                                              XMLLangManager::getText("PopUps.lowMemory_text"), "OK");
 }
 
+// Without it the app would be silent without a word, and no speaking game could hear the child.
+void checkSound() {
+    if (!platform().audio || platform().audio->isHeard()) return;
+    Debugger::log("The sound cannot be heard", true);
+    Modal_proxy::showModalConfirmationDialog(XMLLangManager::getText("PopUps.noSound_title"),
+                                             XMLLangManager::getText("PopUps.noSound_text"), "OK");
+}
+
 }  // namespace
 
 bool isNewerVersion(const std::string& version, const std::string& than) {
@@ -111,6 +120,7 @@ void LaunchController::initLibs() {
         ready->addOnce(this, &LaunchController::checkIfAllLoadingsComplete);
     }
     XMLLangManager::loadingCompleted.addOnce(this, checkStorage);
+    XMLLangManager::loadingCompleted.addOnce(this, checkSound);
     SWFAssetsManager::loadingFailed.addOnce(this, [](const std::string& reason) {
         Modal_proxy::showModalConfirmationDialog("", reason, "OK", [] { Runtime::current().exit(); });
     });

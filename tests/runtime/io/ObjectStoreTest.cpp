@@ -3,33 +3,21 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <deque>
 #include <thread>
 
 #include "runtime/core/Random.h"
+#include "support/HelperProgram.h"
 #include "support/RuntimeTest.h"
-#include "support/TestProcess.h"
 
 namespace kz {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* saverHome = "KIVOZAM_SAVER_HOME";
-
-bool isSaver() {
-    return std::getenv(saverHome) != nullptr;
-}
-
 class ObjectStoreTest : public RuntimeTest {
 protected:
-    // A saver started by the test works in the folder of the test that started it.
-    ObjectStoreTest() : RuntimeTest({.dataHome = isSaver() ? std::getenv(saverHome) : ""}) {}
-
     static ObjectStore open() {
         return {"store", [](const nlohmann::json& entries) { return entries.contains("count"); }};
     }
@@ -114,50 +102,24 @@ private:
     void* place;
 };
 
-// Waits for its go on standard input, which ends with the test that started it.
-void waitForGo() {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    char go = 0;
-    if (::read(STDIN_FILENO, &go, 1) != 1) std::_Exit(0);
-}
-
-// Saves a count with about 50 kB beside it over and over, until it is killed.
-[[noreturn]] void keepSaving(ObjectStore store, std::atomic_ref<int> completed) {
-    std::string ballast(50002, 'x');
-    ballast.front() = ballast.back() = '"';
-    store.set("ballast", std::move(ballast));
-    for (;; ++completed) {
-        store.set("count", std::to_string(completed + 1));
-        store.flush();
-    }
-}
-
-// Each saver is this test again, in a fresh process that works in the same folder.
+// Each saver is a small program of its own, which saves the same store in the same folder.
 TEST_F(ObjectStoreTest, BeingKilledWhileSavingLosesNoCompletedSave) {
-    const SharedCount count(machine.dataHome() / "completed");
+    const fs::path countFile = machine.dataHome() / "completed";
+    const SharedCount count(countFile);
     const std::atomic_ref completed = count.value();
-    if (isSaver()) {
-        waitForGo();
-        keepSaving(open(), completed);
-    }
-    // A fresh process takes longer to start than a round lasts, so a few wait ready at any time.
-    constexpr std::size_t ready = 4;
-    std::deque<std::unique_ptr<TestProcess>> savers;
+    const std::vector<std::string> saver{"kivozam-saver", machine.dataHome().string(), countFile.string()};
+    // Each waits ready for its go while the one before it saves.
+    auto next = std::make_unique<HelperProgram>(saver);
     for (int round = 0; round < 200; ++round) {
-        while (savers.size() < ready) {
-            savers.push_back(
-                std::make_unique<TestProcess>(std::vector{std::string(saverHome) + '=' + machine.dataHome().string()}));
-        }
-        const std::unique_ptr<TestProcess> saver = std::move(savers.front());
-        savers.pop_front();
+        const auto running = std::exchange(next, std::make_unique<HelperProgram>(saver));
         const int before = completed;
-        saver->write("g");
+        running->write("g");
         while (completed == before) {
-            ASSERT_FALSE(saver->hasEnded()) << "the saver died by itself";
+            ASSERT_FALSE(running->hasEnded()) << "the saver died by itself";
             std::this_thread::sleep_for(100us);
         }
         std::this_thread::sleep_for(Random::fraction() * 3ms);
-        saver->kill();
+        running->kill();
 
         ObjectStore store = open();
         ASSERT_THAT(store.problems(), testing::IsEmpty());

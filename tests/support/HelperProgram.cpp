@@ -11,14 +11,13 @@
 
 #include "support/Folders.h"
 
-extern char** environ;
-
 namespace kz {
 
 HelperProgram::HelperProgram(const std::vector<std::string>& command) {
     std::vector<std::string> words = command;
     words.front() = programFolder() / command.front();
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -57,8 +57,8 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& [theme, type] : everyGame()) {
-        Bench::apart(theme + ' ' + type, [&] { measureGame(theme, type); });
+    for (const auto& game : everyGame()) {
+        Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
     }
 });
 

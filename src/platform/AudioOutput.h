@@ -22,6 +22,9 @@ public:
 
     // Plays from the source until the next call. An empty one lets the device rest.
     virtual void play(Source source) = 0;
+    // False where nothing can be heard at all, as on a desktop whose sound server does not answer. It may take a
+    // moment.
+    [[nodiscard]] virtual bool isHeard() const { return true; }
 };
 
 }  // namespace kz

@@ -63,12 +63,12 @@ protected:
         app.reset();
     }
 
-    const QTemporaryDir home;
+    const TestFolder home;
 };
 
 TEST_P(JourneyTest, ANewFamilyFindsEverythingKeptTheNextDay) {
     const auto& [edition, os, mode] = GetParam();
-    DriveOptions options{{.edition = edition, .os = os, .dataHome = home.path().toStdString()}, mode};
+    DriveOptions options{{.edition = edition, .os = os, .dataHome = home.path()}, mode};
     ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
         firstDay(launch(options), options.machine.edition, Skill::perfect);
         Runtime::current().exit();
@@ -84,10 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Every, JourneyTest,
                                          Build{"french", Os::android, "debug"}),
                          testing::PrintToStringParamName());
 
+// The earlier process finds the parent's servers in what it inherits.
 class WindowJourneyTest : public testing::Test {
 protected:
-    const VirtualScreen screen{windowSize};
-    const VirtualMicrophone microphone;
+    const std::optional<VirtualScreen> screen =
+        isEarlierProcess() ? std::nullopt : std::optional<VirtualScreen>(std::in_place, windowSize);
+    const std::optional<VirtualMicrophone> microphone =
+        isEarlierProcess() ? std::nullopt : std::optional<VirtualMicrophone>(std::in_place);
 };
 
 TEST_F(WindowJourneyTest, ANewFamilyFindsEverythingKeptAfterClosingTheWindow) {
@@ -98,7 +101,7 @@ TEST_F(WindowJourneyTest, ANewFamilyFindsEverythingKeptAfterClosingTheWindow) {
     WindowDriver::run("english", windowSize, [this](Driver& driver, WindowDriver& desk) {
         nextDay(driver);
         desk.realTime = true;
-        EXPECT_TRUE(driver.waitUntil([this] { return screen.colorAt(20, 20) != screen.colorAt(20, 730); }));
+        EXPECT_TRUE(driver.waitUntil([this] { return screen->colorAt(20, 20) != screen->colorAt(20, 730); }));
     });
 }
 

@@ -17,8 +17,14 @@ struct Group {
     static std::map<std::string, std::function<void()>>& all();
 };
 
-// Measures in a process of its own, as the app starts only once in each. What it throws counts as a miss.
+// Measures in a process of its own, as the app starts only once in each. What it throws counts as a miss. The process
+// is this program run again, which goes through the same groups to that piece: each piece has a name of its own among
+// the pieces of its group.
 void apart(const std::string& name, const std::function<void()>& measure);
+// True while this process only goes through a group on its way to a piece of it, and measures nothing else. What the
+// group starts for its pieces, such as servers, it leaves to the process that measures the group, whose surroundings
+// the piece inherits.
+bool passingThrough();
 
 // Both add a row to the table. A missed target makes the program fail.
 void atMost(const std::string& figure, double value, double target, const std::string& unit);

@@ -57,7 +57,9 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& game : everyGame()) Bench::apart(game.first, [&] { measureGame(game.first, game.second); });
+    for (const auto& game : everyGame()) {
+        Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
+    }
 });
 
 const Bench::Group longUse("long-use", [] {

@@ -88,15 +88,15 @@ Launch watchLaunch(const VirtualScreen& screen) {
 }
 
 const Bench::Group window("window", [] {
-    const VirtualScreen screen(windowSize);
-    const VirtualMicrophone sound;
+    const auto screen = Bench::passingThrough() ? nullptr : std::make_unique<VirtualScreen>(windowSize);
+    const auto sound = Bench::passingThrough() ? nullptr : std::make_unique<VirtualMicrophone>();
     // This also leaves an account and a profile, so that the launches go straight home.
     Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
 
     std::vector<double> firstPictures;
     std::vector<double> homes;
     for (int count = 0; count < 5; ++count) {
-        const Launch launch = watchLaunch(screen);
+        const Launch launch = watchLaunch(*screen);
         firstPictures.push_back(launch.firstPicture);
         homes.push_back(launch.home);
         std::this_thread::sleep_for(200ms);

@@ -1,10 +1,13 @@
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "Bench.h"
@@ -21,24 +24,57 @@ void addRow(const std::string& figure, double value, const char* relation, doubl
     missed = missed || !met;
 }
 
+// The nesting of `apart` that leads here, such as "games/colors comp".
+std::vector<std::string> path;
+// In a process started for one piece of measuring, that piece, until it is reached.
+std::optional<std::string> target;
+
+std::string joinedPath() {
+    std::string joined;
+    for (const std::string& name : path) joined += (joined.empty() ? "" : "/") + name;
+    return joined;
+}
+
+// The program again, which goes through the groups up to the piece and measures only that one.
+bool measuredInFreshProcess(const std::string& piece) {
+    std::fflush(stdout);
+    std::string program = "/proc/self/exe";
+    std::string flag = "--apart";
+    std::string name = piece;
+    std::array arguments{program.data(), flag.data(), name.data(), static_cast<char*>(nullptr)};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    if (WIFSIGNALED(status)) std::fprintf(stderr, "%s: ended by signal %d\n", piece.c_str(), WTERMSIG(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 }  // namespace
 
 void apart(const std::string& name, const std::function<void()>& measure) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
+    path.push_back(name);
+    const std::string piece = joinedPath();
+    if (!target) {
+        missed = !measuredInFreshProcess(piece) || missed;
+    } else if (*target == piece) {
+        target.reset();
         try {
             measure();
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+            std::fprintf(stderr, "%s: %s\n", piece.c_str(), error.what());
             missed = true;
         }
         std::fflush(stdout);
         std::_Exit(missed ? EXIT_FAILURE : EXIT_SUCCESS);
+    } else if (target->starts_with(piece + "/")) {
+        measure();
     }
-    int status = 0;
-    missed = waitpid(child, &status, 0) != child || status != 0 || missed;
-    if (WIFSIGNALED(status)) std::fprintf(stderr, "%s: ended by signal %d\n", name.c_str(), WTERMSIG(status));
+    path.pop_back();
+}
+
+bool passingThrough() {
+    return target.has_value();
 }
 
 std::map<std::string, std::function<void()>>& Group::all() {
@@ -82,9 +118,16 @@ std::filesystem::path buildFolder() {
 
 }  // namespace kz::Bench
 
-// kivozam-bench [GROUP...] measures those groups, or all of them.
+// kivozam-bench [GROUP...] measures those groups, or all of them. Each group and each piece of it that is measured
+// apart runs in a fresh process of this program, started with --apart and the piece's place.
 int main(int count, char** arguments) {
     using kz::Bench::Group;
+    if (count == 3 && std::string(arguments[1]) == "--apart") {
+        kz::Bench::target = arguments[2];
+        for (const auto& [name, measure] : Group::all()) kz::Bench::apart(name, measure);
+        std::fprintf(stderr, "No piece of measuring is called %s\n", arguments[2]);
+        return EXIT_FAILURE;
+    }
     const std::set<std::string> chosen(arguments + 1, arguments + count);
     for (const std::string& name : chosen) {
         if (Group::all().contains(name)) continue;

@@ -115,6 +115,13 @@ void onRecordingEnded() {
 
 void startListening() {
     closeTurn();
+    if (!MicrophoneManager::hasMicrophone()) {
+        Debugger::log("No microphone to listen with");
+        for (const auto& button : {state().activityButton, state().trainingButton}) {
+            if (button) button->showPushToTalkMode();
+        }
+        return Manager::microphoneMissing.dispatch();
+    }
     Owner* turn = &state().turn;
     state().levelTimer.start();
     if (Constants::USE_SOAPBOX) {

@@ -62,6 +62,8 @@ public:
     // whoever waits for `SRLoopStarted` goes back to the menu.
     static inline Signal<> SRLoopFailed;
     static inline Signal<> SRIsNowInactive;
+    // A speech button was pressed on a machine that lists no microphone: no turn began, so no word is judged.
+    static inline Signal<> microphoneMissing;
 };
 
 }  // namespace kz

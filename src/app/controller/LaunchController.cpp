@@ -20,6 +20,7 @@
 #include "app/utils/Misc.h"
 #include "app/utils/global.h"
 #include "catalogue/AppVersion.h"
+#include "platform/AudioOutput.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "runtime/core/Runtime.h"
@@ -94,6 +95,14 @@ void checkSettings() {
         global::getText(one ? "PopUps.settingsLine_text" : "PopUps.settingsLines_text", replacements), "OK");
 }
 
+// Without it the app would be silent without a word, and no speaking game could hear the child.
+void checkSound() {
+    if (!platform().audio || platform().audio->isHeard()) return;
+    Debugger::log("The sound cannot be heard", true);
+    Modal_proxy::showModalConfirmationDialog(XMLLangManager::getText("PopUps.noSound_title"),
+                                             XMLLangManager::getText("PopUps.noSound_text"), "OK");
+}
+
 }  // namespace
 
 bool isNewerVersion(const std::string& version, const std::string& than) {
@@ -137,6 +146,7 @@ void LaunchController::initLibs() {
     }
     XMLLangManager::loadingCompleted.addOnce(this, checkStorage);
     XMLLangManager::loadingCompleted.addOnce(this, checkSettings);
+    XMLLangManager::loadingCompleted.addOnce(this, checkSound);
     SWFAssetsManager::loadingFailed.addOnce(this, [](const std::string& reason) {
         Modal_proxy::showModalConfirmationDialog("", reason, "OK", [] { Runtime::current().exit(); });
     });

@@ -16,6 +16,9 @@ namespace kz {
 
 MainController::MainController(const Ref<MainView>& view) : mainView(view) {
     CustomSoundLoadingItem::registerType();
+    // The microphone went while the screen was open. The pop-up says so, without a step to continue.
+    KivoSREngineManager::microphoneMissing.add(
+        this, [this] { showMicNotAuthorizedPopUp("SoundToolView", false, *make<ViewCallback>()); });
     showFirstScreen();
 }
 

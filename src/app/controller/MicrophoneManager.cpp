@@ -78,6 +78,10 @@ void MicrophoneManager::checkPermissions(const Ref<ViewCallback>& authorized, co
     explain->name = "Explain";
     denied->name = "Denied";
     final->name = "Final";
+    if (!hasMicrophone()) {
+        Debugger::log("Microphone permissionsLoop - no microphone");
+        return denied->createView();
+    }
     if (Constants::isAndroid()) {
         Debugger::log("Microphone permissionsLoop - Android");
         return PermissionsController::instance().loop(authorized, explain, denied, final);
@@ -166,6 +170,10 @@ bool MicrophoneManager::playLastRecording(const VoiceFilter& filter) {
 Ref<SoundChannel> MicrophoneManager::playbackChannel() {
     const auto& channel = state().playback;
     return channel && !channel->isOver() ? channel : nullptr;
+}
+
+bool MicrophoneManager::hasMicrophone() {
+    return !platform().microphone->names().empty();
 }
 
 double MicrophoneManager::getMicLevel() {

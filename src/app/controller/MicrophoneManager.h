@@ -18,7 +18,8 @@ public:
     using Samples = std::vector<float>;
     using VoiceFilter = std::function<Samples(const Samples&)>;
 
-    // Ends in one of the callbacks' `createView`.
+    // Ends in one of the callbacks' `createView`. A machine without a microphone, or without the sound server that
+    // lists them, gets the denied one at once, whatever its permissions.
     static void checkPermissions(const Ref<ViewCallback>& authorized, const Ref<ViewCallback>& explain,
                                  const Ref<ViewCallback>& denied, const Ref<ViewCallback>& final);
 
@@ -37,6 +38,8 @@ public:
 
     // 0 to 100.
     static double getMicLevel();
+    // Whether the machine lists any microphone.
+    static bool hasMicrophone();
 
     static inline bool microphoneActive = false;
     static inline std::string currentWord;

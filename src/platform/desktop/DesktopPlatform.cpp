@@ -11,6 +11,7 @@
 #include "platform/backends/qt/QtMicrophone.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/RunningInstance.h"
 #include "runtime/core/Runtime.h"
 
 namespace kz {
@@ -98,9 +99,13 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     const auto qt = startQtOnScreen();
 
     Platform platform = sharedBackEnds(FolderLayout::standard(edition));
-    // A second instance could not save, and a child would play for nothing.
+    // A second instance could not save, and a child would play for nothing: the first one comes to the front instead.
+    const std::filesystem::path storage = platform.files->folder(Folder::storage);
     const Files::Lock running = holdRunningLock(*platform.files);
-    if (!running) throw std::runtime_error("This edition is already running");
+    if (!running) {
+        if (RunningInstance::call(storage / "running.socket")) return;
+        throw std::runtime_error("This edition is already running, and its window cannot be reached");
+    }
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();
     platform.audio = makePulseSpeakers();
@@ -110,6 +115,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     platform.microphone = makeQtMicrophone();
     platform.device = std::make_shared<DesktopDevice>(platform, alerts);
     window->open(options.size, options.fullscreen);
+    const RunningInstance instance(storage / "running.socket", [&window = *window] { window.bringToFront(); });
 
     Runtime runtime(std::move(platform));
     start();

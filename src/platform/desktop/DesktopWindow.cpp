@@ -75,6 +75,12 @@ void DesktopWindow::open(std::optional<Size> size, bool fullscreen) {
     fitStage();
 }
 
+void DesktopWindow::bringToFront() {
+    setWindowStates(windowStates() & ~Qt::WindowMinimized);
+    raise();
+    requestActivate();
+}
+
 void DesktopWindow::setOrientation(Orientation wanted) {
     if (std::exchange(orientation, wanted) != wanted) fitStage();
 }

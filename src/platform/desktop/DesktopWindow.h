@@ -31,6 +31,8 @@ public:
 
     // Shows the window at this size, or at one that suits the screen.
     void open(std::optional<Size> size, bool fullscreen);
+    // Above the other windows, restored if it was minimised, and given the keyboard.
+    void bringToFront();
     // Whether the last frame presented changed nothing on the screen.
     [[nodiscard]] bool showedNoChange() const { return unchanged; }
     // Called as soon as input or a change of the window comes in, between frames.

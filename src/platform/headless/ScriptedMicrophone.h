@@ -10,7 +10,10 @@ namespace kz {
 // A microphone in a silent room. What is played into it passes with the frames, whether anybody listens or not.
 class ScriptedMicrophone : public MicrophoneInput {
 public:
-    [[nodiscard]] std::vector<std::string> names() const override { return {"Scripted microphone"}; }
+    // An unplugged microphone is not listed.
+    [[nodiscard]] std::vector<std::string> names() const override {
+        return isPluggedIn ? std::vector<std::string>{"Scripted microphone"} : std::vector<std::string>{};
+    }
     [[nodiscard]] std::unique_ptr<Capture> open(std::optional<int> index) override;
 
     // From the next frame on, after whatever is still playing.

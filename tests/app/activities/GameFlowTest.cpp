@@ -107,5 +107,21 @@ TEST_F(GameFlowTest, QuittingWhileTheButtonListensLeavesNothingMuted) {
     EXPECT_EQ(SoundLibrary::masterVolume(), 1);
 }
 
+// A microphone that is unplugged during a speaking game: the parent is told, the clock waits, and no word is missed.
+TEST_F(GameFlowTest, AMicrophoneThatWentIsToldAndNoWordIsMissed) {
+    launch();
+    SoundToolView& button = startSpeaking(2);
+    int wrong = 0;
+    runningGame()->aview->wrongAnswer.add(&button, [&] { ++wrong; });
+    app->machine().microphone().isPluggedIn = false;
+    ASSERT_TRUE(app->touch(button));
+    app->waitForScreen("PopUpUnauthorizedMicAndroid");
+    app->wait(120s);
+    EXPECT_FALSE(runningGame()->finished);
+    app->tap("btnOK");
+    EXPECT_TRUE(app->waitUntil([&] { return button.takesTaps(); }));
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace kz

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <iostream>
+
 #include "app/activities/ActivityController.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -7,39 +10,65 @@
 namespace kz {
 namespace {
 
+// Each game is played by each test in every run, at one of its levels and in one of the editions. The choice turns
+// with the round, so that three rounds play every level, and the share of the run that play takes grows by four tests
+// a theme rather than twelve.
 struct Game {
     std::string theme;
     std::string type;
+    // Among the finished themes.
+    std::size_t place = 0;
+};
+
+struct Choice {
     int level;
     std::string edition;
 };
 
-// Every game at every level. The editions take turns, so that each game is also played in each of them.
+// A new round every hour, or the one that the environment names, so that a run can be repeated.
+unsigned round() {
+    if (const char* chosen = std::getenv("KIVOZAM_PLAY_ROUND")) return static_cast<unsigned>(std::stoul(chosen));
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::hours>(now).count());
+}
+
+// The second test plays another level than the first.
+Choice choose(const Game& game, unsigned round, unsigned test) {
+    const std::size_t turn = game.place + round + (game.type == "exp" ? 1 : 0);
+    const int level = static_cast<int>((turn + test) % 3) + 1;
+    const Language language = allLanguages.at((turn + static_cast<std::size_t>(level)) % allLanguages.size());
+    const bool offered = Catalogue::find(language, game.theme);
+    return {level, std::string(editionName(offered ? language : Language::english))};
+}
+
 std::vector<Game> everyGame() {
     std::vector<Game> games;
-    std::size_t turn = 0;
+    std::size_t place = 0;
     for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
         if (!Catalogue::isFinished(theme.key)) continue;
-        for (const char* type : {"comp", "exp"}) {
-            for (int level = 1; level <= 3; ++level) {
-                const Language language = allLanguages.at((turn + level) % allLanguages.size());
-                const bool offered = Catalogue::find(language, theme.key);
-                games.push_back(
-                    {theme.key, type, level, std::string(editionName(offered ? language : Language::english))});
-            }
-        }
-        ++turn;
+        for (const char* type : {"comp", "exp"}) games.push_back({theme.key, type, place});
+        ++place;
     }
     return games;
 }
 
 void PrintTo(const Game& game, std::ostream* out) {
-    *out << game.theme << '_' << game.type << '_' << game.level << '_' << game.edition;
+    *out << game.theme << '_' << game.type;
 }
 
 class PlayTest : public AppTest, public testing::WithParamInterface<Game> {
 protected:
-    void start() { startGame(*app, GetParam().theme, GetParam().type, GetParam().level); }
+    // Said in the log and in every failure.
+    void choose(unsigned test) {
+        const unsigned now = round();
+        chosen = kz::choose(GetParam(), now, test);
+        const std::string said = "level " + std::to_string(chosen.level) + " in " + chosen.edition + ", round " +
+                                 std::to_string(now) + " (KIVOZAM_PLAY_ROUND=" + std::to_string(now) + " repeats it)";
+        std::cout << said << '\n';
+        trace.emplace(__FILE__, __LINE__, said);
+    }
+
+    void start() { startGame(*app, GetParam().theme, GetParam().type, chosen.level); }
 
     void replay() {
         // The first score screen has a tutorial, which a tap sends away.
@@ -61,17 +90,20 @@ protected:
                     app->touch(button);
         }
     }
+
+    Choice chosen{};
+    std::optional<testing::ScopedTrace> trace;
 };
 
 TEST_P(PlayTest, RewardsOnlyRightAnswers) {
-    launch({.machine = {.edition = GetParam().edition,
-                        .size = GetParam().level == 2 ? Size{1024, 768} : Size{1334, 750}}});
+    choose(0);
+    launch({.machine = {.edition = chosen.edition, .size = chosen.level == 2 ? Size{1024, 768} : Size{1334, 750}}});
     start();
     const PlayResult perfect = play(*app, Skill::perfect);
     EXPECT_EQ(perfect.stars, 3) << perfect.good << " good answers";
-    EXPECT_EQ(perfect.chilis, 8 * GetParam().level);
+    EXPECT_EQ(perfect.chilis, 8 * chosen.level);
 
-    if (GetParam().level > 1) {
+    if (chosen.level > 1) {
         replay();
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
@@ -90,7 +122,8 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
 }
 
 TEST_P(PlayTest, SurvivesRandomInputAndInterruptions) {
-    launch({.machine = {.edition = GetParam().edition, .os = GetParam().level == 3 ? Os::ios : Os::android}});
+    choose(1);
+    launch({.machine = {.edition = chosen.edition, .os = chosen.level == 3 ? Os::ios : Os::android}});
     for (int round = 0; round < 16; ++round) {
         if (!runningGame() || runningGame()->finished) start();
         play(*app, round % 4 == 3 ? Skill::perfect : Skill::random, Seconds(Random::between(1, 9)));

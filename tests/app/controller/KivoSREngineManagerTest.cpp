@@ -87,12 +87,19 @@ TEST_P(OnBothSystems, ATurnEndsSoonAfterTheAnswerAndReleasesTheMicrophone) {
 
 TEST_P(OnBothSystems, EveryTurnEnds) {
     open("spanish", GetParam());
-    for (const bool hasMicrophone : {true, false}) {
-        machine().microphone().isPluggedIn = hasMicrophone;
-        listen();
-        app->wait(20s);
-        EXPECT_THAT(results, ElementsAre(IsEmpty()));
-    }
+    listen();
+    app->wait(20s);
+    EXPECT_THAT(results, ElementsAre(IsEmpty()));
+    // Without a microphone no turn begins, so that no word is judged on silence.
+    int missing = 0;
+    Manager::microphoneMissing.add(this, [&] { ++missing; });
+    machine().microphone().isPluggedIn = false;
+    button->state = "pressed";
+    listen();
+    app->wait(20s);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(missing, 1);
+    EXPECT_EQ(button->state, "idle");
     machine().microphone().isPluggedIn = true;
     listen();
     machine().voice().say("bla");
@@ -200,12 +207,13 @@ TEST_F(SpeechManagerTest, EnglishVerifiesTheLastRecordingAndNeverAnOlderOne) {
     EXPECT_GT(verifiedScore("its a dog"), 90);
     EXPECT_LT(verifiedScore("its a cat"), 20);
 
+    // Without a microphone no turn begins, so the last recording is not sent again.
     machine().microphone().isPluggedIn = false;
     app->setActive(false);
     app->setActive(true);
     listen();
     Manager::forceStopRecording();
-    EXPECT_EQ(verifiedScore("its a dog"), 0);
+    EXPECT_FALSE(turnEndsWithin(5s));
 }
 
 TEST_F(SpeechManagerTest, EnglishJudgesOnTheDeviceWhenTheVerificationServiceFails) {

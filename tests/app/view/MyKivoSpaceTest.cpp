@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <cmath>
 
 #include <set>
@@ -16,7 +15,8 @@ namespace kz {
 namespace {
 
 TEST_F(PetTest, AChildRaisesAKivoAndFindsItSadAfterThreeDays) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("kivo-" + std::to_string(::getpid()));
+    const TestFolder home;
+    const auto& folder = home.path();
     const auto firstDay = [&] {
         startGame(launch({.machine = {.dataHome = folder}}), "colors", "comp", 2);
         const int chilis = 50 + play(*app, Skill::perfect).chilis;
@@ -68,7 +68,6 @@ TEST_F(PetTest, AChildRaisesAKivoAndFindsItSadAfterThreeDays) {
 
     EXPECT_EQ(app->errorTexts(), "");
     app.reset();
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PetTest, AnEggLeftAloneHatchesOnTheNextVisit) {
@@ -106,7 +105,8 @@ TEST_F(PetTest, GrowsThroughEveryStageEvenWhenInterrupted) {
 
 // The app may end at any moment of a growth: once it has been shown, while it waits behind a meal, or halfway through.
 TEST_F(PetTest, KeepsEachGrowthThroughARestart) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / ("growth-" + std::to_string(::getpid()));
+    const TestFolder home;
+    const auto& folder = home.path();
     const DriveOptions onThisDevice{.machine = {.dataHome = folder}};
     struct Growth {
         int xp;
@@ -148,7 +148,6 @@ TEST_F(PetTest, KeepsEachGrowthThroughARestart) {
     findsStage(3);
     EXPECT_EQ(pet().chiliCounter, 100 - StoreConstants::PRICE_BY_ITEM.at("potionLowPitch"));
     app.reset();
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PetTest, SellsOnlyWhatTheChilisCover) {

@@ -71,6 +71,18 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     app->waitForScreen("HomeView");
 }
 
+// The log-in form after a log-out covers the header and has no close button: a parent who forgot the password leaves by
+// the back key.
+TEST_F(ParentsAreaTest, TheBackKeyLeavesItWhereTheLogInFormCannotBeClosed) {
+    openArea();
+    press("account_logOut_btn");
+    ASSERT_EQ(popup(), "LoginScreen");
+    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
+    app->back();
+    app->waitForScreen("HomeView");
+    EXPECT_FALSE(UserData::loggedIn);
+}
+
 TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     openArea({"Lea"});
     const std::string record = DataFormat::toMongoFormat();

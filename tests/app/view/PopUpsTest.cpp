@@ -13,6 +13,7 @@
 #include "app/view/interfaces/FirstLaunchTutorialView.h"
 #include "app/view/popups/PopUpRateApp.h"
 #include "app/view/popups/PopUpReminderParentAccount.h"
+#include "platform/AudioOutput.h"
 #include "support/DataTest.h"
 #include "support/MenuTest.h"
 
@@ -223,6 +224,37 @@ TEST_F(PopUpsTest, OnAndroidEveryWayOutOfTheMicrophonePopUpGoesOn) {
     EXPECT_FALSE(isShown("btnSettings"));
     app->back();
     app->waitForScreen("KivoBookView");
+}
+
+// Speakers whose sound server does not answer.
+class UnheardSpeakers : public AudioOutput {
+public:
+    void play(Source /*source*/) override {}
+    [[nodiscard]] bool isHeard() const override { return false; }
+};
+
+TEST_F(PopUpsTest, WithoutSoundTheFamilyIsToldAtLaunch) {
+    const auto unheard = [](Platform& platform) { platform.audio = std::make_shared<UnheardSpeakers>(); };
+    openPlace(launch({.machine = {.adjust = unheard}}), "activities", "fruits");
+    const std::deque<Alert>& alerts = app->machine().device().alerts;
+    ASSERT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(alerts[0].title, global::getText("PopUps.noSound_title"));
+    EXPECT_EQ(alerts[0].message, global::getText("PopUps.noSound_text"));
+}
+
+TEST_F(PopUpsTest, WithoutAMicrophoneNoPlaceThatListensOpensAndThePopUpSaysWhy) {
+    openPlace(launch(), "activities", "fruits");
+    app->machine().microphone().isPluggedIn = false;
+    for (const char* button : {"btnKivoBook", "exp_1"}) {
+        openPlace(*app, "activities", "fruits");
+        app->tap(button);
+        app->waitForScreen("PopUpUnauthorizedMicAndroid");
+        EXPECT_EQ(textOf("desc"), global::getText("PopUps.noMicrophone_text"));
+        EXPECT_FALSE(isShown("btnSettings"));
+        app->tap("btnOK");
+        EXPECT_EQ(Driver::screen(), "ActivitySelectionView");
+    }
+    EXPECT_EQ(app->machine().device().settingsOpened, 0);
 }
 
 TEST_F(PopUpsTest, OnIosARefusedMicrophoneIsExplainedAtEveryAttempt) {

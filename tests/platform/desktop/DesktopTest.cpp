@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QRasterWindow>
 #include <csignal>
 #include <fstream>
 
@@ -10,6 +13,7 @@
 #include "platform/desktop/StageShape.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/EditableField.h"
+#include "support/Folders.h"
 #include "support/RuntimeTest.h"
 #include "window/VirtualScreen.h"
 
@@ -72,6 +76,7 @@ protected:
         std::string name;
         std::function<void()> act;
         std::function<bool()> done;
+        Seconds patience = 20s;
     };
 
     void SetUp() override {
@@ -92,7 +97,7 @@ protected:
             if (step.done()) {
                 ++stepsDone;
                 begun.reset();
-            } else if (now() - *begun > 30s) {
+            } else if (now() - *begun > step.patience) {
                 ADD_FAILURE() << "Nothing came of: " << step.name;
                 Runtime::current().exit();
             }
@@ -163,6 +168,49 @@ TEST_P(RealWindowTest, AStillOrCreepingScreenRunsTwoFramesAtEachWakeAndAChanging
     EXPECT_LE(wakes(times[0]), counted * 2 / 3);
     EXPECT_LE(wakes(times[1]), counted * 2 / 3);
     EXPECT_GE(wakes(times[2]), counted * 3 / 4);
+}
+
+// Without a window manager, the window that was shown last covers the others.
+class CoveringWindow : public QRasterWindow {
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect({}, size()), Qt::blue); }
+};
+
+TEST_P(RealWindowTest, ASecondLaunchBringsTheRunningWindowToTheFront) {
+    static constexpr Color green = 0x00FF00;
+    static constexpr Color blue = 0x0000FF;
+    // Both belong to the running Qt.
+    std::optional<CoveringWindow> cover;
+    std::optional<QProcess> second;
+    std::string secondEnded;
+    runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
+        stage().add<Shape>()->beginFill(green).drawRect({0, 0, 2000, 2000});
+        const auto middle = [this] { return screen.colorAt(200, 150); };
+        const auto hide = [&] {
+            cover.emplace();
+            cover->setGeometry(QGuiApplication::topLevelWindows().front()->geometry());
+            cover->show();
+        };
+        const auto launch = [&] {
+            second.emplace();
+            second->start((programFolder() / "kivozam-spanish").c_str(), QStringList());
+        };
+        const auto end = [&] {
+            const bool well = second->exitStatus() == QProcess::NormalExit && second->exitCode() == 0;
+            secondEnded = well ? "well" : second->readAllStandardError().toStdString();
+            cover.reset();
+            second.reset();
+            Runtime::current().exit();
+        };
+        perform({
+            {"first picture", [] {}, [middle] { return middle() == green; }},
+            {"covered", hide, [middle] { return middle() == blue; }},
+            {"second launch", launch, [&] { return second->state() == QProcess::NotRunning; }},
+            {"in front", [] {}, [middle] { return middle() == green; }, 2s},
+            {"end", end, [] { return true; }},
+        });
+    });
+    EXPECT_EQ(secondEnded, "well");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),

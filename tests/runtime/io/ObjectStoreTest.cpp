@@ -1,15 +1,15 @@
 #include "runtime/io/ObjectStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 #include "runtime/core/Random.h"
 #include "support/FaultyFiles.h"
+#include "support/HelperProgram.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -110,29 +110,44 @@ TEST_F(ObjectStoreTest, ASecondInstanceNeverOverwritesTheFirst) {
     EXPECT_EQ(open().take("count"), 2);
 }
 
+// A count that processes share through a file that each of them maps.
+class SharedCount {
+public:
+    explicit SharedCount(const fs::path& path) {
+        const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || ::ftruncate(file, sizeof(int)) != 0) throw std::runtime_error("No count");
+        place = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        ::close(file);
+        if (place == MAP_FAILED) throw std::runtime_error("No count");
+    }
+    ~SharedCount() { ::munmap(place, sizeof(int)); }
+    SharedCount(const SharedCount&) = delete;
+    SharedCount& operator=(const SharedCount&) = delete;
+
+    [[nodiscard]] std::atomic_ref<int> value() const { return std::atomic_ref(*static_cast<int*>(place)); }
+
+private:
+    void* place;
+};
+
+// Each saver is a small program of its own, which saves the same store in the same folder.
 TEST_F(ObjectStoreTest, BeingKilledWhileSavingLosesNoCompletedSave) {
-    void* shared = ::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    const std::atomic_ref completed(*static_cast<int*>(shared));
+    const fs::path countFile = machine.dataHome() / "completed";
+    const SharedCount count(countFile);
+    const std::atomic_ref completed = count.value();
+    const std::vector<std::string> saver{"kivozam-saver", machine.dataHome().string(), countFile.string()};
+    // Each waits ready for its go while the one before it saves.
+    auto next = std::make_unique<HelperProgram>(saver);
     for (int round = 0; round < 200; ++round) {
+        const auto running = std::exchange(next, std::make_unique<HelperProgram>(saver));
         const int before = completed;
-        const pid_t saver = ::fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            [&]() noexcept {
-                ObjectStore store = open();
-                std::string ballast(50002, 'x');
-                ballast.front() = ballast.back() = '"';
-                store.set("ballast", std::move(ballast));
-                for (;; ++completed) save(store, completed + 1);
-            }();
-        }
+        running->write("g");
         while (completed == before) {
-            ASSERT_EQ(::waitpid(saver, nullptr, WNOHANG), 0) << "the saver died by itself";
+            ASSERT_FALSE(running->hasEnded()) << "the saver died by itself";
             std::this_thread::sleep_for(100us);
         }
         std::this_thread::sleep_for(Random::fraction() * 3ms);
-        ::kill(saver, SIGKILL);
-        ::waitpid(saver, nullptr, 0);
+        running->kill();
 
         ObjectStore store = open();
         ASSERT_THAT(store.problems(), testing::IsEmpty());

@@ -1,6 +1,7 @@
 #include "app/view/parentsareaportrait/ParentsAreaPortraitView.h"
 
 #include "app/model/dataschemes/UserData.h"
+#include "app/utils/AndroidHelper.h"
 #include "app/utils/global.h"
 #include "app/view/parentsareaportrait/PAreaAide.h"
 #include "app/view/parentsareaportrait/PAreaEnfants.h"
@@ -12,6 +13,8 @@ namespace kz {
 ParentsAreaPortraitView::ParentsAreaPortraitView()
     : PopupFormHost(popups), header(overlay->add<NavHeader>()), tabNavigator(overlay->add<TabNavigator>(navigator)) {
     header->onBack.add(this, [this] { onClose.dispatch(); });
+    // Also while a pop-up that cannot be closed covers the header, as the log-in form does after a log-out.
+    AndroidHelper::instance().onBackAndroid(this).addOnce(this, [this] { onClose.dispatch(); });
 
     const auto titled = [](const std::string& key) { return NavParams{global::getText("ParentsSection." + key)}; };
     navigator.setRoute<PAreaParents>("parents/parents", titled("account_title"));

@@ -1,6 +1,7 @@
 #include "platform/backends/pulse/PulseSpeakers.h"
 
 #include <pulse/pulseaudio.h>
+#include <thread>
 #include <vector>
 
 namespace kz {
@@ -11,6 +12,8 @@ constexpr int channels = 2;
 // where Qt's sink woke two threads 75 times. Of the rest of the latency, the server keeps half, 10 ms, in the device;
 // the larger the ask, the smaller that part and the more often the server itself wakes.
 constexpr auto askedEvery = std::chrono::milliseconds(30);
+// A server on the same machine answers at once, or not at all.
+constexpr auto longestProbe = std::chrono::seconds(2);
 
 std::uint32_t bytesFor(std::chrono::microseconds time) {
     const auto frames = static_cast<std::size_t>(time.count()) * soundRate / 1'000'000;
@@ -52,6 +55,27 @@ public:
             }
         }
         pa_threaded_mainloop_unlock(loop);
+    }
+
+    // A connection of its own, which is given up on after a short while.
+    [[nodiscard]] bool isHeard() const override {
+        pa_mainloop* const waiting = pa_mainloop_new();
+        pa_context* const probe = pa_context_new(pa_mainloop_get_api(waiting), "Kivo Zam");
+        bool answered = false;
+        if (probe && pa_context_connect(probe, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            const auto limit = std::chrono::steady_clock::now() + longestProbe;
+            for (pa_context_state_t state = PA_CONTEXT_CONNECTING;
+                 PA_CONTEXT_IS_GOOD(state) && state != PA_CONTEXT_READY && std::chrono::steady_clock::now() < limit;
+                 state = pa_context_get_state(probe)) {
+                pa_mainloop_iterate(waiting, 0, nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            answered = pa_context_get_state(probe) == PA_CONTEXT_READY;
+            pa_context_disconnect(probe);
+        }
+        if (probe) pa_context_unref(probe);
+        pa_mainloop_free(waiting);
+        return answered;
     }
 
 private:

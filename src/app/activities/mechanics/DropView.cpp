@@ -36,6 +36,7 @@ void DropView::pickUp(DisplayObject& thing) {
 
 void DropView::drop(DisplayObject& thing) {
     const Ref<DisplayObject> zone = hovered;
+    dropped = thing.stageBounds();
     endDrag();
     drag.putBack();
     if (!takesDrops()) return;

@@ -33,6 +33,8 @@ protected:
     virtual void droppedRight(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedWrong(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedOutside(DisplayObject& /*thing*/) {}
+    // Where the thing was let go, on the stage, before it went back: the place of a wrong drop's mark.
+    [[nodiscard]] Rect droppedAt() const { return dropped; }
 
 private:
     void pickUp(DisplayObject& thing);
@@ -43,6 +45,7 @@ private:
 
     Aim aim;
     Ref<DisplayObject> hovered;
+    Rect dropped;
 };
 
 }  // namespace kz

@@ -119,7 +119,7 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
         after(300ms, [key = target()] { sayWord(key); });
         after(500ms, [] { SoundManager::stopPlaying("fire"); });
     }
-    onGoodAnswer();
+    onGoodAnswer(building);
     withdraw(truck);
     truck->child("animation").gotoAndPlay("stopFire");
     after(1s, [saved = std::exchange(currentBuilding, nullptr)] {

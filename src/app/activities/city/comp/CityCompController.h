@@ -44,7 +44,7 @@ private:
     void letGo() override;
     void hoverChanged(DisplayObject& building, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& building) override;
-    void droppedWrong(DisplayObject&, DisplayObject&) override { onWrongAnswer(); }
+    void droppedWrong(DisplayObject&, DisplayObject&) override { onWrongAnswer(droppedAt()); }
 
     Ref<MovieClip> truck;
     // The target's building, until its fire is out or it has burned down.

@@ -20,6 +20,7 @@ public:
     ToysExpView() : WalkingView(toysWalk) { startSounds(0.2, {"drop", "wrongGift"}); }
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentItem ? *currentItem : *ui; }
     Ref<MovieClip> makeItem(const std::string& key) override {
         auto clip = getClip("sign");
         MovieClip& sign = clip->child("sign");

@@ -100,10 +100,10 @@ void WinterClothesCompView::throwBall() {
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
     if (!isWanted(index)) {
-        onWrongAnswer(600ms);
+        onWrongAnswer(struck, 600ms);
         return after(400ms, [&struck] { struck.child("face").gotoAndPlay(2); });
     }
-    onGoodAnswer(500ms);
+    onGoodAnswer(struck, 500ms);
     tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));

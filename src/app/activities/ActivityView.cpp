@@ -25,7 +25,7 @@ constexpr Seconds goodAnswerDelay = 500ms;
 // A mark pops up, waits and fades: it is gone before a second is out.
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
-constexpr double gazeReach = 9;
+constexpr double gazeReach = 14;
 
 // The shown objects of one of these names, not looking inside them.
 void collectShown(const DisplayObject& object, std::initializer_list<std::string_view> names,
@@ -44,8 +44,9 @@ Point markPlace(Rect thing, double width, double height, const std::vector<Rect>
     const auto boxAt = [&](Point at) { return Rect{at.x - width / 2, at.y - height / 2, width, height}; };
     const auto fits = [&](Point at) {
         const Rect box = boxAt(at);
-        return screen.intersected(box) == box &&
-               std::ranges::none_of(heads, [&](const Rect& head) { return head.intersects(box); });
+        const bool onScreen =
+            box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() && box.bottom() <= screen.bottom();
+        return onScreen && std::ranges::none_of(heads, [&](const Rect& head) { return head.intersects(box); });
     };
     if (fits(wanted)) return wanted;
     std::vector<Point> places;
@@ -199,14 +200,14 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     collectShown(*activityView, {"head", "face"}, found);
     std::vector<Rect> heads;
     for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
+    marks->addChild(mark);
     // A glow may spill over a little: the mark is its middle.
-    const Rect size = mark->localBounds();
+    const Rect size = mark->stageBounds();
     const Size stage = Runtime::current().stage().size();
     const Rect screen{0, 0, static_cast<double>(stage.width), static_cast<double>(stage.height)};
     const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, heads, screen));
     mark->setPosition(at);
     mark->setScale(0.6);
-    marks->addChild(mark);
     tween(mark, markPops)
         .scale(1)
         .ease(Ease::backOut)

@@ -38,8 +38,10 @@ void collectShown(const DisplayObject& object, std::initializer_list<std::string
 }
 
 // Where a mark of that size goes for an answered thing: on its upper right quarter, unless that touches a head; then
-// beside the head, at the nearest place that touches none and stays on the screen.
-Point markPlace(Rect thing, double width, double height, const std::vector<Rect>& heads, Rect screen) {
+// beside the head, at the nearest place that touches none and stays on the screen. Heads are given a margin, as a
+// character may still be moving.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads, Rect screen) {
+    for (Rect& head : heads) head = head.grown(std::max(width, height) / 4);
     const Point wanted{thing.x + thing.width * 0.75, thing.y + thing.height * 0.25};
     const auto boxAt = [&](Point at) { return Rect{at.x - width / 2, at.y - height / 2, width, height}; };
     const auto fits = [&](Point at) {
@@ -220,6 +222,11 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
 
 void ActivityView::lookAt(Rect thing) {
     if (thing.isEmpty()) return;
+    // After the frame, so that a reaction which the answer starts has put its own eyes in place.
+    later([this, thing] { turnEyes(thing); });
+}
+
+void ActivityView::turnEyes(Rect thing) {
     std::vector<const DisplayObject*> gazes;
     collectShown(*activityView, {"gaze"}, gazes);
     for (const DisplayObject* found : gazes) {

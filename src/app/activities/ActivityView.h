@@ -98,6 +98,7 @@ private:
     void showGoodAnswer(const std::string& word, Rect answered);
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
+    void turnEyes(Rect thing);
 
     // The listeners that outlast play.
     Owner framework;

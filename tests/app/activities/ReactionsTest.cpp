@@ -1,0 +1,167 @@
+#include "app/activities/ActivityController.h"
+#include "catalogue/Catalogue.h"
+#include "players/Players.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/BitmapData.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+struct Game {
+    std::string theme;
+    std::string type;
+};
+
+std::vector<Game> finishedGames() {
+    std::vector<Game> games;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const char* type : {"comp", "exp"}) games.push_back({theme.key, type});
+    }
+    return games;
+}
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.theme << '_' << game.type;
+}
+
+// The names that scenes give a character's glad and sorry reactions.
+constexpr std::pair<const char*, const char*> reactions[] = {
+    {"goodAnswer", "wrongAnswer"}, {"happy", "sad"},     {"happy", "unhappy"},
+    {"cookPizza", "dropPizza"},    {"kiss", "notHappy"},
+};
+
+// The shown objects of these names in a tree, not looking inside them.
+void collect(const DisplayObject& object, std::initializer_list<std::string_view> names,
+             std::vector<const DisplayObject*>& found) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collect(*child, names, found);
+    }
+}
+
+// Their boxes in the space of `space`, or on the stage without one.
+std::vector<Rect> boxes(const DisplayObject& within, std::initializer_list<std::string_view> names,
+                        const DisplayObject* space = nullptr) {
+    std::vector<const DisplayObject*> found;
+    collect(within, names, found);
+    std::vector<Rect> result;
+    for (const DisplayObject* object : found) {
+        result.push_back(space ? object->boundsIn(*space) : object->stageBounds());
+    }
+    return result;
+}
+
+void collectClips(const Ref<DisplayObject>& object, std::vector<Ref<MovieClip>>& clips) {
+    if (auto clip = object.as<MovieClip>()) clips.push_back(clip);
+    if (auto sprite = object.as<Sprite>()) {
+        for (const auto& child : sprite->children()) collectClips(child, clips);
+    }
+}
+
+// The share of the pixels of `box` that the two drawings of the clip colour differently.
+double differenceIn(const Ref<MovieClip>& clip, const char* one, const char* other, Rect box) {
+    std::vector<BitmapData> drawings;
+    for (const char* label : {one, other}) {
+        clip->gotoAndStop(label);
+        BitmapData drawing(static_cast<int>(box.width) + 1, static_cast<int>(box.height) + 1);
+        drawing.draw(clip, Matrix::translation({-box.x, -box.y}));
+        drawings.push_back(drawing);
+    }
+    int differing = 0;
+    for (int y = 0; y < drawings[0].height(); ++y) {
+        for (int x = 0; x < drawings[0].width(); ++x) differing += drawings[0].pixel(x, y) != drawings[1].pixel(x, y);
+    }
+    return static_cast<double>(differing) / (drawings[0].width() * drawings[0].height());
+}
+
+class ReactionsTest : public AppTest, public testing::WithParamInterface<Game> {
+protected:
+    ActivityView& start() {
+        launch({.machine = {.edition = "english"}});
+        startGame(*app, GetParam().theme, GetParam().type, 1);
+        return *runningGame()->aview;
+    }
+};
+
+// A character that reacts is glad at a good answer and sorry at a wrong one: the two show another face. Every one
+// has a head that marks keep off.
+TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
+    ActivityView& view = start();
+    std::vector<Ref<MovieClip>> clips;
+    collectClips(view.ui, clips);
+    for (const auto& clip : clips) {
+        for (const auto& [glad, sorry] : reactions) {
+            if (!clip->hasLabel(glad) || !clip->hasLabel(sorry)) continue;
+            SCOPED_TRACE(clip->path() + " " + glad + "/" + sorry);
+            const int rest = clip->currentFrame();
+            std::vector<Rect> heads;
+            for (const char* label : {glad, sorry}) {
+                clip->gotoAndStop(label);
+                const auto shown = boxes(*clip, {"head", "face"}, clip.get());
+                EXPECT_FALSE(shown.empty()) << "no head at " << label;
+                heads.insert(heads.end(), shown.begin(), shown.end());
+            }
+            Rect region;
+            for (const Rect& head : heads) region = region.united(head);
+            if (!region.isEmpty()) {
+                EXPECT_GT(differenceIn(clip, glad, sorry, region), 0.02);
+            }
+            clip->gotoAndStop(rest);
+        }
+    }
+    // A memory game plays these itself, so its scene must have them.
+    if (GetParam().theme == "sports" || GetParam().theme == "colors") {
+        if (GetParam().type == "comp") {
+            for (const char* label : {"goodAnswer", "wrongAnswer"})
+                EXPECT_TRUE(view.ui->child("character").hasLabel(label));
+        }
+    }
+}
+
+// Marks land beside heads and faces, never on them, and are gone within a second; the scene's eyes turn to what
+// happens.
+TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
+    ActivityView& view = start();
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    std::map<const DisplayObject*, Seconds> seen;
+    bool looked = false;
+    int shown = 0;
+    const auto inspect = [&] {
+        // A mark that is gone may leave its address to the next one.
+        std::erase_if(seen, [&](const auto& entry) {
+            return std::ranges::none_of(marks.children(), [&](const auto& mark) { return mark.get() == entry.first; });
+        });
+        for (const auto& mark : marks.children()) {
+            const auto [place, fresh] = seen.try_emplace(mark.get(), now());
+            EXPECT_LT(now() - place->second, 1s);
+            if (!fresh) continue;
+            ++shown;
+            const Rect box = mark->stageBounds();
+            const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
+                              box.height / 2};
+            for (const Rect& head : boxes(*view.activityView, {"head", "face"})) {
+                EXPECT_FALSE(head.intersects(middle))
+                    << "a mark on a face, " << shown << " marks in: " << middle.x << "," << middle.y << " "
+                    << middle.width << "x" << middle.height << " on " << head.x << "," << head.y << " " << head.width
+                    << "x" << head.height;
+            }
+        }
+        std::vector<const DisplayObject*> gazes;
+        collect(*view.activityView, {"gaze"}, gazes);
+        looked = looked || std::ranges::any_of(gazes, [](const DisplayObject* gaze) { return gaze->x != 0; });
+    };
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, inspect);
+    play(*app, Skill::wrong, 15s);
+    play(*app, Skill::perfect, 15s);
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ReactionsTest, testing::ValuesIn(finishedGames()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kz

@@ -25,7 +25,7 @@ constexpr Seconds goodAnswerDelay = 500ms;
 // A mark pops up, waits and fades: it is gone before a second is out.
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
-constexpr double gazeReach = 14;
+constexpr double gazeReach = 16;
 
 // The shown objects of one of these names, not looking inside them.
 void collectShown(const DisplayObject& object, std::initializer_list<std::string_view> names,

@@ -22,7 +22,7 @@ namespace kz {
 namespace {
 
 constexpr Seconds goodAnswerDelay = 500ms;
-// A mark pops up, waits and fades: it is gone before a second is out.
+// A mark shows, then fades as it rises: it is gone before a second is out.
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
@@ -209,10 +209,10 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     const Rect screen{0, 0, static_cast<double>(stage.width), static_cast<double>(stage.height)};
     const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, heads, screen));
     mark->setPosition(at);
-    mark->setScale(0.6);
+    // It fades in rather than growing, as a picture drawn at a new size each frame costs more than one moved.
+    mark->alpha = 0;
     tween(mark, markPops)
-        .scale(1)
-        .ease(Ease::backOut)
+        .alpha(1)
         .next(markFades)
         .alpha(0)
         .y(at.y - ResolutionTools::posY(24))

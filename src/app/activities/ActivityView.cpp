@@ -28,11 +28,11 @@ constexpr Seconds markPops = 150ms, markFades = 550ms;
 constexpr double gazeReach = 16;
 
 // The shown objects of one of these names, not looking inside them.
-void collectShown(const DisplayObject& object, std::initializer_list<std::string_view> names,
-                  std::vector<const DisplayObject*>& found) {
+void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
+                  std::vector<DisplayObject*>& found) {
     if (!object.visible || object.alpha <= 0) return;
     if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
         for (const auto& child : sprite->children()) collectShown(*child, names, found);
     }
 }
@@ -198,9 +198,10 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     lookAt(answered);
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
     mark->setTouchEnabled(false);
-    std::vector<const DisplayObject*> found;
+    std::vector<DisplayObject*> found;
     collectShown(*activityView, {"head", "face"}, found);
     std::vector<Rect> heads;
+    heads.reserve(found.size());
     for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
     marks->addChild(mark);
     // A glow may spill over a little: the mark is its middle.
@@ -227,10 +228,10 @@ void ActivityView::lookAt(Rect thing) {
 }
 
 void ActivityView::turnEyes(Rect thing) {
-    std::vector<const DisplayObject*> gazes;
+    std::vector<DisplayObject*> gazes;
     collectShown(*activityView, {"gaze"}, gazes);
-    for (const DisplayObject* found : gazes) {
-        auto& gaze = const_cast<DisplayObject&>(*found);
+    for (DisplayObject* found : gazes) {
+        DisplayObject& gaze = *found;
         const Sprite* head = gaze.parent();
         if (!head) continue;
         // From the middle of the eyes at rest, in the space that they move in.

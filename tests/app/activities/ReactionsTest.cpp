@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "app/activities/ActivityController.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -48,6 +51,7 @@ std::vector<Rect> boxes(const DisplayObject& within, std::initializer_list<std::
     std::vector<const DisplayObject*> found;
     collect(within, names, found);
     std::vector<Rect> result;
+    result.reserve(found.size());
     for (const DisplayObject* object : found) {
         result.push_back(space ? object->boundsIn(*space) : object->stageBounds());
     }

@@ -38,7 +38,7 @@ void collectShown(DisplayObject& object, std::initializer_list<std::string_view>
 }
 
 // Where a mark of that size goes for an answered thing: on its upper right quarter, unless that touches a head; then
-// beside the head, at the nearest place that touches none and stays on the screen. Heads are given a margin, as a
+// next to the head, at the nearest place that touches none and stays on the screen. Heads are given a margin, as a
 // character may still be moving.
 Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads, Rect screen) {
     for (Rect& head : heads) head = head.grown(std::max(width, height) / 4);
@@ -51,17 +51,20 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads
         return onScreen && std::ranges::none_of(heads, [&](const Rect& head) { return head.intersects(box); });
     };
     if (fits(wanted)) return wanted;
-    std::vector<Point> places;
+    // Below or above a head first: characters walk and are dragged sideways, into a mark beside them.
+    std::vector<Point> under, beside;
     for (const Rect& head : heads) {
-        places.push_back({head.x - width / 2 - 1, wanted.y});
-        places.push_back({head.right() + width / 2 + 1, wanted.y});
-        places.push_back({wanted.x, head.bottom() + height / 2 + 1});
-        places.push_back({wanted.x, head.y - height / 2 - 1});
+        under.push_back({wanted.x, head.bottom() + height / 2 + 1});
+        under.push_back({wanted.x, head.y - height / 2 - 1});
+        beside.push_back({head.x - width / 2 - 1, wanted.y});
+        beside.push_back({head.right() + width / 2 + 1, wanted.y});
     }
     const auto distance = [&](Point at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
-    std::erase_if(places, [&](Point at) { return !fits(at); });
-    if (places.empty()) return wanted;
-    return *std::ranges::min_element(places, {}, distance);
+    for (std::vector<Point>* places : {&under, &beside}) {
+        std::erase_if(*places, [&](Point at) { return !fits(at); });
+        if (!places->empty()) return *std::ranges::min_element(*places, {}, distance);
+    }
+    return wanted;
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.

@@ -52,7 +52,8 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads
     };
     if (fits(wanted)) return wanted;
     // Below or above a head first: characters walk and are dragged sideways, into a mark beside them.
-    std::vector<Point> under, beside;
+    std::vector<Point> under;
+    std::vector<Point> beside;
     for (const Rect& head : heads) {
         under.push_back({wanted.x, head.bottom() + height / 2 + 1});
         under.push_back({wanted.x, head.y - height / 2 - 1});

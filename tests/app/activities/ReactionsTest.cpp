@@ -65,20 +65,38 @@ void collectClips(const Ref<DisplayObject>& object, std::vector<Ref<MovieClip>>&
     }
 }
 
-// The share of the pixels of `box` that the two drawings of the clip colour differently.
-double differenceIn(const Ref<MovieClip>& clip, const char* one, const char* other, Rect box) {
+void collectGazes(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& gazes) {
+    if (!object->visible || object->alpha <= 0) return;
+    if (object->name == "gaze") return gazes.push_back(object);
+    if (auto sprite = object.as<Sprite>()) {
+        for (const auto& child : sprite->children()) collectGazes(child, gazes);
+    }
+}
+
+// Each face of the clip on that label: its `gaze` drawn alone, on the box of its head.
+std::vector<BitmapData> faces(const Ref<MovieClip>& clip, const char* label) {
+    clip->gotoAndStop(label);
+    std::vector<Ref<DisplayObject>> gazes;
+    collectGazes(clip, gazes);
     std::vector<BitmapData> drawings;
-    for (const char* label : {one, other}) {
-        clip->gotoAndStop(label);
-        BitmapData drawing(static_cast<int>(box.width) + 1, static_cast<int>(box.height) + 1);
-        drawing.draw(clip, Matrix::translation({-box.x, -box.y}));
+    drawings.reserve(gazes.size());
+    for (const auto& gaze : gazes) {
+        const Rect head = gaze->parent()->localBounds();
+        BitmapData drawing(static_cast<int>(head.width) + 1, static_cast<int>(head.height) + 1);
+        drawing.draw(gaze, gaze->matrix().then(Matrix::translation({-head.x, -head.y})));
         drawings.push_back(drawing);
     }
+    return drawings;
+}
+
+// The share of the pixels that two drawings colour differently.
+double difference(const BitmapData& one, const BitmapData& other) {
+    if (one.width() != other.width() || one.height() != other.height()) return 1;
     int differing = 0;
-    for (int y = 0; y < drawings[0].height(); ++y) {
-        for (int x = 0; x < drawings[0].width(); ++x) differing += drawings[0].pixel(x, y) != drawings[1].pixel(x, y);
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) differing += one.pixel(x, y) != other.pixel(x, y);
     }
-    return static_cast<double>(differing) / (drawings[0].width() * drawings[0].height());
+    return static_cast<double>(differing) / (one.width() * one.height());
 }
 
 class ReactionsTest : public AppTest, public testing::WithParamInterface<Game> {
@@ -90,8 +108,8 @@ protected:
     }
 };
 
-// A character that reacts is glad at a good answer and sorry at a wrong one: the two show another face. Every one
-// has a head that marks keep off.
+// A character that reacts is glad at a good answer and sorry at a wrong one: each of its faces (the `gaze`, drawn
+// alone, so that raised arms do not count) differs between the two. Every one has a head that marks keep off.
 TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
     ActivityView& view = start();
     std::vector<Ref<MovieClip>> clips;
@@ -101,17 +119,16 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
             if (!clip->hasLabel(glad) || !clip->hasLabel(sorry)) continue;
             SCOPED_TRACE(clip->path() + " " + glad + "/" + sorry);
             const int rest = clip->currentFrame();
-            std::vector<Rect> heads;
             for (const char* label : {glad, sorry}) {
                 clip->gotoAndStop(label);
-                const auto shown = boxes(*clip, {"head", "face"}, clip.get());
-                EXPECT_FALSE(shown.empty()) << "no head at " << label;
-                heads.insert(heads.end(), shown.begin(), shown.end());
+                EXPECT_FALSE(boxes(*clip, {"head", "face"}).empty()) << "no head at " << label;
             }
-            Rect region;
-            for (const Rect& head : heads) region = region.united(head);
-            if (!region.isEmpty()) {
-                EXPECT_GT(differenceIn(clip, glad, sorry, region), 0.02);
+            const auto gladFaces = faces(clip, glad);
+            const auto sorryFaces = faces(clip, sorry);
+            EXPECT_FALSE(gladFaces.empty()) << "no gaze, so no face to read";
+            ASSERT_EQ(gladFaces.size(), sorryFaces.size());
+            for (std::size_t face = 0; face < gladFaces.size(); ++face) {
+                EXPECT_GT(difference(gladFaces[face], sorryFaces[face]), 0.02) << "face " << face;
             }
             clip->gotoAndStop(rest);
         }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/MemoryGame.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
@@ -134,11 +135,25 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
         }
     }
     // A memory game plays these itself, so its scene must have them.
-    if (GetParam().theme == "sports" || GetParam().theme == "colors") {
-        if (GetParam().type == "comp") {
-            for (const char* label : {"goodAnswer", "wrongAnswer"})
-                EXPECT_TRUE(view.ui->child("character").hasLabel(label));
+    if (dynamic_cast<MemoryView*>(&view)) {
+        for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+            EXPECT_TRUE(view.ui->child("character").hasLabel(label));
         }
+    }
+}
+
+// Memory cards lie on the table of the scene, large enough for a finger.
+TEST_P(ReactionsTest, MemoryCardsLieOnTheTable) {
+    ActivityView& view = start();
+    if (!dynamic_cast<MemoryView*>(&view)) GTEST_SKIP() << "not a memory game";
+    const Rect surface = view.ui->child("board.surface").stageBounds();
+    const auto cards = Driver::findAll<MemoryCard>(view.ui);
+    EXPECT_EQ(cards.size(), 12U);
+    for (const auto& card : cards) {
+        const Rect box = card->stageBounds();
+        EXPECT_TRUE(surface.contains(box.topLeft()) && surface.contains({box.right() - 1, box.bottom() - 1}))
+            << card->name << " off the table";
+        EXPECT_GE(std::min(box.width, box.height), 80) << card->name;
     }
 }
 

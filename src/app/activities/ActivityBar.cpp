@@ -6,7 +6,6 @@
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
-#include "app/view/interfaces/AnswerMark.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -53,10 +52,6 @@ void ActivityBar::showTime(const std::string& seconds) {
 
 void ActivityBar::showScore(int goodAnswers) {
     ui->textField("timeScoreInterface.score").setText(std::to_string(goodAnswers));
-}
-
-void ActivityBar::showFeedback(const std::string& clipName) {
-    floatAnswerMark(*this, global::getMCInterface(clipName), pointer());
 }
 
 void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {

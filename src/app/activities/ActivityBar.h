@@ -12,8 +12,6 @@ public:
 
     void showTime(const std::string& seconds);
     void showScore(int goodAnswers);
-    // A tick or a cross that rises from the pointer and fades.
-    void showFeedback(const std::string& clipName);
     // Hangs a hint under the word-book button.
     void addHint(const Ref<DisplayObject>& bubble);
     // Does nothing while the pop-up is open.

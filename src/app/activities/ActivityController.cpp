@@ -34,8 +34,8 @@ void ActivityController::startActivity() {
     amodel->startStopWatch();
     startDisplayingItems();
     // After the game's own listeners, so that it reacts to an answer before the shared feedback does.
-    amodel->onGoodAnswer.add(this, [this] { aview->onGoodAnswer(); });
-    amodel->onWrongAnswer.add(this, [this] { aview->onWrongAnswer(); });
+    amodel->onGoodAnswer.add(this, [this] { aview->onGoodAnswer(aview->presented()); });
+    amodel->onWrongAnswer.add(this, [this] { aview->onWrongAnswer(aview->presented()); });
 }
 
 void ActivityController::pauseInBackground() {

@@ -1,5 +1,8 @@
 #include "app/activities/ActivityView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/activities/ActivityBar.h"
 #include "app/activities/KivoBubble.h"
 #include "app/assets/SWFAssetsManager.h"
@@ -12,11 +15,58 @@
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
 
 constexpr Seconds goodAnswerDelay = 500ms;
+// A mark shows, then fades as it rises: it is gone before a second is out.
+constexpr Seconds markPops = 150ms, markFades = 550ms;
+// How far eyes turn toward what they look at, in design units of the head.
+constexpr double gazeReach = 16;
+
+// The shown objects of one of these names, not looking inside them.
+void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
+                  std::vector<DisplayObject*>& found) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collectShown(*child, names, found);
+    }
+}
+
+// Where a mark of that size goes for an answered thing: on its upper right quarter, unless that touches a head; then
+// next to the head, at the nearest place that touches none and stays on the screen. Heads are given a margin, as a
+// character may still be moving.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads, Rect screen) {
+    for (Rect& head : heads) head = head.grown(std::max(width, height) / 4);
+    const Point wanted{thing.x + thing.width * 0.75, thing.y + thing.height * 0.25};
+    const auto boxAt = [&](Point at) { return Rect{at.x - width / 2, at.y - height / 2, width, height}; };
+    const auto fits = [&](Point at) {
+        const Rect box = boxAt(at);
+        const bool onScreen =
+            box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() && box.bottom() <= screen.bottom();
+        return onScreen && std::ranges::none_of(heads, [&](const Rect& head) { return head.intersects(box); });
+    };
+    if (fits(wanted)) return wanted;
+    // Below or above a head first: characters walk and are dragged sideways, into a mark beside them.
+    std::vector<Point> under;
+    std::vector<Point> beside;
+    for (const Rect& head : heads) {
+        under.push_back({wanted.x, head.bottom() + height / 2 + 1});
+        under.push_back({wanted.x, head.y - height / 2 - 1});
+        beside.push_back({head.x - width / 2 - 1, wanted.y});
+        beside.push_back({head.right() + width / 2 + 1, wanted.y});
+    }
+    const auto distance = [&](Point at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
+    for (std::vector<Point>* places : {&under, &beside}) {
+        std::erase_if(*places, [&](Point at) { return !fits(at); });
+        if (!places->empty()) return *std::ranges::min_element(*places, {}, distance);
+    }
+    return wanted;
+}
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
 void bookUnder(const std::string& word, void (*count)()) {
@@ -40,6 +90,7 @@ ActivityView::ActivityView()
       activityView(add<Sprite>()),
       activityInterface(add<Sprite>()),
       ui(getClip("decor")),
+      marks(make<Sprite>()),
       countDown(global::getMCInterface("Countdown")) {
     activityView->name = "activityView";
     activityView->setTouchEnabled(false);
@@ -47,6 +98,9 @@ ActivityView::ActivityView()
     ui->name = "decor";
     addToView(ui);
     activityInterface->addChild(wideScreenBackdrop());
+    marks->name = "marks";
+    marks->setTouchEnabled(false);
+    activityInterface->addChild(marks);
     activityInterface->addChild(countDown);
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
@@ -107,41 +161,91 @@ void ActivityView::updateStopWatch(const std::string& remainingTime) {
     interfaceUI->showTime(remainingTime);
 }
 
-void ActivityView::onGoodAnswer(Seconds delay) {
+void ActivityView::onGoodAnswer(Rect answered, Seconds delay) {
     if (!isPlaying()) return;
     currentTarget.clear();
     stopTimers.dispatch();
     disposeKivoBubble();
     const std::string word = AccountManager::currentWord;
-    if (delay > 0s) return after(delay, [this, word] { showGoodAnswer(word); });
+    if (delay > 0s) return after(delay, [this, word, answered] { showGoodAnswer(word, answered); });
     delayedWrongAnswers.cancelAll();
-    showGoodAnswer(word);
+    showGoodAnswer(word, answered);
 }
 
-void ActivityView::showGoodAnswer(const std::string& word) {
+void ActivityView::showGoodAnswer(const std::string& word, Rect answered) {
     bookUnder(word, AccountManager::incrementWordValidScore);
     interfaceUI->showScore(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers());
     SoundManager::play(SoundManager::goodAnswerSound);
-    interfaceUI->showFeedback("GoodAnswerUI");
+    showMark("GoodAnswerUI", answered);
     // Every good answer is reported exactly once, however fast the next one follows.
     if (isTweening(nextGoodAnswer)) goodAnswer.dispatch();
     delayedCall(
         nextGoodAnswer, goodAnswerDelay, [this] { goodAnswer.dispatch(); }, Replace::all);
 }
 
-void ActivityView::onWrongAnswer(Seconds delay) {
+void ActivityView::onWrongAnswer(Rect answered, Seconds delay) {
     if (!isPlaying()) return;
     const std::string word = AccountManager::currentWord;
-    if (delay <= 0s) return showWrongAnswer(word);
-    delayedWrongAnswers.after(delay, [this, word] { showWrongAnswer(word); });
+    if (delay <= 0s) return showWrongAnswer(word, answered);
+    delayedWrongAnswers.after(delay, [this, word, answered] { showWrongAnswer(word, answered); });
 }
 
-void ActivityView::showWrongAnswer(const std::string& word) {
+void ActivityView::showWrongAnswer(const std::string& word, Rect answered) {
     wrongAnswer.dispatch();
     if (level > 1) bookUnder(word, AccountManager::incrementWordErrorScore);
-    if (!isListeningGame) return;
-    interfaceUI->showFeedback("WrongAnswerUI");
+    if (!isListeningGame) return lookAt(answered);
+    showMark("WrongAnswerUI", answered);
     SoundManager::play(SoundManager::wrongAnswerSound);
+}
+
+void ActivityView::showMark(const std::string& clipName, Rect answered) {
+    lookAt(answered);
+    const Ref<MovieClip> mark = global::getMCInterface(clipName);
+    mark->setTouchEnabled(false);
+    std::vector<DisplayObject*> found;
+    collectShown(*activityView, {"head", "face"}, found);
+    std::vector<Rect> heads;
+    heads.reserve(found.size());
+    for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
+    marks->addChild(mark);
+    // A glow may spill over a little: the mark is its middle.
+    const Rect size = mark->stageBounds();
+    const Size stage = Runtime::current().stage().size();
+    const Rect screen{0, 0, static_cast<double>(stage.width), static_cast<double>(stage.height)};
+    const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, heads, screen));
+    mark->setPosition(at);
+    // It fades in rather than growing, as a picture drawn at a new size each frame costs more than one moved.
+    mark->alpha = 0;
+    tween(mark, markPops)
+        .alpha(1)
+        .next(markFades)
+        .alpha(0)
+        .y(at.y - ResolutionTools::posY(24))
+        .ease(Ease::quadIn)
+        .then([mark] { mark->removeFromParent(); });
+}
+
+void ActivityView::lookAt(Rect thing) {
+    if (thing.isEmpty()) return;
+    // After the frame, so that a reaction which the answer starts has put its own eyes in place.
+    later([this, thing] { turnEyes(thing); });
+}
+
+void ActivityView::turnEyes(Rect thing) {
+    std::vector<DisplayObject*> gazes;
+    collectShown(*activityView, {"gaze"}, gazes);
+    for (DisplayObject* found : gazes) {
+        DisplayObject& gaze = *found;
+        const Sprite* head = gaze.parent();
+        if (!head) continue;
+        // From the middle of the eyes at rest, in the space that they move in.
+        const Point from = head->globalToLocal(gaze.stageBounds().center()) - Point{gaze.x, gaze.y};
+        const Point toward = head->globalToLocal(thing.center()) - from;
+        const double length = toward.length();
+        if (length < 1) continue;
+        const double reach = ResolutionTools::posX(gazeReach);
+        tween(gaze, 250ms).x(toward.x / length * reach).y(toward.y / length * reach * 0.6).ease(Ease::quadOut);
+    }
 }
 
 void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
@@ -200,6 +304,7 @@ void ActivityView::superFinish() {
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {
         if (owner) owner->close();
     }
+    marks->removeChildren();
     activityView->setTouchEnabled(false);
     SoundManager::stopComputingSound();
     SoundManager::stop("ambiance");

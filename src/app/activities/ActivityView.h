@@ -25,9 +25,19 @@ public:
     virtual void updateNewItem(const std::string& key);
     [[nodiscard]] bool isPlaying() const { return interfaceUI && !isClosed(); }
 
-    // Both count the answer and show the feedback after `delay`, under the word that is current now.
-    void onGoodAnswer(Seconds delay = 0s);
-    virtual void onWrongAnswer(Seconds delay = 0s);
+    // Both count the answer and show the feedback after `delay`, under the word that is current now. Its mark goes
+    // where the answered thing is at the call (a box of the stage), never on what the scene names `head` or `face`, and
+    // is gone within a second; the eyes of the scene turn to it.
+    void onGoodAnswer(Rect answered, Seconds delay = 0s);
+    virtual void onWrongAnswer(Rect answered, Seconds delay = 0s);
+    void onGoodAnswer(const DisplayObject& answered, Seconds delay = 0s) {
+        onGoodAnswer(answered.stageBounds(), delay);
+    }
+    void onWrongAnswer(const DisplayObject& answered, Seconds delay = 0s) {
+        onWrongAnswer(answered.stageBounds(), delay);
+    }
+    // What a speaking game shows to be named, where the mark of a spoken answer goes.
+    [[nodiscard]] virtual const DisplayObject& presented() const { return *ui; }
     void openKivoBubble(const std::string& item, bool forceSound = false);
     void disposeKivoBubble();
     void updateStopWatch(const std::string& remainingTime);
@@ -70,6 +80,9 @@ protected:
     void hideMouth(Seconds showMouthDelay = 0s);
     void showMouth();
 
+    // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
+    void lookAt(Rect thing);
+
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
     // Play is over: for what must be put right on a scene that stays visible under the score screen.
@@ -84,13 +97,17 @@ private:
     friend class EventMouth;
 
     void endCountdown();
-    void showGoodAnswer(const std::string& word);
-    void showWrongAnswer(const std::string& word);
+    void showGoodAnswer(const std::string& word, Rect answered);
+    void showWrongAnswer(const std::string& word, Rect answered);
+    void showMark(const std::string& clipName, Rect answered);
+    void turnEyes(Rect thing);
 
     // The listeners that outlast play.
     Owner framework;
     Owner delayedWrongAnswers;
     Owner nextGoodAnswer;
+    // The answer marks, over the scene and under the bar.
+    const Ref<Sprite> marks;
     Ref<MovieClip> countDown;
     Ref<ActivityBar> interfaceUI;
     Ref<KivoBubble> kivoBubble;

@@ -98,7 +98,7 @@ void CatchingView::catchThings() {
 void CatchingView::catchThing(const Ref<MovieClip>& clip) {
     std::erase(falling, clip);
     const bool good = isWanted(clip->name);
-    good ? onGoodAnswer(feedbackDelay) : onWrongAnswer(feedbackDelay);
+    good ? onGoodAnswer(*clip, feedbackDelay) : onWrongAnswer(*clip, feedbackDelay);
     good ? celebrate(clip->name) : regret();
     tween(clip, level == 1 ? 500ms : 1200ms).alpha(0).then([this, clip, good] {
         removeThing(clip, good && level > 1);

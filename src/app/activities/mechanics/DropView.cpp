@@ -49,7 +49,9 @@ void DropView::pickUp(DisplayObject& thing) {
 void DropView::drop(DisplayObject& thing) {
     const Ref<DisplayObject> zone = hovered;
     // A thing whose stand-in was carried may have left the scene meanwhile, and be held by nothing else.
-    const Ref<DisplayObject> dropped = thing;
+    const Ref<DisplayObject> kept = thing;
+    // Where it was let go: the stand-in's place, when one was carried.
+    dropped = (stand ? *stand : thing).stageBounds();
     endDrag();
     drag.putBack();
     if (!takesDrops()) return;

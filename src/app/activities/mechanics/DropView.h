@@ -39,6 +39,8 @@ protected:
     virtual void droppedRight(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedWrong(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedOutside(DisplayObject& /*thing*/) {}
+    // Where the thing was let go, on the stage, before it went back: the place of a wrong drop's mark.
+    [[nodiscard]] Rect droppedAt() const { return dropped; }
 
 private:
     void pickUp(DisplayObject& thing);
@@ -52,6 +54,7 @@ private:
     // While a stand-in is carried.
     Ref<DisplayObject> stand;
     Ref<DisplayObject> pressed;
+    Rect dropped;
 };
 
 }  // namespace kz

@@ -77,7 +77,7 @@ void FittingView::droppedRight(DisplayObject& thing, DisplayObject&) {
     withdraw(thing);
     thing.removeFromParent();
     SoundManager::play(rules.fitSound);
-    onGoodAnswer();
+    onGoodAnswer(droppedAt());
 }
 
 }  // namespace kz

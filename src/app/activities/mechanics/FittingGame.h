@@ -50,7 +50,7 @@ protected:
 
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& thing, DisplayObject&) override { droppedOutside(thing); }
-    void droppedOutside(DisplayObject&) override { onWrongAnswer(); }
+    void droppedOutside(DisplayObject&) override { onWrongAnswer(droppedAt()); }
 
     Ref<FittedFigure> figure;
     std::vector<std::string> lacking;

@@ -1,5 +1,7 @@
 #include "app/activities/mechanics/MemoryGame.h"
 
+#include <algorithm>
+
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -13,6 +15,9 @@ constexpr int cardsPerRow = 4;
 constexpr double columnGap = 8;
 constexpr int errorsBeforeHint = 2;
 constexpr Seconds faceUpTime = 1s;
+constexpr int rows = 2 * pairsPerSet / cardsPerRow;
+// Between the cards and the edges of the surface, in design units.
+constexpr double surfaceMargin = 12;
 
 }  // namespace
 
@@ -22,11 +27,24 @@ void MemoryModel::createCardSet() {
     newCardSet.dispatch(itemsLeft.drawDistinct(pairsPerSet));
 }
 
-MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(ui->add<Sprite>()) {
+MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(make<Sprite>()) {
     cards->name = "cards";
-    cards->x = ResolutionTools::posX(rules.cardsAt.x);
-    cards->y = ResolutionTools::posY(rules.cardsAt.y);
+    // Over the board, under whatever stands in front of it.
+    ui->addChildAt(cards, ui->indexOf(ui->child("board")) + 1);
+    layCards();
     startSounds(rules.ambianceVolume, {"flipCardSound"});
+}
+
+void MemoryView::layCards() {
+    const Rect card = getClip("card")->localBounds();
+    const double width = cardsPerRow * card.width + (cardsPerRow - 1) * columnGap;
+    const double height = rows * card.height + (rows - 1) * rules.rowGap;
+    const Rect surface = ui->child("board.surface").boundsIn(*ui);
+    const double margin = ResolutionTools::posX(surfaceMargin);
+    const double scale = std::min({1.0, (surface.width - 2 * margin) / width, (surface.height - 2 * margin) / height});
+    cards->setScale(scale);
+    cards->x = surface.center().x - width * scale / 2 - card.x * scale;
+    cards->y = surface.center().y - height * scale / 2 - card.y * scale;
 }
 
 void MemoryView::updateCardSet(const std::vector<std::string>& words) {
@@ -66,11 +84,11 @@ void MemoryView::turnCard(MemoryCard& card) {
 }
 
 void MemoryView::takePair() {
+    onGoodAnswer(*secondCard);
     for (const Ref<MemoryCard>& card : {std::exchange(firstCard, nullptr), std::exchange(secondCard, nullptr)}) {
         card->touchable = false;
         tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
     }
-    onGoodAnswer();
     ui->child("character").gotoAndPlay("goodAnswer");
     if (--pairsLeft == 0) tween(cards, 500ms).delay(500ms).alpha(0).then([this] { allCardsValidated.dispatch(); });
 }
@@ -78,7 +96,7 @@ void MemoryView::takePair() {
 void MemoryView::rejectPair() {
     ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
-    onWrongAnswer();
+    onWrongAnswer(*secondCard);
     ui->child("character").gotoAndPlay("wrongAnswer");
 }
 

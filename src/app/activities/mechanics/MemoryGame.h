@@ -8,12 +8,12 @@
 
 namespace kz {
 
-// What sets one theme's memory game apart.
+// What sets one theme's memory game apart. The cards lie on the decor's `board`, a table or a board of the scene:
+// centred on its child `surface`, and made smaller if they would not fit in it.
 struct MemoryRules {
     // The clip with a frame per word and the frame "sound", without its "<theme>_comp_".
     const char* icons = nullptr;
-    // In design units of the decor.
-    Point cardsAt;
+    // Between rows of cards, in units of the running app.
     double rowGap = 8;
     double ambianceVolume = 1;
 };
@@ -47,6 +47,7 @@ private:
     void takePair();
     void rejectPair();
     void turnBack();
+    void layCards();
 
     MemoryRules rules;
     Ref<Sprite> cards;

@@ -89,10 +89,10 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
     std::erase(waiting, thing);
     const std::string name = thing->name;
     if (!isWanted(name)) {
-        onWrongAnswer();
+        onWrongAnswer(*thing);
         return regret(name);
     }
-    onGoodAnswer();
+    onGoodAnswer(*thing);
     celebrate(name);
     tween(thing, fadeTime).alpha(0).then([this, thing] { leave(thing, true); });
 }

@@ -31,6 +31,9 @@ struct WalkingRules {
 
 // A character walks along a scrolling background to the next thing to name.
 class WalkingView : public ExpView {
+public:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentItem ? *currentItem : *ui; }
+
 protected:
     explicit WalkingView(const WalkingRules& rules) : rules(rules) { asksOnPresenting = !rules.asksOnArrival; }
 

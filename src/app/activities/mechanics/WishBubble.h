@@ -14,6 +14,7 @@ public:
 
     void show(const std::string& key, Seconds delay = 0s);
     void hide() { owner.tween(bubble, 200ms).alpha(0); }
+    [[nodiscard]] const MovieClip& clip() const { return bubble; }
 
 private:
     Owner& owner;

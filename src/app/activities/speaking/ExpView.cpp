@@ -6,6 +6,12 @@
 #include "app/view/tutorials/TutorialSteps.h"
 
 namespace kz {
+namespace {
+
+// About when a presented thing has come to a stop, for the eyes that turn to it.
+constexpr Seconds settles = 700ms;
+
+}  // namespace
 
 ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
     soundTool->visible = false;
@@ -33,6 +39,7 @@ void ExpView::updateNewItem(const std::string& key) {
     currentTarget = key;
     present(key);
     if (asksOnPresenting) askQuestion();
+    after(settles, [this] { lookAt(presented().stageBounds()); });
 }
 
 void ExpView::askQuestion() {
@@ -45,6 +52,11 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
+    lookAt(presented().stageBounds());
+}
+
+void ExpView::onWrongAnswer(Rect, Seconds delay) {
+    ActivityView::onWrongAnswer(soundTool->stageBounds(), delay);
 }
 
 void ExpView::resume() {

@@ -13,6 +13,10 @@ public:
     virtual void celebrate() = 0;
     void onItemSkipped();
     void resume() override;
+    // The thing to be named: the marks of its answers go there, and the scene's eyes follow it.
+    [[nodiscard]] const DisplayObject& presented() const override = 0;
+    // A rejected answer shows only on the speech button, so that is where the scene's eyes turn.
+    void onWrongAnswer(Rect answered, Seconds delay = 0s) override;
 
     // For a game without delays in the table, which asks for the next item itself.
     Signal<> needNewItem;

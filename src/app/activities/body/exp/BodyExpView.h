@@ -11,6 +11,7 @@ public:
     BodyExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentRobot ? *currentRobot : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

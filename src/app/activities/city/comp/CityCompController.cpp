@@ -121,7 +121,7 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
         after(300ms, [key = target()] { sayWord(key); });
         after(500ms, [] { SoundManager::stopPlaying("fire"); });
     }
-    onGoodAnswer();
+    onGoodAnswer(building);
     truck->child("firefighter").gotoAndPlay("goodAnswer");
     withdraw(truck);
     truck->child("animation").gotoAndPlay("stopFire");
@@ -132,7 +132,7 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
 }
 
 void CityCompView::droppedWrong(DisplayObject&, DisplayObject&) {
-    onWrongAnswer();
+    onWrongAnswer(droppedAt());
     truck->child("firefighter").gotoAndPlay("wrongAnswer");
 }
 

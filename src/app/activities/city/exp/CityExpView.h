@@ -13,6 +13,7 @@ public:
     void resume() override;
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentBuilding ? *currentBuilding : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

@@ -6,7 +6,6 @@ namespace kz {
 
 inline constexpr MemoryRules colorsMemory{
     .icons = "monsters",
-    .cardsAt = {340, 240},
     .rowGap = 6,
     .ambianceVolume = 0.5,
 };

@@ -10,6 +10,7 @@ public:
     ColorsExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return painting ? *painting : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

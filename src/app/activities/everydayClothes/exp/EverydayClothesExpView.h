@@ -32,6 +32,7 @@ public:
     void updateModel(const Ref<EverydayClothesModel>& next);
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
     void present(const std::string& key) override { bubble.show(key, 800ms); }
     void celebrate() override;
     void skip() override;

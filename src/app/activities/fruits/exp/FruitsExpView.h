@@ -12,6 +12,7 @@ public:
     FruitsExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return fruitSprite ? *fruitSprite : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

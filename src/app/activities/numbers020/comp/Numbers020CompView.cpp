@@ -148,7 +148,7 @@ void Numbers020CompView::openChest(Chest& chest, bool gold) {
     SoundManager::stopPlaying("boatMove");
     show(chest, gold ? "good" : "bad");
     chest.open = gold || level == 1;
-    gold ? onGoodAnswer(feedbackDelay) : onWrongAnswer(feedbackDelay);
+    gold ? onGoodAnswer(*chest.clip, feedbackDelay) : onWrongAnswer(*chest.clip, feedbackDelay);
 }
 
 void Numbers020CompView::eraseMap() {

@@ -10,6 +10,7 @@ public:
     Numbers020ExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return scale; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

@@ -95,13 +95,13 @@ void PetsCompView::droppedRight(DisplayObject& box, DisplayObject& pet) {
     std::erase(zones, &pet);
     withdraw(box);
     box.removeFromParent();
-    onGoodAnswer(200ms);
+    onGoodAnswer(pet, 200ms);
     SoundManager::play("animalHappySound");
 }
 
 void PetsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     SoundManager::play("animalSadSound");
-    onWrongAnswer();
+    onWrongAnswer(droppedAt());
 }
 
 void PetsCompController::startDisplayingItems() {

@@ -11,6 +11,7 @@ public:
     PetsExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentAnimal ? *currentAnimal : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

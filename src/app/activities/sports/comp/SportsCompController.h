@@ -6,7 +6,6 @@ namespace kz {
 
 inline constexpr MemoryRules sportsMemory{
     .icons = "icon",
-    .cardsAt = {350, 240},
     .ambianceVolume = 0.3,
 };
 

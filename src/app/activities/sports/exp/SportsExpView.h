@@ -10,6 +10,7 @@ public:
     SportsExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return photo; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

@@ -83,7 +83,7 @@ void VegetablesCompView::hoverChanged(DisplayObject&, bool hovered) {
 }
 
 void VegetablesCompView::droppedRight(DisplayObject& jar, DisplayObject&) {
-    onGoodAnswer();
+    onGoodAnswer(droppedAt());
     withdraw(jar);
     jar.removeFromParent();
     // Each topping stays, so the child sees the pizza build up.
@@ -100,7 +100,7 @@ void VegetablesCompView::droppedRight(DisplayObject& jar, DisplayObject&) {
 }
 
 void VegetablesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
-    onWrongAnswer();
+    onWrongAnswer(droppedAt());
     delayedCall(this, 200ms, [this] { cookReacts("notHappy", 1s); });
 }
 

@@ -11,6 +11,7 @@ public:
     VegetablesExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

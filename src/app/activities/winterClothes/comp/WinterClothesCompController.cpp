@@ -100,13 +100,13 @@ void WinterClothesCompView::throwBall() {
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
     if (!isWanted(index)) {
-        onWrongAnswer(600ms);
+        onWrongAnswer(struck, 600ms);
         return after(400ms, [this, &struck] {
             struck.child("face").gotoAndPlay(2);
             thrower->child("face").gotoAndPlay("sad");
         });
     }
-    onGoodAnswer(500ms);
+    onGoodAnswer(struck, 500ms);
     after(400ms, [this] { thrower->child("face").gotoAndPlay("happy"); });
     tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.

@@ -10,6 +10,7 @@ public:
     WinterClothesExpView();
 
 private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentSnowman ? *currentSnowman : *ui; }
     void present(const std::string& key) override;
     void celebrate() override { sendOff("Jumping", 1300ms); }
     void skip() override { sendOff("Melting", 800ms); }

@@ -1,0 +1,203 @@
+#include <algorithm>
+#include <map>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/MemoryGame.h"
+#include "catalogue/Catalogue.h"
+#include "players/Players.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/BitmapData.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+struct Game {
+    std::string theme;
+    std::string type;
+};
+
+std::vector<Game> finishedGames() {
+    std::vector<Game> games;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const char* type : {"comp", "exp"}) games.push_back({theme.key, type});
+    }
+    return games;
+}
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.theme << '_' << game.type;
+}
+
+// The names that scenes give a character's glad and sorry reactions.
+constexpr std::pair<const char*, const char*> reactions[] = {
+    {"goodAnswer", "wrongAnswer"}, {"happy", "sad"},     {"happy", "unhappy"},
+    {"cookPizza", "dropPizza"},    {"kiss", "notHappy"},
+};
+
+// The shown objects of these names in a tree, not looking inside them.
+void collect(const DisplayObject& object, std::initializer_list<std::string_view> names,
+             std::vector<const DisplayObject*>& found) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collect(*child, names, found);
+    }
+}
+
+// Their boxes in the space of `space`, or on the stage without one.
+std::vector<Rect> boxes(const DisplayObject& within, std::initializer_list<std::string_view> names,
+                        const DisplayObject* space = nullptr) {
+    std::vector<const DisplayObject*> found;
+    collect(within, names, found);
+    std::vector<Rect> result;
+    result.reserve(found.size());
+    for (const DisplayObject* object : found) {
+        result.push_back(space ? object->boundsIn(*space) : object->stageBounds());
+    }
+    return result;
+}
+
+void collectClips(const Ref<DisplayObject>& object, std::vector<Ref<MovieClip>>& clips) {
+    if (auto clip = object.as<MovieClip>()) clips.push_back(clip);
+    if (auto sprite = object.as<Sprite>()) {
+        for (const auto& child : sprite->children()) collectClips(child, clips);
+    }
+}
+
+void collectGazes(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& gazes) {
+    if (!object->visible || object->alpha <= 0) return;
+    if (object->name == "gaze") return gazes.push_back(object);
+    if (auto sprite = object.as<Sprite>()) {
+        for (const auto& child : sprite->children()) collectGazes(child, gazes);
+    }
+}
+
+// Each face of the clip on that label: its `gaze` drawn alone, on the box of its head.
+std::vector<BitmapData> faces(const Ref<MovieClip>& clip, const char* label) {
+    clip->gotoAndStop(label);
+    std::vector<Ref<DisplayObject>> gazes;
+    collectGazes(clip, gazes);
+    std::vector<BitmapData> drawings;
+    drawings.reserve(gazes.size());
+    for (const auto& gaze : gazes) {
+        const Rect head = gaze->parent()->localBounds();
+        BitmapData drawing(static_cast<int>(head.width) + 1, static_cast<int>(head.height) + 1);
+        drawing.draw(gaze, gaze->matrix().then(Matrix::translation({-head.x, -head.y})));
+        drawings.push_back(drawing);
+    }
+    return drawings;
+}
+
+// The share of the pixels that two drawings colour differently.
+double difference(const BitmapData& one, const BitmapData& other) {
+    if (one.width() != other.width() || one.height() != other.height()) return 1;
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) differing += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return static_cast<double>(differing) / (one.width() * one.height());
+}
+
+class ReactionsTest : public AppTest, public testing::WithParamInterface<Game> {
+protected:
+    ActivityView& start() {
+        launch({.machine = {.edition = "english"}});
+        startGame(*app, GetParam().theme, GetParam().type, 1);
+        return *runningGame()->aview;
+    }
+};
+
+// A character that reacts is glad at a good answer and sorry at a wrong one: each of its faces (the `gaze`, drawn
+// alone, so that raised arms do not count) differs between the two. Every one has a head that marks keep off.
+TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
+    ActivityView& view = start();
+    std::vector<Ref<MovieClip>> clips;
+    collectClips(view.ui, clips);
+    for (const auto& clip : clips) {
+        for (const auto& [glad, sorry] : reactions) {
+            if (!clip->hasLabel(glad) || !clip->hasLabel(sorry)) continue;
+            SCOPED_TRACE(clip->path() + " " + glad + "/" + sorry);
+            const int rest = clip->currentFrame();
+            for (const char* label : {glad, sorry}) {
+                clip->gotoAndStop(label);
+                EXPECT_FALSE(boxes(*clip, {"head", "face"}).empty()) << "no head at " << label;
+            }
+            const auto gladFaces = faces(clip, glad);
+            const auto sorryFaces = faces(clip, sorry);
+            EXPECT_FALSE(gladFaces.empty()) << "no gaze, so no face to read";
+            ASSERT_EQ(gladFaces.size(), sorryFaces.size());
+            for (std::size_t face = 0; face < gladFaces.size(); ++face) {
+                EXPECT_GT(difference(gladFaces[face], sorryFaces[face]), 0.02) << "face " << face;
+            }
+            clip->gotoAndStop(rest);
+        }
+    }
+    // A memory game plays these itself, so its scene must have them.
+    if (dynamic_cast<MemoryView*>(&view)) {
+        for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+            EXPECT_TRUE(view.ui->child("character").hasLabel(label));
+        }
+    }
+}
+
+// Memory cards lie on the table of the scene, large enough for a finger.
+TEST_P(ReactionsTest, MemoryCardsLieOnTheTable) {
+    ActivityView& view = start();
+    if (!dynamic_cast<MemoryView*>(&view)) GTEST_SKIP() << "not a memory game";
+    const Rect surface = view.ui->child("board.surface").stageBounds();
+    const auto cards = Driver::findAll<MemoryCard>(view.ui);
+    EXPECT_EQ(cards.size(), 12U);
+    for (const auto& card : cards) {
+        const Rect box = card->stageBounds();
+        EXPECT_TRUE(surface.contains(box.topLeft()) && surface.contains({box.right() - 1, box.bottom() - 1}))
+            << card->name << " off the table";
+        EXPECT_GE(std::min(box.width, box.height), 80) << card->name;
+    }
+}
+
+// Marks land beside heads and faces, never on them, and are gone within a second; the scene's eyes turn to what
+// happens.
+TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
+    ActivityView& view = start();
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    std::map<const DisplayObject*, Seconds> seen;
+    bool looked = false;
+    int shown = 0;
+    const auto inspect = [&] {
+        // A mark that is gone may leave its address to the next one.
+        std::erase_if(seen, [&](const auto& entry) {
+            return std::ranges::none_of(marks.children(), [&](const auto& mark) { return mark.get() == entry.first; });
+        });
+        for (const auto& mark : marks.children()) {
+            const auto [place, fresh] = seen.try_emplace(mark.get(), now());
+            EXPECT_LT(now() - place->second, 1s);
+            if (!fresh) continue;
+            ++shown;
+            const Rect box = mark->stageBounds();
+            const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
+                              box.height / 2};
+            for (const Rect& head : boxes(*view.activityView, {"head", "face"})) {
+                EXPECT_FALSE(head.intersects(middle))
+                    << "a mark on a face, " << shown << " marks in: " << middle.x << "," << middle.y << " "
+                    << middle.width << "x" << middle.height << " on " << head.x << "," << head.y << " " << head.width
+                    << "x" << head.height;
+            }
+        }
+        std::vector<const DisplayObject*> gazes;
+        collect(*view.activityView, {"gaze"}, gazes);
+        looked = looked || std::ranges::any_of(gazes, [](const DisplayObject* gaze) { return gaze->x != 0; });
+    };
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, inspect);
+    play(*app, Skill::wrong, 15s);
+    play(*app, Skill::perfect, 15s);
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(looked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ReactionsTest, testing::ValuesIn(finishedGames()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kz

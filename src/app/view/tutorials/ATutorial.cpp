@@ -129,7 +129,7 @@ void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin
     arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} +
                        ResolutionTools::pos(margin));
     addChild(arrow);
-    arrowList.push_back(arrow);
+    arrowList.emplace_back(arrow);
     pointedAt.push_back(target);
     placeTitle();
 }

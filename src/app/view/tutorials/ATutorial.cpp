@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "app/model/constants/Constants.h"
 
@@ -72,6 +73,10 @@ void ATutorial::initTutoTitle(Box bgLength, const std::string& infoText, const s
     titleFrame = bgLength == Box::TUTO_BACKGROUND_SHORT ? "short" : "long";
     titleInfo = infoText;
     titleAction = Text::upper(actionText);
+    for (const std::string& frame : {titleFrame, std::string(narrowFrame)}) {
+        tutoTitle->gotoAndStop(frame);
+        titleShapes.push_back({0, 0, tutoTitle->width(), tutoTitle->height()});
+    }
     addChild(tutoTitle);
     placeTitle();
 }
@@ -83,12 +88,6 @@ void ATutorial::keepInView(const Ref<DisplayObject>& object) {
 
 void ATutorial::placeTitle() {
     if (!tutoTitle) return;
-    const std::vector<std::string> frames{titleFrame, narrowFrame};
-    std::vector<Rect> shapes;
-    for (const auto& frame : frames) {
-        tutoTitle->gotoAndStop(frame);
-        shapes.push_back({0, 0, tutoTitle->width(), tutoTitle->height()});
-    }
     // Boxes are compared in the overlay's own space, wherever its owner stands.
     const Point origin = globalToLocal({});
     const Point corner = globalToLocal(Constants::STAGE_REAL);
@@ -103,10 +102,13 @@ void ATutorial::placeTitle() {
     };
     std::vector<Rect> targets = boxesOf(arrowList, ResolutionTools::posY(arrowTravel));
     std::ranges::copy(boxesOf(pointedAt, 0), std::back_inserter(targets));
-    const auto choice = BannerPlace::choose(screen, margin, shapes, targets, boxesOf(keptInView, 0));
-    tutoTitle->gotoAndStop(frames.at(choice.shape));
-    tutoTitle->textField("infoText").setText(titleInfo);
-    tutoTitle->textField("actionText").setText(titleAction);
+    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0));
+    const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
+    if (std::exchange(shownFrame, frame) != frame) {
+        tutoTitle->gotoAndStop(frame);
+        tutoTitle->textField("infoText").setText(titleInfo);
+        tutoTitle->textField("actionText").setText(titleAction);
+    }
     tutoTitle->setPosition(choice.at);
 }
 

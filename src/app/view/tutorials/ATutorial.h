@@ -48,6 +48,9 @@ private:
     std::vector<Ref<DisplayObject>> keptInView;
     Ref<MovieClip> tutoTitle;
     std::string titleFrame;
+    std::string shownFrame;
+    // The box's sizes in its own frame and in the narrow one.
+    std::vector<Rect> titleShapes;
     std::string titleInfo;
     std::string titleAction;
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/model/constants/Constants.h"
-
 #include "app/sprites/Button.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
@@ -141,6 +140,10 @@ void ATutorial::dispose() {
     for (const auto& [control, home] : std::exchange(highlightedElementsList, {})) {
         if (isOnStage() && control->parent() == this) moveInto(*home, control);
     }
+    // Nothing of the screen stays held by a step that has ended.
+    arrowList.clear();
+    pointedAt.clear();
+    keptInView.clear();
     removeFromParent();
 }
 

@@ -29,6 +29,8 @@ struct Filter {
     double strength = 1;
     double distance = 0;
     double angle = 45;
+    // Laid over the object's own pixels, as a veil of its shape, rather than under them. Made by code only.
+    bool over = false;
 
     bool operator==(const Filter&) const = default;
 };

@@ -17,7 +17,8 @@
 namespace kz::record {
 namespace {
 
-constexpr Size videoSize{960, 540};
+// Shown about 1200 pixels wide on the widest phones, which it must not have to stretch.
+constexpr Size videoSize{1280, 720};
 constexpr Seconds usualLength = 8s;
 constexpr Seconds shortestLength = 6s;
 constexpr Seconds playedLength = 12s;
@@ -62,6 +63,10 @@ Bytes Demonstration::record(const pack::Layout& content) const {
     openPlace(driver, "activities", theme);
     AccountManager::currentAccountSelected->updateTutorialCompletionStep(TutorialExpActivity::step);
     startGame(driver, theme, type, level);
+    // The video plays under the instructions screen's own close button: the game's buttons would stand beside it.
+    for (const char* button : {"btnQuit", "btnKivoBook"}) {
+        if (DisplayObject* shown = Driver::find(button)) shown->visible = false;
+    }
 
     const Ref<ActivityView> view = runningGame()->aview;
     std::optional<StandInChild> child;

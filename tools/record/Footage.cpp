@@ -16,7 +16,7 @@ constexpr std::size_t fadeSamples = channels * soundRate * 3 / 10;
 // The app seeks by decoding on from the key frame before, so those are at most two seconds apart. One thread gives the
 // same bytes on every machine, and the other cores have videos of their own to make.
 constexpr const char* encoding =
-    "-c:v libx264 -preset veryfast -crf 26 -g 60 -threads 1 -pix_fmt yuv420p -c:a aac -aac_coder fast -b:a 80k "
+    "-c:v libx264 -preset veryfast -crf 24 -g 60 -threads 1 -pix_fmt yuv420p -c:a aac -aac_coder fast -b:a 80k "
     "-bitexact -movflags +faststart";
 
 QStringList ffmpegArguments(Size size, const pack::Path& sound, const pack::Path& output) {

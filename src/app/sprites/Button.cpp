@@ -8,10 +8,16 @@ namespace kz {
 namespace {
 
 constexpr double pressedScale = 0.9;
-constexpr double inactiveAlpha = 0.45;
 constexpr double zoneMargin = 20;
+// A warm grey, laid over the button's own shape: what lies behind stays hidden.
+constexpr Filter greyVeil{.color = 0xCBC5BD, .alpha = 0.62, .blur = 0, .strength = 1, .distance = 0, .over = true};
 
 }  // namespace
+
+void greyOut(DisplayObject& control, bool greyed) {
+    std::erase(control.filters, greyVeil);
+    if (greyed) control.filters.push_back(greyVeil);
+}
 
 Button::Button(const ClipSource& source) : MovieClip(source) {
     handCursor = true;
@@ -48,7 +54,7 @@ void Button::listenForPresses() {
 
 void Button::activate() {
     touchable = handCursor = activated = true;
-    alpha = 1;
+    greyOut(*this, false);
     listenForPresses();
     gotoAndStop(1);
     showLanguage();
@@ -56,7 +62,7 @@ void Button::activate() {
 
 void Button::inactivate() {
     touchable = handCursor = activated = false;
-    alpha = inactiveAlpha;
+    greyOut(*this, true);
     presses.cancelAll();
     up();
 }

@@ -50,4 +50,7 @@ private:
 
 using ButtonHD = Button;
 
+// The look of every control that cannot be used now: greyed, and as opaque as ever.
+void greyOut(DisplayObject& control, bool greyed);
+
 }  // namespace kz

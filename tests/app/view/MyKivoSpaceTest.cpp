@@ -352,7 +352,10 @@ TEST_P(PetOnEachDeviceTest, NothingSticksAfterRandomPlay) {
         if (Driver::screen() != "MyKivoSpaceView") enter();
         switch (Random::index(14)) {
             case 0: app->tap(middleOf("btnStore")); break;
-            case 1: app->tap(middleOf("soundTool")); break;
+            // The speech button is put away while the shop is open.
+            case 1:
+                if (isShown("soundTool")) app->tap(middleOf("soundTool"));
+                break;
             case 2: app->machine().voice().say(askedPhrase()); break;
             case 3: app->setActive(Random::index(4) > 0), app->setActive(true); break;
             case 4: app->wait(1s); break;
@@ -362,6 +365,9 @@ TEST_P(PetOnEachDeviceTest, NothingSticksAfterRandomPlay) {
         }
     }
     if (Driver::screen() != "MyKivoSpaceView") enter();
+    // The speech button is back once the shop has slid away.
+    app->wait(1s);
+    if (Driver::touchPoint(shown("storeTab"))) toggleShop();
     app->wait(5s);
     if (speechButton().state() == "listening") app->machine().voice().say("blah");
     app->wait(10s);

@@ -163,6 +163,30 @@ TEST_F(ParentsAreaTest, ShowsChildrenAsTheyAreNamedAndSetsTheirStrictness) {
     EXPECT_EQ(UserData::accountList[1]->soapBoxDifficulty, 2);
 }
 
+TEST_F(ParentsAreaTest, TheReportCountsWordsAnsweredRightTwiceAboveLevelOneAndSaysWhy) {
+    openArea({"Lea"}, {.machine = {.edition = "english"}});
+    AccountData& lea = *UserData::accountList[0];
+    const auto finished = [&](const std::string& key, int valid) {
+        lea.activitiesPlayed.push_back(key);
+        lea.activitySummaries[key] = make<ActivitySummary>();
+        lea.activitySummaries[key]->scorePerWords["red"].valid = valid;
+    };
+    // A first game: its right answers, at level 1, teach no word yet.
+    finished("colors-comp-1", 0);
+    press("tab3");
+    EXPECT_EQ(textOf("words"), "0");
+    EXPECT_TRUE(shows(global::getText("ParentsSection.children_kivoreport_words_note")));
+
+    finished("colors-comp-2", 1);
+    press("tab4");
+    press("tab3");
+    EXPECT_EQ(textOf("words"), "0") << "one right answer";
+    finished("colors-exp-3", 1);
+    press("tab4");
+    press("tab3");
+    EXPECT_EQ(textOf("words"), "1") << "the second, in another game of the theme";
+}
+
 TEST_F(ParentsAreaTest, HelpOpensOneAnswerAtATimeAndTheSiteIfThereIsOne) {
     openArea({}, {.machine = {.language = "fr"}});
     press("tab5");

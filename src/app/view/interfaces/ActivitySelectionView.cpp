@@ -145,9 +145,11 @@ void ActivitySelectionView::arm() {
 void ActivitySelectionView::showTutorial() {
     if (state != State::open) return;
     if (!currentAccountSelected->hasCompletedTutorialStep(TutorialActivitySelection::step)) {
-        add<TutorialActivitySelection>(panel.child("comp_1"), panel.child("exp_1"));
+        add<TutorialActivitySelection>(panel.child("comp_1"), panel.child("exp_1"))
+            ->keepInView(ui->child("accountInfo"));
     } else if (!currentAccountSelected->hasCompletedTutorialStep(TutorialActivitySelection2::step)) {
-        add<TutorialActivitySelection2>(ui->child("btnKivoBook"), ui->child("btnFlashcard"));
+        add<TutorialActivitySelection2>(ui->child("btnKivoBook"), ui->child("btnFlashcard"))
+            ->keepInView(ui->child("accountInfo"));
     }
 }
 

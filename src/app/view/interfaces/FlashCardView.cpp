@@ -33,13 +33,11 @@ constexpr int titleFrame = 1;
 constexpr Color ink = 0x5A4636;
 constexpr Color titleColor = 0x6339C4;
 
-// The sizes are in design units.
-Ref<TextField> makeCaption(const std::string& text, Point box, int fontSize) {
-    auto caption = make<TextField>(TextFormat{.font = styles::getFontName("playtime"),
-                                              .size = 1.0 * posY(fontSize),
-                                              .color = ink,
-                                              .bold = true,
-                                              .align = TextAlign::center});
+// The sizes are in design units. The title is in the app's rounded face, like every heading; the word in the face
+// made for reading.
+Ref<TextField> makeCaption(const std::string& text, Point box, int fontSize, const std::string& font) {
+    auto caption = make<TextField>(
+        TextFormat{.font = font, .size = 1.0 * posY(fontSize), .color = ink, .bold = true, .align = TextAlign::center});
     caption->setSize(posX(box.x), posY(box.y));
     caption->setShrinkToFit(true);
     caption->setText(text);
@@ -100,7 +98,8 @@ void FlashCardView::showTitle(Seconds delay, std::function<void()> shown) {
     card->gotoAndStop(titleFrame);
     closeButton->visible = true;
 
-    const auto title = makeCaption(Text::upper(TranslationManager::getThemeTranslation(theme)), {700, 60}, 54);
+    const auto title =
+        makeCaption(Text::upper(TranslationManager::getThemeTranslation(theme)), {700, 60}, 54, styles::FONT_CAFFE);
     title->name = "title";
     title->setTextColor(titleColor);
     // The outline keeps it readable on the dark cover of the end card.
@@ -136,7 +135,8 @@ void FlashCardView::showWord(const std::string& key) {
     pictureLayer->addChild(picture);
     show.tween(picture, wordFade).alpha(1);
 
-    const auto word = makeCaption(Text::capitalized(TranslationManager::getSpelling(theme, key)), {500, 80}, 35);
+    const auto word = makeCaption(Text::capitalized(TranslationManager::getSpelling(theme, key)), {500, 80}, 35,
+                                  styles::getFontName("playtime"));
     const double restY = picture->y + picture->height() + posY(IMAGE_MARGIN / 2.0);
     const double slide = posY(TEXT_TRANSLATION_OFFSET);
     word->name = "word";

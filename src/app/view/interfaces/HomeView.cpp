@@ -32,7 +32,9 @@ HomeView::HomeView() : ChildScreen("HomeViewUI") {
 
     showMusicSwitch();
     if (!NetworkInfo_proxy::isConnectionAvailable()) ui->get<Button>("btnSupport").inactivate();
-    if (!UserData::hasCompletedTutorialStep(TutorialHome::step)) add<TutorialHome>(ui->child("btnPlay"));
+    if (!UserData::hasCompletedTutorialStep(TutorialHome::step)) {
+        add<TutorialHome>(ui->child("btnPlay"))->keepInView(ui->child("background").child("logo"));
+    }
     SWFAssetsManager::loadMyKivoSpaceSWF();
 }
 

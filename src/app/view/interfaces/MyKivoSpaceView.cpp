@@ -33,6 +33,9 @@ constexpr int STORE_OFFSET = 360;
 constexpr double kivoShare = 1 / 3.2;
 constexpr double roomShare = 1 / 3.0;
 constexpr int usernameX = 590 + Constants::IPHONEX_FORMAT_GAP;
+// Where the shop button rises to while the shop is open, in design units: up beside the panel, under the gauges, away
+// from the pet that has moved up to the panel.
+constexpr int raisedStoreButtonY = 168;
 
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds slideTime = 800ms;
@@ -51,7 +54,9 @@ MyKivoSpaceView::MyKivoSpaceView()
     addChild(ui);
     addChild(hud->clip);
     storeLayer = add<Sprite>();
-    speechLayer = add<Sprite>();
+    // The word game fades its own layer in; the shop puts the whole shelf away.
+    speechShelf = add<Sprite>();
+    speechLayer = speechShelf->add<Sprite>();
     ui->textField("username").setText(Text::upper(profile->username));
     ui->on(Event::click).add(this, [this](const Event& tap) {
         if (isStoreOpen && tap.target->name != "foodCollider") slideStore(false);
@@ -111,6 +116,7 @@ void MyKivoSpaceView::initStore() {
     store = make<KivoShop>(data, *kivo, sounds, *this);
     store->itemGiven.add(this, [this](const std::string& item) { buyItem.dispatch(item); });
     store->button().on(Event::click).add(this, [this] { slideStore(!isStoreOpen); });
+    storeButtonY = store->button().y;
     storeLayer->addChild(store->clip);
     storeLayer->alpha = 0;
     tween(storeLayer, fadeTime).alpha(1);
@@ -134,6 +140,8 @@ void MyKivoSpaceView::slideStore(bool open) {
     tween(store, slideTime).value("shown", storeShown, open ? 1 : 0).onUpdate([this] { layOut(); });
     sounds.playSFXSound(open ? SOUND_OPEN_SHOP : SOUND_CLOSE_SHOP);
     if (wordGame) wordGame->setEnabled(!open);
+    // It cannot be used while the shop is open, and there it would stand on the pet's hand.
+    tween(speechShelf, slideTime).alpha(open ? 0 : 1);
 }
 
 void MyKivoSpaceView::layOut() {
@@ -146,6 +154,7 @@ void MyKivoSpaceView::layOut() {
     kivo->clip->x = KivoArt::rugX() + slide * kivoShare;
     align(store->clip, LEFT, 0);
     store->clip->x += slide - posX(STORE_OFFSET);
+    store->button().y = storeButtonY + storeShown * (posY(raisedStoreButtonY) - storeButtonY);
 }
 
 void MyKivoSpaceView::eatOrDrinkItem(const std::string& item) {

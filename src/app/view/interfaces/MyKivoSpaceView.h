@@ -54,7 +54,7 @@ private:
     KivoSounds sounds;
 
     const Ref<MovieClip> ui;
-    Ref<Sprite> storeLayer, speechLayer;
+    Ref<Sprite> storeLayer, speechShelf, speechLayer;
     Ref<KivoHUD> hud;
     Ref<KivoEgg> egg;
     Ref<KivoPet> kivo;
@@ -68,6 +68,7 @@ private:
     bool isStoreOpen = false;
     // How far the shop has slid in, from 0 to 1.
     double storeShown = 0;
+    double storeButtonY = 0;
 };
 
 }  // namespace kz

@@ -49,6 +49,8 @@ ScoresView::ScoresView()
     countUp.completed.add(this, &ScoresView::celebrate);
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialScores::step)) {
         const auto tutoView = ui->add<TutorialScores>(ui->child("btnRewards"), starsFor(goodAnswers));
+        for (const char* star : {"star1", "star2", "star3"}) tutoView->keepInView(ui->child(star));
+        tutoView->keepInView(ui->textField("chiliScore"));
         tutoView->visible = goodAnswers == 0;
         countUp.completed.add(this, [tutoView] { tutoView->visible = true; });
     }

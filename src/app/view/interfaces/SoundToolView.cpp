@@ -9,6 +9,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/model/languages/TranslationManager.h"
 #include "app/sound/SoundManager.h"
+#include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Engine = KivoSREngineManager;
 
-constexpr double greyedAlpha = 0.45;
 constexpr int edgeMargin = 30;
 constexpr int meterHeight = 103;
 constexpr Seconds timePerCharacter = 600ms;
@@ -207,12 +207,12 @@ void SoundToolView::inactivate() {
     stopListening.dispatch();
     inactivationPending = !state().starts_with("inactive");
     if (inactivationPending) return;
-    alpha = greyedAlpha;
+    greyOut(*this, true);
     usable = wave->visible = false;
 }
 
 void SoundToolView::activate() {
-    alpha = 1;
+    greyOut(*this, false);
     wave->visible = true;
     inactivationPending = false;
     usable = state().starts_with("inactive");

@@ -57,6 +57,7 @@ ThemeSelectionView::ThemeSelectionView() : ChildScreen("ThemeSelectionViewUI"), 
     if (!currentAccountSelected->hasCompletedTutorialStep(TutorialThemeSelection::step)) {
         const auto tutorial = add<TutorialThemeSelection>(themeSprite->childAt(themeSprite->currentCard()));
         tutorial->themeClicked.addOnce(this, &ThemeSelectionView::animateOut);
+        tutorial->keepInView(ui->child("accountInfo"));
     }
 }
 

@@ -11,7 +11,8 @@ namespace kz {
 
 KivoReportElement::KivoReportElement(const AccountData& account)
     : DisplayObjectElement(global::getMCMenu("MCChildProgress")) {
-    const auto fillRow = [art = object.as<Sprite>()](const std::string& row, const std::string& value) {
+    const Ref<Sprite> art = object.as<Sprite>();
+    const auto fillRow = [art](const std::string& row, const std::string& value) {
         art->textField("title_" + row)
             .setText(Text::upper(global::getText("ParentsSection.children_kivoreport_row_" + row)));
         art->textField(row).setText(value);
@@ -20,6 +21,7 @@ KivoReportElement::KivoReportElement(const AccountData& account)
     const auto reachable = AccountData::starsPerTheme * ActivityContent::getThemesAvailableList().size();
     fillRow("stars", std::to_string(stars) + "/" + std::to_string(reachable));
     fillRow("words", std::to_string(account.getTotalValidatedWords()));
+    art->textField("words_note").setText(global::getText("ParentsSection.children_kivoreport_words_note"));
     fillRow("level", Misc::getLadderLevel(stars));
 }
 

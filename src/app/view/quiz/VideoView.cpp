@@ -10,7 +10,6 @@
 #include "app/view/popups/QuitPopUp.h"
 #include "app/view/quiz/QuizArt.h"
 #include "app/view/quiz/VideoControls.h"
-#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/video/Video.h"
 
@@ -21,7 +20,13 @@ constexpr Seconds fadeTime = 800ms;
 
 }  // namespace
 
-VideoView::VideoView() : ChildScreen("VideoPlayerUI"), screen(make<Sprite>()), backdrop(screen->add<Shape>()) {
+VideoView::VideoView()
+    : ChildScreen("VideoPlayerUI"),
+      screen(make<Sprite>()),
+      backdrop(global::getMCInterface("VideoBackdrop")),
+      backdropBox(backdrop->localBounds()) {
+    backdrop->setTouchEnabled(false);
+    screen->addChild(backdrop);
     ui->name = "VideoPlayerUI";
     ui->child("playerController").setOpacity(0);
     QuizArt::pinQuitButton(*ui);
@@ -49,7 +54,10 @@ void VideoView::setVideo(const std::string& videoUrl, std::optional<BitmapData> 
 void VideoView::layOut() {
     const Size size = stage().size();
     const Rect whole = screen->stageMatrix().inverted().mapBox({0, 0, 1.0 * size.width, 1.0 * size.height});
-    backdrop->clear().beginFill(0x000000).drawRect(whole);
+    // It covers the screen, cut evenly on the sides that are too long.
+    const double cover = std::max(whole.width / backdropBox.width, whole.height / backdropBox.height);
+    backdrop->setScale(cover);
+    backdrop->setPosition(whole.center() - backdropBox.center() * cover);
 
     const Size natural = video->pictureSize();
     if (natural.width == 0 || natural.height == 0) return;

@@ -7,7 +7,6 @@
 
 namespace kz {
 
-class Shape;
 class Video;
 class VideoControls;
 
@@ -34,9 +33,10 @@ private:
     void replay(const Ref<MovieClip>& endScreen);
     void onDispose() override;
 
-    // The video on its black backdrop: on the video plane where there is one, else under the controls.
+    // The video in the theatre: on the video plane where there is one, else under the controls.
     Ref<Sprite> screen;
-    Ref<Shape> backdrop;
+    Ref<MovieClip> backdrop;
+    Rect backdropBox;
     Ref<Video> video;
     std::unique_ptr<VideoControls> controls;
     std::optional<BitmapData> cover;

@@ -1,10 +1,16 @@
 #include "app/view/tutorials/ATutorial.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "app/model/constants/Constants.h"
 #include "app/sprites/Button.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/SpeechButton.h"
+#include "app/view/tutorials/BannerPlace.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
 #include "runtime/text/TextField.h"
@@ -14,7 +20,11 @@ namespace {
 
 // Children tap on and on: the tap that brought the screen must not close its tutorial.
 constexpr Seconds MINIMUN_DISPLAY_DURATION = 500ms;
-constexpr int topMarginPixels = 10;
+constexpr int marginPixels = 10;
+// The text box's shape where its own does not fit.
+constexpr const char* narrowFrame = "narrow";
+// How far an arrow bobs, in design units.
+constexpr double arrowTravel = 22;
 
 struct Arrow {
     const char* frame;
@@ -46,7 +56,10 @@ ATutorial::ATutorial() {
         dispose();
     });
     // It covers the whole screen, wherever its owner stands.
-    whenShown([this] { setPosition(parent()->globalToLocal(MainView::instance().localToGlobal({}))); });
+    whenShown([this] {
+        setPosition(parent()->globalToLocal(MainView::instance().localToGlobal({})));
+        placeTitle();
+    });
 }
 
 void ATutorial::whenShown(std::function<void()> action) {
@@ -54,19 +67,53 @@ void ATutorial::whenShown(std::function<void()> action) {
 }
 
 void ATutorial::initTutoTitle(Box bgLength, const std::string& infoText, const std::string& actionText) {
-    const auto box = global::getMCInterface("TutorialTextContainer");
-    box->name = "tutoTitle";
-    box->gotoAndStop(bgLength == Box::TUTO_BACKGROUND_SHORT ? "short" : "long");
-    box->textField("infoText").setText(infoText);
-    box->textField("actionText").setText(Text::upper(actionText));
-    ResolutionTools::center(box);
-    ResolutionTools::align(box, ResolutionTools::TOP, topMarginPixels);
-    addChild(box);
+    tutoTitle = global::getMCInterface("TutorialTextContainer");
+    tutoTitle->name = "tutoTitle";
+    titleFrame = bgLength == Box::TUTO_BACKGROUND_SHORT ? "short" : "long";
+    titleInfo = infoText;
+    titleAction = Text::upper(actionText);
+    for (const std::string& frame : {titleFrame, std::string(narrowFrame)}) {
+        tutoTitle->gotoAndStop(frame);
+        titleShapes.push_back({0, 0, tutoTitle->width(), tutoTitle->height()});
+    }
+    addChild(tutoTitle);
+    placeTitle();
+}
+
+void ATutorial::keepInView(const Ref<DisplayObject>& object) {
+    keptInView.push_back(object);
+    placeTitle();
+}
+
+void ATutorial::placeTitle() {
+    if (!tutoTitle) return;
+    // Boxes are compared in the overlay's own space, wherever its owner stands.
+    const Point origin = globalToLocal({});
+    const Point corner = globalToLocal(Constants::STAGE_REAL);
+    const Rect screen{origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
+    const double margin = marginPixels * screen.width / Constants::STAGE_REAL.x;
+    const auto boxesOf = [this](const std::vector<Ref<DisplayObject>>& objects, double grow) {
+        std::vector<Rect> boxes;
+        for (const auto& object : objects) {
+            if (object->isOnStage() && isOnStage()) boxes.push_back(object->boundsIn(*this).grown(grow));
+        }
+        return boxes;
+    };
+    std::vector<Rect> targets = boxesOf(arrowList, ResolutionTools::posY(arrowTravel));
+    std::ranges::copy(boxesOf(pointedAt, 0), std::back_inserter(targets));
+    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0));
+    const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
+    if (std::exchange(shownFrame, frame) != frame) {
+        tutoTitle->gotoAndStop(frame);
+        tutoTitle->textField("infoText").setText(titleInfo);
+        tutoTitle->textField("actionText").setText(titleAction);
+    }
+    tutoTitle->setPosition(choice.at);
 }
 
 void ATutorial::highlightElement(const Ref<DisplayObject>& target, Way way, Point margin) {
     whenShown([this, target, way, margin] {
-        addArrow(*target, way, margin);
+        addArrow(target, way, margin);
         highlightedElementsList.push_back({target, target->parent()});
         moveInto(*this, target);
         // The speech button is held down rather than clicked.
@@ -74,15 +121,18 @@ void ATutorial::highlightElement(const Ref<DisplayObject>& target, Way way, Poin
     });
 }
 
-void ATutorial::addArrow(const DisplayObject& target, Way way, Point margin) {
+void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin) {
     const auto [frame, anchor] = arrows.at(static_cast<std::size_t>(way));
-    const Rect box = target.boundsIn(*this);
+    const Rect box = target->boundsIn(*this);
     const auto arrow = global::getMCInterface("tutorialArrow");
     arrow->gotoAndStop(frame);
     arrow->setTouchEnabled(false);
     arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} +
                        ResolutionTools::pos(margin));
     addChild(arrow);
+    arrowList.emplace_back(arrow);
+    pointedAt.push_back(target);
+    placeTitle();
 }
 
 void ATutorial::dispose() {
@@ -90,6 +140,10 @@ void ATutorial::dispose() {
     for (const auto& [control, home] : std::exchange(highlightedElementsList, {})) {
         if (isOnStage() && control->parent() == this) moveInto(*home, control);
     }
+    // Nothing of the screen stays held by a step that has ended.
+    arrowList.clear();
+    pointedAt.clear();
+    keptInView.clear();
     removeFromParent();
 }
 

@@ -11,6 +11,9 @@ public:
     // Puts the lifted controls back and leaves.
     void dispose();
 
+    // Something the step speaks of, which its text box leaves in view wherever the screen has room for both.
+    void keepInView(const Ref<DisplayObject>& object);
+
     // The darkness was tapped.
     Signal<> closed;
 
@@ -26,9 +29,12 @@ protected:
     void highlightElement(const Ref<DisplayObject>& target, Way way, Point margin = {});
     void whenShown(std::function<void()> action);
 
-    void addArrow(const DisplayObject& target, Way way, Point margin = {});
+    void addArrow(const Ref<DisplayObject>& target, Way way, Point margin = {});
 
 private:
+    // The text box goes where it hides neither what is pointed at nor what is kept in view.
+    void placeTitle();
+
     struct Lifted {
         Ref<DisplayObject> control;
         // It holds this step too, or is held by what does.
@@ -36,6 +42,17 @@ private:
     };
 
     std::vector<Lifted> highlightedElementsList;
+    std::vector<Ref<DisplayObject>> arrowList;
+    // What the arrows point at.
+    std::vector<Ref<DisplayObject>> pointedAt;
+    std::vector<Ref<DisplayObject>> keptInView;
+    Ref<MovieClip> tutoTitle;
+    std::string titleFrame;
+    std::string shownFrame;
+    // The box's sizes in its own frame and in the narrow one.
+    std::vector<Rect> titleShapes;
+    std::string titleInfo;
+    std::string titleAction;
 };
 
 }  // namespace kz

@@ -47,7 +47,7 @@ TutorialThemeSelection::TutorialThemeSelection(const Ref<DisplayObject>& theme) 
             dispose();
         });
         addChild(card);
-        addArrow(*card, Way::ARROW_UP);
+        addArrow(card, Way::ARROW_UP);
     });
 }
 

@@ -53,7 +53,7 @@ void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
     for (const Filter& filter : source.filters) {
         const Point offset = toPixels.map(offsetOf(filter)) - toPixels.map({});
         underlay(on, shadowOf(imageUnder(on), filter, (stretch.x + stretch.y) / 2), toQt(offset),
-                 QPainter::CompositionMode_DestinationOver);
+                 filter.over ? QPainter::CompositionMode_SourceAtop : QPainter::CompositionMode_DestinationOver);
     }
 }
 

@@ -1,0 +1,56 @@
+#include "app/view/tutorials/BannerPlace.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kz::BannerPlace {
+namespace {
+
+// Across and down, in shares of the room the box has on the screen.
+constexpr std::array<Point, 6> places{{{0.5, 0}, {0.5, 1}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+
+bool meetsAny(const Rect& box, const std::vector<Rect>& others, double margin) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return box.intersects(other.grown(margin)); });
+}
+
+Rect boxOf(const Choice& choice, const std::vector<Rect>& shapes) {
+    const Rect& shape = shapes.at(choice.shape);
+    return {choice.at.x, choice.at.y, shape.width, shape.height};
+}
+
+bool covers(const Rect& box, const Rect& other) {
+    return other.x >= box.x && other.y >= box.y && other.right() <= box.right() && other.bottom() <= box.bottom();
+}
+
+}  // namespace
+
+Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
+              const std::vector<Rect>& kept) {
+    std::vector<Choice> candidates;
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        const double roomX = screen.width - shapes[shape].width - 2 * margin;
+        const double roomY = screen.height - shapes[shape].height - 2 * margin;
+        for (const Point share : places) {
+            candidates.push_back({shape, {screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y}});
+        }
+    }
+    const auto clearOfTargets = [&](const Choice& choice) { return !meetsAny(boxOf(choice, shapes), targets, margin); };
+    for (const Choice& choice : candidates) {
+        if (clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), kept, margin)) return choice;
+    }
+    const auto found = std::ranges::find_if(candidates, clearOfTargets);
+    Choice choice = found == candidates.end() ? candidates.front() : *found;
+
+    // Over what it cannot help covering, it covers all.
+    const Rect box = boxOf(choice, shapes);
+    Rect cut;
+    for (const Rect& other : kept) {
+        if (box.intersects(other) && !covers(box, other)) cut = cut.united(other);
+    }
+    if (cut.isEmpty() || cut.width > box.width || cut.height > box.height) return choice;
+    Choice moved = choice;
+    moved.at.y = std::clamp(cut.center().y - box.height / 2, screen.y, screen.bottom() - box.height);
+    return clearOfTargets(moved) ? moved : choice;
+}
+
+}  // namespace kz::BannerPlace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+// Where a tutorial's text box goes: somewhere that leaves in view what the step points at and what it speaks of.
+namespace kz::BannerPlace {
+
+struct Choice {
+    // Which of the shapes offered, by index.
+    std::size_t shape = 0;
+    Point at;
+};
+
+// The shapes are the box's sizes, the preferred first. The box keeps `margin` from the screen's edges and from every
+// box it avoids. It tries the top and bottom middle of the screen, then the bottom and top corners, with each shape in
+// turn, and takes the first place that meets neither a target (a control pointed at, or its arrow) nor a kept box.
+// Where there is none, it takes the first place clear of the targets, and moves it onto any kept box that it would
+// only cut, so that it covers that box whole rather than slicing it.
+Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
+              const std::vector<Rect>& kept);
+
+}  // namespace kz::BannerPlace

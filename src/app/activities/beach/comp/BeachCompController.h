@@ -56,6 +56,9 @@ public:
     std::function<std::vector<std::string>()> stillToCome;
 };
 
+// Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.
+inline constexpr Seconds afterGatheredWord = 1200ms;
+
 // A swimmer gathers the rubbish that floats by among the fish.
 class BeachCompView : public ScannerView {
 public:
@@ -78,6 +81,13 @@ public:
     void updateNewItem(const std::string& key) override {
         if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
         currentTarget = key;
+        // At level 1 it follows the word of the piece just gathered, which is heard to its end first; a piece
+        // gathered meanwhile says its own word and brings another.
+        if (level == 1) {
+            return after(afterGatheredWord, [this, key] {
+                if (target() == key) SoundManager::play("activity-" + key);
+            });
+        }
         SoundManager::play("activity-" + key);
     }
 

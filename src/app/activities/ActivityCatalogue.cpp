@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
@@ -39,6 +40,7 @@ constexpr Game listeningGames[] = {
     {"toys", build<ToysCompController>},
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
+    {"beach", build<BeachCompController>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
+#include "app/activities/beach/exp/BeachExpView.h"
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
@@ -41,6 +42,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"body", build<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"pets", build<PetsExpView>, {}},
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
+    {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/activities/mechanics/Scanner.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+
+inline constexpr int beachLanes[] = {220, 330, 440, 550};
+inline constexpr ScannerStrip beachStrips[] = {{"foreground", 30s}, {"background", 50s}};
+inline constexpr ScannerRules beachScanner{
+    .stream =
+        {
+            .firstLevelInterval = 1300ms,
+            .interval = 1700ms,
+            .decoy = "fish",
+            .decoysIn = 2,
+            .decoysOf = 3,
+            .targetAmong = 3,
+            .retry = 1s,
+            // At level 1 too, the word of a floating piece is heard after each one gathered.
+            .nextTargetFrom = 1,
+        },
+    .catcher = "char",
+    .hitZone = "hitZone",
+    .lanes = beachLanes,
+    .things = "item",
+    .decoyClip = "fish",
+    .strips = beachStrips,
+    .speed = 170,
+};
+
+class BeachCompModel : public StreamModel {
+public:
+    BeachCompModel()
+        : StreamModel(beachScanner.stream,
+                      ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+
+    // The swimmer moves only up and down, so a piece that has floated past him cannot be reached: the target is one
+    // still on its way to him, and with none yet, the model asks again a little later.
+    void setNewItem() override {
+        std::vector<std::string> ahead;
+        if (std::ssize(onStage()) >= rules.targetAmong && stillToCome) ahead = stillToCome();
+        if (ahead.empty()) return delayedCall(this, rules.retry, [this] { setNewItem(); });
+        announce(Random::pick(ahead));
+    }
+
+    // The floating pieces that have not yet come to the swimmer, as the view sees them.
+    std::function<std::vector<std::string>()> stillToCome;
+};
+
+// Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.
+inline constexpr Seconds afterGatheredWord = 1200ms;
+
+// A swimmer gathers the rubbish that floats by among the fish.
+class BeachCompView : public ScannerView {
+public:
+    BeachCompView() : ScannerView(beachScanner) {
+        startSounds(1, {"happy", "unhappy", "swim"});
+        // In the swimmer, so that it moves with him.
+        catcher().addChild(addMouthForLipSync(Point{0, -52} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.5));
+    }
+
+    [[nodiscard]] std::vector<std::string> stillToCome() const {
+        const double swimmerEnd = hitZone().stageBounds().right();
+        std::vector<std::string> names;
+        for (const auto& thing : unjudged()) {
+            if (!rules.stream.isDecoy(thing->name) && thing->stageBounds().x > swimmerEnd) names.push_back(thing->name);
+        }
+        return names;
+    }
+
+    // Heard at every level: at level 1 it is a word to listen to, and changes nothing in what counts.
+    void updateNewItem(const std::string& key) override {
+        if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+        currentTarget = key;
+        // At level 1 it follows the word of the piece just gathered, which is heard to its end first; a piece
+        // gathered meanwhile says its own word and brings another.
+        if (level == 1) {
+            return after(afterGatheredWord, [this, key] {
+                if (target() == key) SoundManager::play("activity-" + key);
+            });
+        }
+        SoundManager::play("activity-" + key);
+    }
+
+private:
+    void celebrate(const std::string& thing) override {
+        if (level == 1) sayWord(thing);
+        react("goodAnswer", "happy", 800ms);
+    }
+    void regret(const std::string&) override { react("wrongAnswer", "unhappy", 1s); }
+    void react(const char* label, const char* sound, Seconds mouthAway) {
+        catcher().gotoAndPlay(label);
+        SoundManager::play(sound);
+        hideMouth(mouthAway);
+    }
+    void grabbed() override { SoundManager::play("swim", true); }
+    void released() override { SoundManager::stop("swim"); }
+};
+
+class BeachCompController : public ScannerController<BeachCompView, BeachCompModel> {
+public:
+    BeachCompController() {
+        model->stillToCome = [view = view.get()] { return view->stillToCome(); };
+    }
+};
+
+}  // namespace kz

@@ -1,0 +1,56 @@
+#include "app/activities/beach/exp/BeachExpView.h"
+
+#include <array>
+
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+constexpr std::array rubbishSounds{"trash", "trash_giant", "trash_medium"};
+constexpr Seconds showTime = 300ms;
+constexpr Seconds throwTime = 500ms;
+constexpr Seconds rubbishSoundDelay = 600ms;
+constexpr Seconds truckBackDelay = 600ms;
+
+}  // namespace
+
+BeachExpView::BeachExpView() : character(ui->child("char")), item(character.child("item")), itemHome(item.position()) {
+    asksOnPresenting = false;
+    addMouthForLipSync({470, 474}, 1, MouthType::dark);
+    startSounds(0.2, {"happy", "trash", "trash_medium", "trash_giant", "truck_start", "truck_back"});
+}
+
+void BeachExpView::present(const std::string& key) {
+    killTweens(item);
+    item.setPosition(itemHome);
+    item.setScale(0.4);
+    item.setOpacity(1);
+    item.gotoAndStop(key);
+    tween(item, showTime).scale(1).ease(Ease::backOut);
+    character.gotoAndPlay("show");
+    // The question is heard with the mouth at rest.
+    if (level == 3 && !paused) SoundManager::play("question");
+}
+
+void BeachExpView::celebrate() {
+    disposeKivoBubble();
+    hideMouth(1200ms);
+    character.gotoAndPlay("goodAnswer");
+    SoundManager::play("happy");
+    // Into the bin, in the character's space.
+    const Point bin = character.globalToLocal(ui->child("bin").localToGlobal({}));
+    tween(item, throwTime).moveTo(bin).scale(0.4).ease(Ease::quadIn).then([this] { item.setOpacity(0); });
+    after(rubbishSoundDelay, [] { SoundManager::play(Random::pick(rubbishSounds)); });
+}
+
+void BeachExpView::skip() {
+    disposeKivoBubble();
+    hideMouth(1500ms);
+    character.gotoAndPlay("wrongAnswer");
+    SoundManager::play("truck_start");
+    after(truckBackDelay, [] { SoundManager::play("truck_back"); });
+}
+
+}  // namespace kz

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Matthew holds up a piece of rubbish from the beach; named, it goes into the bin.
+class BeachExpView : public ExpView {
+public:
+    BeachExpView();
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    MovieClip& character;
+    MovieClip& item;
+    const Point itemHome;
+};
+
+}  // namespace kz

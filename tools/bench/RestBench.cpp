@@ -19,7 +19,7 @@ namespace {
 
 constexpr Size windowSize{1334, 750};
 constexpr auto measured = 4s;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 // Where the pieces measured apart leave their figures for the group; inherited, so set by the first process only.
 constexpr const char* figuresVariable = "KIVOZAM_BENCH_AT_REST";
 
@@ -28,22 +28,6 @@ struct Thread {
     double seconds = 0;
 };
 
-double clockTicks() {
-    return static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// The user and system time in a /proc stat line, past the name in brackets, which may hold blanks.
-double secondsIn(const std::string& statLine) {
-    std::istringstream fields(statLine.substr(statLine.rfind(')') + 2));
-    std::string field;
-    // The state is the third field, and the times the 14th and 15th.
-    for (int skipped = 3; skipped < 14; ++skipped) fields >> field;
-    double user = 0;
-    double system = 0;
-    fields >> user >> system;
-    return (user + system) / clockTicks();
-}
-
 std::string firstLineOf(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
@@ -51,24 +35,27 @@ std::string firstLineOf(const std::filesystem::path& file) {
     return line;
 }
 
+// The time that a thread has run, which the scheduler counts in nanoseconds.
+double secondsRun(const std::filesystem::path& task) {
+    double nanoseconds = 0;
+    std::ifstream(task / "schedstat") >> nanoseconds;
+    return nanoseconds / 1e9;
+}
+
 std::map<std::string, Thread> threadsOf(const std::string& process) {
     std::map<std::string, Thread> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + process + "/task", error)) {
-        const std::string stat = firstLineOf(task.path() / "stat");
-        if (stat.empty()) continue;
-        threads[task.path().filename()] = {firstLineOf(task.path() / "comm"), secondsIn(stat)};
+        threads[task.path().filename()] = {firstLineOf(task.path() / "comm"), secondsRun(task.path())};
     }
     return threads;
 }
 
-// Shares of a core, in percent, by thread name (threads of one name added up), and "all" for the whole process, which
-// counts threads that ended meanwhile too.
+// Shares of a core, in percent, by thread name (threads of one name added up), and "all" for the whole process.
 using Shares = std::map<std::string, double>;
 
 Shares costWhile(const std::string& process, const std::function<void()>& rest) {
     const auto before = threadsOf(process);
-    const double processBefore = secondsIn(firstLineOf("/proc/" + process + "/stat"));
     QElapsedTimer clock;
     clock.start();
     rest();
@@ -76,9 +63,10 @@ Shares costWhile(const std::string& process, const std::function<void()>& rest) 
     Shares shares;
     for (const auto& [id, thread] : threadsOf(process)) {
         const auto earlier = before.find(id);
-        shares[thread.name] += 100 * (thread.seconds - (earlier == before.end() ? 0 : earlier->second.seconds)) / spent;
+        const double share = 100 * (thread.seconds - (earlier == before.end() ? 0 : earlier->second.seconds)) / spent;
+        shares[thread.name] += share;
+        shares["all"] += share;
     }
-    shares["all"] = 100 * (secondsIn(firstLineOf("/proc/" + process + "/stat")) - processBefore) / spent;
     return shares;
 }
 
@@ -182,8 +170,14 @@ std::map<std::string, std::vector<double>> readFigures(const std::string& file) 
     return figures;
 }
 
+// Over the last minute, five minutes and fifteen.
 std::string loadAverage() {
-    return firstLineOf("/proc/loadavg").substr(0, 14);
+    std::istringstream fields(firstLineOf("/proc/loadavg"));
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    fields >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 void printThreads(const std::map<std::string, std::vector<double>>& figures, const std::string& prefix) {

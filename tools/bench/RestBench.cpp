@@ -8,6 +8,7 @@
 
 #include "Bench.h"
 #include "drive/Places.h"
+#include "platform/backends/qt/painting/Canvas.h"
 #include "window/VirtualMicrophone.h"
 #include "window/VirtualScreen.h"
 #include "window/WindowDriver.h"
@@ -152,6 +153,49 @@ void measureMenus() {
     });
 }
 
+// Each frame painted as the window would, timed from its first step to its last pixel.
+class TimedFrames : public Owner {
+public:
+    TimedFrames() {
+        Runtime::current().enterFrame.add(this, [this] { begun = std::chrono::steady_clock::now(); });
+        Runtime::current().exitFrame.add(this, [this] { paint(); });
+    }
+
+    std::vector<double> milliseconds;
+
+private:
+    void paint() {
+        const Size size = stage().size();
+        if (screen.width() != size.width) screen = QImage(size.width, size.height, QImage::Format_RGB32);
+        canvas.update(stage().scene(), screen.size());
+        canvas.repaint(screen);
+        const auto spent = std::chrono::steady_clock::now() - begun;
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(spent).count());
+    }
+
+    Canvas canvas{Canvas::Pace::easy};
+    QImage screen;
+    std::chrono::steady_clock::time_point begun;
+};
+
+// The frames of the four menus at rest, and of the carousel as a finger swipes it.
+void measureMenuFrames() {
+    Driver driver;
+    for (const auto& [place, theme] : menus) {
+        openPlace(driver, place, theme);
+        TimedFrames frames;
+        driver.wait(3s);
+        if (place == "themes") {
+            const Point middle{windowSize.width / 2.0, windowSize.height / 2.0};
+            driver.drag(middle, middle - Point{500, 0}, 200ms);
+            driver.wait(2s);
+        }
+        const std::string figure = place == "themes" ? "themes, at rest and swiped" : place + ", at rest";
+        Bench::atMost("Menus: " + figure + ", 99th-percentile frame", Bench::percentile(frames.milliseconds, 0.99), 8,
+                      "ms");
+    }
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return std::nan("");
     std::ranges::sort(values);
@@ -204,6 +248,7 @@ const Bench::Group atRest("window-rest", [] {
     const QString gcompris =
         QStandardPaths::findExecutable("gcompris-qt", {"/usr/games", "/usr/bin", "/usr/local/bin"});
     const QStringList gcomprisOptions{"--software-renderer", "-w"};
+    Bench::apart("frames", measureMenuFrames);
     const std::string startLoad = loadAverage();
     // The first round also leaves an account and a profile, so that the launches go straight home.
     for (int round = 1; round <= rounds; ++round) {

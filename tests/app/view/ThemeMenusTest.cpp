@@ -73,6 +73,31 @@ TEST_F(ThemeMenusTest, TheStripAlwaysSettlesOnACardAndOnlyATapOpensOne) {
     EXPECT_EQ(strip().childAt(strip().currentCard()).name, theme);
 }
 
+// Cards off the screen are left out of the picture, and every card that comes into it shows.
+TEST_F(ThemeMenusTest, EveryCardOnTheScreenShowsWhereverTheStripStands) {
+    start();
+    openPlace(*app, "themes");
+    const Size size = stage().size();
+    const Rect screen{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+    const auto expectOnlyThoseInView = [&](const char* when) {
+        int hidden = 0;
+        for (int index = 0; index < strip().numChildren(); ++index) {
+            const DisplayObject& card = strip().childAt(index);
+            if (card.stageBounds().intersects(screen)) {
+                EXPECT_TRUE(card.visible) << card.name << ", " << when;
+            }
+            hidden += card.visible ? 0 : 1;
+        }
+        EXPECT_GT(hidden, 0) << when;
+    };
+    expectOnlyThoseInView("at rest");
+    strip().slideTo(strip().numChildren() - 1, 1s);
+    for (int step = 0; step < 25; ++step) {
+        app->wait(50ms);
+        expectOnlyThoseInView("sliding");
+    }
+}
+
 TEST_F(ThemeMenusTest, AStoreBuildAnnouncesTwoComingThemesThatDoNotOpen) {
     start("english");
     app->machine().clock().setUnixTime(0ms);

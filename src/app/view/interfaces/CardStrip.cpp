@@ -37,6 +37,7 @@ double positionOf(int card) {
 
 CardStrip::CardStrip() {
     y = ResolutionTools::posY(stripTop);
+    Runtime::current().exitFrame.add(&culling, [this] { showCardsInView(); });
 }
 
 double CardStrip::stopSpeed() {
@@ -45,7 +46,26 @@ double CardStrip::stopSpeed() {
 
 void CardStrip::addCard(const Ref<DisplayObject>& card) {
     card->x = numChildren() * cardStep();
+    const Rect box = card->bounds();
+    cardSpans[card.get()] = {box.x - card->x, box.width};
     addChild(card);
+}
+
+// A card off the screen is left out of the picture, which would otherwise go through every part of every card in each
+// frame while the strip stands still. A card's width of room on either side keeps the next one ready as the strip
+// moves.
+void CardStrip::showCardsInView() {
+    if (!isOnStage()) return;
+    const double left = globalToLocal({0, 0}).x;
+    const double right = globalToLocal({static_cast<double>(stage().size().width), 0}).x;
+    for (int index = 0; index < numChildren(); ++index) {
+        DisplayObject& card = childAt(index);
+        const auto span = cardSpans.find(&card);
+        if (span == cardSpans.end()) continue;
+        const auto [offset, width] = span->second;
+        const double start = card.x + offset;
+        card.visible = start + 2 * width >= left && start - width <= right;
+    }
 }
 
 void CardStrip::setCurrent(int card) {

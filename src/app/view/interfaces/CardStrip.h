@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "runtime/display/Sprite.h"
 
@@ -38,6 +39,7 @@ protected:
 
 private:
     void recordMove(const Event& move);
+    void showCardsInView();
     void release(const Event& event);
     void glideOn();
 
@@ -48,6 +50,9 @@ private:
     std::vector<double> lastSwipeMoveSpeed;
     Owner drag;
     Owner glide;
+    Owner culling;
+    // Where each card's picture starts from its position, and how wide it is.
+    std::unordered_map<const DisplayObject*, std::pair<double, double>> cardSpans;
 };
 
 }  // namespace kz

@@ -8,6 +8,7 @@ namespace kz {
 class BeachExpView : public ExpView {
 public:
     BeachExpView();
+    [[nodiscard]] const DisplayObject& presented() const override { return item; }
 
 private:
     void present(const std::string& key) override;

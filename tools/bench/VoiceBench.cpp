@@ -1,0 +1,225 @@
+#include <QProcess>
+#include <fstream>
+
+#include "Bench.h"
+#include "VoiceBench.h"
+#include "app/model/SpokenAnswer.h"
+#include "app/model/account/AccountManager.h"
+#include "app/utils/AndrosphinxValidator.h"
+#include "catalogue/Catalogue.h"
+#include "drive/Driver.h"
+#include "drive/Sounds.h"
+#include "pack/build/Disk.h"
+#include "platform/Files.h"
+#include "platform/backends/sphinx/PhraseScorer.h"
+#include "runtime/core/Text.h"
+
+// Leave one voice out: each voice of voices.txt that the recogniser was not built with is judged with the limits that
+// suit the other voices of its language best, so that the figures say how a voice never heard before fares.
+namespace kz::VoiceBench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The goals for every voice left out.
+constexpr double rightWordGoal = 93;
+constexpr double highVoiceGoal = 88;
+constexpr double otherWordGoal = 1.5;
+// The limits are chosen to keep another word of the theme this rare on the voices that they are chosen on.
+constexpr double otherWordWhenChoosing = 1;
+
+struct Voice {
+    std::string name;
+    // Those that the models were built or trained with. They help choose the limits but are not measured.
+    bool isKnown = false;
+};
+
+// Reads the groups of voices.txt: "from EDITION PACKAGE FOLDER VOICE".
+std::vector<Voice> voicesOf(Language language) {
+    std::ifstream list(Bench::sourceFolder() / "tools/bench/voices.txt");
+    std::vector<Voice> voices;
+    for (std::string line; std::getline(list, line);) {
+        const auto fields = Text::split(line, " ");
+        if (fields.size() == 5 && fields[0] == "from" && fields[1] == editionName(language)) {
+            voices.push_back({fields[4], fields[2].starts_with("asterisk-")});
+        }
+    }
+    return voices;
+}
+
+fs::path recordingsOf(Language language) {
+    const fs::path folder = Bench::buildFolder() / "voices";
+    if (QProcess::execute((Bench::sourceFolder() / "tools/bench/fetch-recordings").c_str(),
+                          {folder.c_str(), "voices.txt"}) != 0) {
+        throw std::runtime_error("The recordings could not be fetched; \"apt-get update\" may help");
+    }
+    return folder / editionName(language);
+}
+
+// One recording, scored once for all the limits that are tried.
+struct Heard {
+    std::string voice;
+    std::string theme;
+    std::string key;
+    std::vector<PhraseScore> plain;
+    std::vector<PhraseScore> high;
+};
+
+struct Tally {
+    int right = 0;
+    int high = 0;
+    int tries = 0;
+    int wrong = 0;
+    int wrongTries = 0;
+    int noise = 0;
+
+    [[nodiscard]] double rightPercent() const { return 100.0 * right / std::max(tries, 1); }
+    [[nodiscard]] double highPercent() const { return 100.0 * high / std::max(tries, 1); }
+    [[nodiscard]] double wrongPercent() const { return 100.0 * wrong / std::max(wrongTries, 1); }
+};
+
+// As a speaking game asks: the hypotheses, then the validator.
+bool accepts(const std::vector<PhraseScore>& scores, const Catalogue::Topic& theme, const Catalogue::Word& word,
+             const Decision::Limits& limits) {
+    const auto hypotheses = Decision::hypotheses(scores, limits);
+    if (hypotheses.empty()) return false;
+    bool accepted = false;
+    AccountManager::currentThemeSelected = theme.key;
+    AndrosphinxValidator::validateSRResult(SpokenAnswer::expectedText(word.target, ""), hypotheses,
+                                           [&] { accepted = true; }, {});
+    return accepted;
+}
+
+Tally tally(Language language, const std::vector<const Heard*>& heard, const Decision::Limits& limits) {
+    Tally result;
+    for (const Heard* one : heard) {
+        const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
+        for (const auto& word : theme.words) {
+            if (one->key.empty()) {
+                result.noise += accepts(one->plain, theme, word, limits);
+            } else if (word.key == one->key) {
+                ++result.tries;
+                result.right += accepts(one->plain, theme, word, limits);
+                result.high += accepts(one->high, theme, word, limits);
+            } else {
+                ++result.wrongTries;
+                result.wrong += accepts(one->plain, theme, word, limits);
+            }
+        }
+    }
+    return result;
+}
+
+// The limits that accept the most right words, plain and high, among those that keep other words rare and noise out.
+Decision::Limits choose(Language language, const std::vector<const Heard*>& heard,
+                        const std::vector<Decision::Limits>& grid) {
+    const Decision::Limits* best = nullptr;
+    double bestValue = -std::numeric_limits<double>::infinity();
+    for (const auto& limits : grid) {
+        const Tally result = tally(language, heard, limits);
+        const bool isSafe = result.wrongPercent() <= otherWordWhenChoosing && result.noise == 0;
+        const double value = isSafe ? result.rightPercent() + result.highPercent() : -1000 - result.wrongPercent();
+        if (value > bestValue) {
+            bestValue = value;
+            best = &limits;
+        }
+    }
+    return *best;
+}
+
+}  // namespace
+
+std::vector<Decision::Limits> limitsAround(const Decision::Limits& usual) {
+    std::vector<Decision::Limits> grid;
+    for (const float frame : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.15f, 1.3f, 1.5f, 1.75f, 2.0f}) {
+        for (const float lead : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+            for (const float word : {0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f}) {
+                grid.push_back(
+                    {usual.worstCostPerFrame * frame, usual.worstCostPerFrameOfAWord * word, usual.shareOfLead * lead});
+            }
+        }
+    }
+    return grid;
+}
+
+void measure(Language language, const Scorer& scorer) {
+    const fs::path folder = recordingsOf(language);
+    const auto voices = voicesOf(language);
+    std::vector<Heard> heard;
+    for (const Voice& voice : voices) {
+        for (const auto& file : pack::filesBelow(folder / "plain" / voice.name)) {
+            const auto name = Text::split(file.filename().string(), ".");
+            heard.push_back({voice.name, name[0], name[1], scorer.score(loadSound(file), name[0]),
+                             scorer.score(loadSound(folder / "high" / voice.name / file.filename()), name[0])});
+        }
+    }
+    for (const char* theme : {"numbers020", "colors", "alphabet"}) {
+        for (const auto& noise : steadyNoises()) heard.push_back({"", theme, "", scorer.score(noise, theme), {}});
+    }
+
+    const std::string language2(languageCode(language));
+    for (const Voice& voice : voices) {
+        if (voice.isKnown) continue;
+        std::vector<const Heard*> others;
+        std::vector<const Heard*> own;
+        for (const Heard& one : heard) {
+            (one.voice == voice.name ? own : others).push_back(&one);
+            if (one.key.empty()) own.push_back(&one);
+        }
+        const Decision::Limits limits = choose(language, others, scorer.grid);
+        const Tally result = tally(language, own, limits);
+        const Tally usual = tally(language, own, scorer.usual);
+        const std::string row = language2 + " " + voice.name + " (" + std::to_string(result.tries) + "), ";
+        std::printf("%s%s: limits %.1f %.1f %.2f; with the usual limits %.1f %.1f %.1f %%\n", row.c_str(),
+                    scorer.name.c_str(), limits.worstCostPerFrame, limits.worstCostPerFrameOfAWord, limits.shareOfLead,
+                    usual.rightPercent(), usual.highPercent(), usual.wrongPercent());
+        Bench::atLeast(row + "right word accepted", result.rightPercent(), rightWordGoal, "%");
+        Bench::atLeast(row + "400 cents higher", result.highPercent(), highVoiceGoal, "%");
+        Bench::atMost(row + "another word of the theme", result.wrongPercent(), otherWordGoal, "%");
+        Bench::atMost(row + "silence or steady noise", result.noise, 0, "times");
+    }
+}
+
+namespace {
+
+// Today's recipe: the English acoustic model, for every language.
+class SphinxScorer : public Scorer {
+public:
+    explicit SphinxScorer(Language language)
+        : code(languageCode(language)),
+          appFolder(platform().files->folder(Folder::application)),
+          scorer(modelOf("numbers020")) {
+        name = "English model";
+        grid = limitsAround(usual);
+    }
+
+    std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
+        auto found = phrases.find(theme);
+        if (found == phrases.end()) found = phrases.emplace(theme, scorer.phrasesOf(modelOf(theme), false)).first;
+        return scorer.score(sound, found->second);
+    }
+
+private:
+    [[nodiscard]] SpeechModel modelOf(const std::string& theme) const {
+        auto model = SpeechModel::shipped(appFolder, code, theme, 2);
+        model.workFolder = Bench::buildFolder() / "voices-work";
+        return model;
+    }
+
+    std::string code;
+    fs::path appFolder;
+    mutable PhraseScorer scorer;
+    mutable std::map<std::string, std::vector<PhraseModel>> phrases;
+};
+
+void measureSphinx(Language language) {
+    const Driver driver({.machine = {.edition = std::string(editionName(language))}});
+    measure(language, SphinxScorer(language));
+}
+
+const Bench::Group spanish("voices-spanish", [] { measureSphinx(Language::spanish); });
+const Bench::Group french("voices-french", [] { measureSphinx(Language::french); });
+const Bench::Group english("voices-english", [] { measureSphinx(Language::english); });
+
+}  // namespace
+}  // namespace kz::VoiceBench

@@ -11,7 +11,7 @@
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
 #include "platform/Files.h"
-#include "platform/backends/sphinx/PhraseScorer.h"
+#include "platform/backends/sphinx/Scorer.h"
 #include "runtime/core/Text.h"
 
 // Leave one voice out: each voice of voices.txt that the recogniser was not built with is judged with the limits that
@@ -134,8 +134,11 @@ std::vector<Decision::Limits> limitsAround(const Decision::Limits& usual) {
     for (const float frame : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.15f, 1.3f, 1.5f, 1.75f, 2.0f}) {
         for (const float lead : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f}) {
             for (const float word : {0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f}) {
-                grid.push_back(
-                    {usual.worstCostPerFrame * frame, usual.worstCostPerFrameOfAWord * word, usual.shareOfLead * lead});
+                Decision::Limits limits = usual;
+                limits.worstCostPerFrame *= frame;
+                limits.worstCostPerFrameOfAWord *= word;
+                limits.shareOfLead *= lead;
+                grid.push_back(limits);
             }
         }
     }
@@ -182,44 +185,57 @@ void measure(Language language, const Scorer& scorer) {
 
 namespace {
 
-// Today's recipe: the English acoustic model, for every language.
-class SphinxScorer : public Scorer {
+// The recogniser's scorer for the models of a language's themes, with the acoustic model of `folder`.
+class ThemeScorer : public Scorer {
 public:
-    explicit SphinxScorer(Language language)
+    ThemeScorer(Language language, const fs::path& folder, std::string title)
         : code(languageCode(language)),
           appFolder(platform().files->folder(Folder::application)),
-          scorer(modelOf("numbers020")) {
-        name = "English model";
+          acousticModel(folder),
+          scorer(makeScorer(modelOf("numbers020"))) {
+        name = std::move(title);
+        usual = scorer->limits();
         grid = limitsAround(usual);
     }
 
     std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
-        auto found = phrases.find(theme);
-        if (found == phrases.end()) found = phrases.emplace(theme, scorer.phrasesOf(modelOf(theme), false)).first;
-        return scorer.score(sound, found->second);
+        return scorer->score(sound, {{modelOf(theme), false}});
     }
 
 private:
     [[nodiscard]] SpeechModel modelOf(const std::string& theme) const {
         auto model = SpeechModel::shipped(appFolder, code, theme, 2);
+        if (!acousticModel.empty()) model.acousticModel = acousticModel;
         model.workFolder = Bench::buildFolder() / "voices-work";
         return model;
     }
 
     std::string code;
     fs::path appFolder;
-    mutable PhraseScorer scorer;
-    mutable std::map<std::string, std::vector<PhraseModel>> phrases;
+    fs::path acousticModel;
+    std::unique_ptr<kz::Scorer> scorer;
 };
 
-void measureSphinx(Language language) {
+// Today's recipe: the English acoustic model, for every language.
+void measureEnglishModel(Language language) {
     const Driver driver({.machine = {.edition = std::string(editionName(language))}});
-    measure(language, SphinxScorer(language));
+    measure(language, ThemeScorer(language, {}, "English model"));
 }
 
-const Bench::Group spanish("voices-spanish", [] { measureSphinx(Language::spanish); });
-const Bench::Group french("voices-french", [] { measureSphinx(Language::french); });
-const Bench::Group english("voices-english", [] { measureSphinx(Language::english); });
+// The phoneme network of tools/phonemes, or of the folder that KIVOZAM_PHONEMES names, whichever the edition ships.
+void measurePhonemes(Language language) {
+    const Driver driver({.machine = {.edition = std::string(editionName(language))}});
+    const char* chosen = std::getenv("KIVOZAM_PHONEMES");
+    const fs::path folder = chosen ? fs::path(chosen) : Bench::sourceFolder() / "tools/phonemes";
+    measure(language, ThemeScorer(language, folder, "phoneme network"));
+}
+
+const Bench::Group spanish("voices-spanish", [] { measureEnglishModel(Language::spanish); });
+const Bench::Group french("voices-french", [] { measureEnglishModel(Language::french); });
+const Bench::Group english("voices-english", [] { measureEnglishModel(Language::english); });
+const Bench::Group spanishPhonemes("voices-phonemes-spanish", [] { measurePhonemes(Language::spanish); });
+const Bench::Group frenchPhonemes("voices-phonemes-french", [] { measurePhonemes(Language::french); });
+const Bench::Group englishPhonemes("voices-phonemes-english", [] { measurePhonemes(Language::english); });
 
 }  // namespace
 }  // namespace kz::VoiceBench

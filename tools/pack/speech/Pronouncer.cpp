@@ -35,6 +35,20 @@ std::vector<std::string> phonemesOf(Language language, const std::vector<std::st
 
 }  // namespace
 
+std::map<std::string, std::string> phonemesFor(Language language, const std::set<std::string>& texts) {
+    const std::vector<std::string> list(texts.begin(), texts.end());
+    const auto phonemes = phonemesOf(language, list);
+    std::map<std::string, std::string> found;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (Text::contains(phonemes[index], "(")) {
+            throw std::runtime_error("espeak-ng reads \"" + list[index] + "\" as " + phonemes[index] +
+                                     "; respell it in content/respellings.tsv");
+        }
+        found[list[index]] = phonemes[index];
+    }
+    return found;
+}
+
 Pronunciations pronounce(Language language, const std::set<std::string>& texts) {
     Pronunciations found;
     if (language == Language::english) lookUpEnglish(texts, found);

@@ -109,6 +109,41 @@ std::string languageModelOf(const std::set<Use>& uses, const Words& optionalWord
     return model + "\n\\end\\\n";
 }
 
+// The ways of saying a line that the phoneme network listens for: as it stands and, if it begins with an article,
+// without it.
+std::vector<std::string> sayingsOf(const std::string& line, const Words& optionalWords) {
+    std::vector<std::string> sayings{line};
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string::npos && optionalWords.contains(line.substr(0, blank))) {
+        sayings.push_back(line.substr(blank + 1));
+    }
+    const std::size_t apostrophe = line.find('\'');
+    if (apostrophe != std::string::npos && apostrophe < line.find(' ') &&
+        optionalWords.contains(line.substr(0, apostrophe + 1))) {
+        sayings.push_back(line.substr(apostrophe + 1));
+    }
+    return sayings;
+}
+
+std::vector<std::string> linesOf(const Catalogue::Topic& theme) {
+    const PhraseList list = phraseListOf(theme);
+    std::vector<std::string> lines = list.words;
+    lines.insert(lines.end(), list.sentences.begin(), list.sentences.end());
+    return lines;
+}
+
+// "LINE<tab>SAYING<tab>PHONEMES" per way of saying each line.
+std::string phonemeDictionaryOf(Language language, const Catalogue::Topic& theme,
+                                const std::map<std::string, std::string>& phonemes) {
+    std::set<std::string> lines;
+    for (const auto& line : linesOf(theme)) {
+        for (const auto& saying : sayingsOf(line, articlesOf(language, theme))) {
+            lines.insert(line + "\t" + saying + "\t" + phonemes.at(Catalogue::respelled(language, saying)));
+        }
+    }
+    return Text::join({lines.begin(), lines.end()}, "\n") + "\n";
+}
+
 }  // namespace
 
 PhraseList phraseListOf(const Catalogue::Topic& theme) {
@@ -127,6 +162,15 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         for (const Use& use : usesIn(language, theme)) texts.insert(spokenText(language, use));
     }
     const Pronunciations pronunciations = pronounce(language, texts);
+    std::set<std::string> sayings;
+    for (const auto& theme : themes) {
+        for (const auto& line : linesOf(theme)) {
+            for (const auto& saying : sayingsOf(line, articlesOf(language, theme))) {
+                sayings.insert(Catalogue::respelled(language, saying));
+            }
+        }
+    }
+    const auto phonemes = phonemesFor(language, sayings);
 
     SpeechModel model;
     for (const auto& theme : themes) {
@@ -135,6 +179,8 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         writeFile(model.phrases, phraseListOf(theme).text());
         writeFile(model.dictionary, dictionaryOf(language, uses, pronunciations));
         writeFile(model.languageModel, languageModelOf(uses, articlesOf(language, theme)));
+        auto phonemeDictionary = model.dictionary;
+        writeFile(phonemeDictionary.replace_extension(".ipa"), phonemeDictionaryOf(language, theme, phonemes));
     }
     // Every language gets the English model, the only one that Debian has.
     for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {

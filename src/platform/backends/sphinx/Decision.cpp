@@ -12,9 +12,6 @@ namespace {
 constexpr int fewestFrames = 10;
 constexpr int fewestFramesOfAWord = 25;
 
-constexpr float smallestLead = 200;
-constexpr float largestLead = 1500;
-
 struct Mark {
     double doubt;
     double score;
@@ -38,7 +35,7 @@ double misfit(const PhraseScore::Word& word, float worst) {
 double doubtOf(const PhraseScore& phrase, const std::vector<PhraseScore>& scores, const Limits& limits) {
     if (phrase.frames < fewestFrames) return std::numeric_limits<double>::infinity();
     const float best = scores.front().cost;
-    const float lead = std::clamp(scores[scores.size() / 2].cost - best, smallestLead, largestLead);
+    const float lead = std::clamp(scores[scores.size() / 2].cost - best, limits.smallestLead, limits.largestLead);
     double doubt = std::max(phrase.cost / static_cast<float>(phrase.frames) / limits.worstCostPerFrame,
                             (phrase.cost - best) / (limits.shareOfLead * lead));
     for (const auto& word : phrase.words) doubt = std::max(doubt, misfit(word, limits.worstCostPerFrameOfAWord));

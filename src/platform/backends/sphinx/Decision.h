@@ -18,6 +18,8 @@ struct Limits {
     float worstCostPerFrameOfAWord = 45;
     // Noise brings all phrases closer together, so "nearly as good" is a share of the best one's lead over the field.
     float shareOfLead = 0.2f;
+    float smallestLead = 200;
+    float largestLead = 1500;
 };
 
 // The phrases that fit the sound and are as good as the best, or nearly.

@@ -11,7 +11,8 @@
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
 #include "platform/Files.h"
-#include "platform/backends/sphinx/Scorer.h"
+#include "platform/backends/phonemes/PhonemeScorer.h"
+#include "platform/backends/sphinx/SphinxScorer.h"
 #include "runtime/core/Text.h"
 
 // Leave one voice out: each voice of voices.txt that the recogniser was not built with is judged with the limits that
@@ -161,6 +162,11 @@ void measure(Language language, const Scorer& scorer) {
     }
 
     const std::string language2(languageCode(language));
+    std::vector<const Heard*> everyone;
+    for (const Heard& one : heard) everyone.push_back(&one);
+    const Decision::Limits forAll = choose(language, everyone, scorer.grid);
+    std::printf("%s, %s: limits %.1f %.1f %.2f chosen on every voice\n", language2.c_str(), scorer.name.c_str(),
+                forAll.worstCostPerFrame, forAll.worstCostPerFrameOfAWord, forAll.shareOfLead);
     for (const Voice& voice : voices) {
         if (voice.isKnown) continue;
         std::vector<const Heard*> others;
@@ -185,20 +191,21 @@ void measure(Language language, const Scorer& scorer) {
 
 namespace {
 
-// The recogniser's scorer for the models of a language's themes, with the acoustic model of `folder`.
+// One of the recogniser's scorers for a language's themes, with the acoustic model of `folder` if one is given.
 class ThemeScorer : public Scorer {
 public:
-    ThemeScorer(Language language, const fs::path& folder, std::string title)
+    template <class Kind>
+    ThemeScorer(Language language, fs::path folder, std::string title, std::type_identity<Kind> /*kind*/)
         : code(languageCode(language)),
           appFolder(platform().files->folder(Folder::application)),
-          acousticModel(folder),
-          scorer(makeScorer(modelOf("numbers020"))) {
+          acousticModel(std::move(folder)),
+          scorer(std::make_unique<Kind>(modelOf("numbers020"))) {
         name = std::move(title);
         usual = scorer->limits();
         grid = limitsAround(usual);
     }
 
-    std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
+    [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
         return scorer->score(sound, {{modelOf(theme), false}});
     }
 
@@ -219,7 +226,7 @@ private:
 // Today's recipe: the English acoustic model, for every language.
 void measureEnglishModel(Language language) {
     const Driver driver({.machine = {.edition = std::string(editionName(language))}});
-    measure(language, ThemeScorer(language, {}, "English model"));
+    measure(language, ThemeScorer(language, {}, "English model", std::type_identity<SphinxScorer>()));
 }
 
 // The phoneme network of tools/phonemes, or of the folder that KIVOZAM_PHONEMES names, whichever the edition ships.
@@ -227,7 +234,7 @@ void measurePhonemes(Language language) {
     const Driver driver({.machine = {.edition = std::string(editionName(language))}});
     const char* chosen = std::getenv("KIVOZAM_PHONEMES");
     const fs::path folder = chosen ? fs::path(chosen) : Bench::sourceFolder() / "tools/phonemes";
-    measure(language, ThemeScorer(language, folder, "phoneme network"));
+    measure(language, ThemeScorer(language, folder, "phoneme network", std::type_identity<PhonemeScorer>()));
 }
 
 const Bench::Group spanish("voices-spanish", [] { measureEnglishModel(Language::spanish); });

@@ -16,7 +16,8 @@ using Pronunciations = std::map<std::string, std::set<std::string>>;
 Pronunciations pronounce(Language language, const std::set<std::string>& texts);
 
 // espeak-ng's own phonemes for each text, in the International Phonetic Alphabet: a blank between words and "_"
-// between phonemes. Throws std::runtime_error.
-std::map<std::string, std::string> phonemesFor(Language language, const std::set<std::string>& texts);
+// between phonemes. `voice` is one of espeak-ng's, the language's own if empty. Throws std::runtime_error.
+std::map<std::string, std::string> phonemesFor(Language language, const std::set<std::string>& texts,
+                                               const std::string& voice = "");
 
 }  // namespace kz::pack

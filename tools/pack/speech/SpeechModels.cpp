@@ -34,6 +34,10 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
     {Language::english, {{"o", "AH|OW"}}},
 };
 
+// The languages in which the phoneme network measures better than the English model on voices that neither was built
+// with (see docs/speech.md).
+const std::set<Language> heardByPhonemes{};
+
 // A word of a theme's dictionary at one kind of place.
 struct Use {
     std::string word;
@@ -132,13 +136,21 @@ std::vector<std::string> linesOf(const Catalogue::Topic& theme) {
     return lines;
 }
 
+// Spanish is spoken with "c" and "z" as in Spain and as in Latin America.
+std::vector<std::string> accentsOf(Language language) {
+    if (language == Language::spanish) return {"", "es-419"};
+    return {""};
+}
+
 // "LINE<tab>SAYING<tab>PHONEMES" per way of saying each line.
 std::string phonemeDictionaryOf(Language language, const Catalogue::Topic& theme,
-                                const std::map<std::string, std::string>& phonemes) {
+                                const std::vector<std::map<std::string, std::string>>& accents) {
     std::set<std::string> lines;
     for (const auto& line : linesOf(theme)) {
         for (const auto& saying : sayingsOf(line, articlesOf(language, theme))) {
-            lines.insert(line + "\t" + saying + "\t" + phonemes.at(Catalogue::respelled(language, saying)));
+            for (const auto& phonemes : accents) {
+                lines.insert(line + "\t" + saying + "\t" + phonemes.at(Catalogue::respelled(language, saying)));
+            }
         }
     }
     return Text::join({lines.begin(), lines.end()}, "\n") + "\n";
@@ -170,7 +182,8 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
             }
         }
     }
-    const auto phonemes = phonemesFor(language, sayings);
+    std::vector<std::map<std::string, std::string>> phonemes;
+    for (const auto& accent : accentsOf(language)) phonemes.push_back(phonemesFor(language, sayings, accent));
 
     SpeechModel model;
     for (const auto& theme : themes) {
@@ -182,9 +195,13 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         auto phonemeDictionary = model.dictionary;
         writeFile(phonemeDictionary.replace_extension(".ipa"), phonemeDictionaryOf(language, theme, phonemes));
     }
-    // Every language gets the English model, the only one that Debian has.
+    // Every language gets the English model, the only one that Debian has, and those that the phoneme network hears
+    // better get it beside, which the recogniser then takes.
     for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {
         writeFile(model.acousticModel / file.filename(), readFile(file));
+    }
+    if (heardByPhonemes.contains(language)) {
+        writeFile(model.acousticModel / "phonemes.bin", readFile(KIVOZAM_PHONEME_MODEL));
     }
 }
 

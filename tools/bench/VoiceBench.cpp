@@ -11,7 +11,7 @@
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
 #include "platform/Files.h"
-#include "platform/backends/phonemes/PhonemeScorer.h"
+#include "platform/backends/phonemes/CombinedScorer.h"
 #include "platform/backends/sphinx/SphinxScorer.h"
 #include "runtime/core/Text.h"
 
@@ -178,6 +178,15 @@ void measure(Language language, const Scorer& scorer) {
         const Decision::Limits limits = choose(language, others, scorer.grid);
         const Tally result = tally(language, own, limits);
         const Tally usual = tally(language, own, scorer.usual);
+        int bestIsRight = 0;
+        for (const Heard* one : own) {
+            const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
+            if (one->key.empty() || one->plain.empty()) continue;
+            bestIsRight += accepts({one->plain.front()}, theme, *theme.find(one->key),
+                                   {.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F});
+        }
+        std::printf("%s%s: the best phrase is the right one for %d\n", language2.c_str(), voice.name.c_str(),
+                    bestIsRight);
         const std::string row = language2 + " " + voice.name + " (" + std::to_string(result.tries) + "), ";
         std::printf("%s%s: limits %.1f %.1f %.2f; with the usual limits %.1f %.1f %.1f %%\n", row.c_str(),
                     scorer.name.c_str(), limits.worstCostPerFrame, limits.worstCostPerFrameOfAWord, limits.shareOfLead,
@@ -229,12 +238,44 @@ void measureEnglishModel(Language language) {
     measure(language, ThemeScorer(language, {}, "English model", std::type_identity<SphinxScorer>()));
 }
 
-// The phoneme network of tools/phonemes, or of the folder that KIVOZAM_PHONEMES names, whichever the edition ships.
+// The phoneme network of tools/phonemes, or of the folder that KIVOZAM_PHONEMES names.
+fs::path phonemeFolder() {
+    const char* chosen = std::getenv("KIVOZAM_PHONEMES");
+    return chosen ? fs::path(chosen) : Bench::sourceFolder() / "tools/phonemes";
+}
+
 void measurePhonemes(Language language) {
     const Driver driver({.machine = {.edition = std::string(editionName(language))}});
-    const char* chosen = std::getenv("KIVOZAM_PHONEMES");
-    const fs::path folder = chosen ? fs::path(chosen) : Bench::sourceFolder() / "tools/phonemes";
-    measure(language, ThemeScorer(language, folder, "phoneme network", std::type_identity<PhonemeScorer>()));
+    measure(language, ThemeScorer(language, phonemeFolder(), "phoneme network", std::type_identity<PhonemeScorer>()));
+}
+
+// Both scorers together, as the app runs them where the model folder asks for both.
+class BothScorers : public Scorer {
+public:
+    explicit BothScorers(Language language)
+        : english(language, {}, "", std::type_identity<SphinxScorer>()),
+          phonemes(language, phonemeFolder(), "", std::type_identity<PhonemeScorer>()) {
+        name = "both";
+        usual = english.usual;
+        usual.worstCostPerFrame *= 2;
+        usual.worstCostPerFrameOfAWord *= 2;
+        usual.smallestLead *= 2;
+        usual.largestLead *= 2;
+        grid = limitsAround(usual);
+    }
+
+    [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
+        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme));
+    }
+
+private:
+    ThemeScorer english;
+    ThemeScorer phonemes;
+};
+
+void measureBoth(Language language) {
+    const Driver driver({.machine = {.edition = std::string(editionName(language))}});
+    measure(language, BothScorers(language));
 }
 
 const Bench::Group spanish("voices-spanish", [] { measureEnglishModel(Language::spanish); });
@@ -243,6 +284,9 @@ const Bench::Group english("voices-english", [] { measureEnglishModel(Language::
 const Bench::Group spanishPhonemes("voices-phonemes-spanish", [] { measurePhonemes(Language::spanish); });
 const Bench::Group frenchPhonemes("voices-phonemes-french", [] { measurePhonemes(Language::french); });
 const Bench::Group englishPhonemes("voices-phonemes-english", [] { measurePhonemes(Language::english); });
+const Bench::Group spanishBoth("voices-both-spanish", [] { measureBoth(Language::spanish); });
+const Bench::Group frenchBoth("voices-both-french", [] { measureBoth(Language::french); });
+const Bench::Group englishBoth("voices-both-english", [] { measureBoth(Language::english); });
 
 }  // namespace
 }  // namespace kz::VoiceBench

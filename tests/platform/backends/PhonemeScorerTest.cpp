@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "platform/backends/phonemes/CombinedScorer.h"
 #include "platform/backends/phonemes/Features.h"
 #include "platform/backends/phonemes/PhonemeNetwork.h"
 #include "platform/backends/phonemes/PhonemePhrase.h"
@@ -86,6 +87,21 @@ TEST(PhonemeAlignment, GivesEachWordItsFramesAndForgivesLittleOtherSpeech) {
     const float wrong = phraseOf({{1}}).align(sureOf({0, 0, 0, 3, 3, 0}), 6)->cost;
     EXPECT_LT(pause, before);
     EXPECT_LT(before, wrong);
+}
+
+TEST(CombinedScores, AddTheNetworksCostsAtTheEnglishModelsScaleAndReorder) {
+    const std::vector<PhraseScore> english{
+        {"uno", 100, 40, {{"uno", 100, 40}}}, {"dos", 150, 40, {{"dos", 150, 40}}}, {"tres", 160, 40, {}}};
+    const std::vector<PhraseScore> phonemes{{"dos", 0, 20, {{"dos", 0, 20}}}, {"uno", 50, 20, {{"uno", 50, 10}}}};
+    const auto both = CombinedScorer::combined(english, phonemes);
+    ASSERT_EQ(both.size(), 2U) << "a line that one scorer lacks is dropped";
+    EXPECT_EQ(both[0].line, "dos");
+    EXPECT_EQ(both[1].line, "uno");
+    const float weight = Decision::Limits().worstCostPerFrame / PhonemeScorer::ownLimits().worstCostPerFrame;
+    EXPECT_FLOAT_EQ(both[1].cost, 100 + weight * 50);
+    EXPECT_EQ(both[1].frames, 40);
+    // The word's cost per frame of the network, over the English model's frames.
+    EXPECT_FLOAT_EQ(both[1].words[0].cost, 100 + weight * 50 * 4);
 }
 
 class WeightsFile : public testing::Test {

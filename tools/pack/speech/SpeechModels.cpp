@@ -34,9 +34,11 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
     {Language::english, {{"o", "AH|OW"}}},
 };
 
-// The languages in which the phoneme network measures better than the English model on voices that neither was built
-// with (see docs/speech.md).
-const std::set<Language> heardByPhonemes{};
+// The languages in which the English model and the phoneme network together measure better than the English model
+// alone, on voices that neither was built with, and the limits of `Decision` that suit them best on all the voices of
+// the benchmark: worst cost per frame, per frame of a word, share of the lead, smallest and largest lead (see
+// docs/speech.md). None yet: with the limits that suit people's words best, both together refuse the app's own voice.
+const std::map<Language, std::string> heardByBoth{};
 
 // A word of a theme's dictionary at one kind of place.
 struct Use {
@@ -195,13 +197,13 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         auto phonemeDictionary = model.dictionary;
         writeFile(phonemeDictionary.replace_extension(".ipa"), phonemeDictionaryOf(language, theme, phonemes));
     }
-    // Every language gets the English model, the only one that Debian has, and those that the phoneme network hears
-    // better get it beside, which the recogniser then takes.
+    // Every language gets the English model, the only one that Debian has, and some the phoneme network beside it.
     for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {
         writeFile(model.acousticModel / file.filename(), readFile(file));
     }
-    if (heardByPhonemes.contains(language)) {
+    if (const auto both = heardByBoth.find(language); both != heardByBoth.end()) {
         writeFile(model.acousticModel / "phonemes.bin", readFile(KIVOZAM_PHONEME_MODEL));
+        writeFile(model.acousticModel / "limits.txt", both->second);
     }
 }
 

@@ -62,7 +62,7 @@ PhonemeScorer::PhonemeScorer(const SpeechModel& model)
     }
 }
 
-Decision::Limits PhonemeScorer::limits() const {
+Decision::Limits PhonemeScorer::ownLimits() {
     return {.worstCostPerFrame = 10,
             .worstCostPerFrameOfAWord = 16,
             .shareOfLead = 0.2f,

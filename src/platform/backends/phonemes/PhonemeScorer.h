@@ -23,7 +23,8 @@ public:
     [[nodiscard]] bool serves(const SpeechModel& model) const override { return model.acousticModel == folder; }
     void prepare(const Phrases& phrases) override;
     std::vector<PhraseScore> score(const Utterance& recording, const std::vector<Phrases>& themes) override;
-    [[nodiscard]] Decision::Limits limits() const override;
+    [[nodiscard]] Decision::Limits limits() const override { return ownLimits(); }
+    static Decision::Limits ownLimits();
 
     // What the network hears in a sound of 16000 samples a second: a column of log probabilities per frame.
     [[nodiscard]] Eigen::MatrixXf hear(const std::vector<float>& samples) const;

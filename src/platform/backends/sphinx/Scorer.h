@@ -9,8 +9,8 @@
 
 namespace kz {
 
-// Scores a recording against the phrases of themes, and decides nothing. There are two kinds: the English acoustic
-// model and the phoneme network. The folder of a theme's acoustic model says which one it takes.
+// Scores a recording against the phrases of themes, and decides nothing. There are three kinds: the English acoustic
+// model, the phoneme network, and both together. The folder of a theme's acoustic model says which one it takes.
 class Scorer {
 public:
     // The words of a theme and, if wanted, its sentences.

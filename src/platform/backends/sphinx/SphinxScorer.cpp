@@ -1,6 +1,6 @@
 #include "platform/backends/sphinx/SphinxScorer.h"
 
-#include "platform/backends/phonemes/PhonemeScorer.h"
+#include "platform/backends/phonemes/CombinedScorer.h"
 
 namespace kz {
 namespace {
@@ -31,7 +31,12 @@ std::vector<PhraseScore> SphinxScorer::score(const Utterance& recording, const s
 }
 
 std::unique_ptr<Scorer> makeScorer(const SpeechModel& model) {
-    if (PhonemeScorer::isModel(model.acousticModel)) return std::make_unique<PhonemeScorer>(model);
+    std::error_code error;
+    const bool isBoth = std::filesystem::exists(model.acousticModel / CombinedScorer::limitsFile, error);
+    if (PhonemeScorer::isModel(model.acousticModel)) {
+        if (isBoth) return std::make_unique<CombinedScorer>(model);
+        return std::make_unique<PhonemeScorer>(model);
+    }
     return std::make_unique<SphinxScorer>(model);
 }
 

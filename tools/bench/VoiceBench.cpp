@@ -28,6 +28,9 @@ constexpr double highVoiceGoal = 88;
 constexpr double otherWordGoal = 1.5;
 // The limits are chosen to keep another word of the theme this rare on the voices that they are chosen on.
 constexpr double otherWordWhenChoosing = 1;
+// The app's voice, which every speaking game plays as the example. How much of it the chosen limits accept is told, as
+// limits that refuse it will not do, but it does not choose them.
+constexpr const char* ownVoiceName = "own voice";
 
 struct Voice {
     std::string name;
@@ -73,7 +76,10 @@ struct Tally {
     int wrong = 0;
     int wrongTries = 0;
     int noise = 0;
+    int own = 0;
+    int ownTries = 0;
 
+    [[nodiscard]] double ownPercent() const { return 100.0 * own / std::max(ownTries, 1); }
     [[nodiscard]] double rightPercent() const { return 100.0 * right / std::max(tries, 1); }
     [[nodiscard]] double highPercent() const { return 100.0 * high / std::max(tries, 1); }
     [[nodiscard]] double wrongPercent() const { return 100.0 * wrong / std::max(wrongTries, 1); }
@@ -98,6 +104,10 @@ Tally tally(Language language, const std::vector<const Heard*>& heard, const Dec
         for (const auto& word : theme.words) {
             if (one->key.empty()) {
                 result.noise += accepts(one->plain, theme, word, limits);
+            } else if (one->voice == ownVoiceName) {
+                if (word.key != one->key) continue;
+                ++result.ownTries;
+                result.own += accepts(one->plain, theme, word, limits);
             } else if (word.key == one->key) {
                 ++result.tries;
                 result.right += accepts(one->plain, theme, word, limits);
@@ -157,6 +167,14 @@ void measure(Language language, const Scorer& scorer) {
                              scorer.score(loadSound(folder / "high" / voice.name / file.filename()), name[0])});
         }
     }
+    std::set<std::string> themes;
+    for (const Heard& one : heard) themes.insert(one.theme);
+    for (const auto& key : themes) {
+        if (!Catalogue::isFinished(key)) continue;
+        for (const auto& word : Catalogue::find(language, key)->words) {
+            heard.push_back({ownVoiceName, key, word.key, scorer.score(ownVoice(key, "sound", word.target), key), {}});
+        }
+    }
     for (const char* theme : {"numbers020", "colors", "alphabet"}) {
         for (const auto& noise : steadyNoises()) heard.push_back({"", theme, "", scorer.score(noise, theme), {}});
     }
@@ -165,8 +183,10 @@ void measure(Language language, const Scorer& scorer) {
     std::vector<const Heard*> everyone;
     for (const Heard& one : heard) everyone.push_back(&one);
     const Decision::Limits forAll = choose(language, everyone, scorer.grid);
-    std::printf("%s, %s: limits %.1f %.1f %.2f chosen on every voice\n", language2.c_str(), scorer.name.c_str(),
-                forAll.worstCostPerFrame, forAll.worstCostPerFrameOfAWord, forAll.shareOfLead);
+    const Tally all = tally(language, everyone, forAll);
+    std::printf("%s, %s: limits %.1f %.1f %.2f chosen on every voice, which accept %.1f %% of the app's own voice\n",
+                language2.c_str(), scorer.name.c_str(), forAll.worstCostPerFrame, forAll.worstCostPerFrameOfAWord,
+                forAll.shareOfLead, all.ownPercent());
     for (const Voice& voice : voices) {
         if (voice.isKnown) continue;
         std::vector<const Heard*> others;
@@ -185,12 +205,15 @@ void measure(Language language, const Scorer& scorer) {
             bestIsRight += accepts({one->plain.front()}, theme, *theme.find(one->key),
                                    {.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F});
         }
-        std::printf("%s%s: the best phrase is the right one for %d\n", language2.c_str(), voice.name.c_str(),
+        std::printf("%s %s: the best phrase is the right one for %d\n", language2.c_str(), voice.name.c_str(),
                     bestIsRight);
         const std::string row = language2 + " " + voice.name + " (" + std::to_string(result.tries) + "), ";
-        std::printf("%s%s: limits %.1f %.1f %.2f; with the usual limits %.1f %.1f %.1f %%\n", row.c_str(),
-                    scorer.name.c_str(), limits.worstCostPerFrame, limits.worstCostPerFrameOfAWord, limits.shareOfLead,
-                    usual.rightPercent(), usual.highPercent(), usual.wrongPercent());
+        std::printf(
+            "%s%s: limits %.1f %.1f %.2f, which accept %.1f %% of the app's own voice; with the usual limits "
+            "%.1f %.1f %.1f %%\n",
+            row.c_str(), scorer.name.c_str(), limits.worstCostPerFrame, limits.worstCostPerFrameOfAWord,
+            limits.shareOfLead, tally(language, others, limits).ownPercent(), usual.rightPercent(), usual.highPercent(),
+            usual.wrongPercent());
         Bench::atLeast(row + "right word accepted", result.rightPercent(), rightWordGoal, "%");
         Bench::atLeast(row + "400 cents higher", result.highPercent(), highVoiceGoal, "%");
         Bench::atMost(row + "another word of the theme", result.wrongPercent(), otherWordGoal, "%");

@@ -35,7 +35,7 @@ LOWEST_HERTZ = 60.0
 HIGHEST_HERTZ = 7600.0
 FLOOR = 1e-6
 WORKERS = 6
-EPOCHS = 12
+EPOCHS = 6
 
 LANGUAGES = {
     # language: (espeak-ng voice, recorded voice folder)

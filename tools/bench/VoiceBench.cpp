@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <fstream>
+#include <set>
 
 #include "Bench.h"
 #include "VoiceBench.h"
@@ -181,6 +182,7 @@ void measure(Language language, const Scorer& scorer) {
 
     const std::string language2(languageCode(language));
     std::vector<const Heard*> everyone;
+    everyone.reserve(heard.size());
     for (const Heard& one : heard) everyone.push_back(&one);
     const Decision::Limits forAll = choose(language, everyone, scorer.grid);
     const Tally all = tally(language, everyone, forAll);

@@ -142,7 +142,7 @@ TEST_F(WeightsFile, IsReadAndRun) {
     write();
     const PhonemeNetwork network(path);
     EXPECT_EQ(network.phonemes(), (std::vector<std::string>{"a", "b"}));
-    std::vector<float> features(2 * Features::bands);
+    std::vector<float> features(std::size_t{2} * Features::bands);
     features[1] = 1;
     features[Features::bands + 2] = 1;
     const auto heard = network.logProbabilities(features);

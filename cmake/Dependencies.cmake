@@ -22,3 +22,4 @@ find_path(SPHINXBASE_INCLUDE cmd_ln.h PATH_SUFFIXES sphinxbase REQUIRED)
 set_target_properties(PkgConfig::sphinx PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${POCKETSPHINX_INCLUDE};${SPHINXBASE_INCLUDE}")
 pkg_get_variable(SPHINX_MODELS pocketsphinx modeldir)
+find_package(Eigen3 REQUIRED NO_MODULE)

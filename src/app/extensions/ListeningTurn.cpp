@@ -20,6 +20,7 @@ constexpr Seconds longestTurn = 14s;
 constexpr Seconds graceAfterStop = 150ms;
 constexpr Seconds longestAfterStop = 3s;
 constexpr Seconds longestWaitForRecognizer = 20s;
+constexpr int stepsPerSecond = 100;
 
 }  // namespace
 
@@ -33,31 +34,44 @@ ListeningTurn::ListeningTurn(std::vector<std::string> expected) : expected(std::
 void ListeningTurn::hear(std::span<const float> samples) {
     if (!hearing) return;
     heard.samples.insert(heard.samples.end(), samples.begin(), samples.end());
-    detector.hear(samples);
-    decide();
+    weigh();
 }
 
 void ListeningTurn::stop() {
     after(graceAfterStop, [this] {
-        stopping = true;
-        decide();
+        stopsAt = heard.samples.size();
+        weigh();
     });
     after(longestAfterStop, [this] { stopHearing(); });
 }
 
+// Steps of the same length whatever the microphone's blocks, and none while an answer is awaited: the recogniser then
+// answers on the sound up to the same place, whenever it answers.
+void ListeningTurn::weigh() {
+    const std::size_t step = std::max(heard.rate / stepsPerSecond, 1);
+    while (!asking && !isClosed()) {
+        const std::size_t left = heard.samples.size() - weighed;
+        if (left == 0 || (hearing && left < step)) break;
+        const std::size_t taken = std::min(left, step);
+        detector.hear(std::span(heard.samples).subspan(weighed, taken));
+        weighed += taken;
+        decide();
+    }
+    if (!asking && !isClosed() && !hearing && weighed == heard.samples.size()) decide();
+}
+
 void ListeningTurn::decide() {
+    const bool isOver = !hearing && weighed == heard.samples.size();
     const auto voice = detector.voice();
     if (!voice) {
-        if (!hearing || (stopping && !detector.isLoudNow())) finish({});
+        if (isOver || (isStopping() && !detector.isLoudNow())) finish({});
         return;
     }
     if (!std::exchange(hasSpoken, true)) speechStarted.dispatch();
 
-    const Seconds pause = hearing ? lengthOf(heard.samples.size() - voice->end) : Seconds::max();
-    if (pause < pauseToAsk) return;
-    if (asking) {
-        if (pause >= pauseAfterHesitation) stopHearing();
-    } else if (!askedUpTo || lengthOf(voice->end) > lengthOf(*askedUpTo) + sameEnd) {
+    const Seconds pause = isOver ? Seconds::max() : lengthOf(weighed - voice->end);
+    if (pause < pauseToAsk || asking) return;
+    if (!askedUpTo || lengthOf(voice->end) > lengthOf(*askedUpTo) + sameEnd) {
         ask(voice->end);
     } else if (pause >= patience()) {
         finish(answer);
@@ -66,7 +80,7 @@ void ListeningTurn::decide() {
 
 Seconds ListeningTurn::patience() const {
     const bool isAnswer = !answer.empty() && std::ranges::count(expected, answer.front()) > 0;
-    return isAnswer || stopping ? pauseAfterAnswer : pauseAfterHesitation;
+    return isAnswer || isStopping() ? pauseAfterAnswer : pauseAfterHesitation;
 }
 
 void ListeningTurn::ask(std::size_t voiceEnd) {
@@ -75,16 +89,17 @@ void ListeningTurn::ask(std::size_t voiceEnd) {
     const auto onAnswer = [this](std::vector<std::string> hypotheses) {
         asking = false;
         answer = std::move(hypotheses);
-        decide();
+        weigh();
     };
-    platform().recognizer->recognize(heard, guard(onAnswer));
+    Utterance sound{{heard.samples.begin(), heard.samples.begin() + static_cast<std::ptrdiff_t>(weighed)}, heard.rate};
+    platform().recognizer->recognize(std::move(sound), guard(onAnswer));
 }
 
 void ListeningTurn::stopHearing() {
     if (!std::exchange(hearing, false)) return;
     after(longestWaitForRecognizer, [this] { finish({}); });
     speechEnded.dispatch();
-    if (!isClosed()) decide();
+    weigh();
 }
 
 void ListeningTurn::finish(std::vector<std::string> hypotheses) {

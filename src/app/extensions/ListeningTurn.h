@@ -12,7 +12,8 @@
 namespace kz {
 
 // One turn of the speech engine: collects the microphone's samples, decides when the child has finished, and always
-// ends, with no hypotheses if need be.
+// ends, with no hypotheses if need be. The sound is weighed 10 ms at a time, and not at all while the recogniser is
+// busy, so that what is heard depends on the sound alone, never on how quickly the recogniser answers.
 class ListeningTurn : public Object {
 public:
     // A turn ends promptly on one of the `expected` lines; after anything else the child gets time to go on.
@@ -29,7 +30,9 @@ public:
     Signal<std::vector<std::string>> finished;
 
 private:
+    void weigh();
     void decide();
+    [[nodiscard]] bool isStopping() const { return stopsAt && weighed >= *stopsAt; }
     void ask(std::size_t voiceEnd);
     void stopHearing();
     void finish(std::vector<std::string> hypotheses);
@@ -39,8 +42,11 @@ private:
     std::vector<std::string> expected;
     Utterance heard;
     VoiceDetector detector{heard.rate, VoiceDetector::Silence::saysNothing};
+    // The samples that the detector and the decision have been through.
+    std::size_t weighed = 0;
     bool hasSpoken = false;
-    bool stopping = false;
+    // From where the sound counts as the turn's last words.
+    std::optional<std::size_t> stopsAt;
     bool hearing = true;
 
     // The recogniser is asked at every short pause, so that its answer is there by the time the pause proves final.

@@ -66,6 +66,71 @@ TEST_P(RealRecognizer, LoadsEveryThemeAndRefusesADamagedModel) {
     }
 }
 
+// Answers as the recogniser in front of which it stands, but a while later, as on a busy machine; and notes how much
+// of the sound it was asked about.
+class BusyRecognizer : public Recognizer, public Owner {
+public:
+    BusyRecognizer(std::shared_ptr<Recognizer> real, Seconds delay) : real(std::move(real)), delay(delay) {}
+    ~BusyRecognizer() override { close(); }
+
+    void load(SpeechModel model, Loaded done) override { real->load(std::move(model), std::move(done)); }
+    void recognize(Utterance utterance, Recognized done) override {
+        asked.push_back(utterance.samples.size());
+        real->recognize(std::move(utterance), [this, done = std::move(done)](const auto& hypotheses) {
+            after(delay, [done, hypotheses] { done(hypotheses); });
+        });
+    }
+    void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) override {
+        real->verify(std::move(themes), std::move(utterance), std::move(text), std::move(done));
+    }
+
+    std::vector<std::size_t> asked;
+
+private:
+    std::shared_ptr<Recognizer> real;
+    Seconds delay;
+};
+
+using ListeningTurns = SpeechTest;
+
+TEST_F(ListeningTurns, HearTheSameWhetherTheRecognizerAnswersQuicklyOrSlowly) {
+    start("spanish");
+    const auto voice = [](const std::string& key) {
+        return ownVoice("fruits", "sound", Catalogue::find(Language::spanish, "fruits")->find(key)->target);
+    };
+    // Two words with a pause between them that is long enough to ask about the first.
+    Utterance twoWords = voice("banana");
+    twoWords.samples.resize(twoWords.samples.size() + twoWords.rate / 2);
+    const Utterance second = voice("pineapple");
+    twoWords.samples.insert(twoWords.samples.end(), second.samples.begin(), second.samples.end());
+
+    struct Heard {
+        std::vector<std::size_t> asked;
+        std::vector<bool> verdicts;
+    };
+    const std::shared_ptr<Recognizer> real = platform().recognizer;
+    const auto hear = [&](Seconds delay) {
+        const auto busy = std::make_shared<BusyRecognizer>(real, delay);
+        platform().recognizer = busy;
+        Heard heard;
+        {
+            Judge judge(*app, "fruits", 2);
+            for (const auto& sound : {voice("pineapple"), twoWords}) {
+                judge.listen(sound);
+                for (const char* key : {"pineapple", "banana"}) heard.verdicts.push_back(judge.verdictOn(key).accepted);
+            }
+        }
+        platform().recognizer = real;
+        heard.asked = busy->asked;
+        return heard;
+    };
+    const Heard quickly = hear(0s);
+    const Heard slowly = hear(1500ms);
+    EXPECT_EQ(quickly.asked, slowly.asked);
+    EXPECT_EQ(quickly.verdicts, slowly.verdicts);
+    EXPECT_GE(quickly.asked.size(), 3U) << "the second word is asked about again";
+}
+
 using VerificationService = SpeechTest;
 
 TEST_F(VerificationService, AWrongWordFailsEvenWithTheBonusOfThePet) {

@@ -18,9 +18,9 @@ void lookUpEnglish(const std::set<std::string>& texts, Pronunciations& found) {
     }
 }
 
-std::vector<std::string> phonemesOf(Language language, const std::vector<std::string>& texts) {
+std::vector<std::string> phonemesOf(Language language, const std::vector<std::string>& texts, std::string voice = "") {
     if (texts.empty()) return {};
-    const std::string voice(language == Language::english ? "en-us" : languageCode(language));
+    if (voice.empty()) voice = language == Language::english ? "en-us" : languageCode(language);
     QProcess espeak;
     espeak.start("espeak-ng", {"-q", "--ipa=1", "-v", QString::fromStdString(voice)});
     espeak.write(QByteArray::fromStdString(Text::join(texts, "\n") + "\n"));
@@ -34,6 +34,21 @@ std::vector<std::string> phonemesOf(Language language, const std::vector<std::st
 }
 
 }  // namespace
+
+std::map<std::string, std::string> phonemesFor(Language language, const std::set<std::string>& texts,
+                                               const std::string& voice) {
+    const std::vector<std::string> list(texts.begin(), texts.end());
+    const auto phonemes = phonemesOf(language, list, voice);
+    std::map<std::string, std::string> found;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (Text::contains(phonemes[index], "(")) {
+            throw std::runtime_error("espeak-ng reads \"" + list[index] + "\" as " + phonemes[index] +
+                                     "; respell it in content/respellings.tsv");
+        }
+        found[list[index]] = phonemes[index];
+    }
+    return found;
+}
 
 Pronunciations pronounce(Language language, const std::set<std::string>& texts) {
     Pronunciations found;

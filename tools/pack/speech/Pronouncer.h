@@ -15,4 +15,9 @@ using Pronunciations = std::map<std::string, std::set<std::string>>;
 // std::runtime_error when espeak-ng is missing or takes a text for another language.
 Pronunciations pronounce(Language language, const std::set<std::string>& texts);
 
+// espeak-ng's own phonemes for each text, in the International Phonetic Alphabet: a blank between words and "_"
+// between phonemes. `voice` is one of espeak-ng's, the language's own if empty. Throws std::runtime_error.
+std::map<std::string, std::string> phonemesFor(Language language, const std::set<std::string>& texts,
+                                               const std::string& voice = "");
+
 }  // namespace kz::pack

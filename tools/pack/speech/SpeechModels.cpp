@@ -34,6 +34,12 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
     {Language::english, {{"o", "AH|OW"}}},
 };
 
+// The languages in which the English model and the phoneme network together measure better than the English model
+// alone, on voices that neither was built with, and the limits of `Decision` that suit them best on all the voices of
+// the benchmark: worst cost per frame, per frame of a word, share of the lead, smallest and largest lead (see
+// docs/speech.md). None yet: with the limits that suit people's words best, both together refuse the app's own voice.
+const std::map<Language, std::string> heardByBoth{};
+
 // A word of a theme's dictionary at one kind of place.
 struct Use {
     std::string word;
@@ -109,6 +115,49 @@ std::string languageModelOf(const std::set<Use>& uses, const Words& optionalWord
     return model + "\n\\end\\\n";
 }
 
+// The ways of saying a line that the phoneme network listens for: as it stands and, if it begins with an article,
+// without it.
+std::vector<std::string> sayingsOf(const std::string& line, const Words& optionalWords) {
+    std::vector<std::string> sayings{line};
+    const std::size_t blank = line.find(' ');
+    if (blank != std::string::npos && optionalWords.contains(line.substr(0, blank))) {
+        sayings.push_back(line.substr(blank + 1));
+    }
+    const std::size_t apostrophe = line.find('\'');
+    if (apostrophe != std::string::npos && apostrophe < line.find(' ') &&
+        optionalWords.contains(line.substr(0, apostrophe + 1))) {
+        sayings.push_back(line.substr(apostrophe + 1));
+    }
+    return sayings;
+}
+
+std::vector<std::string> linesOf(const Catalogue::Topic& theme) {
+    const PhraseList list = phraseListOf(theme);
+    std::vector<std::string> lines = list.words;
+    lines.insert(lines.end(), list.sentences.begin(), list.sentences.end());
+    return lines;
+}
+
+// Spanish is spoken with "c" and "z" as in Spain and as in Latin America.
+std::vector<std::string> accentsOf(Language language) {
+    if (language == Language::spanish) return {"", "es-419"};
+    return {""};
+}
+
+// "LINE<tab>SAYING<tab>PHONEMES" per way of saying each line.
+std::string phonemeDictionaryOf(Language language, const Catalogue::Topic& theme,
+                                const std::vector<std::map<std::string, std::string>>& accents) {
+    std::set<std::string> lines;
+    for (const auto& line : linesOf(theme)) {
+        for (const auto& saying : sayingsOf(line, articlesOf(language, theme))) {
+            for (const auto& phonemes : accents) {
+                lines.insert(line + "\t" + saying + "\t" + phonemes.at(Catalogue::respelled(language, saying)));
+            }
+        }
+    }
+    return Text::join({lines.begin(), lines.end()}, "\n") + "\n";
+}
+
 }  // namespace
 
 PhraseList phraseListOf(const Catalogue::Topic& theme) {
@@ -127,6 +176,16 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         for (const Use& use : usesIn(language, theme)) texts.insert(spokenText(language, use));
     }
     const Pronunciations pronunciations = pronounce(language, texts);
+    std::set<std::string> sayings;
+    for (const auto& theme : themes) {
+        for (const auto& line : linesOf(theme)) {
+            for (const auto& saying : sayingsOf(line, articlesOf(language, theme))) {
+                sayings.insert(Catalogue::respelled(language, saying));
+            }
+        }
+    }
+    std::vector<std::map<std::string, std::string>> phonemes;
+    for (const auto& accent : accentsOf(language)) phonemes.push_back(phonemesFor(language, sayings, accent));
 
     SpeechModel model;
     for (const auto& theme : themes) {
@@ -135,10 +194,16 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
         writeFile(model.phrases, phraseListOf(theme).text());
         writeFile(model.dictionary, dictionaryOf(language, uses, pronunciations));
         writeFile(model.languageModel, languageModelOf(uses, articlesOf(language, theme)));
+        auto phonemeDictionary = model.dictionary;
+        writeFile(phonemeDictionary.replace_extension(".ipa"), phonemeDictionaryOf(language, theme, phonemes));
     }
-    // Every language gets the English model, the only one that Debian has.
+    // Every language gets the English model, the only one that Debian has, and some the phoneme network beside it.
     for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {
         writeFile(model.acousticModel / file.filename(), readFile(file));
+    }
+    if (const auto both = heardByBoth.find(language); both != heardByBoth.end()) {
+        writeFile(model.acousticModel / "phonemes.bin", readFile(KIVOZAM_PHONEME_MODEL));
+        writeFile(model.acousticModel / "limits.txt", both->second);
     }
 }
 

@@ -9,18 +9,8 @@
 namespace kz::Decision {
 namespace {
 
-// These are generous on purpose: a child who said it right and is not heard gives up, and the phrases of the theme keep
-// each other in check.
-constexpr float worstCostPerFrame = 27;
-// A sentence's other words must not make up for one that is missing.
-constexpr float worstCostPerFrameOfAWord = 45;
 constexpr int fewestFrames = 10;
 constexpr int fewestFramesOfAWord = 25;
-
-// Noise brings all phrases closer together, so "nearly as good" is a share of the best one's lead over the field.
-constexpr float shareOfLead = 0.2f;
-constexpr float smallestLead = 200;
-constexpr float largestLead = 1500;
 
 struct Mark {
     double doubt;
@@ -42,33 +32,34 @@ double misfit(const PhraseScore::Word& word, float worst) {
     return word.cost / static_cast<float>(std::max(word.frames, fewestFramesOfAWord)) / worst;
 }
 
-double doubtOf(const PhraseScore& phrase, const std::vector<PhraseScore>& scores) {
+double doubtOf(const PhraseScore& phrase, const std::vector<PhraseScore>& scores, const Limits& limits) {
     if (phrase.frames < fewestFrames) return std::numeric_limits<double>::infinity();
     const float best = scores.front().cost;
-    const float lead = std::clamp(scores[scores.size() / 2].cost - best, smallestLead, largestLead);
-    double doubt = std::max(phrase.cost / static_cast<float>(phrase.frames) / worstCostPerFrame,
-                            (phrase.cost - best) / (shareOfLead * lead));
-    for (const auto& word : phrase.words) doubt = std::max(doubt, misfit(word, worstCostPerFrameOfAWord));
+    const float lead = std::clamp(scores[scores.size() / 2].cost - best, limits.smallestLead, limits.largestLead);
+    double doubt = std::max(phrase.cost / static_cast<float>(phrase.frames) / limits.worstCostPerFrame,
+                            (phrase.cost - best) / (limits.shareOfLead * lead));
+    for (const auto& word : phrase.words) doubt = std::max(doubt, misfit(word, limits.worstCostPerFrameOfAWord));
     return doubt;
 }
 
 }  // namespace
 
-std::vector<std::string> hypotheses(const std::vector<PhraseScore>& scores) {
+std::vector<std::string> hypotheses(const std::vector<PhraseScore>& scores, const Limits& limits) {
     std::vector<std::string> lines;
     for (const auto& phrase : scores) {
-        if (doubtOf(phrase, scores) <= 1) lines.push_back(phrase.line);
+        if (doubtOf(phrase, scores, limits) <= 1) lines.push_back(phrase.line);
     }
     return lines;
 }
 
-Verification verification(const std::vector<PhraseScore>& scores, const std::string& line, const std::string& text) {
+Verification verification(const std::vector<PhraseScore>& scores, const std::string& line, const std::string& text,
+                          const Limits& limits) {
     Verification result;
     for (const auto& word : PhraseList::wordsOf(text)) result.words.push_back({word});
     const auto phrase = std::ranges::find(scores, line, &PhraseScore::line);
     if (phrase == scores.end()) return result;
 
-    const double doubt = doubtOf(*phrase, scores);
+    const double doubt = doubtOf(*phrase, scores, limits);
     result.score = scoreFor(doubt);
     for (auto& word : result.words) {
         const auto heard = std::ranges::find(phrase->words, PhraseList::lettersOf(word.text),
@@ -76,7 +67,7 @@ Verification verification(const std::vector<PhraseScore>& scores, const std::str
         // One word is too short to be judged alone, so it shares in the doubt about the whole phrase.
         word.score = heard == phrase->words.end()
                          ? result.score
-                         : std::midpoint(result.score, scoreFor(misfit(*heard, worstCostPerFrame)));
+                         : std::midpoint(result.score, scoreFor(misfit(*heard, limits.worstCostPerFrame)));
     }
     return result;
 }

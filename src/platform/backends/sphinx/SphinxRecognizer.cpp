@@ -6,7 +6,7 @@
 
 #include "platform/PhraseList.h"
 #include "platform/backends/sphinx/Decision.h"
-#include "platform/backends/sphinx/PhraseScorer.h"
+#include "platform/backends/sphinx/Scorer.h"
 
 namespace kz {
 namespace {
@@ -15,11 +15,12 @@ namespace {
 class Engine {
 public:
     std::optional<std::string> load(const SpeechModel& model) {
-        phrases.clear();
+        phrases.reset();
         try {
             // At level 3 the bare words compete with the sentences, so that a word alone does not pass for one.
-            phrases = scorerFor(model).phrasesOf(model, model.wantsSentences());
-            loaded = model;
+            Scorer::Phrases wanted{model, model.wantsSentences()};
+            scorerFor(model).prepare(wanted);
+            phrases = std::move(wanted);
             return std::nullopt;
         } catch (const std::exception& error) {
             return error.what();
@@ -27,32 +28,36 @@ public:
     }
 
     std::vector<std::string> recognize(const Utterance& utterance) {
-        if (phrases.empty()) return {};
-        return Decision::hypotheses(scorerFor(loaded).score(utterance, phrases));
+        if (!phrases) return {};
+        Scorer& loaded = scorerFor(phrases->model);
+        return Decision::hypotheses(loaded.score(utterance, {*phrases}), loaded.limits());
     }
 
     Verification verify(const std::vector<SpeechModel>& themes, const Utterance& utterance, const std::string& text) {
         std::string line;
-        std::vector<PhraseModel> rivals;
+        std::vector<Scorer::Phrases> rivals;
         for (const auto& theme : themes) {
             const auto match = PhraseList::read(theme.phrases).find(text);
             if (!match) continue;
             if (line.empty()) line = match->line;
-            std::ranges::move(scorerFor(theme).phrasesOf(theme, match->isSentence), std::back_inserter(rivals));
+            rivals.push_back({theme, match->isSentence});
         }
-        return Decision::verification(rivals.empty() ? std::vector<PhraseScore>() : scorer->score(utterance, rivals),
-                                      line, text);
+        if (rivals.empty()) return Decision::verification({}, line, text);
+        Scorer& rivalsScorer = scorerFor(rivals.front().model);
+        return Decision::verification(rivalsScorer.score(utterance, rivals), line, text, rivalsScorer.limits());
     }
 
 private:
-    PhraseScorer& scorerFor(const SpeechModel& model) {
-        if (!scorer || !scorer->serves(model)) scorer.emplace(model);
+    Scorer& scorerFor(const SpeechModel& model) {
+        if (!scorer || !scorer->serves(model)) {
+            scorer.reset();
+            scorer = makeScorer(model);
+        }
         return *scorer;
     }
 
-    std::optional<PhraseScorer> scorer;
-    SpeechModel loaded;
-    std::vector<PhraseModel> phrases;
+    std::unique_ptr<Scorer> scorer;
+    std::optional<Scorer::Phrases> phrases;
 };
 
 class SphinxRecognizer : public Recognizer {

@@ -1,0 +1,158 @@
+#include "platform/backends/phonemes/PhonemeScorer.h"
+
+#include <fstream>
+#include <set>
+
+#include "platform/PhraseList.h"
+#include "platform/backends/phonemes/Features.h"
+#include "platform/backends/sphinx/VoiceSignal.h"
+
+namespace kz {
+namespace {
+
+constexpr std::size_t mostThemesKept = 12;
+// The trimmed sound has this many frames of margin at either end.
+constexpr int marginFrames = 50;
+constexpr int fewestSpeechFrames = 10;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    parts.push_back(text.substr(start));
+    std::erase(parts, "");
+    return parts;
+}
+
+// espeak-ng's phonemes, without stress and length, which the network was not taught.
+std::string withoutMarks(std::string ipa) {
+    for (const std::string_view mark : {"\u02C8", "\u02CC", "\u02D0", "-"}) {
+        for (std::size_t place = ipa.find(mark); place != std::string::npos; place = ipa.find(mark, place)) {
+            ipa.erase(place, mark.size());
+        }
+    }
+    return ipa;
+}
+
+// The words whose unigram is below 0 are articles, which may be left out.
+std::set<std::string> optionalWordsIn(const std::filesystem::path& languageModel) {
+    std::ifstream input(languageModel);
+    std::set<std::string> words;
+    for (std::string line; std::getline(input, line);) {
+        const auto fields = split(line, ' ');
+        if (fields.size() == 2 && fields[0].starts_with('-')) words.insert(fields[1]);
+    }
+    return words;
+}
+
+}  // namespace
+
+bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::exists(folder / fileName, error);
+}
+
+PhonemeScorer::PhonemeScorer(const SpeechModel& model)
+    : folder(model.acousticModel), network(model.acousticModel / fileName) {
+    for (std::size_t index = 0; index < network.phonemes().size(); ++index) {
+        outputOf[network.phonemes()[index]] = static_cast<int>(index) + 1;
+    }
+}
+
+Decision::Limits PhonemeScorer::ownLimits() {
+    return {.worstCostPerFrame = 10,
+            .worstCostPerFrameOfAWord = 16,
+            .shareOfLead = 0.2f,
+            .smallestLead = 60,
+            .largestLead = 600};
+}
+
+// A line of the ".ipa" file is "LINE<tab>SAYING<tab>PHONEMES": one way of saying a line of the phrase list, and
+// espeak-ng's phonemes for it, a word per blank and a phoneme per "_".
+std::vector<PhonemePhrase> PhonemeScorer::read(const Phrases& phrases) const {
+    const PhraseList list = PhraseList::read(phrases.model.phrases);
+    auto file = phrases.model.dictionary;
+    std::ifstream input(file.replace_extension(".ipa"));
+    if (!input) throw std::runtime_error("Speech recognition: cannot read " + file.string());
+    const auto optional = optionalWordsIn(phrases.model.languageModel);
+
+    std::map<std::string, std::vector<PhonemePhrase::Saying>> sayingsOf;
+    for (std::string line; std::getline(input, line);) {
+        const auto fields = split(line, '\t');
+        if (fields.size() != 3) continue;
+        const auto texts = PhraseList::wordsOf(fields[1]);
+        const auto spoken = split(withoutMarks(fields[2]), ' ');
+        PhonemePhrase::Saying saying;
+        for (std::size_t word = 0; word < spoken.size(); ++word) {
+            std::vector<int> outputs;
+            for (const auto& phoneme : split(spoken[word], '_')) {
+                if (const auto found = outputOf.find(phoneme); found != outputOf.end())
+                    outputs.push_back(found->second);
+            }
+            // espeak-ng may join or split words; the phonemes then count as one word.
+            if (texts.size() != spoken.size()) {
+                if (saying.empty()) saying.push_back({fields[1]});
+                std::ranges::copy(outputs, std::back_inserter(saying.back().phonemes));
+            } else {
+                saying.push_back({texts[word], std::move(outputs), optional.contains(texts[word])});
+            }
+        }
+        sayingsOf[fields[0]].push_back(std::move(saying));
+    }
+
+    std::vector<PhonemePhrase> result;
+    const auto add = [&](const std::vector<std::string>& lines) {
+        for (const auto& line : lines) {
+            const auto found = sayingsOf.find(line);
+            if (found == sayingsOf.end()) throw std::runtime_error("Speech recognition: no phonemes for " + line);
+            result.emplace_back(line, found->second);
+        }
+    };
+    add(list.words);
+    if (phrases.withSentences) add(list.sentences);
+    return result;
+}
+
+const std::vector<PhonemePhrase>& PhonemeScorer::phrasesOf(const Phrases& phrases) {
+    const auto key = std::make_pair(phrases.model.phrases, phrases.withSentences);
+    if (const auto found = ready.find(key); found != ready.end()) return found->second;
+    auto read = this->read(phrases);
+    if (ready.size() >= mostThemesKept) ready.clear();
+    return ready.emplace(key, std::move(read)).first->second;
+}
+
+void PhonemeScorer::prepare(const Phrases& phrases) {
+    ready.erase({phrases.model.phrases, phrases.withSentences});
+    phrasesOf(phrases);
+}
+
+Eigen::MatrixXf PhonemeScorer::hear(const std::vector<float>& samples) const {
+    return network.logProbabilities(Features::logMel(samples));
+}
+
+std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const std::vector<Phrases>& themes) {
+    const auto speech = VoiceSignal::trimmed(recording);
+    if (!speech) return {};
+    const Eigen::MatrixXf heard = hear(speech->resampled(Features::rate));
+    const int speechFrames = std::max(static_cast<int>(heard.cols()) - 2 * marginFrames, fewestSpeechFrames);
+
+    std::map<std::string, PhraseScore> best;
+    for (const auto& theme : themes) {
+        for (const auto& phrase : phrasesOf(theme)) {
+            auto score = phrase.align(heard, speechFrames);
+            if (!score) continue;
+            const auto [kept, isFirst] = best.try_emplace(score->line, *score);
+            if (score->cost < kept->second.cost) kept->second = *score;
+        }
+    }
+    std::vector<PhraseScore> scores;
+    scores.reserve(best.size());
+    for (auto& entry : best) scores.push_back(std::move(entry.second));
+    std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
+    return scores;
+}
+
+}  // namespace kz

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+#include "platform/backends/phonemes/CombinedScorer.h"
+#include "platform/backends/phonemes/Features.h"
+#include "platform/backends/phonemes/PhonemeNetwork.h"
+#include "platform/backends/phonemes/PhonemePhrase.h"
+
+namespace kz {
+namespace {
+
+TEST(PhonemeFeatures, AreThoseThatTheNetworkWasTrainedOn) {
+    // A rising 440 Hz tone over a steady 3 kHz one, and what the training script computes for it.
+    std::vector<float> sound;
+    for (int index = 0; index < 1600; ++index) {
+        const double time = index / 16000.0;
+        sound.push_back(static_cast<float>(std::sin(2 * std::numbers::pi * 440 * time) * index / 1599.0 +
+                                           0.5 * std::sin(2 * std::numbers::pi * 3000 * time)));
+    }
+    const auto features = Features::logMel(sound);
+    ASSERT_EQ(features.size(), 8U * Features::bands);
+    struct Value {
+        int frame;
+        int band;
+        float expected;
+    };
+    for (const auto [frame, band, expected] : {Value{0, 2, -1.97611f}, Value{0, 6, -2.32634f}, Value{0, 12, -0.38392f},
+                                               Value{7, 2, 1.36653f}, Value{7, 6, 1.40053f}, Value{4, 10, 0.24518f}}) {
+        EXPECT_NEAR(features[frame * Features::bands + band], expected, 2e-3) << frame << " " << band;
+    }
+    EXPECT_TRUE(Features::logMel(std::vector<float>(399)).empty());
+}
+
+// Probabilities that are sure of one output per frame; 0 is the blank.
+Eigen::MatrixXf sureOf(const std::vector<int>& outputs) {
+    constexpr int outputCount = 4;
+    Eigen::MatrixXf values = Eigen::MatrixXf::Constant(outputCount, static_cast<int>(outputs.size()), std::log(0.01f));
+    for (int frame = 0; frame < static_cast<int>(outputs.size()); ++frame)
+        values(outputs[frame], frame) = std::log(0.97f);
+    return values;
+}
+
+PhonemePhrase phraseOf(const std::vector<std::vector<int>>& words) {
+    PhonemePhrase::Saying saying;
+    for (const auto& phonemes : words) saying.push_back({"w" + std::to_string(saying.size()), phonemes});
+    return {"line", {saying}};
+}
+
+TEST(PhonemeAlignment, CostsNothingOnlyWhereThePhonemesFollowEachOtherAsHeard) {
+    struct Case {
+        std::vector<int> heard;
+        std::vector<std::vector<int>> phrase;
+        bool fits;
+    };
+    for (const auto& [heard, phrase, fits] : {
+             Case{{0, 1, 1, 0, 2, 2, 0}, {{1, 2}}, true},
+             Case{{0, 1, 1, 0, 2, 2, 0}, {{1}, {2}}, true},
+             Case{{1, 2}, {{1, 2}}, true},
+             Case{{0, 1, 1, 0, 2, 2, 0}, {{2, 1}}, false},
+             Case{{0, 1, 1, 0, 2, 2, 0}, {{1, 2, 3}}, false},
+             Case{{0, 1, 1, 0, 2, 2, 0}, {{1}}, false},
+             // The same phoneme twice needs a blank between.
+             Case{{0, 1, 0, 1, 0}, {{1, 1}}, true},
+             Case{{0, 1, 1, 1, 0}, {{1, 1}}, false},
+         }) {
+        const auto score = phraseOf(phrase).align(sureOf(heard), 10);
+        ASSERT_TRUE(score.has_value());
+        EXPECT_EQ(score->cost < 1, fits) << score->cost;
+        EXPECT_EQ(score->frames, 10);
+    }
+    EXPECT_FALSE(phraseOf({{1, 2, 3}}).align(sureOf({1, 2}), 10).has_value()) << "too short for the phonemes";
+}
+
+TEST(PhonemeAlignment, GivesEachWordItsFramesAndForgivesLittleOtherSpeech) {
+    const auto score = phraseOf({{1}, {2}}).align(sureOf({0, 1, 1, 0, 0, 2, 2, 2, 0}), 9);
+    ASSERT_TRUE(score.has_value());
+    ASSERT_EQ(score->words.size(), 2U);
+    EXPECT_EQ(score->words[0].frames, 4) << "its phoneme and the blanks after it";
+    EXPECT_EQ(score->words[1].frames, 3);
+
+    // Another phoneme before the phrase is other speech, which costs more than a pause and less than a wrong phoneme.
+    const float before = phraseOf({{1}}).align(sureOf({3, 3, 0, 1, 1, 0}), 6)->cost;
+    const float pause = phraseOf({{1}}).align(sureOf({0, 0, 0, 1, 1, 0}), 6)->cost;
+    const float wrong = phraseOf({{1}}).align(sureOf({0, 0, 0, 3, 3, 0}), 6)->cost;
+    EXPECT_LT(pause, before);
+    EXPECT_LT(before, wrong);
+}
+
+TEST(CombinedScores, AddTheNetworksCostsAtTheEnglishModelsScaleAndReorder) {
+    const std::vector<PhraseScore> english{
+        {"uno", 100, 40, {{"uno", 100, 40}}}, {"dos", 150, 40, {{"dos", 150, 40}}}, {"tres", 160, 40, {}}};
+    const std::vector<PhraseScore> phonemes{{"dos", 0, 20, {{"dos", 0, 20}}}, {"uno", 50, 20, {{"uno", 50, 10}}}};
+    const auto both = CombinedScorer::combined(english, phonemes);
+    ASSERT_EQ(both.size(), 2U) << "a line that one scorer lacks is dropped";
+    EXPECT_EQ(both[0].line, "dos");
+    EXPECT_EQ(both[1].line, "uno");
+    const float weight = Decision::Limits().worstCostPerFrame / PhonemeScorer::ownLimits().worstCostPerFrame;
+    EXPECT_FLOAT_EQ(both[1].cost, 100 + weight * 50);
+    EXPECT_EQ(both[1].frames, 40);
+    // The word's cost per frame of the network, over the English model's frames.
+    EXPECT_FLOAT_EQ(both[1].words[0].cost, 100 + weight * 50 * 4);
+}
+
+class WeightsFile : public testing::Test {
+protected:
+    // A network that passes bands 0 to 2 through and names them as outputs 0 to 2.
+    void write(std::size_t keptBytes = std::string::npos) const {
+        std::string bytes = "KZPH";
+        const auto add = [&bytes](const auto& value) {
+            bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        add(std::uint32_t{1});
+        add(std::uint32_t{Features::bands});
+        for (int band = 0; band < Features::bands; ++band) add(1.0f);
+        const std::string names = "a\nb";
+        add(std::uint32_t{2});
+        add(static_cast<std::uint32_t>(names.size()));
+        bytes += names;
+        add(std::uint32_t{2});
+        for (const std::uint32_t inputs : {std::uint32_t{Features::bands}, std::uint32_t{3}}) {
+            add(std::uint32_t{3});
+            add(inputs);
+            add(std::uint32_t{1});
+            add(std::uint32_t{1});
+            for (std::uint32_t output = 0; output < 3; ++output) {
+                for (std::uint32_t input = 0; input < inputs; ++input) add(output == input ? 10.0f : 0.0f);
+            }
+            for (int output = 0; output < 3; ++output) add(0.0f);
+        }
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, keptBytes);
+    }
+
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("phonemes-" + std::to_string(::getpid()) + ".bin");
+    void TearDown() override { std::filesystem::remove(path); }
+};
+
+TEST_F(WeightsFile, IsReadAndRun) {
+    write();
+    const PhonemeNetwork network(path);
+    EXPECT_EQ(network.phonemes(), (std::vector<std::string>{"a", "b"}));
+    std::vector<float> features(std::size_t{2} * Features::bands);
+    features[1] = 1;
+    features[Features::bands + 2] = 1;
+    const auto heard = network.logProbabilities(features);
+    ASSERT_EQ(heard.cols(), 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_NEAR(heard.col(frame).array().exp().sum(), 1, 1e-5);
+        Eigen::Index best = 0;
+        heard.col(frame).maxCoeff(&best);
+        EXPECT_EQ(best, frame + 1);
+    }
+}
+
+TEST_F(WeightsFile, CutShortIsRefused) {
+    for (const std::size_t kept : {0, 3, 40, 200, 400}) {
+        write(kept);
+        EXPECT_THROW(PhonemeNetwork{path}, std::runtime_error) << kept;
+    }
+}
+
+}  // namespace
+}  // namespace kz

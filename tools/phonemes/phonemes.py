@@ -1,0 +1,443 @@
+#!/usr/bin/python3
+"""The phoneme model: its training data, its training, and the weights file that the app reads.
+
+    phonemes.py data FOLDER            gathers the speech of data.md into FOLDER (features and phonemes)
+    phonemes.py train FOLDER WEIGHTS [EPOCHS]
+                                       trains from nothing on FOLDER and writes the weights
+
+The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
+"""
+
+import gzip
+import json
+import math
+import os
+import random
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import wave
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+import numpy as np
+
+SEED = 20261230
+RATE = 16000
+BANDS = 40
+WINDOW = 400
+HOP = 160
+FFT = 512
+LOWEST_HERTZ = 60.0
+HIGHEST_HERTZ = 7600.0
+FLOOR = 1e-6
+WORKERS = 6
+EPOCHS = 6
+
+LANGUAGES = {
+    # language: (espeak-ng voice, recorded voice folder)
+    "es": ("es", "es_MX_f_Allison"),
+    "fr": ("fr", "fr_CA_f_June"),
+    "en": ("en-us", "en_US_f_Allison"),
+    "it": ("it", "it_IT_m_Carlo"),
+}
+ESPEAK_VARIANTS = ["m1", "m2", "m3", "m4", "m5", "m6", "m7", "f1", "f2", "f3", "f4", "f5", "klatt", "klatt2",
+                   "klatt3", "klatt4", "Annie", "Alicia", "belinda", "linda", "steph", "aunty", "adam", "max",
+                   "benjamin", "paul", "quincy", "zac", "Andy", "shelby", "travis", "victor"]
+FESTIVAL_VOICES = {"en": ["kal_diphone", "ked_diphone", "cmu_us_slt_arctic_hts"], "it": ["lp_diphone", "pc_diphone"]}
+# Played faster, a voice's formants and pitch rise as a child's do.
+SHIFTS = [0.88, 0.94, 1.0, 1.0, 1.08, 1.16, 1.24, 1.32, 1.4]
+ROOT = Path(__file__).resolve().parents[2]
+
+
+# ---------------------------------------------------------------------------------------------------------- features
+
+def mel(hertz):
+    return 2595.0 * np.log10(1.0 + hertz / 700.0)
+
+
+def mel_filters():
+    edges = 700.0 * (10.0 ** (np.linspace(mel(LOWEST_HERTZ), mel(HIGHEST_HERTZ), BANDS + 2) / 2595.0) - 1.0)
+    bins = np.arange(FFT // 2 + 1) * RATE / FFT
+    filters = np.zeros((BANDS, FFT // 2 + 1), dtype=np.float64)
+    for band in range(BANDS):
+        low, centre, high = edges[band], edges[band + 1], edges[band + 2]
+        rising = (bins - low) / (centre - low)
+        falling = (high - bins) / (high - centre)
+        filters[band] = np.maximum(0.0, np.minimum(rising, falling))
+    return filters
+
+
+FILTERS = mel_filters()
+HANN = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(WINDOW) / WINDOW)
+
+
+def features(samples):
+    """40 log-mel energies per 10 ms of 16 kHz samples, less their mean over the sound."""
+    sound = np.asarray(samples, dtype=np.float64)
+    peak = max(np.max(np.abs(sound)) if sound.size else 0.0, 1e-9)
+    sound = sound / peak * 0.5
+    sound = np.append(sound[:1], sound[1:] - 0.97 * sound[:-1])
+    frames = 1 + (len(sound) - WINDOW) // HOP if len(sound) >= WINDOW else 0
+    if frames == 0:
+        return np.zeros((0, BANDS), dtype=np.float32)
+    index = np.arange(WINDOW)[None, :] + HOP * np.arange(frames)[:, None]
+    spectrum = np.abs(np.fft.rfft(sound[index] * HANN, FFT)) ** 2
+    energies = np.log(spectrum @ FILTERS.T + FLOOR)
+    return (energies - energies.mean(axis=0)).astype(np.float32)
+
+
+# ---------------------------------------------------------------------------------------------------------- phonemes
+
+STRESS = str.maketrans("", "", "ˈˌ-ː")
+
+
+def phonemes_of(language, texts):
+    """espeak-ng's phonemes for each text, as lists of symbols; None where it switches language."""
+    voice = LANGUAGES[language][0]
+    result = subprocess.run(["espeak-ng", "-q", "--ipa=1", "-v", voice], input="\n".join(texts) + "\n",
+                            capture_output=True, text=True, check=True)
+    lines = result.stdout.strip("\n").split("\n")
+    if len(lines) != len(texts):
+        # A text that espeak-ng splits into sentences gives more than one line: ask one at a time.
+        return [phonemes_of(language, [text])[0] if len(texts) > 1 else split_phonemes(" ".join(lines))
+                for text in texts]
+    return [split_phonemes(line) for line in lines]
+
+
+def split_phonemes(line):
+    if "(" in line:
+        return None
+    return [symbol for symbol in re.split(r"[_\s]+", line.translate(STRESS)) if symbol]
+
+
+def respellings():
+    table = {}
+    for line in (ROOT / "content/respellings.tsv").read_text().splitlines():
+        if not line or line.startswith("#"):
+            continue
+        language, words, spelling = line.split("\t")
+        table.setdefault(language, []).append((words.strip("[]"), spelling))
+    return table
+
+
+def respelled(language, text, table):
+    for words, spelling in table.get(language, []):
+        text = re.sub(r"(?<![\w'])" + re.escape(words) + r"(?![\w'])", spelling, text)
+    return text
+
+
+# ---------------------------------------------------------------------------------------------------------- sources
+
+def prompts(language):
+    """The recorded prompts of one language, as (file, text)."""
+    folder = Path("/usr/share/asterisk/sounds") / LANGUAGES[language][1]
+    listing = Path(f"/usr/share/doc/asterisk-core-sounds-{language}/core-sounds-{language}.txt.gz")
+    found = []
+    for line in gzip.open(listing, "rt", encoding="utf-8", errors="replace"):
+        name, colon, text = line.partition(":")
+        text = re.sub(r"\[.*?\]|\(.*?\)", "", text).strip()
+        if not colon or name.startswith(";") or not text or any(char.isdigit() for char in text):
+            continue
+        file = folder / (name.strip() + ".g722")
+        if file.exists():
+            found.append((str(file), text))
+    return found
+
+
+def theme_lines(language):
+    """The words and sentences of the app's themes, which the synthetic voices say."""
+    edition = {"es": "spanish", "fr": "french", "en": "english"}.get(language)
+    lines = set()
+    if edition:
+        for file in (ROOT / "build/share/kivozam" / edition).glob("**/dictionaries/*.txt"):
+            lines.update(line for line in file.read_text().splitlines() if line and line != "#")
+    return sorted(lines)
+
+
+def clauses(text):
+    return [part.strip() for part in re.split(r"[.,;:!?¿¡]", text) if len(part.strip().split()) >= 1]
+
+
+def read_wave(path):
+    with wave.open(str(path)) as file:
+        assert file.getnchannels() == 1 and file.getsampwidth() == 2
+        return np.frombuffer(file.readframes(file.getnframes()), dtype=np.int16).astype(np.float32), file.getframerate()
+
+
+def sox_to_rate(source, shift, decode_g722=False):
+    """The sound at 16 kHz, played `shift` times faster."""
+    with tempfile.TemporaryDirectory() as folder:
+        plain = Path(folder) / "plain.wav"
+        if decode_g722:
+            subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-f", "g722", "-i", source, "-ac", "1", str(plain)],
+                           check=True)
+            source = str(plain)
+        out = Path(folder) / "out.wav"
+        subprocess.run(["sox", "-q", source, "-r", str(RATE), "-c", "1", "-b", "16", str(out), "speed", str(shift)],
+                       check=True)
+        samples, _ = read_wave(out)
+    return samples
+
+
+def noisy(samples, rng):
+    """Some of the sounds get a room's hiss or hum, at 10 to 40 dB below the speech."""
+    if rng.random() < 0.5:
+        return samples
+    power = float(np.mean(samples ** 2)) + 1e-9
+    level = math.sqrt(power / 10 ** (rng.uniform(10, 40) / 10))
+    if rng.random() < 0.5:
+        noise = np.random.default_rng(rng.randrange(1 << 30)).normal(0, level, len(samples))
+    else:
+        hertz = rng.uniform(50, 200)
+        noise = level * np.sqrt(2) * np.sin(2 * np.pi * hertz * np.arange(len(samples)) / RATE)
+    return (samples + noise).astype(np.float32)
+
+
+def job_recording(args):
+    file, shift, labels, seed = args
+    rng = random.Random(seed)
+    return features(noisy(sox_to_rate(file, shift, decode_g722=True), rng)), labels
+
+
+def job_espeak(args):
+    language, text, labels, seed = args
+    rng = random.Random(seed)
+    variant = rng.choice(ESPEAK_VARIANTS)
+    with tempfile.TemporaryDirectory() as folder:
+        spoken = Path(folder) / "spoken.wav"
+        subprocess.run(["espeak-ng", "-v", f"{LANGUAGES[language][0]}+{variant}", "-p", str(rng.randint(15, 95)),
+                        "-s", str(rng.randint(110, 190)), "-w", str(spoken), text], check=True)
+        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS))
+    return features(noisy(samples, rng)), labels
+
+
+def job_festival(args):
+    language, voice, text, labels, seed = args
+    rng = random.Random(seed)
+    with tempfile.TemporaryDirectory() as folder:
+        spoken = Path(folder) / "spoken.wav"
+        script = Path(folder) / "text.txt"
+        script.write_text(text + "\n", encoding="latin-1", errors="replace")
+        subprocess.run(["text2wave", "-eval", f"(voice_{voice})", "-o", str(spoken), str(script)], check=True,
+                       capture_output=True)
+        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS))
+    return features(noisy(samples, rng)), labels
+
+
+def gather(folder):
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    rng = random.Random(SEED)
+    table = respellings()
+    jobs = []
+    listing = []
+    for language in LANGUAGES:
+        recorded = prompts(language)
+        labels = phonemes_of(language, [text for _, text in recorded])
+        for (file, text), phones in zip(recorded, labels):
+            if not phones:
+                continue
+            listing.append(f"recorded\t{language}\t{Path(file).relative_to('/usr/share/asterisk/sounds')}\t{text}")
+            for shift in (0.92, 1.0, 1.12, 1.25, 1.38):
+                jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30))))
+
+        texts = theme_lines(language)
+        for _, text in recorded:
+            texts.extend(clause for clause in clauses(text) if len(clause.split()) <= 8)
+        texts = sorted(set(respelled(language, text.lower(), table) for text in texts))
+        labels = phonemes_of(language, texts)
+        for text, phones in zip(texts, labels):
+            if not phones:
+                continue
+            listing.append(f"espeak-ng\t{language}\t\t{text}")
+            for _ in range(4):
+                jobs.append((job_espeak, (language, text, phones, rng.randrange(1 << 30))))
+            for voice in FESTIVAL_VOICES.get(language, []):
+                if rng.random() < 0.35:
+                    jobs.append((job_festival, (language, voice, text, phones, rng.randrange(1 << 30))))
+    (folder / "listing.tsv").write_text("\n".join(listing) + "\n")
+
+    started = time.time()
+    results = []
+    with ProcessPoolExecutor(WORKERS) as pool:
+        futures = [pool.submit(function, arguments) for function, arguments in jobs]
+        for count, future in enumerate(futures):
+            try:
+                results.append(future.result())
+            except subprocess.CalledProcessError as error:
+                print("skipped:", error, file=sys.stderr)
+            if count % 2000 == 0:
+                print(f"{count}/{len(jobs)} sounds, {time.time() - started:.0f} s", flush=True)
+
+    symbols = sorted({symbol for _, phones in results for symbol in phones})
+    lengths = np.array([len(feature) for feature, _ in results], dtype=np.int64)
+    np.save(folder / "features.npy", np.concatenate([feature for feature, _ in results]).astype(np.float16))
+    np.save(folder / "lengths.npy", lengths)
+    (folder / "labels.json").write_text(json.dumps({"symbols": symbols, "labels": [phones for _, phones in results]},
+                                                   ensure_ascii=False))
+    print(f"{len(results)} sounds, {lengths.sum() / 100 / 3600:.1f} hours, {len(symbols)} phonemes")
+
+
+# ---------------------------------------------------------------------------------------------------------- training
+
+def train(folder, weights_file, epochs):
+    import torch
+    from torch import nn
+
+    torch.manual_seed(SEED)
+    torch.set_num_threads(WORKERS)
+    rng = random.Random(SEED)
+    folder = Path(folder)
+    everything = np.load(folder / "features.npy")
+    lengths = np.load(folder / "lengths.npy")
+    meta = json.loads((folder / "labels.json").read_text())
+    counts = {}
+    for phones in meta["labels"]:
+        for symbol in phones:
+            counts[symbol] = counts.get(symbol, 0) + 1
+    # A phoneme heard too seldom to be learnt is left out of the labels.
+    symbols = sorted(symbol for symbol, count in counts.items() if count >= 30)
+    code = {symbol: index + 1 for index, symbol in enumerate(symbols)}
+    starts = np.concatenate([[0], np.cumsum(lengths)])
+    sounds = []
+    for index, phones in enumerate(meta["labels"]):
+        labels = [code[symbol] for symbol in phones if symbol in code]
+        if labels and lengths[index] >= 2 * len(labels) + 5 and lengths[index] <= 1500:
+            sounds.append((index, labels))
+    scale = torch.tensor(1.0 / (everything.astype(np.float32).std(axis=0) + 1e-3))
+    print(f"{len(sounds)} sounds, {len(symbols)} phonemes", flush=True)
+
+    model = Network(len(symbols) + 1)
+    print(f"{sum(parameter.numel() for parameter in model.parameters())} parameters", flush=True)
+    optimiser = torch.optim.AdamW(model.parameters(), lr=2e-3, weight_decay=1e-2)
+    loss_of = nn.CTCLoss(blank=0, zero_infinity=True)
+    started = time.time()
+    step = 0
+    steps = None
+    for epoch in range(1, epochs + 1):
+        order = sorted(sounds, key=lambda sound: lengths[sound[0]] + rng.uniform(0, 40))
+        batches = []
+        batch = []
+        for sound in order:
+            batch.append(sound)
+            if len(batch) * lengths[sound[0]] > 12000:
+                batches.append(batch)
+                batch = []
+        if batch:
+            batches.append(batch)
+        rng.shuffle(batches)
+        steps = steps or epochs * len(batches)
+        model.train()
+        total = 0.0
+        for number, batch in enumerate(batches):
+            progress = min(1.0, step / steps)
+            for group in optimiser.param_groups:
+                group["lr"] = 2e-3 * min(1.0, step / 300) * 0.5 * (1 + math.cos(math.pi * progress))
+            longest = max(lengths[index] for index, _ in batch)
+            inputs = torch.zeros(len(batch), BANDS, longest)
+            for row, (index, _) in enumerate(batch):
+                sound = torch.from_numpy(everything[starts[index]:starts[index + 1]].astype(np.float32))
+                inputs[row, :, :len(sound)] = (sound * scale).T
+            masked(inputs, rng)
+            outputs = model(inputs).permute(2, 0, 1)
+            targets = torch.tensor([label for _, labels in batch for label in labels])
+            loss = loss_of(outputs, targets, torch.tensor([int(lengths[index]) for index, _ in batch]),
+                           torch.tensor([len(labels) for _, labels in batch]))
+            optimiser.zero_grad()
+            loss.backward()
+            nn.utils.clip_grad_norm_(model.parameters(), 5.0)
+            optimiser.step()
+            step += 1
+            total += loss.item()
+            if number % 200 == 0:
+                print(f"  {number}/{len(batches)}: {loss.item():.3f}, {time.time() - started:.0f} s", flush=True)
+        print(f"epoch {epoch}: loss {total / (number + 1):.3f}, {time.time() - started:.0f} s", flush=True)
+    model.eval()
+    write_weights(model, symbols, scale.numpy(), weights_file)
+
+
+def masked(inputs, rng):
+    """Hides a band or two and a stretch of time in each sound, so that no one cue is relied on."""
+    for row in range(inputs.shape[0]):
+        for _ in range(2):
+            width = rng.randint(0, 6)
+            band = rng.randint(0, BANDS - width)
+            inputs[row, band:band + width, :] = 0
+        width = rng.randint(0, 8)
+        start = rng.randint(0, max(0, inputs.shape[2] - width))
+        inputs[row, :, start:start + width] = 0
+
+
+DILATIONS = [1, 2, 4, 8, 1, 2, 4]
+KERNEL = 3
+WIDTH = 192
+
+
+def Network(outputs):
+    from torch import nn
+
+    class Residual(nn.Module):
+        def __init__(self, dilation):
+            super().__init__()
+            self.conv = nn.Conv1d(WIDTH, WIDTH, KERNEL, padding=dilation * (KERNEL - 1) // 2, dilation=dilation)
+            self.norm = nn.BatchNorm1d(WIDTH)
+            self.drop = nn.Dropout(0.1)
+
+        def forward(self, x):
+            return x + self.drop(nn.functional.relu(self.norm(self.conv(x))))
+
+    class Net(nn.Module):
+        def __init__(self):
+            super().__init__()
+            self.first = nn.Conv1d(BANDS, WIDTH, 5, padding=2)
+            self.norm = nn.BatchNorm1d(WIDTH)
+            self.blocks = nn.ModuleList(Residual(dilation) for dilation in DILATIONS)
+            self.last = nn.Conv1d(WIDTH, outputs, 1)
+
+        def forward(self, x):
+            x = nn.functional.relu(self.norm(self.first(x)))
+            for block in self.blocks:
+                x = block(x)
+            return nn.functional.log_softmax(self.last(x), dim=1)
+
+    return Net()
+
+
+def folded(conv, norm):
+    """A convolution followed by its batch norm, as one convolution."""
+    weight = conv.weight.detach().numpy().astype(np.float64)
+    bias = conv.bias.detach().numpy().astype(np.float64)
+    factor = (norm.weight.detach().numpy() / np.sqrt(norm.running_var.numpy() + norm.eps)).astype(np.float64)
+    return weight * factor[:, None, None], (bias - norm.running_mean.numpy()) * factor + norm.bias.detach().numpy()
+
+
+def write_weights(model, symbols, scale, path):
+    """Little-endian: "KZPH", version, band count, the scale per band, the phonemes, then per layer its shape,
+    dilation, weights (out, in, kernel) and biases, all as float32."""
+    layers = [(*folded(model.first, model.norm), 1)]
+    layers += [(*folded(block.conv, block.norm), dilation) for block, dilation in zip(model.blocks, DILATIONS)]
+    layers.append((model.last.weight.detach().numpy(), model.last.bias.detach().numpy(), 1))
+    with open(path, "wb") as out:
+        out.write(b"KZPH" + struct.pack("<II", 1, BANDS))
+        out.write(np.asarray(scale, dtype="<f4").tobytes())
+        names = "\n".join(symbols).encode()
+        out.write(struct.pack("<II", len(symbols), len(names)) + names)
+        out.write(struct.pack("<I", len(layers)))
+        for weight, bias, dilation in layers:
+            outputs, inputs, kernel = weight.shape
+            out.write(struct.pack("<IIII", outputs, inputs, kernel, dilation))
+            out.write(np.asarray(weight, dtype="<f4").tobytes() + np.asarray(bias, dtype="<f4").tobytes())
+    print(f"wrote {path}, {os.path.getsize(path) / 1e6:.1f} MB", flush=True)
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] == ["data"]:
+        gather(sys.argv[2])
+    elif sys.argv[1:2] == ["train"]:
+        train(sys.argv[2], sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else EPOCHS)
+    else:
+        sys.exit(__doc__)

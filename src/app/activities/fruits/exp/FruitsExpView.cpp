@@ -13,41 +13,41 @@ using ResolutionTools::posY;
 
 // In design units.
 constexpr int beltY = 618;
-constexpr int fruitsX = 350;
+constexpr int fruitsX = 376;
 constexpr int wayIntoMachine = 370;
 // Across the row, from its left end: the odd fruit's stand, the gap that sets it apart, and the tray of the pair,
 // whose two fruits touch.
 constexpr double standHalf = 64;
-constexpr double apart = 46;
-constexpr double trayHalf = 104;
-constexpr double pairOffset = 48;
+constexpr double apart = 30;
+constexpr double trayHalf = 100;
+constexpr double pairOffset = 46;
 // Above the belt: the plate of the stand, the tray.
 constexpr double standY = -32;
 constexpr double onStand = -40;
 constexpr double trayY = -12;
 constexpr double onTray = -24;
-// Where the machine drops what it made.
-constexpr Point sweetSpout{1109, 550};
-constexpr Point sludgeSpout{1105, 557};
-constexpr int sweetsStep = 100;
+// What the machine made rises out of it, above its dome, where no button of the interface covers it at any shape of
+// screen, and goes after a moment.
+constexpr Point sweetOut{873, 330};
+constexpr double sweetShown = 176;
+constexpr Seconds sweetRise = 300ms;
+constexpr Seconds sweetStays = 1200ms;
+constexpr Seconds sweetFade = 400ms;
 
 constexpr Seconds runTime = 500ms;
 constexpr int machineRunsFrame = 2;
-// Older ones have left even the widest screen.
-constexpr int sweetsKept = 5;
 
 }  // namespace
 
 FruitsExpView::FruitsExpView()
     : belt(*this, ui->child("treadmill")),
       fruitsContainer(ui->child("fruitsContainer")),
-      fruitSprite(fruitsContainer.add<Sprite>()),
-      sweetSprite(fruitsContainer.add<Sprite>()) {
+      fruitSprite(fruitsContainer.add<Sprite>()) {
     fruitSprite->name = "fruitSprite";
     fruitSprite->y = posY(beltY);
     startSounds(0.2, {"sweetSmokeSound", "treadmillSound", "goodSweetSound", "machineSound"});
-    // On the chef's face: she stands at 275, 745 at scale 0.85.
-    addMouthForLipSync({275, 551});
+    // On the chef's face: she stands at 268, 745 at scale 0.8.
+    addMouthForLipSync({268, 563}, 0.94);
 }
 
 void FruitsExpView::present(const std::string& key) {
@@ -81,14 +81,14 @@ void FruitsExpView::celebrate() {
     react("goodAnswer");
     feedMachine();
     after(runTime, [] { SoundManager::play("goodSweetSound"); });
-    dropOnBelt(makeSweet("sweets", 6, sweetSpout), runTime);
+    showSweet(makeSweet("sweets", 5), runTime);
 }
 
 void FruitsExpView::skip() {
     react("wrongAnswer");
     feedMachine();
     SoundManager::play("sweetSmokeSound");
-    dropOnBelt(makeSweet("disgustingsweets", 5, sludgeSpout), 0s);
+    showSweet(makeSweet("disgustingsweets", 4), runTime);
 }
 
 void FruitsExpView::feedMachine() {
@@ -98,25 +98,22 @@ void FruitsExpView::feedMachine() {
     tween(fruitSprite, runTime).x(posX(fruitsX + wayIntoMachine)).then([this] { fruitSprite->removeChildren(); });
 }
 
-Ref<MovieClip> FruitsExpView::makeSweet(const std::string& clipName, int kinds, Point spout) {
+Ref<MovieClip> FruitsExpView::makeSweet(const std::string& clipName, int kinds) {
     auto sweet = getClip(clipName);
-    sweet->gotoAndStop(Random::index(kinds));
-    sweet->setPosition(ResolutionTools::pos(spout));
+    sweet->gotoAndStop(1 + Random::index(kinds));
+    sweet->setPosition(ResolutionTools::pos(sweetOut));
     fruitsContainer.addChild(sweet);
     return sweet;
 }
 
-void FruitsExpView::dropOnBelt(const Ref<MovieClip>& sweet, Seconds delay) {
-    tween(sweet, 200ms).delay(delay).y(posY(beltY)).ease(Ease::quadIn).then([this, sweet] {
-        sweet->x -= sweetSprite->x;
-        sweetSprite->addChild(sweet);
-        if (sweetSprite->numChildren() > sweetsKept) sweetSprite->childAt(0).removeFromParent();
+void FruitsExpView::showSweet(const Ref<MovieClip>& sweet, Seconds delay) {
+    tween(sweet, sweetRise).delay(delay).y(posY(sweetShown)).ease(Ease::backOut).then([this, sweet] {
+        tween(sweet, sweetFade).delay(sweetStays).alpha(0).then([sweet] { sweet->removeFromParent(); });
     });
 }
 
 void FruitsExpView::animateTreadmill() {
     SoundManager::play("treadmillSound");
-    tween(sweetSprite, runTime).x(sweetSprite->x + posX(sweetsStep)).ease(Ease::linear);
     belt.step(runTime, [] { SoundManager::stopPlaying("treadmillSound"); });
 }
 

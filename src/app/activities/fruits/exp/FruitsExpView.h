@@ -19,15 +19,15 @@ private:
     void feedMachine();
     // Adds a clip, on that label if one is given, to the row of fruits at that point above the belt.
     void place(const std::string& clipName, const std::string& label, Point at);
-    Ref<MovieClip> makeSweet(const std::string& clipName, int kinds, Point spout);
-    void dropOnBelt(const Ref<MovieClip>& sweet, Seconds delay);
+    Ref<MovieClip> makeSweet(const std::string& clipName, int kinds);
+    // Lets a sweet rise out of the machine after that delay; it goes by itself.
+    void showSweet(const Ref<MovieClip>& sweet, Seconds delay);
     void animateTreadmill();
 
     Belt belt;
     MovieClip& fruitsContainer;
-    // The three fruits with their stand and tray on their way in, and the sweets on their way out.
+    // The three fruits with their stand and tray on their way in.
     const Ref<Sprite> fruitSprite;
-    const Ref<Sprite> sweetSprite;
 };
 
 }  // namespace kz

@@ -25,6 +25,16 @@ void WinterClothesExpView::present(const std::string& key) {
     SoundManager::play("slideIn");
 }
 
+void WinterClothesExpView::celebrate() {
+    react("goodAnswer");
+    sendOff("Jumping", 1300ms);
+}
+
+void WinterClothesExpView::skip() {
+    react("wrongAnswer");
+    sendOff("Melting", 800ms);
+}
+
 void WinterClothesExpView::sendOff(const std::string& how, Seconds delay) {
     MovieClip& base = currentSnowman->child("snowmanBase");
     base.gotoAndStop(base.currentLabel() + how);

@@ -4,7 +4,8 @@
 
 namespace kz {
 
-// Snowmen sledge in one after another, each in one garment. Named, it jumps for joy in it; skipped, it melts.
+// Snowmen sledge in one after another, each in one garment. Named, it jumps for joy in it, and the child beside the
+// slope is glad; skipped, it melts, and the child is sorry.
 class WinterClothesExpView : public ExpView {
 public:
     WinterClothesExpView();
@@ -12,8 +13,8 @@ public:
 private:
     [[nodiscard]] const DisplayObject& presented() const override { return currentSnowman ? *currentSnowman : *ui; }
     void present(const std::string& key) override;
-    void celebrate() override { sendOff("Jumping", 1300ms); }
-    void skip() override { sendOff("Melting", 800ms); }
+    void celebrate() override;
+    void skip() override;
     void sendOff(const std::string& how, Seconds delay);
 
     Ref<MovieClip> currentSnowman;

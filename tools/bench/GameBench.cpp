@@ -1,38 +1,12 @@
 #include "Bench.h"
+#include "PaintedFrames.h"
 #include "app/activities/ActivityController.h"
 #include "catalogue/Catalogue.h"
 #include "drive/Places.h"
-#include "platform/backends/qt/painting/Canvas.h"
 #include "players/Players.h"
 
 namespace kz {
 namespace {
-
-using Stopwatch = std::chrono::steady_clock;
-
-// Paints every frame as a window would, and times it from its first step to its last pixel.
-class PaintedFrames : public Owner {
-public:
-    PaintedFrames() {
-        Runtime::current().enterFrame.add(this, [this] { begun = Stopwatch::now(); });
-        Runtime::current().exitFrame.add(this, &PaintedFrames::paint);
-    }
-
-    std::vector<double> milliseconds;
-
-private:
-    void paint() {
-        const Size size = stage().size();
-        if (screen.width() != size.width) screen = QImage(size.width, size.height, QImage::Format_RGB32);
-        canvas.update(stage().scene(), screen.size());
-        canvas.repaint(screen);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - begun).count());
-    }
-
-    Canvas canvas;
-    QImage screen;
-    Stopwatch::time_point begun;
-};
 
 std::vector<std::pair<std::string, std::string>> everyGame() {
     std::vector<std::pair<std::string, std::string>> games;
@@ -46,7 +20,7 @@ std::vector<std::pair<std::string, std::string>> everyGame() {
 void measureGame(const std::string& theme, const std::string& type) {
     Driver driver;
     openPlace(driver, "activities", theme);
-    PaintedFrames frames;
+    Bench::PaintedFrames frames;
     startGame(driver, theme, type, 2);
     frames.milliseconds.clear();
     play(driver, Skill::perfect, 40s);
@@ -65,7 +39,7 @@ const Bench::Group games("games", [] {
 const Bench::Group longUse("long-use", [] {
     Driver driver;
     const auto all = everyGame();
-    PaintedFrames frames;
+    Bench::PaintedFrames frames;
     double afterFive = 0;
     for (std::size_t played = 1; played <= 50; ++played) {
         const auto& [theme, type] = all.at((played - 1) % all.size());

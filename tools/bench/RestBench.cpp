@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Bench.h"
+#include "PaintedFrames.h"
 #include "drive/Places.h"
 #include "platform/backends/qt/painting/Canvas.h"
 #include "window/VirtualMicrophone.h"
@@ -153,37 +154,12 @@ void measureMenus() {
     });
 }
 
-// Each frame painted as the window would, timed from its first step to its last pixel.
-class TimedFrames : public Owner {
-public:
-    TimedFrames() {
-        Runtime::current().enterFrame.add(this, [this] { begun = std::chrono::steady_clock::now(); });
-        Runtime::current().exitFrame.add(this, [this] { paint(); });
-    }
-
-    std::vector<double> milliseconds;
-
-private:
-    void paint() {
-        const Size size = stage().size();
-        if (screen.width() != size.width) screen = QImage(size.width, size.height, QImage::Format_RGB32);
-        canvas.update(stage().scene(), screen.size());
-        canvas.repaint(screen);
-        const auto spent = std::chrono::steady_clock::now() - begun;
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(spent).count());
-    }
-
-    Canvas canvas{Canvas::Pace::easy};
-    QImage screen;
-    std::chrono::steady_clock::time_point begun;
-};
-
 // The frames of the four menus at rest, and of the carousel as a finger swipes it.
 void measureMenuFrames() {
     Driver driver;
     for (const auto& [place, theme] : menus) {
         openPlace(driver, place, theme);
-        TimedFrames frames;
+        Bench::PaintedFrames frames(Canvas::Pace::easy);
         driver.wait(3s);
         if (place == "themes") {
             const Point middle{windowSize.width / 2.0, windowSize.height / 2.0};

@@ -139,20 +139,13 @@ std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const 
     const Eigen::MatrixXf heard = hear(speech->resampled(Features::rate));
     const int speechFrames = std::max(static_cast<int>(heard.cols()) - 2 * marginFrames, fewestSpeechFrames);
 
-    std::map<std::string, PhraseScore> best;
+    BestPerLine best;
     for (const auto& theme : themes) {
         for (const auto& phrase : phrasesOf(theme)) {
-            auto score = phrase.align(heard, speechFrames);
-            if (!score) continue;
-            const auto [kept, isFirst] = best.try_emplace(score->line, *score);
-            if (score->cost < kept->second.cost) kept->second = *score;
+            if (const auto score = phrase.align(heard, speechFrames)) best.offer(*score);
         }
     }
-    std::vector<PhraseScore> scores;
-    scores.reserve(best.size());
-    for (auto& entry : best) scores.push_back(std::move(entry.second));
-    std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
-    return scores;
+    return std::move(best).sorted();
 }
 
 }  // namespace kz

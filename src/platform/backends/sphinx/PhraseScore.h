@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,27 @@ struct PhraseScore {
     int frames = 0;
     // Without the articles.
     std::vector<Word> words;
+};
+
+// Keeps the cheapest score of each line among those offered, as a phrase may be scored several ways.
+class BestPerLine {
+public:
+    void offer(const PhraseScore& score) {
+        const auto [kept, isFirst] = best.try_emplace(score.line, score);
+        if (score.cost < kept->second.cost) kept->second = score;
+    }
+
+    // Cheapest first; lines of equal cost in the order of their text.
+    [[nodiscard]] std::vector<PhraseScore> sorted() && {
+        std::vector<PhraseScore> scores;
+        scores.reserve(best.size());
+        for (auto& entry : best) scores.push_back(std::move(entry.second));
+        std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
+        return scores;
+    }
+
+private:
+    std::map<std::string, PhraseScore> best;
 };
 
 }  // namespace kz

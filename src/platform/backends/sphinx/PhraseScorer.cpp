@@ -121,20 +121,14 @@ std::vector<PhraseScore> PhraseScorer::score(const Utterance& recording, const s
         aligned[task] = phrases[task % phrases.size()].align(hearing.costs, hearing.background);
     });
 
-    std::map<std::string, PhraseScore> best;
+    BestPerLine best;
     for (std::size_t task = 0; task < aligned.size(); ++task) {
         auto& score = aligned[task];
         if (!score) continue;
         speedUp(*score, slowdowns[task / phrases.size()]);
-        const auto [kept, isFirst] = best.try_emplace(score->line, *score);
-        if (score->cost < kept->second.cost) kept->second = *score;
+        best.offer(*score);
     }
-
-    std::vector<PhraseScore> scores;
-    scores.reserve(best.size());
-    for (auto& entry : best) scores.push_back(std::move(entry.second));
-    std::ranges::stable_sort(scores, {}, &PhraseScore::cost);
-    return scores;
+    return std::move(best).sorted();
 }
 
 }  // namespace kz

@@ -16,4 +16,9 @@ foreach(edition language IN ZIP_LISTS editions languages)
                 PATTERN .stamps EXCLUDE PATTERN studio EXCLUDE)
         endif()")
 endforeach()
+install(CODE "
+    if(EXISTS \"${CMAKE_BINARY_DIR}/lib/kivozam/kivozam-video.so\")
+        file(INSTALL \"${CMAKE_BINARY_DIR}/lib/kivozam/kivozam-video.so\"
+            DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib/kivozam\")
+    endif()")
 install(FILES packaging/kivozam.svg DESTINATION share/icons/hicolor/scalable/apps)

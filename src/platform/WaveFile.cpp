@@ -31,7 +31,7 @@ std::optional<BytesView> chunk(BytesView file, BytesView name) {
 
 }  // namespace
 
-std::optional<Utterance> readWaveFile(BytesView file) {
+std::optional<WaveSamples> readWaveSamples(BytesView file) {
     if (file.size() < fileHeaderBytes || !file.starts_with("RIFF") || file.substr(8, 4) != "WAVE") return std::nullopt;
     const auto format = chunk(file, "fmt ");
     const auto data = chunk(file, "data");
@@ -44,9 +44,25 @@ std::optional<Utterance> readWaveFile(BytesView file) {
         return std::nullopt;
     }
 
-    Utterance sound{.rate = static_cast<int>(rate)};
-    for (std::size_t place = 0; place + 2 <= data->size(); place += 2 * channels) {
-        sound.samples.push_back(static_cast<float>(static_cast<std::int16_t>(littleEndian(*data, place, 2))) / 32768);
+    WaveSamples sound{.rate = static_cast<int>(rate), .channels = static_cast<int>(channels)};
+    // Only whole frames: a cut file ends with the last sample of its last channel.
+    const std::size_t frameBytes = 2 * channels;
+    sound.samples.reserve(data->size() / frameBytes * channels);
+    for (std::size_t frame = 0; frame + frameBytes <= data->size(); frame += frameBytes) {
+        for (std::size_t place = frame; place < frame + frameBytes; place += 2) {
+            sound.samples.push_back(static_cast<std::int16_t>(littleEndian(*data, place, 2)));
+        }
+    }
+    return sound;
+}
+
+std::optional<Utterance> readWaveFile(BytesView file) {
+    const auto wave = readWaveSamples(file);
+    if (!wave) return std::nullopt;
+    Utterance sound{.rate = wave->rate};
+    sound.samples.reserve(wave->samples.size() / wave->channels);
+    for (std::size_t place = 0; place < wave->samples.size(); place += wave->channels) {
+        sound.samples.push_back(static_cast<float>(wave->samples[place]) / 32768);
     }
     return sound;
 }

@@ -35,6 +35,16 @@ double millisecondsFor(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double share);
 double residentMegabytes();
 
+// Each game of a finished theme, in the first edition that lists the theme (Spanish, then English, then French).
+struct Game {
+    std::string edition;
+    std::string theme;
+    std::string type;
+
+    std::string name() const { return theme + ' ' + type; }
+};
+std::vector<Game> finishedGames();
+
 std::filesystem::path sourceFolder();
 std::filesystem::path buildFolder();
 

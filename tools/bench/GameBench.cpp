@@ -8,17 +8,8 @@
 namespace kz {
 namespace {
 
-std::vector<std::pair<std::string, std::string>> everyGame() {
-    std::vector<std::pair<std::string, std::string>> games;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
-        if (!Catalogue::isFinished(theme.key)) continue;
-        for (const char* type : {"comp", "exp"}) games.emplace_back(theme.key, type);
-    }
-    return games;
-}
-
-void measureGame(const std::string& theme, const std::string& type) {
-    Driver driver;
+void measureGame(const std::string& edition, const std::string& theme, const std::string& type) {
+    Driver driver({.machine = {.edition = edition}});
     openPlace(driver, "activities", theme);
     Bench::PaintedFrames frames;
     startGame(driver, theme, type, 2);
@@ -31,21 +22,24 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& game : everyGame()) {
-        Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
+    for (const auto& game : Bench::finishedGames()) {
+        Bench::apart(game.name(), [&] { measureGame(game.edition, game.theme, game.type); });
     }
 });
 
 const Bench::Group longUse("long-use", [] {
     Driver driver;
-    const auto all = everyGame();
+    std::vector<Bench::Game> all;
+    for (const auto& game : Bench::finishedGames()) {
+        if (game.edition == "spanish") all.push_back(game);
+    }
     Bench::PaintedFrames frames;
     double afterFive = 0;
     for (std::size_t played = 1; played <= 50; ++played) {
-        const auto& [theme, type] = all.at((played - 1) % all.size());
-        startGame(driver, theme, type, 2);
+        const Bench::Game& game = all.at((played - 1) % all.size());
+        startGame(driver, game.theme, game.type, 2);
         play(driver, Skill::perfect, 10s);
-        openPlace(driver, "activities", theme);
+        openPlace(driver, "activities", game.theme);
         frames.milliseconds.clear();
         if (played == 5) afterFive = Bench::residentMegabytes();
     }

@@ -62,6 +62,21 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in numbers020 exp", Bench::residentMegabytes(), 130, "MB");
 }
 
+// Each finished game left alone after its start: what it moves by itself costs the window this much.
+void measureResting(Driver& driver, WindowDriver& desk, const std::string& edition) {
+    for (const Bench::Game& game : Bench::finishedGames()) {
+        if (game.edition != edition) continue;
+        startGame(driver, game.theme, game.type, 2);
+        desk.realTime = true;
+        driver.wait(1s);
+        const std::clock_t used = std::clock();
+        const double spent = Bench::millisecondsFor([&] { driver.wait(5s); });
+        const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
+        Bench::atMost("Window: " + game.name() + " at rest", 100 * busy / spent, 6, "% of a core");
+        desk.realTime = false;
+    }
+}
+
 struct Launch {
     double firstPicture = 0;
     double home = 0;
@@ -92,6 +107,12 @@ const Bench::Group window("window", [] {
     const auto sound = Bench::passingThrough() ? nullptr : std::make_unique<VirtualMicrophone>();
     // This also leaves an account and a profile, so that the launches go straight home.
     Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
+    for (const char* edition : {"spanish", "english", "french"}) {
+        Bench::apart(std::string("games at rest in ") + edition, [&] {
+            WindowDriver::run(edition, windowSize,
+                              [&](Driver& driver, WindowDriver& desk) { measureResting(driver, desk, edition); });
+        });
+    }
 
     std::vector<double> firstPictures;
     std::vector<double> homes;

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "Bench.h"
+#include "catalogue/Catalogue.h"
 
 namespace kz::Bench {
 namespace {
@@ -106,6 +107,19 @@ double residentMegabytes() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+std::vector<Game> finishedGames() {
+    std::vector<Game> games;
+    std::set<std::string> seen;
+    for (const Language language : {Language::spanish, Language::english, Language::french}) {
+        for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
+            if (!Catalogue::isFinished(theme.key) || !seen.insert(theme.key).second) continue;
+            for (const char* type : {"comp", "exp"})
+                games.push_back({std::string(editionName(language)), theme.key, type});
+        }
+    }
+    return games;
 }
 
 std::filesystem::path sourceFolder() {

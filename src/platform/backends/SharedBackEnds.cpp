@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include "platform/Mailbox.h"
-#include "platform/backends/libav/LibavDecoder.h"
 #include "platform/backends/mongo/MongoDatabase.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtHttp.h"
@@ -23,14 +22,15 @@ void returnLargeBlocksToTheSystem() {
 
 }  // namespace
 
-Platform sharedBackEnds(const FolderLayout& layout, const std::function<void(Platform&)>& beforeServices) {
+Platform sharedBackEnds(const FolderLayout& layout, VideoOpener openVideo,
+                        const std::function<void(Platform&)>& beforeServices) {
     returnLargeBlocksToTheSystem();
     Platform platform;
     platform.mailbox = std::make_shared<Mailbox>();
     platform.settings = loadSettings(layout.settingsFile);
     platform.files = makePosixFiles(layout);
     platform.graphics = std::make_shared<QtGraphics>(layout.content.parent_path() / "fonts");
-    platform.media = makeLibavDecoder();
+    platform.media = makeSoundFileDecoder(std::move(openVideo));
     platform.database = makeMongoDatabase(platform.mailbox);
     platform.recognizer = makeSphinxRecognizer(platform.mailbox);
     if (beforeServices) beforeServices(platform);

@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RunningInstance.h"
+#include "platform/desktop/VideoModule.h"
 #include "runtime/core/Runtime.h"
 
 namespace kz {
@@ -98,7 +99,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
     const auto qt = startQtOnScreen();
 
-    Platform platform = sharedBackEnds(FolderLayout::standard(edition));
+    Platform platform = sharedBackEnds(FolderLayout::standard(edition), openVideoThroughModule);
     // A second instance could not save, and a child would play for nothing: the first one comes to the front instead.
     const std::filesystem::path storage = platform.files->folder(Folder::storage);
     const Files::Lock running = holdRunningLock(*platform.files);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
-#include "platform/MediaDecoder.h"
+#include "platform/VideoDecoder.h"
 
 namespace kz {
 
-std::shared_ptr<MediaDecoder> makeLibavDecoder();
+// An mp4 file.
+std::unique_ptr<VideoDecoder> openLibavVideo(MediaDecoder::Read read, const std::string& name);
 
 }  // namespace kz

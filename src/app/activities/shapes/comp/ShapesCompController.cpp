@@ -44,14 +44,19 @@ void ShapesCompModel::setNewTreeModel() {
     setNewItem();
 }
 
-ShapesCompView::ShapesCompView() : DropView(Aim::thing), tree(ui->child("tree")), treeDeco(ui->child("treeDeco")) {
+ShapesCompView::ShapesCompView()
+    : DropView(Aim::thing),
+      tree(ui->child("tree")),
+      treeDeco(ui->child("treeDeco")),
+      girl(ui->child(level == 1 ? "character1" : "character2")) {
     startSounds(1, {"drag", "drop", "girlHappy", "girlHappy2", "girlUnhappy", "girlUnhappy2"});
-    ui->child("character1").visible = level == 1;
-    ui->child("character2").visible = level > 1;
+    // The girl of the other levels leaves the scene.
+    ui->child(level == 1 ? "character2" : "character1").removeFromParent();
+    girl.visible = true;
     ui->child("sign").visible = false;
     // In the decor, over the girl, so that the boxes carried across pass in front of her face.
     ui->addChildAt(addMouthForLipSync(Point{360, 524} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.8),
-                   ui->indexOf(ui->child("character2")) + 1);
+                   ui->indexOf(girl) + 1);
     zones = {tree.child("activeZone")};
     clearTree();
 }
@@ -116,7 +121,7 @@ void ShapesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
 
 void ShapesCompView::girlReacts(const char* label, Seconds mouthHidden, const char* sound, const char* otherSound) {
     hideMouth(mouthHidden);
-    for (const char* girl : {"character1", "character2"}) ui->child(girl).gotoAndPlay(label);
+    girl.gotoAndPlay(label);
     SoundManager::play(Random::index(2) == 0 ? sound : otherSound);
 }
 

@@ -54,6 +54,8 @@ private:
 
     MovieClip& tree;
     MovieClip& treeDeco;
+    // The girl of this level.
+    MovieClip& girl;
     // The model as its boxes were set out: at level 1 any of its shapes is good, in any order.
     std::vector<std::string> currentTree;
     int treeCounter = 0;

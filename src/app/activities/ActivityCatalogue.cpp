@@ -9,6 +9,7 @@
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
+#include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
@@ -41,6 +42,7 @@ constexpr Game listeningGames[] = {
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
+    {"shapes", build<ShapesCompController>},
 };
 
 }  // namespace

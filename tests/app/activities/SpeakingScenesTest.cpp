@@ -75,10 +75,20 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+void expectBox(const MovieClip& decor, const std::string& key) {
+    const auto& boxes = decor.get<Sprite>("boxContainer").children();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(*boxes.front()).currentLabel(), key);
+    EXPECT_EQ(boxes.front()->alpha, 1);
+}
+
+// clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
     {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"shapes", expectBox},
 };
+// clang-format on
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
     *out << scene.theme;

@@ -1,0 +1,146 @@
+#include "app/activities/shapes/comp/ShapesCompController.h"
+
+#include <algorithm>
+
+#include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+using Shapes = ShapesCompModel::Shapes;
+
+// Together they hold each shape of the theme once.
+std::vector<Shapes> modelList() {
+    return {{"star", "zigzag"},  {"square", "heart"},   {"moon", "rectangle"},
+            {"arrow", "circle"}, {"triangle", "cross"}, {"diamond"}};
+}
+
+constexpr Seconds afterLastShape = 500ms;
+constexpr Seconds nextShapeDelay = 700ms;
+constexpr Seconds boxAppears = 300ms;
+
+}  // namespace
+
+ShapesCompModel::ShapesCompModel()
+    : shapesList(ActivityContent::getThemeVocabularyList("shapes")), modelLeft(modelList()) {}
+
+void ShapesCompModel::setNewItem() {
+    if (!hasModel) return setNewTreeModel();
+    if (currentTreeModel.empty()) return delayedCall(this, afterLastShape, [this] { setNewTreeModel(); });
+    announce(Random::take(currentTreeModel));
+}
+
+void ShapesCompModel::setNewTreeModel() {
+    hasModel = true;
+    currentTreeModel = modelLeft.draw();
+    Shapes boxes = currentTreeModel;
+    while (boxes.size() < boxCount) {
+        const std::string& shape = Random::pick(shapesList);
+        if (std::ranges::find(boxes, shape) == boxes.end()) boxes.push_back(shape);
+    }
+    newModel.dispatch(boxes, currentTreeModel);
+    setNewItem();
+}
+
+ShapesCompView::ShapesCompView()
+    : DropView(Aim::thing),
+      tree(ui->child("tree")),
+      treeDeco(ui->child("treeDeco")),
+      girl(ui->child(level == 1 ? "character1" : "character2")) {
+    startSounds(1, {"drag", "drop", "girlHappy", "girlHappy2", "girlUnhappy", "girlUnhappy2"});
+    // The girl of the other levels leaves the scene.
+    ui->child(level == 1 ? "character2" : "character1").removeFromParent();
+    girl.visible = true;
+    ui->child("sign").visible = false;
+    // In the decor, over the girl, so that the boxes carried across pass in front of her face.
+    ui->addChildAt(addMouthForLipSync(Point{360, 524} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.8),
+                   ui->indexOf(girl) + 1);
+    zones = {tree.child("activeZone")};
+    clearTree();
+}
+
+void ShapesCompView::updateTree(const std::vector<std::string>& boxList, const std::vector<std::string>& model) {
+    withdrawAll();
+    std::vector<std::string> shapes = boxList;
+    for (std::size_t holder = 0; !shapes.empty(); ++holder) {
+        Sprite& place = ui->get<Sprite>("box" + std::to_string(holder));
+        place.removeChildren();
+        const auto box = getClip("box");
+        box->name = Random::take(shapes);
+        box->gotoAndStop(box->name);
+        box->alpha = 0;
+        tween(box, boxAppears).alpha(1);
+        place.addChild(box);
+        offer(box);
+    }
+    currentTree = model;
+    if (level > 1) return;
+    ui->child("sign").visible = true;
+    ui->child("sign").gotoAndStop(model.front());
+}
+
+bool ShapesCompView::fits(const DisplayObject& box, const DisplayObject&) const {
+    if (level == 1) return std::ranges::find(currentTree, box.name) != currentTree.end();
+    return box.name == target();
+}
+
+void ShapesCompView::pickedUp(DisplayObject& box) {
+    ui->addChild(box.parent());
+    SoundManager::play("drag");
+    if (level > 1) return;
+    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, box.name));
+    sayWord(box.name);
+}
+
+void ShapesCompView::letGo() {
+    SoundManager::play("drop");
+}
+
+void ShapesCompView::hoverChanged(DisplayObject&, bool hovered) {
+    tree.gotoAndStop(hovered ? 2 : 1);
+}
+
+void ShapesCompView::droppedRight(DisplayObject& box, DisplayObject&) {
+    const Ref<DisplayObject> kept = box;
+    girlReacts("happy", 1300ms, "girlHappy", "girlHappy2");
+    onGoodAnswer(droppedAt());
+    withdraw(kept);
+    kept->removeFromParent();
+    // The eleventh ornament starts the next tree.
+    if (treeCounter == std::ssize(ActivityContent::getThemeVocabularyList("shapes")) - 1) clearTree();
+    treeDeco.child(kept->name).setOpacity(1);
+    ++treeCounter;
+}
+
+void ShapesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+    girlReacts("unhappy", 1200ms, "girlUnhappy", "girlUnhappy2");
+    onWrongAnswer(droppedAt());
+}
+
+void ShapesCompView::girlReacts(const char* label, Seconds mouthHidden, const char* sound, const char* otherSound) {
+    hideMouth(mouthHidden);
+    girl.gotoAndPlay(label);
+    SoundManager::play(Random::index(2) == 0 ? sound : otherSound);
+}
+
+void ShapesCompView::clearTree() {
+    treeDeco.visible = true;
+    treeCounter = 0;
+    for (const auto& ornament : treeDeco.children()) ornament->setOpacity(0);
+}
+
+void ShapesCompController::startDisplayingItems() {
+    model->newItem.add(view.get(), &ShapesCompView::updateNewItem);
+    model->newModel.add(view.get(), &ShapesCompView::updateTree);
+    view->goodAnswer.add(this, &ShapesCompController::onGoodAnswer);
+    model->setNewItem();
+}
+
+void ShapesCompController::onGoodAnswer() {
+    if (view->level == 1) return model->setNewItem();
+    delayedCall(this, nextShapeDelay, [this] { model->setNewItem(); });
+}
+
+}  // namespace kz

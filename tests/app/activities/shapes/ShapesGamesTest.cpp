@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "app/activities/shapes/comp/ShapesCompController.h"
+#include "app/activities/shapes/exp/ShapesExpView.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using Shapes = std::vector<std::string>;
+
+class ShapesCompModelTest : public RuntimeTest {
+protected:
+    void start(int level) {
+        AccountManager::currentThemeSelected = "shapes";
+        AccountManager::currentActivityLevel = level;
+        model = make<ShapesCompModel>();
+        model->newModel.add(this, [this](const Shapes& boxes, const Shapes& shapes) {
+            sets.push_back({boxes, shapes});
+        });
+        model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
+        model->init();
+    }
+
+    Ref<ShapesCompModel> model;
+    std::vector<std::pair<Shapes, Shapes>> sets;
+    Shapes targets;
+};
+
+TEST_F(ShapesCompModelTest, EverySetHoldsItsModelAmongSevenShapesAndEachRoundOfSixUsesEveryModel) {
+    start(2);
+    while (sets.size() < 12) {
+        model->setNewItem();
+        runFor(600ms);
+    }
+    for (std::size_t pass : {0, 6}) {
+        std::set<Shapes> models;
+        for (std::size_t set = pass; set < pass + 6; ++set) {
+            const auto& [boxes, shapes] = sets[set];
+            EXPECT_EQ(boxes.size(), ShapesCompModel::boxCount);
+            EXPECT_EQ(std::set(boxes.begin(), boxes.end()).size(), boxes.size());
+            for (const std::string& shape : shapes) EXPECT_THAT(boxes, testing::Contains(shape));
+            Shapes sorted = shapes;
+            std::ranges::sort(sorted);
+            models.insert(sorted);
+        }
+        EXPECT_EQ(models.size(), 6u) << "from set " << pass;
+    }
+}
+
+// Each shape of a model is asked once; the next set comes half a second after it has none left, with its first shape.
+TEST_F(ShapesCompModelTest, AsksEveryShapeOfTheModelThenSetsOutTheNext) {
+    start(2);
+    model->setNewItem();
+    ASSERT_EQ(sets.size(), 1u);
+    const Shapes first = sets.front().second;
+    for (std::size_t asked = 1; asked < first.size(); ++asked) model->setNewItem();
+    EXPECT_THAT(targets, testing::UnorderedElementsAreArray(first));
+
+    model->setNewItem();
+    runFor(400ms);
+    EXPECT_EQ(sets.size(), 1u);
+    runFor(200ms);
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_THAT(sets.back().second, testing::Contains(targets.back()));
+    EXPECT_EQ(targets.size(), first.size() + 1);
+}
+
+// The whole game, on the shelf and the tree.
+class ShapesGameTest : public AppTest {
+protected:
+    ShapesCompView& startComp(int level) {
+        startGame(launch({.machine = {.edition = "french"}}), "shapes", "comp", level);
+        auto& game = *runningGame();
+        auto& model = dynamic_cast<ShapesCompModel&>(*game.amodel);
+        model.newModel.add(&watching, [this](const Shapes&, const Shapes& shapes) { treeModel = shapes; });
+        return dynamic_cast<ShapesCompView&>(*game.aview);
+    }
+
+    // Drops the boxes asked for until a fresh set stands for a model of two shapes.
+    void waitForPairModel(ShapesCompView& view) {
+        const auto onShelf = [&](const std::string& shape) {
+            return std::ranges::any_of(view.things, [&](const auto& box) { return box->name == shape; });
+        };
+        for (int turn = 0; turn < 100; ++turn) {
+            app->wait(300ms);
+            if (treeModel.size() == 2 && std::ranges::all_of(treeModel, onShelf)) return;
+            const auto good = std::ranges::find_if(view.things, [&](const auto& box) {
+                return view.takesDrops() && view.fits(*box, *view.zones.front());
+            });
+            if (good != view.things.end()) dropOnTree(view, (*good)->name);
+        }
+        FAIL() << "no model of two shapes came";
+    }
+
+    void dropOnTree(ShapesCompView& view, const std::string& shape) {
+        const auto box = std::ranges::find(view.things, shape, [](const auto& thing) { return thing->name; });
+        ASSERT_NE(box, view.things.end()) << shape;
+        ASSERT_TRUE(app->grab(*box));
+        app->glideTo(view.zones.front()->stageBounds().center(), 400ms);
+        app->release();
+    }
+
+    [[nodiscard]] static int goodAnswers() {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    }
+    [[nodiscard]] static int errors() {
+        return AccountManager::currentAccountSelected->currentActivitySummary->errors();
+    }
+
+    // The ornaments that the tree shows.
+    [[nodiscard]] static Shapes shownOrnaments(const Sprite& tree) {
+        Shapes shown;
+        for (const auto& ornament : tree.children()) {
+            if (ornament->isShown() && ornament->alpha > 0 && !ornament->name.starts_with("instance")) {
+                shown.push_back(ornament->name);
+            }
+        }
+        return shown;
+    }
+
+    Owner watching;
+    Shapes treeModel;
+};
+
+class ShapesLevelTest : public ShapesGameTest, public testing::WithParamInterface<int> {};
+
+// At level 1 both shapes of the model are good, in either order; from level 2 only the one named is, and the other
+// goes back to the shelf as an error.
+TEST_P(ShapesLevelTest, TheOtherShapeOfTheModelIsGoodOnlyAtLevelOne) {
+    ShapesCompView& view = startComp(GetParam());
+    waitForPairModel(view);
+    const std::string asked = view.target().empty() ? treeModel.front() : view.target();
+    const std::string other = treeModel.front() == asked ? treeModel.back() : treeModel.front();
+    const int good = goodAnswers();
+    dropOnTree(view, other);
+    app->wait(300ms);
+    const auto isOther = [&](const Ref<DisplayObject>& box) { return box->name == other; };
+    if (GetParam() == 1) {
+        EXPECT_EQ(goodAnswers(), good + 1);
+        EXPECT_FALSE(std::ranges::any_of(view.things, isOther));
+        EXPECT_THAT(shownOrnaments(view.ui->get<Sprite>("treeDeco")), testing::Contains(other));
+        dropOnTree(view, asked);
+        app->wait(300ms);
+        EXPECT_EQ(goodAnswers(), good + 2);
+    } else {
+        EXPECT_EQ(goodAnswers(), good);
+        EXPECT_EQ(errors(), 1);
+        EXPECT_TRUE(std::ranges::any_of(view.things, isOther));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShapesLevelTest, testing::Values(1, 2));
+
+// The tree holds ten of the comp game's ornaments: the eleventh starts the next tree alone.
+TEST_F(ShapesGameTest, TheEleventhOrnamentStartsANewTree) {
+    ShapesCompView& view = startComp(1);
+    while (view.ornaments() < 10) play(*app, Skill::perfect, 100ms);
+    const auto& tree = view.ui->get<Sprite>("treeDeco");
+    EXPECT_EQ(shownOrnaments(tree).size(), 10u);
+    while (view.ornaments() == 10) play(*app, Skill::perfect, 100ms);
+    EXPECT_EQ(view.ornaments(), 1);
+    EXPECT_EQ(shownOrnaments(tree).size(), 1u);
+}
+
+// In the speaking game the tree holds all eleven shapes: the twelfth good answer starts the next tree alone, and a skip
+// hangs nothing.
+TEST_F(ShapesGameTest, TheSpeakingTreeHoldsAllElevenShapes) {
+    startGame(launch({.machine = {.edition = "spanish"}}), "shapes", "exp", 1);
+    auto& view = dynamic_cast<ShapesExpView&>(*runningGame()->aview);
+    const auto& tree = view.ui->get<Sprite>("tree");
+    while (view.ornaments() < 11) play(*app, Skill::perfect, 100ms);
+    EXPECT_EQ(shownOrnaments(tree).size(), 11u);
+    while (view.ornaments() == 11) play(*app, Skill::perfect, 100ms);
+    EXPECT_EQ(shownOrnaments(tree).size(), 1u);
+
+    const std::string skipped = view.target();
+    app->wait(2s);
+    play(*app, Skill::idle, 21s);
+    EXPECT_NE(view.target(), skipped);
+    EXPECT_EQ(view.ornaments(), 1);
+    EXPECT_EQ(shownOrnaments(tree).size(), 1u);
+}
+
+}  // namespace
+}  // namespace kz

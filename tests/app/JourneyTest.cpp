@@ -183,6 +183,15 @@ TEST_F(WindowJourneyTest, AHumanVoiceEarnsAGoodAnswerForTheRightWordOnly) {
     });
 }
 
+// In a window there is no scripted recogniser: the perfect player says its answers aloud, in the app's own voice.
+TEST_F(WindowJourneyTest, APerfectPlayerIsHeardInAWindow) {
+    WindowDriver::run("spanish", windowSize, [](Driver& driver, WindowDriver& desk) {
+        startGame(driver, "beach", "exp", 2);
+        desk.realTime = true;
+        EXPECT_GT(play(driver, Skill::perfect, 25s).good, 0);
+    });
+}
+
 // The animation of the pet on the screen.
 std::string petShows() {
     const auto* pet = dynamic_cast<MovieClip*>(Driver::find("kivo"));

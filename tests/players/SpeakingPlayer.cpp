@@ -29,7 +29,7 @@ void playSpeaking(Driver& driver, ExpView& view, bool right) {
     driver.waitUntil([&] { return button.state() != "repeat"; });
     if (button.state() != "listening") return;
     driver.wait(200ms);
-    driver.machine().voice().say(answerTo(key, view.level, right));
+    driver.say(answerTo(key, view.level, right));
     driver.waitUntil([&] { return button.state() != "listening"; });
 }
 

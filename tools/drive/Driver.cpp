@@ -59,6 +59,12 @@ bool Driver::started() {
     return static_cast<bool>(KivoZam::getInstance().getMainController());
 }
 
+void Driver::say(const std::string& text) {
+    if (platform) return platform->voice().say(text);
+    if (!voice) throw std::runtime_error("Nothing can speak into this microphone");
+    voice(text);
+}
+
 void Driver::wait(Seconds time) {
     for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) nextFrame();
 }

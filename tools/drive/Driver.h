@@ -76,6 +76,12 @@ public:
     // Called before each of those three; it may let time pass.
     std::function<void()> hesitate;
 
+    // Speaks into the microphone, as a child would: on the driver's own platform its scripted recogniser hears the
+    // text, elsewhere `voice` says it. Throws where neither can.
+    void say(const std::string& text);
+    // What says a text into a real microphone, such as a window's.
+    std::function<void(const std::string& text)> voice;
+
     void saveShot(const std::filesystem::path& file);
 
 private:

@@ -2,6 +2,10 @@
 
 #include <QDeadlineTimer>
 
+#include "app/utils/WaveEncoder.h"
+#include "pack/audio/Voices.h"
+#include "pack/build/Disk.h"
+
 namespace kz {
 
 VirtualMicrophone::VirtualMicrophone() {
@@ -32,6 +36,17 @@ VirtualMicrophone::~VirtualMicrophone() {
 
 void VirtualMicrophone::say(const std::filesystem::path& file) {
     if (!QProcess::startDetached("paplay", {"--device=mouth", file.c_str()})) throw std::runtime_error("No paplay");
+}
+
+void VirtualMicrophone::say(Language language, const std::string& text) {
+    // Each file stays until the end, as it may still be playing.
+    static const QTemporaryDir said;
+    static int count = 0;
+    audio::Studio studio;
+    const audio::Samples voice = audio::Voices(pack::Path()).speak(language, {text}, studio).at(0);
+    const std::filesystem::path file = said.filePath(QString::number(++count) + ".wav").toStdString();
+    pack::writeFile(file, WaveEncoder().encode(voice, 1, 16, audio::sampleRate));
+    say(file);
 }
 
 }  // namespace kz

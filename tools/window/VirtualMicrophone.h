@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "catalogue/Language.h"
+
 namespace kz {
 
 // A sound server of its own for this process and those it starts: mute speakers, and a microphone to play files into.
@@ -15,6 +17,8 @@ public:
 
     // Starts a WAV file, and returns while it plays.
     static void say(const std::filesystem::path& file);
+    // The same with the text, in the voice that the app itself speaks it with.
+    static void say(Language language, const std::string& text);
 
 private:
     QTemporaryDir folder;

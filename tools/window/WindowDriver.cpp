@@ -7,6 +7,7 @@
 
 #include "platform/Mailbox.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "window/VirtualMicrophone.h"
 
 namespace kz {
 namespace {
@@ -49,6 +50,9 @@ void WindowDriver::run(const std::string& edition, Size size,
             WindowDriver desk(size);
             Driver driver(
                 desk.hands, [&desk] { desk.nextFrame(); }, edition);
+            driver.voice = [language = languageOf(edition)](const std::string& text) {
+                VirtualMicrophone::say(language, text);
+            };
             script(driver, desk);
             if (Driver::errors() > 0) throw std::runtime_error(driver.errorTexts());
         } catch (...) {

@@ -82,11 +82,25 @@ void expectBox(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(boxes.front()->alpha, 1);
 }
 
+// Held up in the beachcomber's hand at full size, not on its way to the bin.
+void expectHeldPiece(const MovieClip& decor, const std::string& key) {
+    const MovieClip& piece = decor.child("char.item");
+    EXPECT_EQ(piece.currentLabel(), key);
+    EXPECT_EQ(piece.alpha, 1);
+    EXPECT_NEAR(piece.scaleX, 1, 0.01);
+    EXPECT_LT(piece.stageBounds().right(), decor.child("bin").stageBounds().x);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber},
+    {"fruits", expectOddFruit},
+    {"colors", expectPaint},
+    {"body", expectBarePart},
+    {"pets", expectPatient},
+    {"sports", expectPhoto},
     {"shapes", expectBox},
+    {"beach", expectHeldPiece},
 };
 // clang-format on
 

@@ -123,6 +123,28 @@ clip Copy like=fruits_comp_row
     EXPECT_FALSE(library->hasClip("unused"));
 }
 
+// No theme may use every place of the shared kit yet, so each is compiled here, with colours of its own.
+TEST_F(ClipCompilerTest, CompilesEveryPlaceOfTheSharedKit) {
+    for (const std::string file : {"places.clips", "places.svg"}) {
+        write("common/" + file, readFile(sourceFolder() / "content/common" / file));
+    }
+    const auto library = compile(R"(
+clip fruits_comp_decor
+  apply room wall=#cde8f7 sofa=#8f63ee
+  apply kitchen cupboards=#f2a86b
+  apply shopFront awning=#3bb0f3
+  apply park
+  apply bay
+  apply shore
+  apply shelves name=books x=100 y=50 w=300
+  apply standTable name=stand x=500 y=300 w=400
+)");
+    const auto decor = library->createClip("fruits_comp_decor");
+    EXPECT_NEAR(decor->width(), 2 * 1665, 2);
+    EXPECT_EQ(decor->child("books.board2").position(), (Point{300, 470}));
+    EXPECT_EQ(decor->child("stand.top").position(), (Point{400, 60}));
+}
+
 TEST_F(ClipCompilerTest, FaultsNameTheirFileAndLine) {
     write("common/kit.clips", "template hat picture\n  pic $picture\ntemplate forever\n  apply forever\n");
     const std::tuple<const char*, int, const char*> cases[] = {

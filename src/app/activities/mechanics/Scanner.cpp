@@ -73,6 +73,15 @@ void ScannerView::addNewThing(const std::string& name) {
     tween(clip, time).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
 }
 
+std::vector<std::string> ScannerView::stillToCome() const {
+    const double catcherEnd = hitZone().stageBounds().right();
+    std::vector<std::string> names;
+    for (const auto& thing : waiting) {
+        if (!rules.stream.isDecoy(thing->name) && thing->stageBounds().x > catcherEnd) names.push_back(thing->name);
+    }
+    return names;
+}
+
 bool ScannerView::isWanted(const std::string& thing) const {
     return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
 }

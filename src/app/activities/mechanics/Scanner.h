@@ -48,6 +48,9 @@ public:
     [[nodiscard]] MovieClip& hitZone() const { return catcher().child(rules.hitZone); }
     // Still to be judged, oldest first.
     [[nodiscard]] const std::vector<Ref<DisplayObject>>& unjudged() const { return waiting; }
+    // The real things still to be judged that have not yet reached the catcher, which moves only up and down: only
+    // these can still be caught.
+    [[nodiscard]] std::vector<std::string> stillToCome() const;
 
     StreamStage stream;
 
@@ -78,13 +81,14 @@ private:
 };
 
 // The scanner game on a theme's view and model: things come from the start, contacts count from the end of the
-// countdown, and from level 2 the first target is asked then.
+// countdown, from level 2 the first target is asked then, and a target is always one still on its way.
 template <class View, class Model>
 class ScannerController : public GameController<View, Model> {
 protected:
     ScannerController() {
         this->model->newThingToAdd.add(this->view.get(), &ScannerView::addNewThing);
         this->view->stream.left.add(this->model.get(), &StreamModel::removeThing);
+        this->model->reachable = [view = this->view.get()] { return view->stillToCome(); };
     }
 
     void startDisplayingItems() override {

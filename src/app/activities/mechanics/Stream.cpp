@@ -59,10 +59,10 @@ void StreamModel::removeThing(const std::string& thing, bool caught) {
 }
 
 void StreamModel::setNewItem() {
-    if (std::ssize(thingsOnStage) < std::max(1, rules.targetAmong)) {
-        return delayedCall(this, rules.retry, [this] { setNewItem(); });
-    }
-    announce(Random::pick(thingsOnStage));
+    std::vector<std::string> choices;
+    if (std::ssize(thingsOnStage) >= std::max(1, rules.targetAmong)) choices = reachable ? reachable() : thingsOnStage;
+    if (choices.empty()) return delayedCall(this, rules.retry, [this] { setNewItem(); });
+    announce(Random::pick(choices));
 }
 
 bool StreamStage::leave(const Ref<DisplayObject>& thing, bool caught) {

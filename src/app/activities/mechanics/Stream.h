@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& onStage() const { return thingsOnStage; }
 
     Signal<std::string> newThingToAdd;
+    // Those of the real things on stage that can still be caught, as the view that shows them sees it: the target is
+    // drawn among them. Without it, every one can.
+    std::function<std::vector<std::string>()> reachable;
 
 protected:
     // The next real thing; a game with a draw of its own replaces this. Empty when none may come now.

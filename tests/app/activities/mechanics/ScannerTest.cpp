@@ -63,7 +63,9 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
     view->log.clear();
     view->updateNewItem(words[1]);
     view->send(words[1]);
+    EXPECT_THAT(view->stillToCome(), testing::ElementsAre(words[1]));
     app->wait(6s);
+    EXPECT_THAT(view->stillToCome(), testing::IsEmpty());
     EXPECT_THAT(view->log, testing::ElementsAre("good " + words[1], words[1] + " caught"));
 
     // A pause holds the judgement; what still touches is judged on resume.

@@ -123,6 +123,26 @@ TEST_F(StreamTest, ATargetIsDrawnOnceEnoughThingsAreThere) {
     EXPECT_THAT(model->onStage(), Contains(targets[0]));
 }
 
+// What the view says can still be caught, as a piece that has floated past a catcher cannot.
+TEST_F(StreamTest, ATargetIsOneStillInReachOrIsAskedAgainLater) {
+    start(2);
+    runFor(4 * 1700ms);
+    ASSERT_GE(model->onStage().size(), 3u);
+    std::vector<std::string> inReach{model->onStage().back()};
+    model->reachable = [&] { return inReach; };
+    for (int round = 0; round < 8; ++round) model->setNewItem();
+    EXPECT_EQ(targets, std::vector<std::string>(8, inReach[0]));
+
+    targets.clear();
+    inReach.clear();
+    model->setNewItem();
+    runFor(2500ms);
+    EXPECT_THAT(targets, IsEmpty());
+    inReach = {model->onStage().front()};
+    runFor(1s);
+    EXPECT_EQ(targets, inReach);
+}
+
 TEST_F(StreamTest, AnUncaughtTargetIsTheNextRealThingAndStaysTheTarget) {
     start(1);
     runFor(30 * 1300ms);

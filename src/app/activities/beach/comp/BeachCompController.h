@@ -1,15 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
-#include "runtime/core/Random.h"
 
 namespace kz {
 
@@ -42,18 +39,6 @@ public:
     BeachCompModel()
         : StreamModel(beachScanner.stream,
                       ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
-
-    // The swimmer moves only up and down, so a piece that has floated past him cannot be reached: the target is one
-    // still on its way to him, and with none yet, the model asks again a little later.
-    void setNewItem() override {
-        std::vector<std::string> ahead;
-        if (std::ssize(onStage()) >= rules.targetAmong && stillToCome) ahead = stillToCome();
-        if (ahead.empty()) return delayedCall(this, rules.retry, [this] { setNewItem(); });
-        announce(Random::pick(ahead));
-    }
-
-    // The floating pieces that have not yet come to the swimmer, as the view sees them.
-    std::function<std::vector<std::string>()> stillToCome;
 };
 
 // Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.
@@ -66,15 +51,6 @@ public:
         startSounds(1, {"happy", "unhappy", "swim"});
         // In the swimmer, so that it moves with him.
         catcher().addChild(addMouthForLipSync(Point{0, -52} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.5));
-    }
-
-    [[nodiscard]] std::vector<std::string> stillToCome() const {
-        const double swimmerEnd = hitZone().stageBounds().right();
-        std::vector<std::string> names;
-        for (const auto& thing : unjudged()) {
-            if (!rules.stream.isDecoy(thing->name) && thing->stageBounds().x > swimmerEnd) names.push_back(thing->name);
-        }
-        return names;
     }
 
     // Heard at every level: at level 1 it is a word to listen to, and changes nothing in what counts.
@@ -106,11 +82,6 @@ private:
     void released() override { SoundManager::stop("swim"); }
 };
 
-class BeachCompController : public ScannerController<BeachCompView, BeachCompModel> {
-public:
-    BeachCompController() {
-        model->stillToCome = [view = view.get()] { return view->stillToCome(); };
-    }
-};
+class BeachCompController : public ScannerController<BeachCompView, BeachCompModel> {};
 
 }  // namespace kz

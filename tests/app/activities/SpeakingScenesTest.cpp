@@ -12,6 +12,8 @@ namespace {
 struct SceneCase {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
+    // One that lists the theme.
+    const char* edition = "spanish";
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -75,9 +77,20 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+// The drawing on the easel is of the word, and drawn in full.
+void expectDrawing(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("drawing").currentLabel(), key);
+    EXPECT_EQ(decor.child("drawing").alpha, 1);
+}
+
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber},
+    {"fruits", expectOddFruit},
+    {"colors", expectPaint},
+    {"body", expectBarePart},
+    {"pets", expectPatient},
+    {"sports", expectPhoto},
+    {"insects", expectDrawing, "english"},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
@@ -87,7 +100,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();

@@ -17,8 +17,18 @@ std::vector<std::pair<std::string, std::string>> everyGame() {
     return games;
 }
 
+// Every finished game, each in the Spanish edition or, if that does not offer it, in the English one, which offers all.
+std::vector<std::pair<std::string, std::string>> everyGameOfEveryEdition() {
+    std::vector<std::pair<std::string, std::string>> games;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const char* type : {"comp", "exp"}) games.emplace_back(theme.key, type);
+    }
+    return games;
+}
+
 void measureGame(const std::string& theme, const std::string& type) {
-    Driver driver;
+    Driver driver({.machine = {.edition = Catalogue::find(Language::spanish, theme) ? "spanish" : "english"}});
     openPlace(driver, "activities", theme);
     Bench::PaintedFrames frames;
     startGame(driver, theme, type, 2);
@@ -31,7 +41,7 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& game : everyGame()) {
+    for (const auto& game : everyGameOfEveryEdition()) {
         Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
     }
 });

@@ -62,6 +62,24 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in numbers020 exp", Bench::residentMegabytes(), 130, "MB");
 }
 
+// The games that the Spanish edition does not offer, each left alone in the English one for a while after it starts.
+void measureEnglishGamesAtRest(Driver& driver, WindowDriver& desk) {
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key) || Catalogue::find(Language::spanish, theme.key)) continue;
+        for (const char* type : {"comp", "exp"}) {
+            startGame(driver, theme.key, type, 2);
+            desk.realTime = true;
+            driver.wait(2s);
+            const std::clock_t used = std::clock();
+            const double spent = Bench::millisecondsFor([&] { driver.wait(5s); });
+            const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
+            Bench::atMost("Window: " + theme.key + " " + type + " at rest", 100 * busy / spent, 6, "% of a core");
+            desk.realTime = false;
+            openPlace(driver, "activities", theme.key);
+        }
+    }
+}
+
 struct Launch {
     double firstPicture = 0;
     double home = 0;
@@ -92,6 +110,7 @@ const Bench::Group window("window", [] {
     const auto sound = Bench::passingThrough() ? nullptr : std::make_unique<VirtualMicrophone>();
     // This also leaves an account and a profile, so that the launches go straight home.
     Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
+    Bench::apart("english at rest", [] { WindowDriver::run("english", windowSize, measureEnglishGamesAtRest); });
 
     std::vector<double> firstPictures;
     std::vector<double> homes;

@@ -74,7 +74,7 @@ InsectsCompView::InsectsCompView() : character(ui->child("character")), line(mak
 
     character.setTouchEnabled(false);
     character.on("FIRST_FRAME").add(this, &InsectsCompView::backInHand);
-    addMouthForLipSync({296, 415});
+    addMouthForLipSync({330, 415});
 }
 
 MovieClip& InsectsCompView::insect(const std::string& key) const {

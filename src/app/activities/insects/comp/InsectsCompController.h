@@ -21,8 +21,8 @@ inline constexpr SpotsRules insectSpots{
 
 // Amanda holds the net by its line; at rest it hangs from her hand.
 inline constexpr LineToolRules insectsNet{
-    .anchor = {371, 556},
-    .home = {372, 560},
+    .anchor = {405, 556},
+    .home = {406, 560},
     .lineWidth = 4,
     .lineColor = 0x331000,
 };

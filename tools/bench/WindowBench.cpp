@@ -17,12 +17,22 @@ constexpr Size windowSize{1334, 750};
 // The menu shrinks away on purpose before anything is loaded.
 constexpr double menuClosingMs = 600;
 
-double slowestWayToInstructions(Driver& driver, WindowDriver& desk) {
-    double slowest = 0;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
+// The finished themes of an edition, or only those that the Spanish one does not offer.
+std::vector<std::string> finishedThemes(Language language, bool onlyUnofferedInSpanish = false) {
+    std::vector<std::string> keys;
+    for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
         if (!Catalogue::isFinished(theme.key)) continue;
+        if (onlyUnofferedInSpanish && Catalogue::find(Language::spanish, theme.key)) continue;
+        keys.push_back(theme.key);
+    }
+    return keys;
+}
+
+double slowestWayToInstructions(Driver& driver, WindowDriver& desk, const std::vector<std::string>& themes) {
+    double slowest = 0;
+    for (const std::string& theme : themes) {
         for (const char* game : {"comp_2", "exp_2"}) {
-            openPlace(driver, "activities", theme.key);
+            openPlace(driver, "activities", theme);
             std::optional<Point> button;
             driver.waitUntil([&] { return (button = Driver::touchPoint(Driver::find(game))).has_value(); });
             desk.realTime = true;
@@ -54,8 +64,8 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in numbers020 comp", Bench::residentMegabytes(), 100, "MB");
 
     desk.realTime = false;
-    Bench::atMost("Window: menu closed to instructions, slowest game", slowestWayToInstructions(driver, desk), 300,
-                  "ms");
+    Bench::atMost("Window: menu closed to instructions, slowest game",
+                  slowestWayToInstructions(driver, desk, finishedThemes(Language::spanish)), 300, "ms");
     startGame(driver, "numbers020", "exp", 2);
     desk.realTime = true;
     driver.wait(2s);
@@ -64,18 +74,21 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
 
 // The games that the Spanish edition does not offer, each left alone in the English one for a while after it starts.
 void measureEnglishGamesAtRest(Driver& driver, WindowDriver& desk) {
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
-        if (!Catalogue::isFinished(theme.key) || Catalogue::find(Language::spanish, theme.key)) continue;
+    const std::vector<std::string> themes = finishedThemes(Language::english, true);
+    if (themes.empty()) return;
+    Bench::atMost("Window: menu closed to instructions, English only", slowestWayToInstructions(driver, desk, themes),
+                  300, "ms");
+    for (const std::string& theme : themes) {
         for (const char* type : {"comp", "exp"}) {
-            startGame(driver, theme.key, type, 2);
+            startGame(driver, theme, type, 2);
             desk.realTime = true;
             driver.wait(2s);
             const std::clock_t used = std::clock();
             const double spent = Bench::millisecondsFor([&] { driver.wait(5s); });
             const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
-            Bench::atMost("Window: " + theme.key + " " + type + " at rest", 100 * busy / spent, 6, "% of a core");
+            Bench::atMost("Window: " + theme + " " + type + " at rest", 100 * busy / spent, 6, "% of a core");
             desk.realTime = false;
-            openPlace(driver, "activities", theme.key);
+            openPlace(driver, "activities", theme);
         }
     }
 }

@@ -17,12 +17,21 @@ constexpr Size windowSize{1334, 750};
 // The menu shrinks away on purpose before anything is loaded.
 constexpr double menuClosingMs = 600;
 
-double slowestWayToInstructions(Driver& driver, WindowDriver& desk) {
-    double slowest = 0;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
+// The finished themes of an edition.
+std::vector<std::string> finishedThemes(Language language) {
+    std::vector<std::string> keys;
+    for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
         if (!Catalogue::isFinished(theme.key)) continue;
+        keys.push_back(theme.key);
+    }
+    return keys;
+}
+
+double slowestWayToInstructions(Driver& driver, WindowDriver& desk, const std::vector<std::string>& themes) {
+    double slowest = 0;
+    for (const std::string& theme : themes) {
         for (const char* game : {"comp_2", "exp_2"}) {
-            openPlace(driver, "activities", theme.key);
+            openPlace(driver, "activities", theme);
             std::optional<Point> button;
             driver.waitUntil([&] { return (button = Driver::touchPoint(Driver::find(game))).has_value(); });
             desk.realTime = true;
@@ -54,16 +63,26 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in numbers020 comp", Bench::residentMegabytes(), 100, "MB");
 
     desk.realTime = false;
-    Bench::atMost("Window: menu closed to instructions, slowest game", slowestWayToInstructions(driver, desk), 300,
-                  "ms");
+    Bench::atMost("Window: menu closed to instructions, slowest game",
+                  slowestWayToInstructions(driver, desk, finishedThemes(Language::spanish)), 300, "ms");
     startGame(driver, "numbers020", "exp", 2);
     desk.realTime = true;
     driver.wait(2s);
     Bench::atMost("Window: resident in numbers020 exp", Bench::residentMegabytes(), 130, "MB");
 }
 
-// Each finished game left alone after its start: what it moves by itself costs the window this much.
+// Each finished game left alone after its start: what it moves by itself costs the window this much. Where the
+// Spanish edition does not offer them, the way from the menu to their instructions is timed too.
 void measureResting(Driver& driver, WindowDriver& desk, const std::string& edition) {
+    std::vector<std::string> themes;
+    for (const Bench::Game& game : Bench::finishedGames()) {
+        if (game.edition == edition && (themes.empty() || themes.back() != game.theme)) themes.push_back(game.theme);
+    }
+    if (themes.empty()) return;
+    if (edition != "spanish") {
+        Bench::atMost("Window: menu closed to instructions, " + edition + " only",
+                      slowestWayToInstructions(driver, desk, themes), 300, "ms");
+    }
     for (const Bench::Game& game : Bench::finishedGames()) {
         if (game.edition != edition) continue;
         startGame(driver, game.theme, game.type, 2);

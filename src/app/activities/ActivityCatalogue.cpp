@@ -7,6 +7,7 @@
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
+#include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
@@ -43,6 +44,7 @@ constexpr Game listeningGames[] = {
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
     {"shapes", build<ShapesCompController>},
+    {"insects", build<InsectsCompController>},
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 struct SceneCase {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
+    // One that lists the theme.
+    const char* edition = "spanish";
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -91,6 +93,12 @@ void expectHeldPiece(const MovieClip& decor, const std::string& key) {
     EXPECT_LT(piece.stageBounds().right(), decor.child("bin").stageBounds().x);
 }
 
+// The drawing on the easel is of the word, and drawn in full.
+void expectDrawing(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("drawing").currentLabel(), key);
+    EXPECT_EQ(decor.child("drawing").alpha, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -101,6 +109,7 @@ const SceneCase sceneCases[] = {
     {"sports", expectPhoto},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
+    {"insects", expectDrawing, "english"},
 };
 // clang-format on
 
@@ -111,7 +120,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();

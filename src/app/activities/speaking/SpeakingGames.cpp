@@ -6,6 +6,7 @@
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
+#include "app/activities/insects/exp/InsectsExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
@@ -45,6 +46,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"shapes", build<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
+    {"insects", build<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
 };
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "app/activities/insects/exp/InsectsExpView.h"
+
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds drawingShowsAfter = 500ms, drawingShows = 1s, drawingGoes = 200ms;
+constexpr Seconds insectGoes = 200ms, insectComes = 400ms;
+// As long as Amanda's glad and sorry faces, which have mouths of their own.
+constexpr Seconds reaction = 1050ms;
+
+}  // namespace
+
+InsectsExpView::InsectsExpView() : drawing(ui->child("drawing")), insect(ui->child("insect")) {
+    startSounds(1, {"dessin", "happy", "unhappy"});
+    addMouthForLipSync({940, 330}, 1.1);
+}
+
+void InsectsExpView::present(const std::string& key) {
+    activateSoundTool();
+    drawing.gotoAndStop(key);
+    // She draws with a calm face, so that her mouth can ask at level 3.
+    ui->child("character").gotoAndPlay("draw");
+    tween(drawing, drawingShows).delay(drawingShowsAfter).alpha(1);
+    SoundManager::play("dessin");
+}
+
+void InsectsExpView::celebrate() {
+    inactivateSoundTool();
+    const std::string key = drawing.currentLabel();
+    tween(drawing, drawingGoes).alpha(0);
+    react("goodAnswer", reaction);
+    SoundManager::play("happy");
+    tween(insect, insectGoes).alpha(0).then([this, key] {
+        insect.gotoAndStop(key);
+        tween(insect, insectComes).alpha(1);
+    });
+}
+
+void InsectsExpView::skip() {
+    tween(drawing, drawingGoes).alpha(0);
+    react("wrongAnswer", reaction);
+    SoundManager::play("unhappy");
+}
+
+}  // namespace kz

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/insects/comp/InsectsCompController.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+// The insects of the garden's places, without the scene.
+class InsectsCompModelTest : public RuntimeTest {
+protected:
+    InsectsCompModel& start(int level) {
+        AccountManager::currentActivityLevel = level;
+        model = make<InsectsCompModel>();
+        model->newInsectToShow.add(this, [this](const std::string& insect) { shown.push_back(insect); });
+        model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
+        model->start();
+        return *model;
+    }
+
+    // The place of each insect shown, from 0.
+    [[nodiscard]] static std::vector<int> placesOf(const std::vector<std::string>& insects) {
+        std::vector<int> places;
+        for (const auto& insect : insects) {
+            for (int zone = 0; zone < 4; ++zone) {
+                if (std::ranges::find(InsectsCompModel::zones.at(zone), insect) !=
+                    InsectsCompModel::zones[zone].end()) {
+                    places.push_back(zone);
+                }
+            }
+        }
+        return places;
+    }
+
+    Ref<InsectsCompModel> model;
+    std::vector<std::string> shown, targets;
+};
+
+TEST_F(InsectsCompModelTest, ACaughtInsectsPlaceShowsAnotherASecondLaterAndTargetsAreAmongThoseShown) {
+    for (const int level : {2, 3}) {
+        shown.clear();
+        targets.clear();
+        start(level);
+        EXPECT_THAT(placesOf(shown), UnorderedElementsAreArray({0, 1, 2, 3}));
+        for (int round = 0; round < 12; ++round) {
+            model->setNewItem();
+            ASSERT_EQ(targets.size(), round + 1U);
+            const std::string caught = targets.back();
+            EXPECT_THAT(model->insectsOnStage(), Contains(caught));
+            const auto before = shown.size();
+            model->removeInsect(caught);
+            EXPECT_EQ(model->insectsOnStage().size(), 3U);
+            runFor(900ms);
+            EXPECT_EQ(shown.size(), before);
+            runFor(200ms);
+            ASSERT_EQ(shown.size(), before + 1);
+            EXPECT_EQ(placesOf({shown.back()}), placesOf({caught}));
+            EXPECT_THAT(placesOf(model->insectsOnStage()), UnorderedElementsAreArray({0, 1, 2, 3}));
+        }
+    }
+}
+
+TEST_F(InsectsCompModelTest, AtLevelOneATargetWithNoInsectShownKeepsTheWord) {
+    AccountManager::setCurrentWord("bee");
+    start(1);
+    model->setNewItem();
+    EXPECT_THAT(targets, IsEmpty());
+    EXPECT_EQ(AccountManager::currentWord, "bee");
+    // The first place shows its insect half a second in.
+    runFor(600ms);
+    ASSERT_EQ(shown.size(), 1U);
+    model->setNewItem();
+    EXPECT_EQ(targets, shown);
+}
+
+// The whole game, with its scene.
+class InsectsCompGameTest : public AppTest {
+protected:
+    InsectsCompView& start(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "insects", "comp", level);
+        view = runningGame()->aview.as<InsectsCompView>();
+        return *view;
+    }
+
+    // An insect on show that counts as the target, or not.
+    [[nodiscard]] Ref<DisplayObject> shownInsect(bool wanted) const {
+        for (const auto& thing : view->lineTool().catchable()) {
+            if (thing->isShown() && view->lineTool().wanted(*thing) == wanted) return thing;
+        }
+        return nullptr;
+    }
+
+    // Takes the net over the thing and lets go there.
+    void fish(const Ref<DisplayObject>& thing) {
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        app->glideTo(thing->stageBounds().center(), 300ms);
+        app->release();
+        app->wait(0s);
+    }
+
+    [[nodiscard]] int goodAnswers() const {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    }
+
+    Ref<InsectsCompView> view;
+};
+
+TEST_F(InsectsCompGameTest, AfterACatchTheNetIsBackOnlyWhenAmandaIsDone) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return shownInsect(true) != nullptr; }));
+    const Ref<DisplayObject> wrong = shownInsect(false);
+    const std::string target = view->target();
+    fish(wrong);
+    // A wrong catch leaves the insect where it was, and the same word asked for.
+    EXPECT_TRUE(wrong->isShown());
+    EXPECT_EQ(view->target(), target);
+    EXPECT_FALSE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(app->waitUntil([&] { return view->lineTool().tool->isShown(); }, 2s));
+
+    fish(shownInsect(true));
+    EXPECT_EQ(goodAnswers(), 1);
+    EXPECT_FALSE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(app->waitUntil([&] { return view->lineTool().tool->isShown(); }, 2s));
+    EXPECT_TRUE(app->grab(view->lineTool().tool));
+    app->release();
+}
+
+TEST_F(InsectsCompGameTest, AnInsectThatLeavesWhileUnderTheNetIsNotCaught) {
+    start(1);
+    // One that has just come stays more than a second.
+    const auto arriving = [&] {
+        const Ref<DisplayObject> insect = shownInsect(true);
+        return insect && insect.as<MovieClip>()->currentLabel() == "apparition" ? insect : nullptr;
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return arriving() != nullptr; }, 20s));
+    const Ref<DisplayObject> insect = arriving();
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    app->glideTo(insect->stageBounds().center(), 200ms);
+    app->wait(100ms);
+    ASSERT_EQ(view->lineTool().marked(), insect);
+    // Its place sends it away within a few seconds.
+    ASSERT_TRUE(app->waitUntil([&] { return !view->lineTool().marked(); }, 7s));
+    app->release();
+    app->wait(1s);
+    EXPECT_EQ(goodAnswers(), 0);
+    EXPECT_FALSE(insect->isShown());
+}
+
+// What play waits for in the art: Amanda's reactions end by giving the net back, and an insect that goes says so.
+TEST_F(InsectsCompGameTest, TheArtSendsTheEventsThatPlayWaitsFor) {
+    const MovieClip& decor = *start(2).ui;
+    const auto playsTo = [&](MovieClip& clip, const char* label, const char* event) {
+        bool sent = false;
+        Owner listening;
+        clip.on(event).add(&listening, [&] { sent = true; });
+        clip.gotoAndPlay(label);
+        return app->waitUntil([&] { return sent; }, 3s);
+    };
+    for (const char* reaction : {"goodAnswer", "wrongAnswer"}) {
+        EXPECT_TRUE(playsTo(decor.child("character"), reaction, "FIRST_FRAME")) << reaction;
+    }
+    for (int zone = 0; zone < 4; ++zone) {
+        for (const std::string& insect : InsectsCompModel::zones.at(zone)) {
+            MovieClip& clip = decor.child("zone" + std::to_string(zone + 1) + ".insect_" + insect);
+            EXPECT_TRUE(clip.hasLabel("apparition") && clip.hasLabel("stopped")) << insect;
+            EXPECT_TRUE(playsTo(clip, "disparition", "complete")) << insect;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kz

@@ -11,6 +11,7 @@
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
+#include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -41,6 +42,7 @@ constexpr Game listeningGames[] = {
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
+    {"time", build<TimeCompController>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
+#include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
@@ -43,6 +44,8 @@ const std::vector<SpeakingGame> speakingGames = {
     {"pets", build<PetsExpView>, {}},
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    // After a skip the clock explodes, and the view asks for the next one.
+    {"time", build<TimeExpView>, {.good = 2s}},
 };
 
 }  // namespace

@@ -84,6 +84,7 @@ void TimeCompView::grab(const DisplayObject* pressed) {
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
     stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });
     SoundManager::play("drag");
+    lookAt(clock->stageBounds());
     turn();
 }
 

@@ -24,6 +24,11 @@ TimeExpView::TimeExpView()
       mouth(*this, character, {.at = {1050, 502}}) {
     character.gotoAndPlay("idle");
     startSounds(1, {"clock_explosion", "happy", "unhappy"});
+    Runtime::current().enterFrame.add(this, [this] {
+        if (!spinning) return;
+        hand("minuteHand").rotation += minuteSpin;
+        hand("hourHand").rotation += hourSpin;
+    });
 }
 
 double TimeExpView::getAngleByHour(double hour) {
@@ -34,7 +39,6 @@ double TimeExpView::getAngleByHour(double hour) {
 void TimeExpView::present(const std::string& key) {
     disposeKivoBubble();
     activateSoundTool();
-    spin.cancelAll();
     if (currentClock) currentClock->removeFromParent();
     currentClock = getClip("clock");
     currentClock->gotoAndStop(key);
@@ -43,10 +47,7 @@ void TimeExpView::present(const std::string& key) {
     ui->addChildAt(currentClock, ui->numChildren() - 1);
     currentTimeDigital = TimeCompModel::digitalTime(key);
     ui->textField("alarmClock.text").setText(currentTimeDigital);
-    Runtime::current().enterFrame.add(&spin, [this] {
-        hand("minuteHand").rotation += minuteSpin;
-        hand("hourHand").rotation += hourSpin;
-    });
+    spinning = true;
 }
 
 void TimeExpView::celebrate() {
@@ -54,7 +55,7 @@ void TimeExpView::celebrate() {
     SoundManager::play("happy");
     // Until he rests again.
     hideMouth();
-    spin.cancelAll();
+    spinning = false;
     const int hours = std::stoi(currentTimeDigital.substr(0, 2));
     const int minutes = std::stoi(currentTimeDigital.substr(3, 2));
     hand("hourHand").rotation = getAngleByHour(hours);

@@ -31,8 +31,8 @@ private:
     Ref<MovieClip> currentClock;
     Ref<MovieClip> lastActiveExplosion;
     std::string currentTimeDigital;
-    // The spin of the hands of the clock on show, until its time is said or it is replaced.
-    Owner spin;
+    // The hands of the clock on show spin until its time is said; an exploding one spins on until it is replaced.
+    bool spinning = false;
 };
 
 }  // namespace kz

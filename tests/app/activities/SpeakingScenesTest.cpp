@@ -1,5 +1,6 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/activities/time/comp/TimeCompController.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
@@ -12,6 +13,7 @@ namespace {
 struct SceneCase {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
+    const char* edition = "spanish";
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -75,9 +77,24 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+// The alarm clock shows the time in digits, over the one clock on the counter, which is the one of that time.
+void expectClock(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.textField("alarmClock.text").text(), TimeCompModel::digitalTime(key));
+    int clocks = 0;
+    for (const auto& child : decor.children()) {
+        const auto* clock = dynamic_cast<const MovieClip*>(child.get());
+        if (!clock || clock->clipName() != "time_exp_clock") continue;
+        ++clocks;
+        EXPECT_EQ(clock->currentLabel(), key);
+        EXPECT_TRUE(clock->isShown());
+    }
+    EXPECT_EQ(clocks, 1);
+}
+
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber},     {"fruits", expectOddFruit}, {"colors", expectPaint},
+    {"body", expectBarePart},         {"pets", expectPatient},    {"sports", expectPhoto},
+    {"time", expectClock, "english"},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
@@ -87,7 +104,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();

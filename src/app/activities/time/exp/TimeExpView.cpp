@@ -21,7 +21,7 @@ constexpr Seconds newClockAfterExplosion = 1s;
 TimeExpView::TimeExpView()
     : character(ui->child("character")),
       // His face is free for the mouth whenever he rests: at the start and after each reaction.
-      mouth(*this, character, {.at = {1050, 502}}) {
+      mouth(*this, character, {.at = {900, 502}}) {
     character.gotoAndPlay("idle");
     startSounds(1, {"clock_explosion", "happy", "unhappy"});
     Runtime::current().enterFrame.add(this, [this] {

@@ -8,17 +8,21 @@
 namespace kz {
 namespace {
 
-std::vector<std::pair<std::string, std::string>> everyGame() {
+// The English edition has every theme; the Spanish one most.
+std::vector<std::pair<std::string, std::string>> everyGame(Language edition = Language::spanish) {
     std::vector<std::pair<std::string, std::string>> games;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
+    for (const Catalogue::Topic& theme : Catalogue::themes(edition)) {
         if (!Catalogue::isFinished(theme.key)) continue;
         for (const char* type : {"comp", "exp"}) games.emplace_back(theme.key, type);
     }
     return games;
 }
 
+// In the Spanish edition where it has the game, else in the English one.
 void measureGame(const std::string& theme, const std::string& type) {
-    Driver driver;
+    const auto spanish = Catalogue::themes(Language::spanish);
+    const bool inSpanish = std::ranges::find(spanish, theme, &Catalogue::Topic::key) != spanish.end();
+    Driver driver({.machine = {.edition = inSpanish ? "spanish" : "english"}});
     openPlace(driver, "activities", theme);
     Bench::PaintedFrames frames;
     startGame(driver, theme, type, 2);
@@ -31,7 +35,7 @@ void measureGame(const std::string& theme, const std::string& type) {
 }
 
 const Bench::Group games("games", [] {
-    for (const auto& game : everyGame()) {
+    for (const auto& game : everyGame(Language::english)) {
         Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
     }
 });

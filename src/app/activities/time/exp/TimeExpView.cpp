@@ -11,9 +11,11 @@ namespace {
 
 using ResolutionTools::pos;
 
-// Each frame, in degrees: the minute hand races on, the hour hand creeps back.
+// Each frame, in degrees: the minute hand races on, the hour hand creeps back. The hands move on every other frame
+// by twice as much, which looks the same and paints the dial half as often, so a window at rest stays cheap.
 constexpr double minuteSpin = 25;
 constexpr double hourSpin = -5;
+constexpr int framesPerTurn = 2;
 constexpr Seconds newClockAfterExplosion = 1s;
 
 }  // namespace
@@ -25,9 +27,9 @@ TimeExpView::TimeExpView()
     character.gotoAndPlay("idle");
     startSounds(1, {"clock_explosion", "happy", "unhappy"});
     Runtime::current().enterFrame.add(this, [this] {
-        if (!spinning) return;
-        hand("minuteHand").rotation += minuteSpin;
-        hand("hourHand").rotation += hourSpin;
+        if (!spinning || Runtime::current().frameNumber() % framesPerTurn != 0) return;
+        hand("minuteHand").rotation += minuteSpin * framesPerTurn;
+        hand("hourHand").rotation += hourSpin * framesPerTurn;
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ScoresView.h"
 #include "players/CatchingPlayer.h"
+#include "players/ClockPlayer.h"
 #include "players/DropPlayer.h"
 #include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
@@ -41,6 +42,7 @@ constexpr Player players[] = {
     player<ScannerView, playScanning>,
     player<LineToolGame, playLineTool>,
     player<ScribbleGame, playScribbling>,
+    player<TimeCompView, playClock>,
 };
 
 // Out of the quit pop-up or the word book.

@@ -13,6 +13,7 @@
 #include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
+#include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -45,6 +46,7 @@ constexpr Game listeningGames[] = {
     {"beach", build<BeachCompController>},
     {"shapes", build<ShapesCompController>},
     {"insects", build<InsectsCompController>},
+    {"time", build<TimeCompController>},
 };
 
 }  // namespace

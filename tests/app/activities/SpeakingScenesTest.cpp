@@ -1,5 +1,6 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/activities/time/comp/TimeCompController.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
@@ -99,6 +100,20 @@ void expectDrawing(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("drawing").alpha, 1);
 }
 
+// The alarm clock shows the time in digits, over the one clock on the counter, which is the one of that time.
+void expectClock(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.textField("alarmClock.text").text(), TimeCompModel::digitalTime(key));
+    int clocks = 0;
+    for (const auto& child : decor.children()) {
+        const auto* clock = dynamic_cast<const MovieClip*>(child.get());
+        if (!clock || clock->clipName() != "time_exp_clock") continue;
+        ++clocks;
+        EXPECT_EQ(clock->currentLabel(), key);
+        EXPECT_TRUE(clock->isShown());
+    }
+    EXPECT_EQ(clocks, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -110,6 +125,7 @@ const SceneCase sceneCases[] = {
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},
+    {"time", expectClock, "english"},
 };
 // clang-format on
 

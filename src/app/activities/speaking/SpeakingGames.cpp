@@ -12,6 +12,7 @@
 #include "app/activities/shapes/exp/ShapesExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
+#include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
@@ -47,6 +48,8 @@ const std::vector<SpeakingGame> speakingGames = {
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"shapes", build<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"insects", build<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    // After a skip the clock explodes, and the view asks for the next one.
+    {"time", build<TimeExpView>, {.good = 2s}},
 };
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include "app/activities/time/comp/TimeCompController.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+constexpr double degreesPerMark = 30;
+
+bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
+    for (; pressed && pressed != &clock; pressed = pressed->parent()) {
+        if (pressed->name == "minuteHand") return true;
+    }
+    return false;
+}
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+}  // namespace
+
+std::string TimeCompModel::digitalTime(std::string_view key) {
+    const auto* time = std::ranges::find(hourByTag, key, &ClockTime::key);
+    if (time == hourByTag.end()) throw std::invalid_argument("No clock time for " + std::string(key));
+    return std::string(time->digital);
+}
+
+TimeCompModel::TimeCompModel() : hourNotGuessedYet(ActivityContent::getThemeVocabularyList("time")) {}
+
+void TimeCompModel::setNewItem() {
+    announce(hourNotGuessedYet.draw());
+}
+
+TimeCompView::TimeCompView()
+    : clock(ui->child("clock")),
+      hourHand(clock->child("hourHand")),
+      minuteHand(clock->child("minuteHand")),
+      alarmClock(ui->child("alarmClock")) {
+    startSounds(1, {"good", "drag", "drop", "ring", "metal_hit_short"});
+    // On the old man's face.
+    addMouthForLipSync({1060, 472});
+    alarmClock->visible = level == 1;
+    alarmClock->on("complete").add(this, [this] { alarmClock->textField("text").visible = true; });
+}
+
+int TimeCompView::markOf(double rotation) {
+    const auto steps = static_cast<int>(std::lround(std::trunc(rotation) / degreesPerMark));
+    const int mark = ((steps + 3) % 12 + 12) % 12;
+    return mark == 0 ? 12 : mark;
+}
+
+std::string TimeCompView::getTimeByHandPosition() const {
+    return twoDigits(markOf(hourHand->rotation)) + ":" + twoDigits(markOf(minuteHand->rotation) * 5 % 60);
+}
+
+void TimeCompView::startActivity() {
+    clock->handCursor = true;
+    clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
+}
+
+void TimeCompView::updateNewItem(const std::string& key) {
+    currentTarget = key;
+    currentItemDigital = TimeCompModel::digitalTime(key);
+    sayWord(key);
+    if (level > 1) return;
+    SoundManager::play("ring", false, 0.5);
+    TextField& digits = alarmClock->textField("text");
+    digits.visible = false;
+    digits.setText(currentItemDigital);
+    alarmClock->gotoAndPlay("ring");
+}
+
+void TimeCompView::grab(const DisplayObject* pressed) {
+    if (currentHand || paused) return;
+    currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
+    stopValidationTimer();
+    stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
+    stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });
+    SoundManager::play("drag");
+    lookAt(clock->stageBounds());
+    turn();
+}
+
+std::optional<double> TimeCompView::pointerAngle() const {
+    const Point offset = clock->pointer();
+    // Right on the centre the hand keeps its way.
+    if (offset.x == 0 && offset.y == 0) return std::nullopt;
+    return std::atan2(offset.y, offset.x) * 180 / std::numbers::pi;
+}
+
+void TimeCompView::turn() {
+    if (const auto angle = pointerAngle()) currentHand->rotation = *angle;
+}
+
+void TimeCompView::letGo() {
+    turning.cancelAll();
+    const Ref<MovieClip> hand = std::exchange(currentHand, nullptr);
+    // Halfway between two marks goes to the later one.
+    hand->rotation = std::floor(pointerAngle().value_or(hand->rotation) / degreesPerMark + 0.5) * degreesPerMark;
+    SoundManager::play("drop");
+    // From a good reading until the next time is said, the clock is not read again.
+    if (!currentItemDigital.empty()) startValidationTimer();
+}
+
+void TimeCompView::startValidationTimer() {
+    readingWaits = true;
+    validationTimer.after(validationTime, [this] {
+        readingWaits = false;
+        readClock();
+    });
+}
+
+void TimeCompView::readClock() {
+    if (!isPlaying()) return;
+    MovieClip& character = ui->child("character");
+    if (getTimeByHandPosition() != currentItemDigital) {
+        onWrongAnswer(*clock);
+        character.gotoAndPlay("wrongAnswer");
+        SoundManager::play("metal_hit_short");
+        return hideMouth(1600ms);
+    }
+    currentItemDigital.clear();
+    character.gotoAndPlay("goodAnswer");
+    hideMouth(2500ms);
+    onGoodAnswer(*clock);
+    SoundManager::play("good");
+    after(3s, [this] { timeFound.dispatch(); });
+}
+
+void TimeCompView::stopValidationTimer() {
+    readingWaits = false;
+    validationTimer.cancelAll();
+}
+
+void TimeCompView::pause() {
+    ActivityView::pause();
+    if (currentHand) letGo();
+    resumeValidationTimer = readingWaits;
+    stopValidationTimer();
+}
+
+void TimeCompView::resume() {
+    ActivityView::resume();
+    if (std::exchange(resumeValidationTimer, false)) startValidationTimer();
+}
+
+void TimeCompView::finish() {
+    turning.cancelAll();
+    currentHand = nullptr;
+    stopValidationTimer();
+}
+
+TimeCompController::TimeCompController() {
+    model->newItem.add(view.get(), &TimeCompView::updateNewItem);
+    view->timeFound.add(model.get(), &TimeCompModel::setNewItem);
+}
+
+void TimeCompController::startDisplayingItems() {
+    model->setNewItem();
+    view->startActivity();
+}
+
+}  // namespace kz

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/activities/mechanics/EventMouth.h"
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// A clock with spinning hands stands on the clockmaker's counter, and an alarm clock shows a time in digits. Said,
+// the hands stop at that time and the clockmaker is glad; a wrong time makes him sorry; left unsaid, the clock
+// explodes and a new one comes.
+class TimeExpView : public ExpView {
+public:
+    TimeExpView();
+
+    // The rotation of a hand that points at this hour of the dial: 0 at the 3, growing clockwise.
+    [[nodiscard]] static double getAngleByHour(double hour);
+
+    void onWrongAnswer(Rect answered, Seconds delay = 0s) override;
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return currentClock ? *currentClock : *ui; }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    [[nodiscard]] MovieClip& hand(std::string_view name) const {
+        return currentClock->child("hands." + std::string(name));
+    }
+
+    MovieClip& character;
+    EventMouth mouth;
+    Ref<MovieClip> currentClock;
+    Ref<MovieClip> lastActiveExplosion;
+    std::string currentTimeDigital;
+    // The hands of the clock on show spin until its time is said; an exploding one spins on until it is replaced.
+    bool spinning = false;
+};
+
+}  // namespace kz

@@ -1,0 +1,141 @@
+#include "app/activities/time/comp/TimeCompController.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "app/model/account/AccountManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "players/Players.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+// Where the rotations of the hands point, in hour marks.
+constexpr std::pair<double, int> marks[] = {
+    {-90, 12}, {-60, 1}, {-30, 2}, {0, 3}, {90, 6}, {150, 8}, {180, 9}, {-180, 9}, {-150, 10}, {-120, 11},
+};
+
+// The same time an hour later: "12:45" gives "01:45".
+std::string hourLater(const std::string& digital) {
+    const int hour = std::stoi(digital.substr(0, 2)) % 12 + 1;
+    return (hour < 10 ? "0" : "") + std::to_string(hour) + digital.substr(2);
+}
+
+TEST(TimeClockTest, ReadsEachRotationAsItsMark) {
+    for (const auto& [rotation, mark] : marks) EXPECT_EQ(TimeCompView::markOf(rotation), mark) << rotation;
+}
+
+// The listening game at level 2, with the finger on the dial.
+class TimeCompTest : public AppTest {
+protected:
+    TimeCompView& start(int level = 2) {
+        startGame(launch({.machine = {.edition = "english"}}), "time", "comp", level);
+        view = dynamic_cast<TimeCompView*>(runningGame()->aview.get());
+        view->timeFound.add(&listening, [this] { ++timesFound; });
+        return *view;
+    }
+
+    // A point of the dial at that angle from the 3, clockwise, in design units from the centre.
+    [[nodiscard]] Point dial(double degrees, double distance = 150) const {
+        const double radians = degrees * std::numbers::pi / 180;
+        const double length = ResolutionTools::posX(static_cast<int>(distance));
+        return view->clock->localToGlobal({std::cos(radians) * length, std::sin(radians) * length});
+    }
+
+    // Takes a hand at one point, turns it to another and lets it go there.
+    void turn(Point from, Point to) {
+        app->glideTo(from, 0s);
+        app->press();
+        app->glideTo(to, 200ms);
+        app->release();
+    }
+
+    // Sets the clock as "hh:mm" says, the minute hand first.
+    void set(const std::string& digital) {
+        const int hour = std::stoi(digital.substr(0, 2));
+        const int minute = std::stoi(digital.substr(3, 2)) / 5;
+        turn(dial(view->minuteHand->rotation), dial(((minute == 0 ? 12 : minute) - 3) * 30.0));
+        turn(dial(view->minuteHand->rotation + 180, 80), dial((hour - 3) * 30.0));
+    }
+
+    [[nodiscard]] static int goodAnswers() {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    }
+
+    TimeCompView* view = nullptr;
+    Owner listening;
+    int timesFound = 0;
+};
+
+TEST_F(TimeCompTest, ReadsTheClockOnlyAMomentAfterTheLastRelease) {
+    start();
+    const std::string wanted = view->wanted();
+    set(wanted);
+    EXPECT_EQ(view->getTimeByHandPosition(), wanted);
+    app->wait(TimeCompView::validationTime - 200ms);
+    EXPECT_EQ(goodAnswers(), 0);
+    // Taken again before the reading: that check is off, and the release after starts the wait anew.
+    turn(dial(view->minuteHand->rotation + 180, 80), dial(view->hourHand->rotation));
+    app->wait(TimeCompView::validationTime - 200ms);
+    EXPECT_EQ(goodAnswers(), 0);
+    app->wait(400ms);
+    EXPECT_EQ(goodAnswers(), 1);
+    EXPECT_EQ(timesFound, 0);
+    app->wait(3s);
+    EXPECT_EQ(timesFound, 1);
+    EXPECT_NE(view->wanted(), "");
+}
+
+TEST_F(TimeCompTest, AHandLetGoSnapsToTheNearestMark) {
+    start();
+    for (const auto& [degrees, snapped] : {std::pair{40.0, 30.0}, {50.0, 60.0}, {-70.0, -60.0}, {-100.0, -90.0}}) {
+        turn(dial(view->minuteHand->rotation), dial(degrees));
+        EXPECT_NEAR(view->minuteHand->rotation, snapped, 1e-9) << degrees;
+    }
+    // The press on the dial away from the minute hand takes the hour hand.
+    const double minute = view->minuteHand->rotation;
+    turn(dial(minute + 180, 80), dial(-10));
+    EXPECT_EQ(view->minuteHand->rotation, minute);
+    EXPECT_EQ(view->hourHand->rotation, 0);
+}
+
+TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
+    start();
+    const std::string wanted = view->wanted();
+    set(hourLater(wanted));
+    const std::string shown = view->getTimeByHandPosition();
+    int wrong = 0;
+    view->wrongAnswer.add(&listening, [&] { ++wrong; });
+    app->wait(TimeCompView::validationTime + 1s);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(view->wanted(), wanted);
+    EXPECT_EQ(view->getTimeByHandPosition(), shown);
+}
+
+// The alarm clock's art tells when it has rung; only then does it show the time.
+TEST_F(TimeCompTest, AtLevelOneTheAlarmClockRingsAndThenShowsTheTime) {
+    start(1);
+    const TextField& digits = view->ui->textField("alarmClock.text");
+    EXPECT_FALSE(digits.visible);
+    EXPECT_TRUE(app->waitUntil([&] { return digits.visible; }, 2s));
+    EXPECT_EQ(digits.text(), view->wanted());
+}
+
+// A hand let go again just after a good reading must not score the same time twice, nor draw two times at once.
+TEST_F(TimeCompTest, NoReadingFromAGoodOneUntilTheNextTimeIsSaid) {
+    start();
+    set(view->wanted());
+    app->wait(TimeCompView::validationTime + 100ms);
+    ASSERT_EQ(goodAnswers(), 1);
+    turn(dial(view->minuteHand->rotation + 180, 80), dial(view->hourHand->rotation));
+    app->wait(TimeCompView::validationTime + 100ms);
+    EXPECT_EQ(goodAnswers(), 1);
+    app->wait(3s);
+    EXPECT_EQ(timesFound, 1);
+}
+
+}  // namespace
+}  // namespace kz

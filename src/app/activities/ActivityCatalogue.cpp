@@ -8,6 +8,7 @@
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
+#include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
@@ -41,6 +42,7 @@ constexpr Game listeningGames[] = {
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
+    {"numbers2050", build<Numbers2050CompController>},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
@@ -43,6 +45,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"pets", build<PetsExpView>, {}},
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
 };
 
 }  // namespace

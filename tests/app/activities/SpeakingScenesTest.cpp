@@ -1,5 +1,6 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
@@ -75,9 +76,20 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+// The hiding place that the hunter has reached holds the balloon with the number, still tied to its eggs.
+void expectBalloon(const MovieClip& decor, const std::string& key) {
+    const auto& places = decor.get<Sprite>("hiddingPlacesContainer");
+    const auto& place = dynamic_cast<const MovieClip&>(*places.children().back());
+    const int number = Numbers2050ExpModel::getIntFromString(key);
+    EXPECT_EQ(place.textField("balloon.eggNumber").text(), std::to_string(number));
+    EXPECT_EQ(place.child("balloon").y, 0);
+    EXPECT_EQ(place.child("balloon").currentFrame(), number < 40 ? 1 : 2);
+    EXPECT_NEAR(places.x + place.x, ResolutionTools::posX(863), 1) << "where the hunter stops";
+}
+
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},        {"body", expectBarePart},
+    {"pets", expectPatient},      {"sports", expectPhoto},    {"numbers2050", expectBalloon},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {

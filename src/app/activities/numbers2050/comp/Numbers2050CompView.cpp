@@ -36,8 +36,6 @@ Numbers2050CompView::Numbers2050CompView() : DropView(Aim::thing), spots(*this, 
     ui->addChildAt(addMouthForLipSync({887, 425}, 0.9), ui->indexOf(hunter) + 1);
     for (int index = 0; index < placeCount; ++index) {
         MovieClip& clip = ui->child("hiddingPlace" + std::to_string(index));
-        // Only its eggs take presses.
-        clip.touchable = false;
         Place& place = places.emplace_back(Place{clip, clip.child("egg"), clip.child("hiddenEgg"), ""});
         place.egg.setOpacity(0);
         place.hiddenEgg.setOpacity(0);
@@ -45,7 +43,7 @@ Numbers2050CompView::Numbers2050CompView() : DropView(Aim::thing), spots(*this, 
     spots.arrived.add(this, [this](int place, bool) { eggTimerComplete.dispatch(place); });
     spots.left.add(this, [this](int index) {
         Place& place = places.at(static_cast<std::size_t>(index));
-        withdraw(place.hiddenEgg);
+        withdraw(place.clip);
         tween(place.hiddenEgg, fadeTime).alpha(0);
     });
 }
@@ -59,7 +57,8 @@ void Numbers2050CompView::addNewEgg(int index, const std::string& number) {
     print(place, number);
     place.hiddenEgg.gotoAndStop(place.egg.currentFrame());
     tween(place.hiddenEgg, fadeTime).alpha(1);
-    offer(place.hiddenEgg);
+    // A tap on the egg or on what it hides behind brings it out.
+    offer(place.clip);
 }
 
 void Numbers2050CompView::updateEggs(const std::vector<std::string>& eggList) {
@@ -87,7 +86,8 @@ Numbers2050CompView::Place& Numbers2050CompView::placeOf(const DisplayObject& eg
 }
 
 const Numbers2050CompView::Place& Numbers2050CompView::placeOf(const DisplayObject& egg) const {
-    const auto found = std::ranges::find_if(places, [&](const Place& place) { return egg.parent() == &place.clip; });
+    const auto found = std::ranges::find_if(
+        places, [&](const Place& place) { return &egg == &place.clip || egg.parent() == &place.clip; });
     if (found == places.end()) throw std::logic_error("No hiding place holds " + egg.name);
     return *found;
 }
@@ -98,17 +98,20 @@ int Numbers2050CompView::indexOf(const Place& place) const {
 
 Ref<DisplayObject> Numbers2050CompView::standIn(DisplayObject& pressed) {
     Place& place = placeOf(pressed);
-    if (&pressed == &place.hiddenEgg) bringOut(place);
+    if (&pressed == &place.clip) bringOut(place);
     auto carried = getClip("egg");
     carried->gotoAndStop(place.egg.currentFrame());
     carried->textField("eggNumber").setText(place.egg.textField("eggNumber").text());
-    // Held where the finger took it: its offset from the finger, which the drag adds.
-    carried->setPosition(ui->globalToLocal(pressed.localToGlobal({})) - ui->pointer());
+    // Held where the finger took it, from the egg in hiding or out of it: its offset from the finger.
+    const DisplayObject& shown = &pressed == &place.clip ? place.hiddenEgg : pressed;
+    carried->setPosition(ui->globalToLocal(shown.localToGlobal({})) - ui->pointer());
     return carried;
 }
 
 void Numbers2050CompView::bringOut(Place& place) {
-    withdraw(place.hiddenEgg);
+    withdraw(place.clip);
+    // At once, even while it is still fading in.
+    killTweens(place.hiddenEgg);
     place.hiddenEgg.setOpacity(0);
     place.egg.setOpacity(1);
     offer(place.egg);
@@ -131,6 +134,7 @@ void Numbers2050CompView::droppedRight(DisplayObject& pressed, DisplayObject& hu
     onGoodAnswer(droppedAt());
     dynamic_cast<MovieClip&>(hunter).gotoAndPlay("right");
     withdraw(place.egg);
+    killTweens(place.egg);
     place.egg.setOpacity(0);
     if (level > 1) return;
     spots.find(indexOf(place));

@@ -34,7 +34,7 @@ private:
     [[nodiscard]] const Place& placeOf(const DisplayObject& egg) const;
     [[nodiscard]] int indexOf(const Place& place) const;
     void print(Place& place, const std::string& number);
-    // Level 1: the peeking egg is tapped out of its place.
+    // Level 1: the peeking egg, or its hiding place, is tapped.
     void bringOut(Place& place);
     void goBack(int place);
 

@@ -9,6 +9,7 @@
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
+#include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
@@ -47,6 +48,7 @@ constexpr Game listeningGames[] = {
     {"shapes", build<ShapesCompController>},
     {"insects", build<InsectsCompController>},
     {"time", build<TimeCompController>},
+    {"numbers2050", build<Numbers2050CompController>},
 };
 
 }  // namespace

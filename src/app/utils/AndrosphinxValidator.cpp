@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/model/ActivityContent.h"
 #include "app/model/SRResultErrorMatrix.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/DataFormat.h"
 #include "app/utils/Debugger.h"
+#include "catalogue/Catalogue.h"
 #include "platform/PhraseList.h"
 #include "runtime/core/Text.h"
 
@@ -21,9 +23,27 @@ std::vector<std::string> comparableWords(const std::string& text) {
     return PhraseList::wordsOf(Text::upper(DataFormat::removeAccents(Text::replaceAll(text, "'", " "), keepEnye)));
 }
 
+bool holds(const std::vector<std::string>& words, const std::vector<std::string>& run) {
+    return !run.empty() && !std::ranges::search(words, run).empty();
+}
+
+// Extra words are let through for the articles and the sentence around a word, but among them a hypothesis may name
+// another, longer word of the theme that holds the target: "treinta y dos" is not "treinta".
+bool namesAnotherWord(const std::vector<std::string>& words, const std::vector<std::string>& target) {
+    const Catalogue::Topic* topic = Catalogue::find(ActivityContent::taughtLanguage(), AccountManager::themeOfWords());
+    if (!topic) return false;
+    const auto inTarget = [&](const std::string& word) { return std::ranges::count(target, word) > 0; };
+    return std::ranges::any_of(topic->words, [&](const Catalogue::Word& other) {
+        const auto otherWords = comparableWords(Text::replaceAll(other.target, "_", " "));
+        return holds(words, otherWords) && !holds(target, otherWords) && std::ranges::any_of(otherWords, inTarget);
+    });
+}
+
 bool says(const std::string& hypothesis, const std::vector<std::string>& target) {
     const auto words = comparableWords(hypothesis);
+    if (words == std::vector<std::string>{"GOOD"}) return true;
     auto awaited = target.begin();
+    bool exactly = true;
     for (const auto& word : words) {
         if (awaited == target.end()) break;
         if (word == *awaited) {
@@ -32,10 +52,11 @@ bool says(const std::string& hypothesis, const std::vector<std::string>& target)
         } else if (SRResultErrorMatrix::validateWithErrorMatrix(*awaited, word)) {
             Debugger::log("AndrosphinxValidator.validateSRResult Found via error matrix");
             ++awaited;
+            exactly = false;
         }
     }
-    const bool isDebugResult = words == std::vector<std::string>{"GOOD"};
-    return awaited == target.end() || isDebugResult;
+    // A known confusion may well be another word of the theme: that is what it accepts.
+    return awaited == target.end() && !(exactly && namesAnotherWord(words, target));
 }
 
 bool accepts(const std::string& itemToFind, const std::vector<std::string>& results) {

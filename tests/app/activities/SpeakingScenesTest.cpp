@@ -1,5 +1,6 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
@@ -114,6 +115,17 @@ void expectClock(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(clocks, 1);
 }
 
+// The hiding place that the hunter has reached holds the balloon with the number, still tied to its eggs.
+void expectBalloon(const MovieClip& decor, const std::string& key) {
+    const auto& places = decor.get<Sprite>("hiddingPlacesContainer");
+    const auto& place = dynamic_cast<const MovieClip&>(*places.children().back());
+    const int number = Numbers2050ExpModel::getIntFromString(key);
+    EXPECT_EQ(place.textField("balloon.eggNumber").text(), std::to_string(number));
+    EXPECT_EQ(place.child("balloon").y, 0);
+    EXPECT_EQ(place.child("balloon").currentFrame(), number < 40 ? 1 : 2);
+    EXPECT_NEAR(places.x + place.x, ResolutionTools::posX(863), 1) << "where the hunter stops";
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -126,6 +138,7 @@ const SceneCase sceneCases[] = {
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},
     {"time", expectClock, "english"},
+    {"numbers2050", expectBalloon},
 };
 // clang-format on
 

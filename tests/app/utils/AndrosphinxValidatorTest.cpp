@@ -46,6 +46,29 @@ TEST(AndrosphinxValidator, EnyeIsALetterOnlyInTheSpanishAlphabet) {
     EXPECT_FALSE(accepts("N", {"ñ"}));
 }
 
+// Extra words are let through, but not when with the target they name a longer word of the theme.
+TEST(AndrosphinxValidator, AnotherWordThatHoldsTheTargetIsThatWord) {
+    const struct {
+        const char* edition;
+        const char* target;
+        const char* hypothesis;
+        bool accepted;
+    } cases[] = {
+        {"spanish", "TREINTA", "treinta y dos", false},
+        {"spanish", "veo TREINTA", "veo treinta y dos", false},
+        {"french", "TRENTE", "trente trois", false},
+        {"spanish", "TREINTA Y DOS", "treinta y dos", true},
+        {"spanish", "veo TREINTA Y UNO", "veo treinta y uno", true},
+        {"spanish", "TREINTA", "el treinta", true},
+    };
+    AccountManager::currentThemeSelected = "numbers2050";
+    for (const auto& [edition, target, hypothesis, accepted] : cases) {
+        Constants::APP_ID = edition;
+        Constants::KIVO_ZAM_SPANISH = std::string_view(edition) == "spanish";
+        EXPECT_EQ(accepts(target, {hypothesis}), accepted) << target << " / " << hypothesis;
+    }
+}
+
 TEST(AndrosphinxValidator, EveryPhraseAnswersItsOwnTarget) {
     for (const Language language : allLanguages) {
         Constants::KIVO_ZAM_SPANISH = language == Language::spanish;

@@ -8,6 +8,8 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
 #include "app/activities/speaking/ExpController.h"
@@ -50,6 +52,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"insects", build<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", build<TimeExpView>, {.good = 2s}},
+    {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
 };
 
 }  // namespace

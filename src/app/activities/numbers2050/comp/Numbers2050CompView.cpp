@@ -1,0 +1,150 @@
+#include "app/activities/numbers2050/comp/Numbers2050CompView.h"
+
+#include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+constexpr int placeCount = 5;
+constexpr int eggLooks = 4;
+constexpr Seconds fadeTime = 500ms;
+constexpr Seconds reactionTime = 1s;
+
+// The first egg comes at once, so that the child sees at the start where to look.
+constexpr Span firstArrivals[placeCount] = {
+    {500ms, 500ms}, {500ms, 10500ms}, {500ms, 10500ms}, {500ms, 10500ms}, {500ms, 10500ms}};
+
+constexpr SpotsRules hiding{
+    .firstArrivals = firstArrivals,
+    .stay = {4s, 4s},
+    .away = {2500ms, 12500ms},
+};
+
+int randomLook() {
+    return 1 + Random::index(eggLooks);
+}
+
+}  // namespace
+
+Numbers2050CompView::Numbers2050CompView() : DropView(Aim::thing), spots(*this, hiding, level) {
+    startSounds(0.5, {"egg_drag", "egg_appear"});
+    MovieClip& hunter = ui->child("character");
+    hunter.setTouchEnabled(false);
+    zones.emplace_back(hunter);
+    ui->addChildAt(addMouthForLipSync({887, 425}, 0.9), ui->indexOf(hunter) + 1);
+    for (int index = 0; index < placeCount; ++index) {
+        MovieClip& clip = ui->child("hiddingPlace" + std::to_string(index));
+        Place& place = places.emplace_back(Place{clip, clip.child("egg"), clip.child("hiddenEgg"), ""});
+        place.egg.setOpacity(0);
+        place.hiddenEgg.setOpacity(0);
+    }
+    spots.arrived.add(this, [this](int place, bool) { eggTimerComplete.dispatch(place); });
+    spots.left.add(this, [this](int index) {
+        Place& place = places.at(static_cast<std::size_t>(index));
+        withdraw(place.clip);
+        tween(place.hiddenEgg, fadeTime).alpha(0);
+    });
+}
+
+void Numbers2050CompView::initTimers() {
+    spots.start();
+}
+
+void Numbers2050CompView::addNewEgg(int index, const std::string& number) {
+    Place& place = places.at(static_cast<std::size_t>(index));
+    print(place, number);
+    place.hiddenEgg.gotoAndStop(place.egg.currentFrame());
+    tween(place.hiddenEgg, fadeTime).alpha(1);
+    // A tap on the egg or on what it hides behind brings it out.
+    offer(place.clip);
+}
+
+void Numbers2050CompView::updateEggs(const std::vector<std::string>& eggList) {
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        Place& place = places[index];
+        print(place, eggList.at(index));
+        tween(place.egg, fadeTime).alpha(1);
+        offer(place.egg);
+    }
+    SoundManager::play("egg_appear");
+}
+
+void Numbers2050CompView::print(Place& place, const std::string& number) {
+    place.number = number;
+    place.egg.textField("eggNumber").setText(std::to_string(Numbers2050ExpModel::getIntFromString(number)));
+    place.egg.gotoAndStop(randomLook());
+}
+
+bool Numbers2050CompView::fits(const DisplayObject& egg, const DisplayObject&) const {
+    return level == 1 || placeOf(egg).number == target();
+}
+
+Numbers2050CompView::Place& Numbers2050CompView::placeOf(const DisplayObject& egg) {
+    return const_cast<Place&>(std::as_const(*this).placeOf(egg));
+}
+
+const Numbers2050CompView::Place& Numbers2050CompView::placeOf(const DisplayObject& egg) const {
+    const auto found = std::ranges::find_if(
+        places, [&](const Place& place) { return &egg == &place.clip || egg.parent() == &place.clip; });
+    if (found == places.end()) throw std::logic_error("No hiding place holds " + egg.name);
+    return *found;
+}
+
+int Numbers2050CompView::indexOf(const Place& place) const {
+    return static_cast<int>(&place - places.data());
+}
+
+Ref<DisplayObject> Numbers2050CompView::standIn(DisplayObject& pressed) {
+    Place& place = placeOf(pressed);
+    if (&pressed == &place.clip) bringOut(place);
+    auto carried = getClip("egg");
+    carried->gotoAndStop(place.egg.currentFrame());
+    carried->textField("eggNumber").setText(place.egg.textField("eggNumber").text());
+    // Held where the finger took it, from the egg in hiding or out of it: its offset from the finger.
+    const DisplayObject& shown = &pressed == &place.clip ? place.hiddenEgg : pressed;
+    carried->setPosition(ui->globalToLocal(shown.localToGlobal({})) - ui->pointer());
+    return carried;
+}
+
+void Numbers2050CompView::bringOut(Place& place) {
+    withdraw(place.clip);
+    // At once, even while it is still fading in.
+    killTweens(place.hiddenEgg);
+    place.hiddenEgg.setOpacity(0);
+    place.egg.setOpacity(1);
+    offer(place.egg);
+    spots.keep(indexOf(place));
+    SoundManager::play("egg_appear");
+}
+
+void Numbers2050CompView::showPressed(DisplayObject& pressed, bool shown) {
+    placeOf(pressed).egg.visible = shown;
+}
+
+void Numbers2050CompView::pickedUp(DisplayObject& pressed) {
+    SoundManager::play("egg_drag");
+    if (level == 1) sayWord(placeOf(pressed).number);
+}
+
+void Numbers2050CompView::droppedRight(DisplayObject& pressed, DisplayObject& hunter) {
+    Place& place = placeOf(pressed);
+    hideMouth(reactionTime);
+    onGoodAnswer(droppedAt());
+    dynamic_cast<MovieClip&>(hunter).gotoAndPlay("right");
+    withdraw(place.egg);
+    killTweens(place.egg);
+    place.egg.setOpacity(0);
+    if (level > 1) return;
+    spots.find(indexOf(place));
+    spots.cleared(indexOf(place));
+}
+
+void Numbers2050CompView::droppedWrong(DisplayObject&, DisplayObject& hunter) {
+    hideMouth(reactionTime);
+    onWrongAnswer(droppedAt());
+    dynamic_cast<MovieClip&>(hunter).gotoAndPlay("wrong");
+}
+
+}  // namespace kz

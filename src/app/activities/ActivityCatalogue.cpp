@@ -7,6 +7,7 @@
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
+#include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
@@ -41,6 +42,7 @@ constexpr Game listeningGames[] = {
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
+    {"hobbies", build<HobbiesCompController>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
+#include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/speaking/ExpController.h"
@@ -43,6 +44,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"pets", build<PetsExpView>, {}},
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -11,8 +11,8 @@ constexpr Seconds intoTheDiary = 200ms;
 }  // namespace
 
 HobbiesExpView::HobbiesExpView() : character(ui->child("character")), photo(character.child("photo")) {
-    startSounds(0.6, {"timothy_content", "timothy_decu", "timothy_photo_agenda", "timothy_photo_tombe",
-                      "timothy_sort_photo"});
+    startSounds(
+        0.6, {"timothy_content", "timothy_decu", "timothy_photo_agenda", "timothy_photo_tombe", "timothy_sort_photo"});
     addMouthForLipSync({476, 450}, 1.3);
     hideMouth();
     // His face is free, and the question comes, once the photo is up.

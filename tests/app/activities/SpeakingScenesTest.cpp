@@ -12,6 +12,7 @@ namespace {
 struct SceneCase {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
+    const char* edition = "spanish";
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -75,9 +76,21 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+// Timothy holds up the photo of the hobby.
+void expectHobbyPhoto(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("character.photo").currentLabel(), key);
+    EXPECT_EQ(decor.child("character.photo").alpha, 1);
+    EXPECT_EQ(decor.child("character").currentLabel(), "showPhotos");
+}
+
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber},
+    {"fruits", expectOddFruit},
+    {"colors", expectPaint},
+    {"body", expectBarePart},
+    {"pets", expectPatient},
+    {"sports", expectPhoto},
+    {"hobbies", expectHobbyPhoto, "english"},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
@@ -87,7 +100,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();

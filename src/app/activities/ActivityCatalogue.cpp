@@ -7,6 +7,7 @@
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
+#include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
@@ -49,6 +50,7 @@ constexpr Game listeningGames[] = {
     {"insects", build<InsectsCompController>},
     {"time", build<TimeCompController>},
     {"numbers2050", build<Numbers2050CompController>},
+    {"hobbies", build<HobbiesCompController>},
 };
 
 }  // namespace

@@ -126,6 +126,13 @@ void expectBalloon(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(places.x + place.x, ResolutionTools::posX(863), 1) << "where the hunter stops";
 }
 
+// Timothy holds up the photo of the hobby.
+void expectHobbyPhoto(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("character.photo").currentLabel(), key);
+    EXPECT_EQ(decor.child("character.photo").alpha, 1);
+    EXPECT_EQ(decor.child("character").currentLabel(), "showPhotos");
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -139,6 +146,7 @@ const SceneCase sceneCases[] = {
     {"insects", expectDrawing, "english"},
     {"time", expectClock, "english"},
     {"numbers2050", expectBalloon},
+    {"hobbies", expectHobbyPhoto, "english"},
 };
 // clang-format on
 

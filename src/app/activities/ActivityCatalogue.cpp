@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -41,6 +42,7 @@ constexpr Game listeningGames[] = {
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
+    {"arcticAnimals", build<ArcticAnimalsCompController>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
+#include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/beach/exp/BeachExpView.h"
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/exp/CityExpView.h"
@@ -43,6 +44,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"pets", build<PetsExpView>, {}},
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

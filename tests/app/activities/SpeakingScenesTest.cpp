@@ -12,6 +12,8 @@ namespace {
 struct SceneCase {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
+    // One that lists the theme.
+    const char* edition = "spanish";
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -75,9 +77,24 @@ void expectPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("flash").currentLabel(), "rest");
 }
 
+// Only the dark shape of the animal met shows, until it is named.
+void expectAnimalShape(const MovieClip& decor, const std::string& key) {
+    const Sprite& items = decor.get<Sprite>("itemContainer");
+    const auto& met = dynamic_cast<const MovieClip&>(items.childAt(items.numChildren() - 1));
+    EXPECT_EQ(met.name, key);
+    EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
+    EXPECT_EQ(met.child(key + "shape").alpha, 1);
+    EXPECT_EQ(met.child(key).alpha, 0);
+}
+
 const SceneCase sceneCases[] = {
-    {"numbers020", expectNumber}, {"fruits", expectOddFruit}, {"colors", expectPaint},
-    {"body", expectBarePart},     {"pets", expectPatient},    {"sports", expectPhoto},
+    {"numbers020", expectNumber},
+    {"fruits", expectOddFruit},
+    {"colors", expectPaint},
+    {"body", expectBarePart},
+    {"pets", expectPatient},
+    {"sports", expectPhoto},
+    {"arcticAnimals", expectAnimalShape, "english"},
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
@@ -87,7 +104,7 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    startGame(launch({.machine = {.edition = "spanish"}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Bench.h"
 #include "PaintedFrames.h"
 #include "app/activities/ActivityController.h"
@@ -8,44 +10,56 @@
 namespace kz {
 namespace {
 
-std::vector<std::pair<std::string, std::string>> everyGame() {
-    std::vector<std::pair<std::string, std::string>> games;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
-        if (!Catalogue::isFinished(theme.key)) continue;
-        for (const char* type : {"comp", "exp"}) games.emplace_back(theme.key, type);
+struct BenchedGame {
+    std::string theme;
+    std::string type;
+    std::string edition;
+};
+
+// Every finished game, in the first of these editions that lists its theme.
+std::vector<BenchedGame> everyGame() {
+    std::vector<BenchedGame> games;
+    std::set<std::string> seen;
+    for (const auto& [language, edition] : {std::pair{Language::spanish, "spanish"}, {Language::english, "english"}}) {
+        for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
+            if (!Catalogue::isFinished(theme.key) || !seen.insert(theme.key).second) continue;
+            for (const char* type : {"comp", "exp"}) games.push_back({theme.key, type, edition});
+        }
     }
     return games;
 }
 
-void measureGame(const std::string& theme, const std::string& type) {
-    Driver driver;
-    openPlace(driver, "activities", theme);
+void measureGame(const BenchedGame& game) {
+    Driver driver({.machine = {.edition = game.edition}});
+    openPlace(driver, "activities", game.theme);
     Bench::PaintedFrames frames;
-    startGame(driver, theme, type, 2);
+    startGame(driver, game.theme, game.type, 2);
     frames.milliseconds.clear();
     play(driver, Skill::perfect, 40s);
-    const std::string game = theme + " " + type;
-    Bench::atMost(game + ": 99th-percentile frame", Bench::percentile(frames.milliseconds, 0.99), 8, "ms");
+    const std::string name = game.theme + " " + game.type;
+    Bench::atMost(name + ": 99th-percentile frame", Bench::percentile(frames.milliseconds, 0.99), 8, "ms");
     // A speaking game also holds the recogniser.
-    Bench::atMost(game + ": resident", Bench::residentMegabytes(), type == "comp" ? 100 : 130, "MB");
+    Bench::atMost(name + ": resident", Bench::residentMegabytes(), game.type == "comp" ? 100 : 130, "MB");
 }
 
 const Bench::Group games("games", [] {
     for (const auto& game : everyGame()) {
-        Bench::apart(game.first + ' ' + game.second, [&] { measureGame(game.first, game.second); });
+        Bench::apart(game.theme + ' ' + game.type, [&] { measureGame(game); });
     }
 });
 
 const Bench::Group longUse("long-use", [] {
     Driver driver;
-    const auto all = everyGame();
+    // One edition's games, in one run of the app.
+    auto all = everyGame();
+    std::erase_if(all, [](const BenchedGame& game) { return game.edition != "spanish"; });
     Bench::PaintedFrames frames;
     double afterFive = 0;
     for (std::size_t played = 1; played <= 50; ++played) {
-        const auto& [theme, type] = all.at((played - 1) % all.size());
-        startGame(driver, theme, type, 2);
+        const BenchedGame& game = all.at((played - 1) % all.size());
+        startGame(driver, game.theme, game.type, 2);
         play(driver, Skill::perfect, 10s);
-        openPlace(driver, "activities", theme);
+        openPlace(driver, "activities", game.theme);
         frames.milliseconds.clear();
         if (played == 5) afterFive = Bench::residentMegabytes();
     }

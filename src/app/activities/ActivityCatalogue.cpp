@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -51,6 +52,7 @@ constexpr Game listeningGames[] = {
     {"time", build<TimeCompController>},
     {"numbers2050", build<Numbers2050CompController>},
     {"hobbies", build<HobbiesCompController>},
+    {"arcticAnimals", build<ArcticAnimalsCompController>},
 };
 
 }  // namespace

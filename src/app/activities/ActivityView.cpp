@@ -37,12 +37,14 @@ void collectShown(DisplayObject& object, std::initializer_list<std::string_view>
     }
 }
 
-// Where a mark of that size goes for an answered thing: on its upper right quarter, unless that touches a head; then
-// next to the head, at the nearest place that touches none and stays on the screen. Heads are given a margin, as a
-// character may still be moving.
+// Where a mark of that size goes for an answered thing: on its upper right quarter, pulled in from the edge of the
+// screen, unless that touches a head; then next to the head, at the nearest place that touches none and stays on the
+// screen. Heads are given a margin, as a character may still be moving.
 Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads, Rect screen) {
     for (Rect& head : heads) head = head.grown(std::max(width, height) / 4);
-    const Point wanted{thing.x + thing.width * 0.75, thing.y + thing.height * 0.25};
+    // A thing near the edge of a narrow screen keeps its mark, rather than sending it beside a face far away.
+    const Point wanted{std::clamp(thing.x + thing.width * 0.75, screen.x + width / 2, screen.right() - width / 2),
+                       std::clamp(thing.y + thing.height * 0.25, screen.y + height / 2, screen.bottom() - height / 2)};
     const auto boxAt = [&](Point at) { return Rect{at.x - width / 2, at.y - height / 2, width, height}; };
     const auto fits = [&](Point at) {
         const Rect box = boxAt(at);

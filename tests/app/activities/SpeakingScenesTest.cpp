@@ -133,6 +133,16 @@ void expectHobbyPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("character").currentLabel(), "showPhotos");
 }
 
+// Only the dark shape of the animal met shows, until it is named.
+void expectAnimalShape(const MovieClip& decor, const std::string& key) {
+    const Sprite& items = decor.get<Sprite>("itemContainer");
+    const auto& met = dynamic_cast<const MovieClip&>(items.childAt(items.numChildren() - 1));
+    EXPECT_EQ(met.name, key);
+    EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
+    EXPECT_EQ(met.child(key + "shape").alpha, 1);
+    EXPECT_EQ(met.child(key).alpha, 0);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -147,6 +157,7 @@ const SceneCase sceneCases[] = {
     {"time", expectClock, "english"},
     {"numbers2050", expectBalloon},
     {"hobbies", expectHobbyPhoto, "english"},
+    {"arcticAnimals", expectAnimalShape, "english"},
 };
 // clang-format on
 

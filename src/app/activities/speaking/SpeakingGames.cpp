@@ -1,5 +1,6 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
+#include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/beach/exp/BeachExpView.h"
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/exp/CityExpView.h"
@@ -55,6 +56,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"time", build<TimeExpView>, {.good = 2s}},
     {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
     {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

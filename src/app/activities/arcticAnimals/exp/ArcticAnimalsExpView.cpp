@@ -1,0 +1,62 @@
+#include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds shapeFadeTime = 200ms;
+constexpr Seconds animalFadeTime = 500ms;
+constexpr double callVolume = 0.5;
+
+}  // namespace
+
+ArcticAnimalsExpView::ArcticAnimalsExpView() : WalkingView(arcticWalk) {
+    std::vector<std::string> effects{"happy", "sad"};
+    for (const std::string& animal : ActivityContent::getThemeVocabularyList("arcticAnimals")) {
+        effects.push_back(animal + "sfx");
+    }
+    startSounds(1, effects);
+    addMouthForLipSync({360, 438}, 0.6);
+}
+
+Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {
+    // The shape below, the animal over it, both on the item's origin.
+    auto item = make<MovieClip>();
+    const Ref<MovieClip> shape = getClip("animal_shape");
+    shape->gotoAndStop(key + "_shape");
+    shape->name = key + "shape";
+    item->addChild(shape);
+    const Ref<MovieClip> animal = getClip("animal");
+    animal->gotoAndStop(key);
+    animal->name = key;
+    animal->setOpacity(0);
+    item->addChild(animal);
+    return item;
+}
+
+void ArcticAnimalsExpView::arrived() {
+    SoundManager::play(currentItem->name + "sfx", false, callVolume);
+}
+
+void ArcticAnimalsExpView::celebrate() {
+    MovieClip& shape = currentItem->child(currentItem->name + "shape");
+    tween(shape, shapeFadeTime).alpha(0).then([&shape] { shape.removeFromParent(); });
+    tween(currentItem->child(currentItem->name), animalFadeTime).alpha(1);
+    react("goodAnswer", "happy", 1s);
+}
+
+void ArcticAnimalsExpView::skip() {
+    react("wrongAnswer", "sad", 1400ms);
+}
+
+void ArcticAnimalsExpView::react(const char* label, const char* sound, Seconds mouthAway) {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    ui->child("char").gotoAndPlay(label);
+    SoundManager::play(sound);
+    hideMouth(mouthAway);
+}
+
+}  // namespace kz

@@ -15,6 +15,7 @@
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
 #include "players/SpeakingPlayer.h"
+#include "players/SwipePlayer.h"
 #include "players/TreasurePlayer.h"
 #include "runtime/core/Random.h"
 
@@ -41,6 +42,7 @@ constexpr Player players[] = {
     player<ScannerView, playScanning>,
     player<LineToolGame, playLineTool>,
     player<ScribbleGame, playScribbling>,
+    player<ForestAnimalsCompView, playSwiping>,
 };
 
 // Out of the quit pop-up or the word book.

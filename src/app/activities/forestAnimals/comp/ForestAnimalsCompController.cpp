@@ -82,7 +82,7 @@ ForestAnimalsCompView::ForestAnimalsCompView() : character(ui->child("character"
     startSounds(1, effects);
     character.setTouchEnabled(false);
     ui->on(Event::pointerDown).add(this, [this](Event&) { press(); });
-    addMouthForLipSync({270, 510}, 0.86);
+    addMouthForLipSync({300, 510}, 0.86);
 }
 
 MovieClip& ForestAnimalsCompView::plane(int zone) const {

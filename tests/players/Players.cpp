@@ -16,6 +16,7 @@
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
 #include "players/SpeakingPlayer.h"
+#include "players/SwipePlayer.h"
 #include "players/TreasurePlayer.h"
 #include "runtime/core/Random.h"
 
@@ -43,6 +44,7 @@ constexpr Player players[] = {
     player<LineToolGame, playLineTool>,
     player<ScribbleGame, playScribbling>,
     player<TimeCompView, playClock>,
+    player<ForestAnimalsCompView, playSwiping>,
 };
 
 // Out of the quit pop-up or the word book.

@@ -7,6 +7,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
+#include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
@@ -53,6 +54,7 @@ constexpr Game listeningGames[] = {
     {"numbers2050", build<Numbers2050CompController>},
     {"hobbies", build<HobbiesCompController>},
     {"arcticAnimals", build<ArcticAnimalsCompController>},
+    {"forestAnimals", build<ForestAnimalsCompController>},
 };
 
 }  // namespace

@@ -53,9 +53,11 @@ std::vector<Game> everyGame() {
 }
 
 // What a perfect player can always reach. At level 1 of beach two ticks in three bring a fish, so a game brings
-// between about 13 and 31 pieces where three stars need 18; its own test holds that every one is gathered.
+// between about 13 and 31 pieces where three stars need 18; its own test holds that every one is gathered. At level 1
+// of forest animals only the trapped half of the animals that come can be freed, about 10 to 26 in a game.
 int mostStars(const Game& game, int level) {
-    return game.theme == "beach" && game.type == "comp" && level == 1 ? 2 : 3;
+    const bool byChance = game.theme == "beach" || game.theme == "forestAnimals";
+    return byChance && game.type == "comp" && level == 1 ? 2 : 3;
 }
 
 void PrintTo(const Game& game, std::ostream* out) {

@@ -143,6 +143,16 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key).alpha, 0);
 }
 
+// The animal met sits in its trap, still shut.
+void expectTrappedAnimal(const MovieClip& decor, const std::string& key) {
+    const Sprite& items = decor.get<Sprite>("itemContainer");
+    const auto& met = dynamic_cast<const MovieClip&>(items.childAt(items.numChildren() - 1));
+    EXPECT_EQ(met.name, key);
+    EXPECT_EQ(met.child("trap").currentFrame(), 1);
+    EXPECT_EQ(met.child("animal").currentLabel(), "rest");
+    EXPECT_EQ(met.alpha, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -158,6 +168,7 @@ const SceneCase sceneCases[] = {
     {"numbers2050", expectBalloon},
     {"hobbies", expectHobbyPhoto, "english"},
     {"arcticAnimals", expectAnimalShape, "english"},
+    {"forestAnimals", expectTrappedAnimal},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
@@ -57,6 +58,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
     {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"forestAnimals", build<ForestAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr double ambianceVolume = 0.6;
+constexpr double callVolume = 0.5;
+
+}  // namespace
+
+ForestAnimalsExpView::ForestAnimalsExpView() : WalkingView(forestWalk) {
+    std::vector<std::string> effects{"happy"};
+    for (const std::string& animal : ActivityContent::getThemeVocabularyList("forestAnimals")) {
+        effects.push_back("sfx_" + animal);
+    }
+    startSounds(ambianceVolume, effects);
+    addMouthForLipSync({300, 518}, 0.8);
+}
+
+Ref<MovieClip> ForestAnimalsExpView::makeItem(const std::string& key) {
+    return getClip(key);
+}
+
+void ForestAnimalsExpView::arrived() {
+    SoundManager::play("sfx_" + currentItem->name, false, callVolume);
+}
+
+void ForestAnimalsExpView::celebrate() {
+    disposeKivoBubble();
+    // Her glad face has a mouth of its own; hers comes back when she meets the next animal.
+    hideMouth();
+    inactivateSoundTool();
+    currentItem->child("trap").gotoAndPlay(2);
+    ui->child("character").gotoAndPlay("happy");
+    SoundManager::play("happy");
+    currentItem->child("animal").gotoAndPlay(currentItem->name + "Free");
+}
+
+void ForestAnimalsExpView::skip() {
+    inactivateSoundTool();
+}
+
+}  // namespace kz

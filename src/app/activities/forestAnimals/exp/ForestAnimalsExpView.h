@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/activities/mechanics/WalkingView.h"
+
+namespace kz {
+
+inline constexpr WalkingRules forestWalk{
+    .walker = "character",
+    .itemContainer = "itemContainer",
+    .firstItemAt = {0, 600},
+    .firstWalk = {2s, 0},
+    .laterWalk = {2s, 1000},
+    .backgroundPeriod = 2726,
+    .firstArrivalX = 800,
+    .asksOnArrival = true,
+};
+
+// Karen walks the trail through the wood to the next animal, which waits in a trap; named, the trap opens and the
+// animal runs off. A skipped one stays trapped.
+class ForestAnimalsExpView : public WalkingView {
+public:
+    ForestAnimalsExpView();
+
+private:
+    Ref<MovieClip> makeItem(const std::string& key) override;
+    void arrived() override;
+    void celebrate() override;
+    void skip() override;
+};
+
+}  // namespace kz

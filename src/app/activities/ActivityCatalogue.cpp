@@ -10,6 +10,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
+#include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
@@ -43,6 +44,7 @@ constexpr Game listeningGames[] = {
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},
     {"shapes", build<ShapesCompController>},
+    {"space", build<SpaceCompController>},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
+#include "app/activities/space/exp/SpaceExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
@@ -45,6 +46,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"sports", build<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"shapes", build<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
+    {"space", build<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ inline constexpr ScannerRules spaceScanner{
     .things = "items",
     .strips = spaceStrips,
     .speed = 125,
-    .railMargin = 100,
+    .railMargin = 180,
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.

@@ -59,6 +59,7 @@ void SpaceExpView::present(const std::string& key) {
     character.gotoAndPlay("walk");
     SoundManager::play("footsteps", false, 0.4);
     hideMouth();
+    activateSoundTool();
     if (level == 3) {
         SoundManager::startComputingSound("question");
         after(questionDelay, [this, key] {

@@ -91,6 +91,19 @@ void expectHeldPiece(const MovieClip& decor, const std::string& key) {
     EXPECT_LT(piece.stageBounds().right(), decor.child("bin").stageBounds().x);
 }
 
+// Risen over the planet's horizon into the screen, upright and whole, and alone there.
+void expectRisenThing(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemHolder").children();
+    ASSERT_EQ(things.size(), 1U);
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.front());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_NEAR(thing.scaleX, 1, 0.01);
+    EXPECT_NEAR(thing.rotation + thing.parent()->rotation, 0, 0.01);
+    const Rect bounds = thing.stageBounds();
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    EXPECT_EQ(bounds.intersected(screen), bounds) << bounds.y << " " << bounds.bottom();
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -101,6 +114,7 @@ const SceneCase sceneCases[] = {
     {"sports", expectPhoto},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
+    {"space", expectRisenThing},
 };
 // clang-format on
 

@@ -29,6 +29,7 @@ SpaceExpView::SpaceExpView()
       mouth(*this, character, {.event = "IDLE", .at = {462, 385}, .scale = 0.8, .alpha = 0.5}) {
     asksOnPresenting = false;
     holder->setPosition({1.0 * posX(holderAt.x + Constants::IPHONEX_FORMAT_GAP), 1.0 * posY(holderAt.y)});
+    holder->name = "itemHolder";
     holder->setTouchEnabled(false);
     startSounds(1, {"footsteps", "happy", "unhappy"});
     character.on("START_ATTRACT").add(this, [this] { pull(); });
@@ -85,7 +86,9 @@ void SpaceExpView::skip() {
     pullAt(pulledAway);
 }
 
-void SpaceExpView::pullAt(Point to) { pullTo = to; }
+void SpaceExpView::pullAt(Point to) {
+    pullTo = to;
+}
 
 void SpaceExpView::pull() {
     if (!pullTo || !item) return;

@@ -2,6 +2,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/space/comp/SpaceCompController.h"
+#include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -26,6 +27,10 @@ TEST_F(SpaceGamesTest, TheShipIsBackOnItsFirstFrameWhenItsResetComes) {
         EXPECT_EQ(ship.currentFrame(), 1) << label;
     }
     decor->removeFromParent();
+    // The strips scroll by half their width and start over: their halves must be alike, 1700 each.
+    for (const char* strip : {"backgroundStars", "backgroundPlanets"}) {
+        EXPECT_NEAR(ActivityView::getClip(strip)->width(), ResolutionTools::posX(3400), 1) << strip;
+    }
 }
 
 TEST_F(SpaceGamesTest, TheWalkerPullsTheThingInBeforeTheNextAndSaysWhenSheRests) {

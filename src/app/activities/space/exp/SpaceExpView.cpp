@@ -61,10 +61,11 @@ void SpaceExpView::present(const std::string& key) {
     SoundManager::play("footsteps", false, 0.4);
     hideMouth();
     activateSoundTool();
+    asking.cancelAll();
     if (level == 3) {
         SoundManager::startComputingSound("question");
-        after(questionDelay, [this, key] {
-            if (target() == key && !paused) SoundManager::play("question");
+        asking.after(questionDelay, [this] {
+            if (!paused) SoundManager::play("question");
         });
     }
 }
@@ -86,12 +87,20 @@ void SpaceExpView::skip() {
     pullAt(pulledAway);
 }
 
+void SpaceExpView::finish() {
+    ExpView::finish();
+    over = true;
+    asking.cancelAll();
+    pullTo.reset();
+    if (item) killTweens(item);
+}
+
 void SpaceExpView::pullAt(Point to) {
     pullTo = to;
 }
 
 void SpaceExpView::pull() {
-    if (!pullTo || !item) return;
+    if (over || !pullTo || !item) return;
     const Point to{1.0 * posX(pullTo->x), 1.0 * posY(pullTo->y)};
     pullTo.reset();
     tween(item, pullTime).moveTo(to).scale(0).then([this] {

@@ -16,6 +16,7 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    void finish() override;
     // The thing goes there, in the holder's space, at the character's next "START_ATTRACT".
     void pullAt(Point to);
     void pull();
@@ -25,6 +26,9 @@ private:
     const Ref<Sprite> holder;
     Ref<MovieClip> item;
     std::optional<Point> pullTo;
+    // The question of level 3, a moment after the thing has come.
+    Owner asking;
+    bool over = false;
     EventMouth mouth;
 };
 

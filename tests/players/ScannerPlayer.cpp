@@ -50,7 +50,7 @@ void playScanning(Driver& driver, ScannerView& view, bool right) {
     const double here = sight.zone.center().y;
     const double longestStep = stage().size().height / 16.0;
     double to = sight.goal.value_or(here);
-    if (right && !isSafe(sight, to)) {
+    if (!isSafe(sight, to)) {
         // The safe height nearest to the goal, from those along the screen.
         std::optional<double> best;
         const int heights = static_cast<int>(2 * stage().size().height / longestStep);
@@ -62,7 +62,7 @@ void playScanning(Driver& driver, ScannerView& view, bool right) {
     }
     const double step = std::clamp(to - here, -longestStep, longestStep);
     // Never into harm on the way.
-    if (right && !isSafe(sight, here + step) && isSafe(sight, here)) return driver.wait(0s);
+    if (!isSafe(sight, here + step) && isSafe(sight, here)) return driver.wait(0s);
     driver.window().move(stage().pointerPosition() + Point{0, step});
     driver.wait(0s);
 }

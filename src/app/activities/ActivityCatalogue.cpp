@@ -15,6 +15,7 @@
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
+#include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
@@ -55,6 +56,7 @@ constexpr Game listeningGames[] = {
     {"hobbies", build<HobbiesCompController>},
     {"arcticAnimals", build<ArcticAnimalsCompController>},
     {"forestAnimals", build<ForestAnimalsCompController>},
+    {"space", build<SpaceCompController>},
 };
 
 }  // namespace

@@ -153,6 +153,19 @@ void expectTrappedAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.alpha, 1);
 }
 
+// Risen over the planet's horizon into the screen, upright and whole, and alone there.
+void expectRisenThing(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemHolder").children();
+    ASSERT_EQ(things.size(), 1U);
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.front());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_NEAR(thing.scaleX, 1, 0.01);
+    EXPECT_NEAR(thing.rotation + thing.parent()->rotation, 0, 0.01);
+    const Rect bounds = thing.stageBounds();
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    EXPECT_EQ(bounds.intersected(screen), bounds) << bounds.y << " " << bounds.bottom();
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -169,6 +182,7 @@ const SceneCase sceneCases[] = {
     {"hobbies", expectHobbyPhoto, "english"},
     {"arcticAnimals", expectAnimalShape, "english"},
     {"forestAnimals", expectTrappedAnimal},
+    {"space", expectRisenThing},
 };
 // clang-format on
 

@@ -63,6 +63,8 @@ protected:
     // The catcher is taken and let go.
     virtual void grabbed() {}
     virtual void released() {}
+    // At the end of play: nothing is judged any more, and what still flies leaves uncaught.
+    void finish() override;
 
     const ScannerRules rules;
 
@@ -72,7 +74,6 @@ private:
     void scan();
     void judge(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);
-    void finish() override;
 
     Ref<Sprite> things;
     std::vector<Ref<DisplayObject>> waiting;

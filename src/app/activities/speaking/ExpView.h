@@ -38,9 +38,11 @@ protected:
     // Off in a scene that first clears the old item away, and asks by itself when the new one enters.
     bool asksOnPresenting = true;
 
+    // At the end of play: the question stops and the speech button goes.
+    void finish() override;
+
 private:
     void onCountdownFinished() override;
-    void finish() override;
 };
 
 }  // namespace kz

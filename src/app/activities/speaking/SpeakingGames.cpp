@@ -15,6 +15,7 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
+#include "app/activities/space/exp/SpaceExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
 #include "app/activities/time/exp/TimeExpView.h"
@@ -59,6 +60,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
     {"forestAnimals", build<ForestAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"space", build<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
 };
 
 }  // namespace

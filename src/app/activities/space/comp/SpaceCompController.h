@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+
+#include "app/activities/mechanics/Scanner.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+
+inline constexpr int spaceLanes[] = {220, 434, 660};
+inline constexpr ScannerStrip spaceStrips[] = {{"backgroundStars", 100s}, {"backgroundPlanets", 70s}};
+inline constexpr ScannerRules spaceScanner{
+    .stream =
+        {
+            .firstLevelInterval = 1300ms,
+            .interval = 1700ms,
+            .decoy = "fireball",
+            .decoysIn = 2,
+            .decoysOf = 3,
+            .targetAmong = 3,
+            .retry = 1s,
+        },
+    .catcher = "char",
+    .hitZone = "hitZone",
+    .lanes = spaceLanes,
+    .things = "items",
+    .strips = spaceStrips,
+    .speed = 125,
+    .railMargin = 180,
+};
+
+// How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.
+inline constexpr Seconds resetAfterGood = 2s;
+inline constexpr Seconds resetAfterWrong = 1500ms;
+
+class SpaceCompModel : public StreamModel {
+public:
+    SpaceCompModel()
+        : StreamModel(spaceScanner.stream,
+                      ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+};
+
+// A pilot steers her ship up and down to scan what flies by among the fireballs; its sonar pings while it scans.
+class SpaceCompView : public ScannerView {
+public:
+    SpaceCompView() : ScannerView(spaceScanner) { startSounds(1, {"sonar", "fireball", "fireworks", "out"}); }
+
+    void startShip() {
+        catcher().gotoAndPlay("scan");
+        SoundManager::play("sonar", true, 0.5);
+    }
+
+    void launched(const std::string& thing) {
+        if (rules.stream.isDecoy(thing)) SoundManager::play("fireball", false, 0.2);
+    }
+
+    void updateNewItem(const std::string& key) override {
+        if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+        currentTarget = key;
+        SoundManager::play("activity-" + key);
+    }
+
+    void pause() override {
+        ActivityView::pause();
+        SoundManager::stop("sonar");
+    }
+    void resume() override {
+        ActivityView::resume();
+        if (isPlaying()) SoundManager::play("sonar", true);
+    }
+
+private:
+    void celebrate(const std::string& thing) override {
+        if (level == 1) sayWord(thing);
+        SoundManager::play("fireworks", false, 0.6);
+        react("goodAnswer", resetAfterGood);
+    }
+    void regret(const std::string&) override {
+        SoundManager::play("out", false, 0.6);
+        react("wrongAnswer", resetAfterWrong);
+    }
+    void finish() override {
+        ScannerView::finish();
+        killTweens(catcher());
+        SoundManager::stop("sonar");
+        over = true;
+    }
+    void react(const char* label, Seconds resetAfter) {
+        SoundManager::stop("sonar");
+        catcher().gotoAndPlay(label);
+        delayedCall(catcher(), resetAfter, [this] { reset(); });
+    }
+    // Only once the reaction is over, back on the first frame.
+    void reset() {
+        if (over || catcher().currentFrame() != 1) return;
+        catcher().gotoAndPlay("scan");
+        SoundManager::play("sonar", true);
+    }
+    // Let go, the ship stops its scanning loop; the sonar goes on.
+    void released() override {
+        if (catcher().currentLabel() == "scan") catcher().gotoAndStop(1);
+    }
+
+    bool over = false;
+};
+
+class SpaceCompController : public ScannerController<SpaceCompView, SpaceCompModel> {
+public:
+    SpaceCompController() { model->newThingToAdd.add(view.get(), &SpaceCompView::launched); }
+
+protected:
+    void startDisplayingItems() override {
+        ScannerController::startDisplayingItems();
+        view->startShip();
+    }
+};
+
+}  // namespace kz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/activities/mechanics/EventMouth.h"
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Maya walks on a little planet, which turns until the next thing comes up over its horizon; named, she pulls it in,
+// skipped, it is pulled away into the sky.
+class SpaceExpView : public ExpView {
+public:
+    SpaceExpView();
+    [[nodiscard]] const DisplayObject& presented() const override;
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    void finish() override;
+    // The thing goes there, in the holder's space, at the character's next "START_ATTRACT".
+    void pullAt(Point to);
+    void pull();
+
+    MovieClip& character;
+    MovieClip& planet;
+    const Ref<Sprite> holder;
+    Ref<MovieClip> item;
+    std::optional<Point> pullTo;
+    // The question of level 3, a moment after the thing has come.
+    Owner asking;
+    bool over = false;
+    EventMouth mouth;
+};
+
+}  // namespace kz

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/space/comp/SpaceCompController.h"
+#include "app/utils/ResolutionTools.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+class SpaceGamesTest : public AppTest {};
+
+// The art that play waits for: the ship scans again only once its reaction is over, and the walker's thing is
+// emptied out of the holder when the next one comes, so it must have been pulled in by then.
+TEST_F(SpaceGamesTest, TheShipIsBackOnItsFirstFrameWhenItsResetComes) {
+    startGame(launch(), "space", "comp", 1);
+    const auto decor = ActivityView::getClip("decor");
+    stage().addChild(decor);
+    MovieClip& ship = decor->child("char");
+    for (const auto& [label, reset] : {std::pair{"goodAnswer", resetAfterGood}, {"wrongAnswer", resetAfterWrong}}) {
+        ship.gotoAndPlay("scan");
+        app->wait(100ms);
+        ship.gotoAndPlay(label);
+        app->wait(reset - 50ms);
+        EXPECT_EQ(ship.currentFrame(), 1) << label;
+    }
+    decor->removeFromParent();
+    // The strips scroll by half their width and start over: their halves must be alike, 1700 each.
+    for (const char* strip : {"backgroundStars", "backgroundPlanets"}) {
+        EXPECT_NEAR(ActivityView::getClip(strip)->width(), ResolutionTools::posX(3400), 1) << strip;
+    }
+}
+
+TEST_F(SpaceGamesTest, TheWalkerPullsTheThingInBeforeTheNextAndSaysWhenSheRests) {
+    startGame(launch(), "space", "exp", 1);
+    const auto decor = ActivityView::getClip("decor");
+    stage().addChild(decor);
+    MovieClip& walker = decor->child("char");
+    int attracts = 0;
+    int rests = 0;
+    Owner counting;
+    walker.on("START_ATTRACT").add(&counting, [&] { ++attracts; });
+    walker.on("IDLE").add(&counting, [&] { ++rests; });
+    // The next thing comes 2.5 s after a good answer and 4.5 s after a skip; the pull takes half a second.
+    for (const auto& [label, limit] : {std::pair{"goodAnswer", 2s}, {"wrongAnswer", 4s}}) {
+        attracts = rests = 0;
+        walker.gotoAndPlay(label);
+        EXPECT_TRUE(app->waitUntil([&] { return attracts == 1; }, limit)) << label;
+        EXPECT_TRUE(app->waitUntil([&] { return rests == 1; }, limit)) << label;
+        EXPECT_EQ(attracts, 1) << label;
+    }
+    decor->removeFromParent();
+}
+
+// Two fireballs in the scan zone at once are one wrong answer each, however long they stay there, and the ship
+// scans again after its reset.
+TEST_F(SpaceGamesTest, ThingsInTheScanZoneAreJudgedOnceEach) {
+    startGame(launch(), "space", "comp", 1);
+    auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.catcher().currentLabel() == "scan"; }));
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    for (double shift : {0.0, 30.0}) {
+        view.addNewThing("fireball");
+        DisplayObject& fireball = *view.stream.things.back();
+        const Rect zone = view.hitZone().boundsIn(*fireball.parent());
+        fireball.x = zone.center().x - fireball.width() / 2 + shift;
+        fireball.y = zone.center().y - fireball.height() / 2;
+    }
+    app->wait(1s);
+    EXPECT_EQ(wrong, 2);
+    EXPECT_EQ(view.catcher().currentFrame(), 1);
+    ASSERT_TRUE(app->waitUntil([&] { return view.catcher().currentLabel() == "scan"; }, 1s));
+    EXPECT_EQ(wrong, 2);
+}
+
+// Each time the walker comes back to rest, the one mouth is put back on her face.
+TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
+    startGame(launch(), "space", "exp", 2);
+    const PlayResult played = play(*app, Skill::perfect, 20s);
+    ASSERT_GE(played.good, 3);
+    int mouths = 0;
+    std::function<void(const Sprite&)> count = [&](const Sprite& within) {
+        for (const auto& child : within.children()) {
+            if (child->name == "mouth") ++mouths;
+            if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) count(*inner);
+        }
+    };
+    count(*runningGame()->aview->activityView);
+    EXPECT_EQ(mouths, 1);
+}
+
+}  // namespace
+}  // namespace kz

@@ -6,6 +6,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
+#include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
@@ -45,6 +46,7 @@ constexpr Game listeningGames[] = {
     {"beach", build<BeachCompController>},
     {"shapes", build<ShapesCompController>},
     {"insects", build<InsectsCompController>},
+    {"farmAnimals", build<FarmAnimalsCompController>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
@@ -47,6 +48,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"beach", build<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"shapes", build<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"insects", build<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"farmAnimals", build<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
 };
 
 }  // namespace

@@ -61,7 +61,7 @@ FarmAnimalsCompView::FarmAnimalsCompView()
         occupant(spot).setOpacity(0);
     }
     farmer.setTouchEnabled(false);
-    addMouthForLipSync({farmer.x, farmer.y - 228 * farmer.scaleY}, farmer.scaleY);
+    addMouthForLipSync({1085, 548}, 0.8);
 }
 
 MovieClip& FarmAnimalsCompView::occupant(int spot) const {

@@ -99,6 +99,16 @@ void expectDrawing(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("drawing").alpha, 1);
 }
 
+// The animal stands at its trough before the farmer, still unfed.
+void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
+    const MovieClip& lane = decor.child("animalContainer");
+    const MovieClip& animal = lane.child(key);
+    EXPECT_EQ(animal.currentLabel(), key);
+    EXPECT_NEAR(animal.x + lane.x, ResolutionTools::posX(640), 1);
+    EXPECT_FALSE(animal.child("rightFood").visible);
+    EXPECT_FALSE(animal.child("wrongFood").visible);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -110,6 +120,7 @@ const SceneCase sceneCases[] = {
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},
+    {"farmAnimals", expectHungryAnimal},
 };
 // clang-format on
 

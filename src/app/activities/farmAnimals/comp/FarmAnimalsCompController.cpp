@@ -53,8 +53,7 @@ void FarmAnimalsCompModel::taken(int spot) {
     spots.cleared(spot);
 }
 
-FarmAnimalsCompView::FarmAnimalsCompView()
-    : DropView(Aim::thing), farmer(ui->child("char")), barn(ui->child("barn")) {
+FarmAnimalsCompView::FarmAnimalsCompView() : DropView(Aim::thing), farmer(ui->child("char")), barn(ui->child("barn")) {
     startSounds(1, {"appear_disappear", "drag", "drop", "farmer_happy", "farmer_unhappy", "barn"});
     zones.emplace_back(&ui->child("doorway"));
     for (int spot = 0; spot < static_cast<int>(FarmAnimalsCompModel::animalListByPlane.size()); ++spot) {
@@ -102,11 +101,15 @@ bool FarmAnimalsCompView::fits(const DisplayObject& thing, const DisplayObject&)
 
 void FarmAnimalsCompView::pickedUp(DisplayObject& thing) {
     SoundManager::play("drag", 0.5);
-    held.dispatch(spotOf(thing));
+    carried = spotOf(thing);
+    held.dispatch(*carried);
 }
 
 void FarmAnimalsCompView::letGo() {
     SoundManager::play("drop", 0.5);
+    // However the drag ended, in a drop, a pause or the end of the game, the occupant's time runs again; one that the
+    // barn then takes is replaced all the same.
+    if (const auto spot = std::exchange(carried, std::nullopt)) putBack.dispatch(*spot);
 }
 
 void FarmAnimalsCompView::hoverChanged(DisplayObject&, bool hovered) {
@@ -144,10 +147,6 @@ void FarmAnimalsCompView::droppedWrong(DisplayObject& thing, DisplayObject&) {
         fadeOut(dynamic_cast<MovieClip&>(thing));
         taken.dispatch(spotOf(thing));
     }
-}
-
-void FarmAnimalsCompView::droppedOutside(DisplayObject& thing) {
-    putBack.dispatch(spotOf(thing));
 }
 
 void FarmAnimalsCompView::react(const char* label, Seconds mouthBack) {

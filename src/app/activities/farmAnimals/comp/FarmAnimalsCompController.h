@@ -32,7 +32,7 @@ public:
 
     // The child has picked up the occupant of a spot: it stays until let go.
     void held(int spot) { spots.keep(spot); }
-    // Put back on its spot: at level 1 it stays its whole time again.
+    // Let go: at level 1 it stays its whole time again from now on.
     void putBack(int spot) { spots.stayAnew(spot); }
     // The occupant went into the barn, or was sent away from it: the spot gets another.
     void taken(int spot);
@@ -75,12 +75,13 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& thing, DisplayObject& zone) override;
-    void droppedOutside(DisplayObject& thing) override;
     void react(const char* label, Seconds mouthBack);
     void finish() override;
 
     MovieClip& farmer;
     MovieClip& barn;
+    // The spot of the occupant being dragged.
+    std::optional<int> carried;
 };
 
 class FarmAnimalsCompController : public GameController<FarmAnimalsCompView, FarmAnimalsCompModel> {

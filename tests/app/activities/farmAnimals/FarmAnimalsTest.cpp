@@ -113,7 +113,7 @@ protected:
     Ref<FarmAnimalsCompView> view;
 };
 
-TEST_F(FarmAnimalsCompGameTest, TheBarnSendsBackAnAnimalNotAskedForAndTakesInTheOneAsked) {
+TEST_F(FarmAnimalsCompGameTest, TheBarnSendsBackAnAnimalNotAskedForAsAMistakeAndTakesInTheOneAsked) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && occupant(false); }));
     const Ref<DisplayObject> wrong = occupant(false);
@@ -123,7 +123,7 @@ TEST_F(FarmAnimalsCompGameTest, TheBarnSendsBackAnAnimalNotAskedForAndTakesInThe
     EXPECT_EQ(wrong->position(), home);
     EXPECT_TRUE(wrong->isShown());
     EXPECT_EQ(view->target(), target);
-    EXPECT_EQ(summary().errors(), 0) << "Charlie's face says it: no error is counted";
+    EXPECT_EQ(summary().errors(), 1);
     EXPECT_EQ(view->ui->child("char").currentLabel(), "wrongAnswer");
 
     const Ref<DisplayObject> right = occupant(true);

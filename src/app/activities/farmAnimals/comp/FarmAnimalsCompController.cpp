@@ -142,10 +142,13 @@ void FarmAnimalsCompView::droppedWrong(DisplayObject& thing, DisplayObject&) {
     react("wrongAnswer", sorryFace);
     SoundManager::play("farmer_unhappy");
     SoundManager::play("barn");
-    // A child is sent out of the yard; an animal not asked for goes back to its spot.
+    // A child is sent out of the yard, which is no mistake at level 1; an animal not asked for goes back to its
+    // spot, and counts as a wrong answer.
     if (level == 1) {
         fadeOut(dynamic_cast<MovieClip&>(thing));
         taken.dispatch(spotOf(thing));
+    } else {
+        onWrongAnswer(droppedAt());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
+#include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 #include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
@@ -57,6 +58,7 @@ constexpr Game listeningGames[] = {
     {"arcticAnimals", build<ArcticAnimalsCompController>},
     {"forestAnimals", build<ForestAnimalsCompController>},
     {"space", build<SpaceCompController>},
+    {"farmAnimals", build<FarmAnimalsCompController>},
 };
 
 }  // namespace

@@ -166,6 +166,16 @@ void expectRisenThing(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(bounds.intersected(screen), bounds) << bounds.y << " " << bounds.bottom();
 }
 
+// The animal stands at its trough before the farmer, still unfed.
+void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
+    const MovieClip& lane = decor.child("animalContainer");
+    const MovieClip& animal = lane.child(key);
+    EXPECT_EQ(animal.currentLabel(), key);
+    EXPECT_NEAR(animal.x + lane.x, ResolutionTools::posX(640), 1);
+    EXPECT_FALSE(animal.child("rightFood").visible);
+    EXPECT_FALSE(animal.child("wrongFood").visible);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -183,6 +193,7 @@ const SceneCase sceneCases[] = {
     {"arcticAnimals", expectAnimalShape, "english"},
     {"forestAnimals", expectTrappedAnimal},
     {"space", expectRisenThing},
+    {"farmAnimals", expectHungryAnimal},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
@@ -61,6 +62,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
     {"forestAnimals", build<ForestAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
     {"space", build<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
+    {"farmAnimals", build<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
 };
 
 }  // namespace

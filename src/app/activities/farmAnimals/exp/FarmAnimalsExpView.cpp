@@ -1,0 +1,47 @@
+#include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
+
+#include <algorithm>
+
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+// As long as Charlie's glad and sorry faces, which have mouths of their own.
+constexpr Seconds reaction = 1050ms;
+
+}  // namespace
+
+FarmAnimalsExpView::FarmAnimalsExpView() : WalkingView(farmWalk) {
+    startSounds(1, {"goodFood", "wrongFood", "farmer_happy", "farmer_unhappy"});
+    addMouthForLipSync({365, 484});
+}
+
+Ref<MovieClip> FarmAnimalsExpView::makeItem(const std::string& key) {
+    auto animal = getClip("animals");
+    animal->gotoAndStop(key);
+    return animal;
+}
+
+void FarmAnimalsExpView::celebrate() {
+    MovieClip& food = currentItem->child("rightFood");
+    food.gotoAndStop(currentItem->name);
+    food.visible = true;
+    SoundManager::play("goodFood");
+    react("goodAnswer", reaction);
+    SoundManager::play("farmer_happy");
+}
+
+void FarmAnimalsExpView::skip() {
+    disposeKivoBubble();
+    MovieClip& food = currentItem->child("wrongFood");
+    // The first wrong food comes up about twice as often as each of the two others.
+    food.gotoAndStop(std::max(1, Random::index(4)));
+    food.visible = true;
+    SoundManager::play("wrongFood");
+    react("wrongAnswer", reaction);
+    SoundManager::play("farmer_unhappy");
+}
+
+}  // namespace kz

@@ -15,6 +15,7 @@
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
+#include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
@@ -47,6 +48,7 @@ constexpr Game listeningGames[] = {
     {"shapes", build<ShapesCompController>},
     {"insects", build<InsectsCompController>},
     {"time", build<TimeCompController>},
+    {"transportations", build<TransportationsCompController>},
 };
 
 }  // namespace

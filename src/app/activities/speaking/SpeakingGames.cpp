@@ -14,6 +14,7 @@
 #include "app/activities/sports/exp/SportsExpView.h"
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
+#include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
 
@@ -50,6 +51,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"insects", build<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", build<TimeExpView>, {.good = 2s}},
+    {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
 };
 
 }  // namespace

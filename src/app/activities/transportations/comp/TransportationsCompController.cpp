@@ -118,8 +118,9 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
-    const bool waiting = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
-    if (waiting && !transportationsStream.isDecoy(vehicle->name)) vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+    const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
+    if (unticketed && !transportationsStream.isDecoy(vehicle->name))
+        vehicleHasBeenRemoved.dispatch(vehicle->name, false);
 }
 
 void TransportationsCompView::updateNewItem(const std::string& key) {
@@ -138,8 +139,13 @@ void TransportationsCompView::hoverChanged(DisplayObject& vehicle, bool hovered)
     hovered ? anim->gotoAndStop(1) : anim->gotoAndPlay(2);
 }
 
+bool TransportationsCompView::waiting(const DisplayObject& vehicle) const {
+    return std::ranges::any_of(zones, [&](const Ref<DisplayObject>& zone) { return zone.get() == &vehicle; });
+}
+
 void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicle) {
-    if (!isPlaying()) return;
+    // One that left the scene as the ticket came down has been reported gone already.
+    if (!isPlaying() || !waiting(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(vehicle);
     character->gotoAndPlay("goodAnswer");
@@ -150,7 +156,7 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
 }
 
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
-    if (!isPlaying()) return;
+    if (!isPlaying() || !waiting(vehicle)) return;
     onWrongAnswer(vehicle);
     character->gotoAndPlay("wrongAnswer");
 }

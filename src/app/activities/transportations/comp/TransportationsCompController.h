@@ -72,6 +72,8 @@ private:
     void droppedRight(DisplayObject& ticket, DisplayObject& vehicle) override;
     void droppedWrong(DisplayObject& ticket, DisplayObject& vehicle) override;
     void arrived(const Ref<MovieClip>& vehicle);
+    // Still on its way, without a ticket.
+    [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
 
     Ref<MovieClip> character;
     Ref<DisplayObject> ticket;

@@ -21,6 +21,7 @@
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
+#include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
@@ -59,6 +60,7 @@ constexpr Game listeningGames[] = {
     {"forestAnimals", build<ForestAnimalsCompController>},
     {"space", build<SpaceCompController>},
     {"farmAnimals", build<FarmAnimalsCompController>},
+    {"transportations", build<TransportationsCompController>},
 };
 
 }  // namespace

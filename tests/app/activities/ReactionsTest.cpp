@@ -32,9 +32,9 @@ void PrintTo(const Game& game, std::ostream* out) {
 
 // The names that scenes give a character's glad and sorry reactions.
 constexpr std::pair<const char*, const char*> reactions[] = {
-    {"goodAnswer", "wrongAnswer"},   {"happy", "sad"},     {"happy", "unhappy"},
-    {"cookPizza", "dropPizza"},      {"kiss", "notHappy"}, {"right", "wrong"},
-    {"onGoodAnswer", "onBadAnswer"},
+    {"goodAnswer", "wrongAnswer"},   {"happy", "sad"},      {"happy", "unhappy"},
+    {"cookPizza", "dropPizza"},      {"kiss", "notHappy"},  {"right", "wrong"},
+    {"onGoodAnswer", "onBadAnswer"}, {"lowerArm", "wrong"},
 };
 
 // The shown objects of these names in a tree, not looking inside them.

@@ -2,6 +2,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/time/comp/TimeCompController.h"
+#include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
@@ -176,6 +177,22 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(animal.child("wrongFood").visible);
 }
 
+// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket.
+void expectVehicle(const MovieClip& decor, const std::string& key) {
+    std::vector<const MovieClip*> vehicles;
+    for (const char* lane : {"container0", "container1", "container2", "container3"}) {
+        for (const auto& child : decor.get<Sprite>(lane).children()) {
+            vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
+        }
+    }
+    ASSERT_EQ(vehicles.size(), 1U);
+    const MovieClip& vehicle = *vehicles.front();
+    EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
+    EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
+    EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -194,6 +211,7 @@ const SceneCase sceneCases[] = {
     {"forestAnimals", expectTrappedAnimal},
     {"space", expectRisenThing},
     {"farmAnimals", expectHungryAnimal},
+    {"transportations", expectVehicle, "french"},
 };
 // clang-format on
 

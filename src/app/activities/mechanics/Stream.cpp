@@ -33,8 +33,12 @@ std::string StreamModel::drawDecoy() {
     return rules.decoyKinds > 0 ? decoy + std::to_string(1 + Random::index(rules.decoyKinds)) : decoy;
 }
 
+std::string StreamModel::targetComingBack() {
+    return std::exchange(bringTargetBack, false) ? currentItem() : "";
+}
+
 std::string StreamModel::drawThing() {
-    if (std::exchange(bringTargetBack, false) && !currentItem().empty()) return currentItem();
+    if (std::string back = targetComingBack(); !back.empty()) return back;
     // With every word on stage, nothing comes rather than a second one of them.
     if (thingsOnStage.size() >= words.size()) return "";
     return thingsLeft.drawExcept(thingsOnStage);

@@ -59,6 +59,8 @@ protected:
     // The next real thing; a game with a draw of its own replaces this. Empty when none may come now.
     virtual std::string drawThing();
     virtual std::string drawDecoy();
+    // The target, once, after it has left uncaught: it is then the next real thing to send. Else empty.
+    std::string targetComingBack();
 
     const StreamRules rules;
 

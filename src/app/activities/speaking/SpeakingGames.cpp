@@ -21,6 +21,7 @@
 #include "app/activities/sports/exp/SportsExpView.h"
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
+#include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
 
@@ -63,6 +64,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"forestAnimals", build<ForestAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
     {"space", build<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"farmAnimals", build<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
+    {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
 };
 
 }  // namespace

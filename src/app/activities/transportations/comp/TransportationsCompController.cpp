@@ -1,0 +1,174 @@
+#include "app/activities/transportations/comp/TransportationsCompController.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+const std::array<std::vector<std::string>, 5> planVehicles{{
+    {"subway"},
+    {"bike", "roller_skates", "motorbike", "skateboard", "car", "taxi", "bus", "truck", "camper_van"},
+    {"train"},
+    {"boat"},
+    {"helicopter", "plane"},
+}};
+
+// The train runs on the rails of lane 3 and the boat on the water of lane 2, each the other's wreck's lane.
+const std::map<std::string, std::string, std::less<>> ownLanes{
+    {"subway", "plan0"}, {"train", "plan3"}, {"boat", "plan2"}, {"helicopter", "plan4"}, {"plane", "plan4"}};
+
+const std::map<std::string, std::string, std::less<>> launchSounds{
+    {"subway", "sfx_subway"}, {"motorbike", "sfx_motorbike"},   {"bike", "sfx_bicycle"},
+    {"boat", "sfx_boat"},     {"helicopter", "sfx_helicopter"}, {"train", "sfx_train"},
+    {"plane", "sfx_plane"},   {"skateboard", "sfx_board"},      {"roller_skates", "sfx_board"},
+};
+
+// Design units a second: level 1 runs faster.
+constexpr double secondsPerUnit(int level) {
+    return level == 1 ? 0.0026 : 0.003;
+}
+
+std::vector<std::string> allVehicles() {
+    std::vector<std::string> all;
+    for (const auto& plan : planVehicles) all.insert(all.end(), plan.begin(), plan.end());
+    return all;
+}
+
+}  // namespace
+
+std::string transportationsLane(const std::string& thing) {
+    if (transportationsStream.isDecoy(thing)) return "plan" + thing.substr(std::string_view("carcass").size());
+    const auto own = ownLanes.find(thing);
+    return own == ownLanes.end() ? "plan1" : own->second;
+}
+
+TransportationsCompModel::TransportationsCompModel()
+    : StreamModel(transportationsStream, allVehicles()), roadLeft(planVehicles[1]) {}
+
+std::span<const std::string> TransportationsCompModel::vehiclesOf(int plan) {
+    return planVehicles.at(plan);
+}
+
+int TransportationsCompModel::nextPlan() {
+    if (plansLeft.empty()) plansLeft.assign(transportationsPlans.begin(), transportationsPlans.end());
+    const int plan = plansLeft.front();
+    plansLeft.erase(plansLeft.begin());
+    return plan;
+}
+
+std::string TransportationsCompModel::drawThing() {
+    // A lost target comes back out of turn.
+    if (std::string back = targetComingBack(); !back.empty()) return back;
+    const int plan = nextPlan();
+    if (plan == 1) return roadLeft.draw();
+    return Random::pick(planVehicles.at(plan));
+}
+
+std::string TransportationsCompModel::drawDecoy() {
+    return std::string(transportationsStream.decoy) + std::to_string(nextPlan());
+}
+
+TransportationsCompView::TransportationsCompView()
+    : DropView(Aim::pointer), character(ui->child("character")), ticket(ui->child("ticket")) {
+    startSounds(1, {"drag", "sfx_subway", "sfx_motorbike", "sfx_bicycle", "sfx_boat", "sfx_helicopter", "sfx_train",
+                    "sfx_plane", "sfx_board", "sfx_road"});
+    // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
+    ticket->removeFromParent();
+    offer(character);
+}
+
+Ref<DisplayObject> TransportationsCompView::standIn(DisplayObject&) {
+    // Held by a corner, so that the finger shows where it goes.
+    ticket->setPosition(ResolutionTools::pos(Point{30, 20}));
+    return ticket;
+}
+
+void TransportationsCompView::pickedUp(DisplayObject&) {
+    SoundManager::play("drag");
+}
+
+void TransportationsCompView::addNewVehicle(const std::string& name) {
+    const Ref<MovieClip> vehicle = getClip(name);
+    vehicle->name = name;
+    const bool wreck = transportationsStream.isDecoy(name);
+    if (!wreck) {
+        MovieClip& anim = vehicle->child("anim");
+        anim.child("ticket").visible = false;
+        anim.gotoAndPlay(2);
+    }
+    // From beyond the left edge of the widest screen to beyond its right edge.
+    const double start = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
+    const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
+    vehicle->x = start;
+    ui->child(transportationsLane(name)).addChild(vehicle);
+    zones.push_back(vehicle);
+    const Seconds time(secondsPerUnit(level) * (end - start) / posX(1.0));
+    tween(vehicle, time).x(end).ease(Ease::linear).then([this, vehicle] { arrived(vehicle); });
+    if (wreck) return;
+    const auto sound = launchSounds.find(name);
+    SoundManager::play(sound == launchSounds.end() ? "sfx_road" : sound->second, false, 0.5);
+}
+
+void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
+    vehicle->removeFromParent();
+    const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
+    if (unticketed && !transportationsStream.isDecoy(vehicle->name))
+        vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+}
+
+void TransportationsCompView::updateNewItem(const std::string& key) {
+    if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+    ActivityView::updateNewItem(key);
+}
+
+bool TransportationsCompView::fits(const DisplayObject&, const DisplayObject& vehicle) const {
+    return level == 1 ? !transportationsStream.isDecoy(vehicle.name) : vehicle.name == target();
+}
+
+void TransportationsCompView::hoverChanged(DisplayObject& vehicle, bool hovered) {
+    auto* anim = dynamic_cast<MovieClip&>(vehicle).find<MovieClip>("anim");
+    if (!anim) return;
+    // It waits for its ticket, still, while it goes on moving.
+    hovered ? anim->gotoAndStop(1) : anim->gotoAndPlay(2);
+}
+
+bool TransportationsCompView::waiting(const DisplayObject& vehicle) const {
+    return std::ranges::any_of(zones, [&](const Ref<DisplayObject>& zone) { return zone.get() == &vehicle; });
+}
+
+void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicle) {
+    // One that left the scene as the ticket came down has been reported gone already.
+    if (!isPlaying() || !waiting(vehicle)) return;
+    if (level == 1) sayWord(vehicle.name);
+    onGoodAnswer(vehicle);
+    character->gotoAndPlay("goodAnswer");
+    dynamic_cast<MovieClip&>(vehicle).child("anim.ticket").visible = true;
+    // It has its ticket, and takes no other.
+    std::erase(zones, Ref<DisplayObject>(vehicle));
+    vehicleHasBeenRemoved.dispatch(vehicle.name, true);
+}
+
+void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
+    if (!isPlaying() || !waiting(vehicle)) return;
+    onWrongAnswer(vehicle);
+    character->gotoAndPlay("wrongAnswer");
+}
+
+TransportationsCompController::TransportationsCompController() {
+    model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
+    view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
+}
+
+void TransportationsCompController::startDisplayingItems() {
+    model->newItem.add(view.get(), &TransportationsCompView::updateNewItem);
+    if (model->level > 1) model->setNewItem();
+}
+
+}  // namespace kz

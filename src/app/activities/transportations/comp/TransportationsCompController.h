@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/Stream.h"
+
+namespace kz {
+
+// The order in which the lanes have their turn; the road comes every other time.
+inline constexpr std::array transportationsPlans{1, 4, 1, 0, 1, 2, 1, 3};
+
+// At level 1 two things in three are wrecks, "carcass" and the number of the plan whose turn it is.
+inline constexpr StreamRules transportationsStream{
+    .firstLevelInterval = 1000ms,
+    .interval = 1400ms,
+    .firstAfter = 200ms,
+    .decoy = "carcass",
+    .decoyKinds = 5,
+    .decoysIn = 2,
+    .decoysOf = 3,
+    .targetAmong = 1,
+    .retry = 2s,
+    .nextTargetFrom = 2,
+    .nextTargetAfter = 500ms,
+};
+
+// Sends the vehicles of each plan in turn. The road's nine come once each before any comes again; a lane's own
+// vehicle may be on the scene twice.
+class TransportationsCompModel : public StreamModel {
+public:
+    TransportationsCompModel();
+
+    // The vehicles of a plan.
+    [[nodiscard]] static std::span<const std::string> vehiclesOf(int plan);
+
+private:
+    std::string drawThing() override;
+    std::string drawDecoy() override;
+    int nextPlan();
+
+    std::vector<int> plansLeft;
+    DrawPool<> roadLeft;
+};
+
+// The lane that a vehicle runs on: its own, or for a wreck that of its plan.
+[[nodiscard]] std::string transportationsLane(const std::string& thing);
+
+// Vehicles cross the country in five lanes. The child takes a ticket from the ticket man and gives it to a vehicle
+// (level 1: any but a wreck; levels 2 and 3: the one named), which shows it and drives on.
+class TransportationsCompView : public DropView {
+public:
+    TransportationsCompView();
+
+    void addNewVehicle(const std::string& name);
+    void updateNewItem(const std::string& key) override;
+    [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
+
+    // The name of a vehicle that is no longer there for a ticket, and whether it got one.
+    Signal<std::string, bool> vehicleHasBeenRemoved;
+
+private:
+    Ref<DisplayObject> standIn(DisplayObject& character) override;
+    // The ticket man keeps standing while his ticket is carried.
+    void showPressed(DisplayObject&, bool) override {}
+    void pickedUp(DisplayObject& character) override;
+    void hoverChanged(DisplayObject& vehicle, bool hovered) override;
+    void droppedRight(DisplayObject& ticket, DisplayObject& vehicle) override;
+    void droppedWrong(DisplayObject& ticket, DisplayObject& vehicle) override;
+    void arrived(const Ref<MovieClip>& vehicle);
+    // Still on its way, without a ticket.
+    [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
+
+    Ref<MovieClip> character;
+    Ref<DisplayObject> ticket;
+};
+
+class TransportationsCompController : public GameController<TransportationsCompView, TransportationsCompModel> {
+public:
+    TransportationsCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

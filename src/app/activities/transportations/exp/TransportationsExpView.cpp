@@ -1,0 +1,76 @@
+#include "app/activities/transportations/exp/TransportationsExpView.h"
+
+#include <map>
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+// Where a vehicle stops in its lane, and how far beyond its own width it goes from there.
+constexpr int stopX = 832;
+constexpr int departure = 530;
+
+}  // namespace
+
+std::string_view checkpointLane(std::string_view key) {
+    if (key == "subway") return "container0";
+    if (key == "train") return "container2";
+    if (key == "boat") return "container3";
+    return "container1";
+}
+
+std::string_view vehicleSound(std::string_view key) {
+    static const std::map<std::string_view, std::string_view> sounds{
+        {"subway", "sfx_subway"}, {"motorbike", "sfx_motorbike"},   {"bike", "sfx_bike"},
+        {"boat", "sfx_boat"},     {"helicopter", "sfx_helicopter"}, {"train", "sfx_train"},
+        {"plane", "sfx_plane"},   {"skateboard", "sfx_board"},      {"roller_skates", "sfx_board"},
+    };
+    const auto sound = sounds.find(key);
+    return sound == sounds.end() ? "sfx_road" : sound->second;
+}
+
+TransportationsExpView::TransportationsExpView() : character(ui->child("character")) {
+    character.gotoAndStop("init");
+    startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
+                    "sfx_train", "sfx_motorbike"});
+    // Kevin stands at (860, 604) at two thirds of the rig's size.
+    addMouthForLipSync({860, 604 - 228 * 0.66}, 0.5);
+}
+
+void TransportationsExpView::present(const std::string& key) {
+    vehicle = getClip(key);
+    MovieClip& anim = vehicle->child("anim");
+    anim.child("ticket").visible = false;
+    anim.gotoAndPlay(2);
+    ui->child(checkpointLane(key)).addChild(vehicle);
+    tween(vehicle, 500ms).x(posX(stopX)).then([arrived = vehicle] { arrived->child("anim").gotoAndStop(1); });
+    character.gotoAndPlay("raiseArm");
+    SoundManager::play(std::string(vehicleSound(key)), false, 0.5);
+}
+
+void TransportationsExpView::celebrate() {
+    react("lowerArm");
+    if (!vehicle) return;
+    vehicle->child("anim.ticket").visible = true;
+    driveOff(300ms, 400ms);
+}
+
+void TransportationsExpView::skip() {
+    react("wrong");
+    if (vehicle) driveOff(0s, 600ms);
+}
+
+void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
+    const Ref<MovieClip> leaving = std::exchange(vehicle, nullptr);
+    killTweens(leaving);
+    leaving->child("anim").gotoAndPlay(2);
+    tween(leaving, time).delay(wait).x(leaving->x + posX(departure) + leaving->width()).then([leaving] {
+        leaving->removeFromParent();
+    });
+}
+
+}  // namespace kz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// A checkpoint: Kevin raises his arm and a vehicle stops in its lane. Named, it is given its ticket and drives on;
+// skipped, it goes on without one.
+class TransportationsExpView : public ExpView {
+public:
+    TransportationsExpView();
+    [[nodiscard]] const DisplayObject& presented() const override { return vehicle ? *vehicle : *ui; }
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    // Off to the right, after `wait`, in `time`.
+    void driveOff(Seconds wait, Seconds time);
+
+    MovieClip& character;
+    // The vehicle on stage, from its arrival to its departure.
+    Ref<MovieClip> vehicle;
+};
+
+// The lane of each vehicle at the checkpoint: the road's, unless it has rails or water of its own.
+[[nodiscard]] std::string_view checkpointLane(std::string_view key);
+// The sound of a vehicle that drives in.
+[[nodiscard]] std::string_view vehicleSound(std::string_view key);
+
+}  // namespace kz

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/transportations/comp/TransportationsCompController.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::ElementsAreArray;
+
+// The plan whose turn sent a thing: a wreck's number, or the plan that lists the vehicle.
+int planOf(const std::string& thing) {
+    if (transportationsStream.isDecoy(thing)) return std::stoi(thing.substr(7));
+    for (int plan = 0; plan < 5; ++plan) {
+        if (std::ranges::count(TransportationsCompModel::vehiclesOf(plan), thing) > 0) return plan;
+    }
+    throw std::logic_error("no plan sends " + thing);
+}
+
+class TransportationsCompModelTest : public RuntimeTest {
+protected:
+    TransportationsCompModel& start(int level) {
+        AccountManager::currentActivityLevel = level;
+        model = make<TransportationsCompModel>();
+        model->newThingToAdd.add(this, [this](const std::string& thing) { sent.push_back(thing); });
+        model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
+        model->init();
+        return *model;
+    }
+
+    [[nodiscard]] std::vector<int> plans(std::size_t from = 0) const {
+        std::vector<int> found;
+        for (std::size_t launch = from; launch < sent.size(); ++launch) found.push_back(planOf(sent[launch]));
+        return found;
+    }
+
+    Ref<TransportationsCompModel> model;
+    std::vector<std::string> sent, targets;
+};
+
+// The cycle of plans, twice and a bit.
+std::vector<int> cycle(std::size_t length) {
+    std::vector<int> plans;
+    while (plans.size() < length) plans.push_back(transportationsPlans.at(plans.size() % transportationsPlans.size()));
+    return plans;
+}
+
+TEST_F(TransportationsCompModelTest, TheLanesTakeTurnsAndTheRoadBringsItsNineOnceEachBeforeAnyAgain) {
+    start(2);
+    runFor(200ms + 20 * 1400ms);
+    ASSERT_EQ(sent.size(), 21U);
+    EXPECT_THAT(plans(), ElementsAreArray(cycle(21)));
+    std::vector<std::string> road;
+    std::ranges::copy_if(sent, std::back_inserter(road), [](const std::string& thing) { return planOf(thing) == 1; });
+    EXPECT_EQ(std::set(road.begin(), road.begin() + 9).size(), 9U);
+    EXPECT_TRUE(transportationsLane("train") == "plan3" && transportationsLane("boat") == "plan2");
+    EXPECT_TRUE(transportationsLane("carcass2") == "plan2" && transportationsLane("carcass3") == "plan3");
+    EXPECT_EQ(transportationsLane("helicopter"), "plan4");
+}
+
+TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextLaunchOutOfTurn) {
+    start(3);
+    runFor(200ms + 2 * 1400ms);
+    model->setNewItem();
+    ASSERT_EQ(targets.size(), 1U);
+    const std::string target = targets.back();
+    model->removeThing(target, false);
+    const std::size_t before = sent.size();
+    runFor(3 * 1400ms);
+    ASSERT_EQ(sent.size(), before + 3);
+    EXPECT_EQ(sent[before], target);
+    EXPECT_EQ(model->currentItem(), target);
+    // The turns go on where they were.
+    std::vector<int> expected = cycle(before + 2);
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(before), planOf(target));
+    EXPECT_THAT(plans(), ElementsAreArray(expected));
+
+    // Given its ticket, the next target comes half a second later, among the vehicles on the scene.
+    model->removeThing(target, true);
+    runFor(400ms);
+    EXPECT_EQ(targets.size(), 1U);
+    runFor(200ms);
+    ASSERT_EQ(targets.size(), 2U);
+    EXPECT_THAT(model->onStage(), testing::Contains(targets.back()));
+}
+
+TEST_F(TransportationsCompModelTest, AtLevelOneTwoLaunchesInThreeAreWrecksOfThePlanWhoseTurnItIs) {
+    start(1);
+    runFor(200ms + 299 * 1000ms);
+    ASSERT_EQ(sent.size(), 300U);
+    EXPECT_THAT(plans(), ElementsAreArray(cycle(300)));
+    const auto wrecks =
+        std::ranges::count_if(sent, [](const std::string& thing) { return transportationsStream.isDecoy(thing); });
+    EXPECT_GT(wrecks, 170);
+    EXPECT_LT(wrecks, 230);
+    EXPECT_EQ(model->onStage().size(), 300U - wrecks);
+}
+
+class TransportationsCompGameTest : public AppTest {};
+
+// A ticket given to the wrong vehicle counts an error and leaves the target asked for; a wreck takes no ticket.
+TEST_F(TransportationsCompGameTest, WrongTicketsCountAnErrorAndTheTargetStays) {
+    startGame(launch({.machine = {.edition = "spanish"}}), "transportations", "comp", 2);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const std::string target = view.target();
+    const PlayResult wrong = play(*app, Skill::wrong, 6s);
+    EXPECT_GT(wrong.wrong, 0);
+    EXPECT_EQ(wrong.good, 0);
+    EXPECT_EQ(view.target(), target);
+}
+
+}  // namespace
+}  // namespace kz

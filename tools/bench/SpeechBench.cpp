@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <cstdio>
 
 #include "Bench.h"
 #include "drive/Judge.h"
@@ -92,6 +93,33 @@ void measureSentences(Driver& driver, Language language) {
     Bench::atMost("Verdict after a sentence, median", Bench::percentile(delays, 0.5), 500, "ms");
 }
 
+// Every word of every finished theme in the app's own voice, against every other word of its theme: the pairs that the
+// recogniser takes one for the other are printed, so that the words of a new theme are seen to be told apart.
+void measureOwnWords(Driver& driver, Language language) {
+    Share right;
+    Share wrong;
+    std::vector<std::string> closePairs;
+    for (const auto& theme : Catalogue::themes(language)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        Judge judge(driver, theme.key, 2);
+        for (const auto& word : theme.words) {
+            judge.listen(ownVoice(theme.key, "sound", word.target));
+            const bool heard = judge.verdictOn(word.key).accepted;
+            right.add(heard);
+            if (!heard) closePairs.push_back(theme.key + ": " + word.key + " not heard");
+            for (const auto& other : theme.words) {
+                if (other.key == word.key) continue;
+                const bool accepted = judge.verdictOn(other.key).accepted;
+                wrong.add(accepted);
+                if (accepted) closePairs.push_back(theme.key + ": " + word.key + " taken for " + other.key);
+            }
+        }
+    }
+    Bench::atLeast("Own word accepted", right.percent(), 95, "%");
+    Bench::atMost("Another word of the theme accepted, own voice", wrong.percent(), 3, "%");
+    for (const auto& pair : closePairs) std::printf("  %s\n", pair.c_str());
+}
+
 void measureNoise(Driver& driver, Language language) {
     int accepted = 0;
     for (const char* key : {"numbers020", "colors", "alphabet"}) {
@@ -125,6 +153,7 @@ void measure(Language language, double rightWordTarget) {
     measureLoading(driver, language);
     measureWords(driver, language, rightWordTarget);
     measureSentences(driver, language);
+    measureOwnWords(driver, language);
     measureNoise(driver, language);
 }
 

@@ -8,6 +8,7 @@
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
+#include "app/activities/nature/comp/NatureCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
@@ -49,6 +50,7 @@ constexpr Game listeningGames[] = {
     {"insects", build<InsectsCompController>},
     {"time", build<TimeCompController>},
     {"numbers2050", build<Numbers2050CompController>},
+    {"nature", build<NatureCompController>},
 };
 
 }  // namespace

@@ -126,6 +126,15 @@ void expectBalloon(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(places.x + place.x, ResolutionTools::posX(863), 1) << "where the hunter stops";
 }
 
+// The thing that the walker has reached shows the word, at the place where every walk ends.
+void expectThingReached(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemContainer");
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.children().back());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_TRUE(thing.isShown());
+    EXPECT_NEAR(things.x + thing.x, 0, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -139,6 +148,7 @@ const SceneCase sceneCases[] = {
     {"insects", expectDrawing, "english"},
     {"time", expectClock, "english"},
     {"numbers2050", expectBalloon},
+    {"nature", expectThingReached, "english"},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/nature/exp/NatureExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
@@ -53,6 +54,7 @@ const std::vector<SpeakingGame> speakingGames = {
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", build<TimeExpView>, {.good = 2s}},
     {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
+    {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
@@ -103,6 +104,8 @@ void StickerPosterModel::validateSticker(const std::string& key) {
     if (slot == displayedSticker.end()) return;
     slot->clear();
     stickerFound.push_back(key);
+    // Level 1 names nothing, so the good answer is booked under the sticker placed.
+    if (level == 1) AccountManager::setCurrentWord(key);
     if (stickerFound.size() == posterKeys().size()) posterCompleted.dispatch();
 }
 

@@ -79,7 +79,9 @@ TEST_F(StickerPosterTest, AtLevelOneBatchesBringThePosterInOrderWithDecoysFromTh
         shares.push_back(share);
         EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()).size(), 4u) << "a decoy comes once in a batch";
         for (const std::string& key : sent) {
-            if (onPoster(key)) model->validateSticker(key);
+            if (!onPoster(key)) continue;
+            model->validateSticker(key);
+            EXPECT_EQ(AccountManager::currentWord, key) << "the answer is booked under the sticker placed";
         }
         EXPECT_TRUE(std::ranges::none_of(model->displayed(), [this](const std::string& key) { return onPoster(key); }))
             << "placed stickers leave their slots";

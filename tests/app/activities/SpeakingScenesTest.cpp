@@ -193,6 +193,15 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }
 
+// The thing that the walker has reached shows the word, at the place where every walk ends.
+void expectThingReached(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemContainer");
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.children().back());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_TRUE(thing.isShown());
+    EXPECT_NEAR(things.x + thing.x, 0, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -212,6 +221,7 @@ const SceneCase sceneCases[] = {
     {"space", expectRisenThing},
     {"farmAnimals", expectHungryAnimal},
     {"transportations", expectVehicle, "french"},
+    {"nature", expectThingReached, "english"},
 };
 // clang-format on
 

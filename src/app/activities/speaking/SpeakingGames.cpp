@@ -11,6 +11,7 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/nature/exp/NatureExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
@@ -65,6 +66,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"space", build<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"farmAnimals", build<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
+    {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

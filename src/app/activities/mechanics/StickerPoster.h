@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/activities/ActivityModel.h"
+#include "app/activities/mechanics/DropView.h"
+
+namespace kz {
+
+// What tells one sticker-poster game from another.
+struct StickerPosterRules {
+    // The things of each poster. In order, they come out of it in that order; else at random.
+    std::vector<std::vector<std::string>> posters;
+    bool inOrder = true;
+    int slots = 4;
+    // At level 1, how many of the poster's stickers a batch brings, at least and at most; decoys fill the other slots,
+    // mixed in among them or after them.
+    int fewestShared = 2;
+    int mostShared = 2;
+    bool decoysMixed = true;
+    // From a good answer at levels 2 and 3 to the next sticker and target.
+    Seconds nextTargetAfter = 0s;
+    // From the placed sticker to the target's voice, at levels 2 and 3.
+    Seconds voiceAtLevel2 = 500ms;
+    Seconds voiceAtLevel3 = 300ms;
+};
+
+// Posters to fill with stickers. Every poster comes once before any comes again. Its stickers wait in slots: at level 1
+// in batches, with decoys from the rest of the vocabulary, all of the poster's stickers good; at levels 2 and 3 the
+// slots hold only the poster's stickers, one of them is named, and each placed one is replaced while any are left.
+class StickerPosterModel : public ActivityModel {
+public:
+    StickerPosterModel(StickerPosterRules rules, std::vector<std::string> vocabulary);
+
+    void getNewPoster();
+    void getNewStickers();
+    void getNewSticker();
+    void validateSticker(const std::string& key);
+
+    // 1 to the number of posters.
+    [[nodiscard]] int poster() const { return currentPoster; }
+    [[nodiscard]] const std::vector<std::string>& posterKeys() const { return rules.posters.at(currentPoster - 1); }
+    // A key per slot, empty where the slot is.
+    [[nodiscard]] const std::vector<std::string>& displayed() const { return displayedSticker; }
+
+    Signal<int> newPoster;
+    // The keys for the slots, from the first, and the target at levels 2 and 3.
+    Signal<std::vector<std::string>, std::string> newStickers;
+    // One key for the freed slot, or none, and the next target.
+    Signal<std::vector<std::string>, std::string> newSticker;
+    Signal<> posterCompleted;
+
+    const StickerPosterRules rules;
+
+private:
+    [[nodiscard]] bool onPoster(const std::string& key) const;
+    std::string takeNext();
+    void name(const std::string& target);
+
+    const std::vector<std::string> vocabulary;
+    int currentPoster = 0;
+    std::vector<int> posterDone;
+    std::vector<std::string> stickerNotDisplayedYet;
+    std::vector<std::string> displayedSticker;
+    std::vector<std::string> stickerFound;
+};
+
+// The scene of a sticker poster: stickers in slots beside it, dragged onto its drop zone. A theme's view draws the
+// poster, its outlines and pictures, and the stickers, and says where the slots are.
+class StickerPosterView : public DropView {
+public:
+    [[nodiscard]] bool fits(const DisplayObject& sticker, const DisplayObject& zone) const override;
+
+    void addNewPoster(int number);
+    void addNewStickers(const std::vector<std::string>& keys, const std::string& target);
+    void posterCompleted();
+
+    Signal<> newPosterNeeded, newStickersNeeded, newStickerNeeded;
+    Signal<std::string> stickerValidated;
+
+protected:
+    StickerPosterView(StickerPosterRules rules, std::string dragSound);
+
+    // Shows the empty poster with the outline of each of its things, and its drop zone in `zones`.
+    virtual void showPoster(int number, const std::vector<std::string>& keys) = 0;
+    // A thing's picture in place of its outline.
+    virtual void showPlaced(const std::string& key) = 0;
+    [[nodiscard]] virtual Ref<MovieClip> makeSticker(const std::string& key) = 0;
+    // Puts a new sticker into its slot.
+    virtual void putInSlot(int slot, const Ref<MovieClip>& sticker) = 0;
+    // The character's reaction and its sound.
+    virtual void reacted(bool good) = 0;
+    // Takes the full poster away, then calls `gone`.
+    virtual void posterLeaves(std::function<void()> gone) { gone(); }
+
+    [[nodiscard]] int posterNumber() const { return currentPosterNumber; }
+
+private:
+    void pickedUp(DisplayObject& sticker) override;
+    void droppedRight(DisplayObject& sticker, DisplayObject& zone) override;
+    void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
+    void clearSlot(int slot, bool shrink);
+    [[nodiscard]] int slotOf(const DisplayObject& sticker) const;
+
+    const StickerPosterRules rules;
+    const std::string dragSound;
+    std::vector<Ref<MovieClip>> stickerClipList;
+    int currentPosterNumber = 0;
+    int goodSticker = 0;
+};
+
+}  // namespace kz

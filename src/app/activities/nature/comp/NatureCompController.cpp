@@ -1,0 +1,153 @@
+#include "app/activities/nature/comp/NatureCompController.h"
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/display/Shape.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::pos;
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+constexpr Point posterAt{477, 23};
+constexpr Rect dropZoneBox{25, 75, 370, 450};
+// The places of the seven things on a poster, in the order of its row.
+constexpr Point spots[] = {{115, 130}, {305, 130}, {75, 300}, {210, 300}, {345, 300}, {115, 470}, {305, 470}};
+// The slots on the stump, from the top.
+constexpr Point slots[] = {{285, 166}, {371, 303}, {290, 497}, {371, 651}};
+constexpr Seconds changeSoundAfter = 1500ms;
+constexpr Seconds fadeAfter = 1500ms;
+constexpr Seconds fadeTime = 400ms;
+constexpr Seconds placedFadeIn = 300ms;
+
+Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
+    return pos(spots[std::ranges::find(keys, key) - keys.begin()]);
+}
+
+}  // namespace
+
+// Each pair of posters, the first two and the last two, holds every word once: a poster's decoys are its partner's.
+const std::vector<std::vector<std::string>> NatureCompModel::STICKER_BY_POSTER{
+    {"rock", "tree", "grass", "fire", "river", "cloud", "leaves"},
+    {"flower", "bush", "wood", "trail", "sand", "sun", "stone"},
+    {"stone", "rock", "bush", "leaves", "sun", "trail", "flower"},
+    {"cloud", "wood", "grass", "river", "fire", "tree", "sand"},
+};
+
+namespace {
+
+const StickerPosterRules natureRules{.posters = NatureCompModel::STICKER_BY_POSTER};
+
+}  // namespace
+
+NatureCompModel::NatureCompModel()
+    : StickerPosterModel(natureRules, ActivityContent::getThemeVocabularyList("nature")) {}
+
+NatureCompView::NatureCompView()
+    : StickerPosterView(natureRules, "drag_sticker"),
+      posterContainer(make<Sprite>()),
+      stickerContainer(make<Sprite>()) {
+    startSounds(0.5, {"drop_sticker", "drag_sticker", "eagle_happy", "eagle_unhappy", "change_frame"});
+    posterContainer->setPosition(pos(posterAt));
+    ui->addChild(posterContainer);
+    ui->addChild(stickerContainer);
+    MovieClip& eagle = ui->child("eagle");
+    ui->addChild(eagle);
+    eagle.setTouchEnabled(false);
+}
+
+void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
+    posterContainer->removeChildren();
+    posterContainer->alpha = stickerContainer->alpha = 1;
+    posterContainer->visible = stickerContainer->visible = true;
+    auto poster = getClip("poster");
+    poster->gotoAndStop("poster" + std::to_string(number));
+    poster->touchable = false;
+    // The drop zone, centred on the poster.
+    auto dropZone = make<Shape>();
+    dropZone->name = "dropZone";
+    dropZone->beginFill(0xffffff, 0)
+        .drawRect({.x = 1.0 * posX(dropZoneBox.x),
+                   .y = 1.0 * posY(dropZoneBox.y),
+                   .width = 1.0 * posX(dropZoneBox.width),
+                   .height = 1.0 * posY(dropZoneBox.height)});
+    posterContainer->addChild(dropZone);
+    posterContainer->addChild(poster);
+    posterRollOver = getClip("poster");
+    posterRollOver->gotoAndStop("rollover");
+    posterRollOver->visible = false;
+    posterRollOver->touchable = false;
+    posterContainer->addChild(posterRollOver);
+    for (const std::string& key : keys) {
+        auto outline = getClip("outline");
+        outline->gotoAndStop(key);
+        outline->name = "shadow_" + key;
+        outline->touchable = false;
+        outline->setPosition(spotOf(keys, key));
+        posterContainer->addChild(outline);
+    }
+    zones.push_back(dropZone);
+}
+
+void NatureCompView::showPlaced(const std::string& key) {
+    const auto& keys = NatureCompModel::STICKER_BY_POSTER.at(posterNumber() - 1);
+    auto placed = getClip("placed");
+    placed->gotoAndStop(key);
+    placed->touchable = false;
+    placed->setPosition(spotOf(keys, key) + pos({0, 1}));
+    placed->alpha = 0;
+    posterContainer->addChild(placed);
+    tween(placed, placedFadeIn).alpha(1).then([this, key] {
+        if (auto* outline = posterContainer->find("shadow_" + key)) outline->removeFromParent();
+    });
+}
+
+Ref<MovieClip> NatureCompView::makeSticker(const std::string& key) {
+    auto sticker = getClip("nature_stickers");
+    sticker->gotoAndStop(key);
+    return sticker;
+}
+
+void NatureCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
+    sticker->setPosition(pos(slots[slot]));
+    stickerContainer->addChild(sticker);
+}
+
+void NatureCompView::reacted(bool good) {
+    ui->child("eagle").gotoAndPlay(good ? "goodAnswer" : "wrongAnswer");
+    SoundManager::play(good ? "eagle_happy" : "eagle_unhappy", false, 0.8);
+}
+
+void NatureCompView::posterLeaves(std::function<void()> gone) {
+    delayedCall(this, changeSoundAfter, [] { SoundManager::play("change_frame"); });
+    tween(stickerContainer, fadeTime).delay(fadeAfter).alpha(0);
+    tween(posterContainer, fadeTime).delay(fadeAfter).alpha(0).then(std::move(gone));
+}
+
+void NatureCompView::hoverChanged(DisplayObject&, bool hovered) {
+    if (posterRollOver) posterRollOver->visible = hovered;
+}
+
+void NatureCompView::letGo() {
+    SoundManager::play("drop_sticker", false, 0.4);
+}
+
+NatureCompController::NatureCompController() {
+    view->newStickersNeeded.add(model.get(), &NatureCompModel::getNewStickers);
+    view->newStickerNeeded.add(model.get(), &NatureCompModel::getNewSticker);
+    view->stickerValidated.add(model.get(), &NatureCompModel::validateSticker);
+    view->newPosterNeeded.add(model.get(), &NatureCompModel::getNewPoster);
+    model->posterCompleted.add(view.get(), &NatureCompView::posterCompleted);
+    model->newPoster.add(view.get(), &NatureCompView::addNewPoster);
+    model->newStickers.add(view.get(), &NatureCompView::addNewStickers);
+    model->newSticker.add(view.get(), &NatureCompView::addNewStickers);
+}
+
+void NatureCompController::startDisplayingItems() {
+    view->newPosterNeeded.dispatch();
+}
+
+}  // namespace kz

@@ -13,6 +13,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
+#include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
@@ -53,6 +54,7 @@ constexpr Game listeningGames[] = {
     {"numbers2050", build<Numbers2050CompController>},
     {"hobbies", build<HobbiesCompController>},
     {"arcticAnimals", build<ArcticAnimalsCompController>},
+    {"seaAnimals", build<SeaAnimalsCompController>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
@@ -57,6 +58,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
     {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"arcticAnimals", build<ArcticAnimalsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
 };
 
 }  // namespace

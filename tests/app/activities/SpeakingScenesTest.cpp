@@ -143,6 +143,14 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key).alpha, 0);
 }
 
+// Luke has swum up to the animal asked for, the newest in the water.
+void expectSeaAnimal(const MovieClip& decor, const std::string& key) {
+    const Sprite& items = decor.get<Sprite>("itemContainer");
+    const auto& met = items.childAt(items.numChildren() - 1);
+    EXPECT_EQ(met.name, key);
+    EXPECT_EQ(met.alpha, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -158,6 +166,7 @@ const SceneCase sceneCases[] = {
     {"numbers2050", expectBalloon},
     {"hobbies", expectHobbyPhoto, "english"},
     {"arcticAnimals", expectAnimalShape, "english"},
+    {"seaAnimals", expectSeaAnimal, "french"},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
 #include "app/activities/pets/comp/PetsCompController.h"
+#include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
@@ -63,6 +64,7 @@ constexpr Game listeningGames[] = {
     {"farmAnimals", build<FarmAnimalsCompController>},
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
+    {"seaAnimals", build<SeaAnimalsCompController>},
 };
 
 }  // namespace

@@ -202,6 +202,14 @@ void expectThingReached(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(things.x + thing.x, 0, 1);
 }
 
+// Luke has swum up to the animal asked for, the newest in the water.
+void expectSeaAnimal(const MovieClip& decor, const std::string& key) {
+    const Sprite& items = decor.get<Sprite>("itemContainer");
+    const auto& met = items.childAt(items.numChildren() - 1);
+    EXPECT_EQ(met.name, key);
+    EXPECT_EQ(met.alpha, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -222,6 +230,7 @@ const SceneCase sceneCases[] = {
     {"farmAnimals", expectHungryAnimal},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
+    {"seaAnimals", expectSeaAnimal, "french"},
 };
 // clang-format on
 

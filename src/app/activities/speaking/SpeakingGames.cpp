@@ -16,6 +16,7 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
 #include "app/activities/space/exp/SpaceExpView.h"
 #include "app/activities/speaking/ExpController.h"
@@ -67,6 +68,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"farmAnimals", build<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
+    {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
 };
 
 }  // namespace

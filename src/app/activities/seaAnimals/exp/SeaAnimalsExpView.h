@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/activities/mechanics/WalkingView.h"
+
+namespace kz {
+
+// The item's own clip places the animal: swimmers higher, the animals of the sea floor on the sand.
+inline constexpr WalkingRules seaSwim{
+    .walker = "character",
+    .itemContainer = "itemContainer",
+    .firstItemAt = {1363, 0},
+    .firstWalk = {1s, 650},
+    .laterWalk = {1300ms, 850},
+    .backgroundPeriod = 2726,
+    .asksOnArrival = true,
+};
+
+// Luke swims along the sea floor to the next animal; named, it has its photo taken.
+class SeaAnimalsExpView : public WalkingView {
+public:
+    SeaAnimalsExpView();
+
+private:
+    Ref<MovieClip> makeItem(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+};
+
+}  // namespace kz

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* swimmers[] = {"dolphin",  "fish",  "jellyfish", "killer_whale", "octopus",
+                                    "seahorse", "shark", "turtle",    "whale"};
+
+// The reef as the child plays it: the jewel carried from the chest and let go, and what the game counts.
+class SeaAnimalsCompTest : public AppTest {
+protected:
+    SeaAnimalsCompView& start(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "seaAnimals", "comp", level);
+        view = runningGame()->aview.as<SeaAnimalsCompView>();
+        view->goodAnswer.add(&counting, [this] { ++good; });
+        view->wrongAnswer.add(&counting, [this] { ++wrong; });
+        EXPECT_TRUE(app->waitUntil([&] { return view->isPlaying() && !view->things.empty(); }));
+        return *view;
+    }
+
+    // The animal clip of a place, or null while the place is empty.
+    [[nodiscard]] Ref<MovieClip> animalIn(const std::string& place) const {
+        Sprite& holder = view->ui->get<Sprite>(place);
+        return holder.numChildren() ? Ref<MovieClip>(dynamic_cast<MovieClip&>(holder.childAt(0))) : nullptr;
+    }
+
+    [[nodiscard]] Ref<MovieClip> animal(bool asked) const {
+        for (const char* place : {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"}) {
+            if (auto clip = animalIn(place); clip && (clip->name == view->target()) == asked) return clip;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] static Point middle(const DisplayObject& object) { return object.stageBounds().center(); }
+
+    // Carries the jewel from the chest to there and lets it go.
+    void carryJewelTo(Point to) {
+        app->glideTo(middle(view->ui->child("jewel")), 0s);
+        app->press();
+        app->glideTo(to, 300ms);
+        app->release();
+    }
+
+    Ref<SeaAnimalsCompView> view;
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+};
+
+TEST_F(SeaAnimalsCompTest, FourDifferentAnimalsOfTheirPlacesKindStayOnStageAsTheyAreFound) {
+    start(2);
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(app->waitUntil([&] { return animal(true) != nullptr; }));
+        std::vector<std::string> onStage;
+        for (const char* place : {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"}) {
+            const Ref<MovieClip> clip = animalIn(place);
+            ASSERT_TRUE(clip) << place;
+            const bool swims = std::ranges::find(swimmers, clip->name) != std::end(swimmers);
+            EXPECT_EQ(swims, std::string(place).starts_with("swimming")) << clip->name << " in " << place;
+            onStage.push_back(clip->name);
+        }
+        std::ranges::sort(onStage);
+        EXPECT_EQ(std::ranges::unique(onStage).begin(), onStage.end());
+        carryJewelTo(middle(*animal(true)));
+        app->wait(1200ms);
+    }
+    EXPECT_EQ(std::tuple(good, wrong), std::tuple(6, 0));
+}
+
+TEST_F(SeaAnimalsCompTest, OnlyADropOnAnAnimalIsJudgedAndAWrongOneKeepsTheTarget) {
+    start(3);
+    ASSERT_TRUE(app->waitUntil([&] { return animal(true) && animal(false); }));
+    const std::string asked = view->target();
+    const Point home = middle(view->ui->child("jewel"));
+    // Open water, then a tap on an animal without the jewel: neither is an answer.
+    carryJewelTo({middle(*animal(true)).x, 60});
+    app->tap(middle(*animal(true)));
+    app->wait(600ms);
+    EXPECT_EQ(std::tuple(good, wrong), std::tuple(0, 0));
+    const Ref<MovieClip> other = animal(false);
+    carryJewelTo(middle(*other));
+    app->wait(600ms);
+    EXPECT_EQ(std::tuple(good, wrong), std::tuple(0, 1));
+    EXPECT_EQ(view->target(), asked);
+    EXPECT_NE(other->parent(), nullptr);
+    EXPECT_EQ(middle(view->ui->child("jewel")), home) << "the jewel is back on the chest";
+}
+
+TEST_F(SeaAnimalsCompTest, AFoundAnimalWearsTheJewelAndTakesNoSecondDropWhileItFades) {
+    start(1);
+    ASSERT_TRUE(app->waitUntil([&] { return animal(true) != nullptr; }));
+    EXPECT_EQ(view->ui->child("animalPhoto").currentLabel(), view->target());
+    const Ref<MovieClip> found = animal(true);
+    const Point at = middle(*found);
+    carryJewelTo(at);
+    EXPECT_EQ(found->child("animal.jewel").alpha, 1);
+    carryJewelTo(at);
+    app->wait(1100ms);
+    EXPECT_EQ(std::tuple(good, wrong), std::tuple(1, 0));
+    EXPECT_EQ(found->parent(), nullptr) << "another animal has taken its place";
+}
+
+}  // namespace
+}  // namespace kz

@@ -18,6 +18,7 @@
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
+#include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
 namespace kz {
@@ -43,6 +44,7 @@ constexpr Game listeningGames[] = {
     {"body", build<BodyCompController>},
     {"everydayClothes", build<EverydayClothesCompController>},
     {"toys", build<ToysCompController>},
+    {"wildAnimals", build<WildAnimalsCompController>},
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},

@@ -18,6 +18,7 @@
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
 
 namespace kz {
@@ -55,6 +56,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"time", build<TimeExpView>, {.good = 2s}},
     {"numbers2050", build<Numbers2050ExpView, Numbers2050ExpModel>, {.good = 500ms, .skip = 1400ms}},
     {"hobbies", build<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
 };
 
 }  // namespace

@@ -133,6 +133,14 @@ void expectHobbyPhoto(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("character").currentLabel(), "showPhotos");
 }
 
+// The animal stands alone in front of the truck.
+void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
+    const MovieClip& animal = decor.child("animalContainer." + key + ".animal");
+    EXPECT_EQ(animal.currentLabel(), key);
+    EXPECT_TRUE(animal.isShown());
+    EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -147,6 +155,7 @@ const SceneCase sceneCases[] = {
     {"time", expectClock, "english"},
     {"numbers2050", expectBalloon},
     {"hobbies", expectHobbyPhoto, "english"},
+    {"wildAnimals", expectAnimalAhead, "french"},
 };
 // clang-format on
 

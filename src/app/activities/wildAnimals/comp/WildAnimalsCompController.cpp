@@ -71,7 +71,6 @@ void WildAnimalsCompView::initAnimals() {
 void WildAnimalsCompView::updateAnimal(int home, const std::string& animal) {
     MovieClip& clip = *homes.at(static_cast<std::size_t>(home));
     clip.gotoAndStop(animal + (muddy.at(static_cast<std::size_t>(home)) ? std::string(dirty) : ""));
-    clip.name = animal;
     if (fillingAtOnce) {
         clip.setOpacity(1);
         return offer(clip);
@@ -91,7 +90,7 @@ int WildAnimalsCompView::homeOf(const DisplayObject& animal) const {
     for (std::size_t home = 0; home < homes.size(); ++home) {
         if (homes[home] == &animal) return static_cast<int>(home);
     }
-    throw std::logic_error("No home holds " + animal.name);
+    throw std::logic_error("No home is " + animal.name);
 }
 
 bool WildAnimalsCompView::fits(const DisplayObject& animal, const DisplayObject&) const {
@@ -105,7 +104,9 @@ void WildAnimalsCompView::pickedUp(DisplayObject& animal) {
     // It does not leave while it is held.
     held = homeOf(animal);
     spots.keep(*held);
-    sayWord(animal.name);
+    std::string name = dynamic_cast<MovieClip&>(animal).currentLabel();
+    if (name.ends_with(dirty)) name.resize(name.size() - dirty.size());
+    sayWord(name);
 }
 
 void WildAnimalsCompView::letGo() {

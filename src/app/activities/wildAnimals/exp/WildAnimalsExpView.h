@@ -17,7 +17,11 @@ inline constexpr WalkingRules wildAnimalsDrive{
 // A truck drives across the plain from animal to animal, and each one that is named climbs aboard.
 class WildAnimalsExpView : public WalkingView {
 public:
-    WildAnimalsExpView() : WalkingView(wildAnimalsDrive) { startSounds(0.1, {"truck"}); }
+    WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
+        startSounds(0.1, {"truck"});
+        // On the face of the driver, who speaks while the truck stands.
+        addMouthForLipSync({388, 588}, 0.34);
+    }
 
 private:
     Ref<MovieClip> makeItem(const std::string& key) override {

@@ -3,6 +3,7 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/utils/ResolutionTools.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
@@ -166,6 +167,8 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
+    // A theme's scene is in the store once the theme is finished.
+    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
     startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {

@@ -2,6 +2,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/model/account/AccountManager.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
 
@@ -13,6 +14,12 @@ constexpr const char* homes[] = {"sandAnimals", "herbAnimals", "lakeAnimals", "t
 // The wash as a child plays it, watched through its scene.
 class WildAnimalsCompTest : public AppTest {
 protected:
+    void SetUp() override {
+        // The game is in the store once the theme is finished.
+        if (!Catalogue::isFinished("wildAnimals")) GTEST_SKIP() << "wildAnimals is not finished yet";
+        AppTest::SetUp();
+    }
+
     ActivityView& start(int level) {
         startGame(launch({.machine = {.edition = "spanish"}}), "wildAnimals", "comp", level);
         ActivityView& view = *runningGame()->aview;

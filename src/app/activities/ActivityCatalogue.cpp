@@ -25,6 +25,7 @@
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
+#include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 
 namespace kz {
@@ -50,6 +51,7 @@ constexpr Game listeningGames[] = {
     {"body", build<BodyCompController>},
     {"everydayClothes", build<EverydayClothesCompController>},
     {"toys", build<ToysCompController>},
+    {"wildAnimals", build<WildAnimalsCompController>},
     {"colors", build<ColorsCompController>},
     {"sports", build<SportsCompController>},
     {"beach", build<BeachCompController>},

@@ -4,6 +4,7 @@
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
@@ -210,6 +211,14 @@ void expectSeaAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.alpha, 1);
 }
 
+// The animal stands alone in front of the truck.
+void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
+    const MovieClip& animal = decor.child("animalContainer." + key + ".animal");
+    EXPECT_EQ(animal.currentLabel(), key);
+    EXPECT_TRUE(animal.isShown());
+    EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -231,6 +240,7 @@ const SceneCase sceneCases[] = {
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
+    {"wildAnimals", expectAnimalAhead, "french"},
 };
 // clang-format on
 
@@ -241,6 +251,8 @@ void PrintTo(const SceneCase& scene, std::ostream* out) {
 class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
+    // A theme's scene is in the store once the theme is finished.
+    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
     startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {

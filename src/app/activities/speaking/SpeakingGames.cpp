@@ -25,6 +25,7 @@
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
 
 namespace kz {
@@ -69,6 +70,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
 };
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/activities/mechanics/WalkingView.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+
+inline constexpr WalkingRules wildAnimalsDrive{
+    .walker = "truck.anim",
+    .itemContainer = "animalContainer",
+    .firstItemAt = {1363, 570},
+    .firstWalk = {1s, 660},
+    .laterWalk = {1300ms, 860},
+    .backgroundPeriod = 2726,
+};
+
+// A truck drives across the plain from animal to animal, and each one that is named climbs aboard.
+class WildAnimalsExpView : public WalkingView {
+public:
+    WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
+        startSounds(0.1, {"truck"});
+        // On the face of the driver, who speaks while the truck stands.
+        addMouthForLipSync({388, 588}, 0.34);
+    }
+
+private:
+    Ref<MovieClip> makeItem(const std::string& key) override {
+        auto clip = getClip("animal");
+        clip->child("animal").gotoAndStop(key);
+        SoundManager::play("truck");
+        return clip;
+    }
+    void celebrate() override {
+        // The truck has room for one: the last one aboard gets off as the next climbs in.
+        MovieClip& truck = ui->child("truck");
+        if (!riding.empty()) truck.child(riding).visible = false;
+        riding = currentItem->name;
+        truck.child(riding).visible = true;
+        currentItem->child("animal").visible = false;
+    }
+    void skip() override {}
+
+    std::string riding;
+};
+
+}  // namespace kz

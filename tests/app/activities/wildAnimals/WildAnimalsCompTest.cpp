@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/model/account/AccountManager.h"
+#include "catalogue/Catalogue.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* homes[] = {"sandAnimals", "herbAnimals", "lakeAnimals", "treeAnimals"};
+
+// The wash as a child plays it, watched through its scene.
+class WildAnimalsCompTest : public AppTest {
+protected:
+    void SetUp() override {
+        // The game is in the store once the theme is finished.
+        if (!Catalogue::isFinished("wildAnimals")) GTEST_SKIP() << "wildAnimals is not finished yet";
+        AppTest::SetUp();
+    }
+
+    ActivityView& start(int level) {
+        startGame(launch({.machine = {.edition = "spanish"}}), "wildAnimals", "comp", level);
+        ActivityView& view = *runningGame()->aview;
+        view.wrongAnswer.add(&watching, [this] { ++wrongs; });
+        return view;
+    }
+
+    static int goods() { return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(); }
+    static int errors() { return AccountManager::currentAccountSelected->currentActivitySummary->errors(); }
+    static Point basin(ActivityView& view) { return view.ui->child("basinActiveZone").stageBounds().center(); }
+    // The first home whose animal is fully shown and muddy, or clean.
+    MovieClip* shownAnimal(ActivityView& view, bool muddy) {
+        for (const char* home : homes) {
+            MovieClip& clip = view.ui->child(home);
+            if (clip.alpha == 1 && clip.currentLabel().ends_with("_dirty") == muddy) return &clip;
+        }
+        return nullptr;
+    }
+
+    Owner watching;
+    int wrongs = 0;
+};
+
+TEST_F(WildAnimalsCompTest, AtLevelOneOnlyAMuddyAnimalIsGoodToWashAndAWashedOneLeavesItsHomeEmptyAWhile) {
+    ActivityView& view = start(1);
+
+    MovieClip* clean = nullptr;
+    ASSERT_TRUE(app->waitUntil([&] { return (clean = shownAnimal(view, false)) != nullptr; }, 30s));
+    const Point place = clean->position();
+    ASSERT_TRUE(app->carry(*clean, basin(view)));
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(errors(), 0);
+    EXPECT_EQ(clean->position(), place);
+    EXPECT_EQ(clean->alpha, 1);
+
+    MovieClip* muddy = nullptr;
+    ASSERT_TRUE(app->waitUntil([&] { return (muddy = shownAnimal(view, true)) != nullptr; }, 30s));
+    ASSERT_TRUE(app->carry(*muddy, basin(view)));
+    EXPECT_EQ(goods(), 1);
+    EXPECT_EQ(muddy->alpha, 0);
+    // Empty for a second at least, then a new animal comes within a few.
+    app->wait(1s);
+    EXPECT_EQ(muddy->alpha, 0);
+    EXPECT_TRUE(app->waitUntil([&] { return muddy->alpha > 0; }, 5s));
+}
+
+TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCountsAnErrorForIt) {
+    ActivityView& view = start(2);
+    for (const char* home : homes) EXPECT_EQ(view.ui->child(home).alpha, 1) << home;
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const std::string asked = view.target();
+    MovieClip* named = nullptr;
+    MovieClip* other = nullptr;
+    for (const char* home : homes) {
+        MovieClip& clip = view.ui->child(home);
+        EXPECT_TRUE(clip.currentLabel().ends_with("_dirty"));
+        (clip.currentLabel() == asked + "_dirty" ? named : other) = &clip;
+    }
+    ASSERT_NE(named, nullptr) << asked << " is not on show";
+    ASSERT_NE(other, nullptr);
+
+    // Let go away from the tub, an animal is no answer; in it, the wrong one is an error.
+    const Point place = other->position();
+    ASSERT_TRUE(app->carry(*other, place + Point{0, 150}));
+    EXPECT_EQ(wrongs, 0);
+    ASSERT_TRUE(app->carry(*other, basin(view)));
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(other->position(), place);
+    EXPECT_EQ(view.target(), asked);
+
+    ASSERT_TRUE(app->carry(*named, basin(view)));
+    EXPECT_EQ(goods(), 1);
+    EXPECT_EQ(named->alpha, 0);
+    // While its home's next animal fades in, it cannot be picked up.
+    ASSERT_TRUE(app->waitUntil([&] { return named->alpha > 0; }, 1200ms));
+    EXPECT_LT(named->alpha, 1);
+    app->carry(*named, basin(view));
+    EXPECT_EQ(goods(), 1);
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_TRUE(app->waitUntil([&] { return named->alpha == 1; }, 1s));
+    // The next one named is one of the four on show.
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 2s));
+    EXPECT_TRUE(std::ranges::any_of(
+        homes, [&](const char* home) { return view.ui->child(home).currentLabel() == view.target() + "_dirty"; }));
+}
+
+}  // namespace
+}  // namespace kz

@@ -17,14 +17,13 @@ constexpr Size windowSize{1334, 750};
 // The menu shrinks away on purpose before anything is loaded.
 constexpr double menuClosingMs = 600;
 
-// The finished themes of an edition.
-std::vector<std::string> finishedThemes(Language language) {
-    std::vector<std::string> keys;
-    for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
-        if (!Catalogue::isFinished(theme.key)) continue;
-        keys.push_back(theme.key);
+// The finished themes that are measured in this edition (Bench::finishedGames says which).
+std::vector<std::string> themesMeasuredIn(const std::string& edition) {
+    std::vector<std::string> themes;
+    for (const Bench::Game& game : Bench::finishedGames()) {
+        if (game.edition == edition && (themes.empty() || themes.back() != game.theme)) themes.push_back(game.theme);
     }
-    return keys;
+    return themes;
 }
 
 double slowestWayToInstructions(Driver& driver, WindowDriver& desk, const std::vector<std::string>& themes) {
@@ -64,7 +63,7 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
 
     desk.realTime = false;
     Bench::atMost("Window: menu closed to instructions, slowest game",
-                  slowestWayToInstructions(driver, desk, finishedThemes(Language::spanish)), 300, "ms");
+                  slowestWayToInstructions(driver, desk, themesMeasuredIn("spanish")), 300, "ms");
     startGame(driver, "numbers020", "exp", 2);
     desk.realTime = true;
     driver.wait(2s);
@@ -74,10 +73,7 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
 // Each finished game left alone after its start: what it moves by itself costs the window this much. Where the
 // Spanish edition does not offer them, the way from the menu to their instructions is timed too.
 void measureResting(Driver& driver, WindowDriver& desk, const std::string& edition) {
-    std::vector<std::string> themes;
-    for (const Bench::Game& game : Bench::finishedGames()) {
-        if (game.edition == edition && (themes.empty() || themes.back() != game.theme)) themes.push_back(game.theme);
-    }
+    const std::vector<std::string> themes = themesMeasuredIn(edition);
     if (themes.empty()) return;
     if (edition != "spanish") {
         Bench::atMost("Window: menu closed to instructions, " + edition + " only",

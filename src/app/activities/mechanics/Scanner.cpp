@@ -1,5 +1,7 @@
 #include "app/activities/mechanics/Scanner.h"
 
+#include <cmath>
+
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -18,6 +20,7 @@ constexpr Seconds fadeTime = 200ms;
 
 ScannerView::ScannerView(const ScannerRules& rules) : rules(rules) {
     const auto strips = ui->add<Sprite>();
+    strips->name = "scrollingStrips";
     strips->setTouchEnabled(false);
     for (const ScannerStrip& strip : rules.strips) {
         const auto clip = getClip(strip.clip);
@@ -33,11 +36,19 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules) {
     Runtime::current().enterFrame.add(this, &ScannerView::scan);
 }
 
+// A strip moves by whole pixels of the screen: a slow scroll would otherwise paint the whole width again on every
+// frame for a shift that cannot be seen.
 void ScannerView::scroll(const Ref<MovieClip>& strip, Seconds period) {
     strip->x = 0;
-    tween(strip, period).x(-strip->width() / 2).ease(Ease::linear).then([this, strip, period] {
-        scroll(strip, period);
-    });
+    const auto place = [strip = strip.get()](double x) {
+        const double pixels = strip->parent() ? std::abs(strip->parent()->stageMatrix().a) : 1;
+        strip->x = pixels > 0 ? std::round(x * pixels) / pixels : x;
+    };
+    tween(strip, period)
+        .value(
+            "scroll", [] { return 0.0; }, place, -strip->width() / 2)
+        .ease(Ease::linear)
+        .then([this, strip, period] { scroll(strip, period); });
 }
 
 void ScannerView::startScanning() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
@@ -88,6 +90,22 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
     app->wait(6s);
     EXPECT_THAT(view->log, testing::UnorderedElementsAre(words[2] + " gone", words[3] + " gone", words[4] + " gone"));
     view->removeFromParent();
+}
+
+// The sea strips behind the swimmer keep scrolling, a whole pixel of the screen at a time.
+TEST_F(ScannerTest, StripsScrollByWholePixels) {
+    startGame(launch(), "beach", "comp", 2);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    const Sprite& strips = view.ui->get<Sprite>("scrollingStrips");
+    ASSERT_GT(strips.numChildren(), 0);
+    const DisplayObject& strip = strips.childAt(0);
+    const double pixels = std::abs(strip.parent()->stageMatrix().a);
+    const double start = strip.x;
+    for (int frame = 0; frame < 30; ++frame) {
+        app->wait(20ms);
+        EXPECT_NEAR(strip.x * pixels, std::round(strip.x * pixels), 1e-6) << "at frame " << frame;
+    }
+    EXPECT_LT(strip.x, start - 10 / pixels);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
+#include "app/activities/costumes/comp/CostumesCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 #include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"costumes", build<CostumesCompController>},
 };
 
 }  // namespace

@@ -219,6 +219,16 @@ void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
 }
 
+// The costume stands alone on the belt in front of the elf, whole.
+void expectCostumeOnBelt(const MovieClip& decor, const std::string& key) {
+    const auto& belt = decor.get<Sprite>("itemContainer").children();
+    ASSERT_EQ(belt.size(), 1U);
+    const auto& costume = dynamic_cast<const MovieClip&>(*belt.front());
+    EXPECT_EQ(costume.currentLabel(), key);
+    EXPECT_EQ(costume.x, ResolutionTools::posX(796));
+    EXPECT_EQ(costume.alpha, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -241,6 +251,7 @@ const SceneCase sceneCases[] = {
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
+    {"costumes", expectCostumeOnBelt},
 };
 // clang-format on
 

@@ -23,4 +23,14 @@ void Belt::step(Seconds time, std::function<void()> done) {
     });
 }
 
+void Belt::stepBy(int distance, Seconds time, std::function<void()> done, Ease ease) {
+    if (lowerRun) {
+        game.tween(lowerRun, time).x(ResolutionTools::posX(-distance)).ease(ease).then([this] { lowerRun->x = 0; });
+    }
+    game.tween(upperRun, time).x(ResolutionTools::posX(distance)).ease(ease).then([this, done = std::move(done)] {
+        upperRun.x = 0;
+        if (done) done();
+    });
+}
+
 }  // namespace kz

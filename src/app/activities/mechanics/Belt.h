@@ -14,6 +14,9 @@ public:
     Belt(Owner& game, MovieClip& treadmill);
 
     void step(Seconds time, std::function<void()> done = {});
+    // A step by `distance` design units, for a belt whose picture repeats at that distance; things that ride on it
+    // move at an even speed.
+    void stepBy(int distance, Seconds time, std::function<void()> done = {}, Ease ease = Ease::linear);
 
 private:
     Owner& game;

@@ -5,6 +5,7 @@
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
+#include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
 #include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
@@ -71,6 +72,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"costumes", build<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
 };
 
 }  // namespace

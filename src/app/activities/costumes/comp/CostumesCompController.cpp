@@ -1,0 +1,175 @@
+#include "app/activities/costumes/comp/CostumesCompController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+// In design units, on the lifts: a ride runs from one end to the other at 100 a second.
+constexpr int rideLength = 1200;
+constexpr Seconds rideTime = 12s;
+// The chains repeat every 48, so a run of 768 looks like none.
+constexpr int cableRun = 768;
+constexpr Seconds cableTime = 7700ms;
+constexpr Point bubblePicture{140, 188};
+constexpr double bubbleScale = 0.8;
+
+// These hide the elf's face, and with it the mouth.
+constexpr std::array<std::string_view, 4> masks{"unicorn", "dragon", "king", "santa"};
+
+constexpr Seconds afterGoodAnswer = 1s;
+
+}  // namespace
+
+CostumesCompModel::CostumesCompModel()
+    : StreamModel(costumesStream, ActivityContent::getThemeVocabularyList("costumes")) {}
+
+CostumesCompView::CostumesCompView()
+    : DropView(Aim::thing),
+      machine1(ui->child("machine1")),
+      machine2(ui->child("machine2")),
+      bubble(ui->child("bubble")) {
+    startSounds(1, {"lutin_happy", "lutin_unhappy", "drag", "roulis"});
+    SoundManager::play("roulis", true, 0.5);
+    // The costumes ride, and their copies are carried, in front of his face.
+    MovieClip& mouth = addMouthForLipSync({840, 510}, 1.1);
+    mouth.x -= ui->x;
+    ui->addChildAt(mouth, ui->indexOf(machine1));
+    zones.emplace_back(ui->child("activeZone"));
+    bubble.setOpacity(0);
+    dress("lutin");
+    runCables();
+}
+
+void CostumesCompView::runCables() {
+    MovieClip& up = ui->child("cable1");
+    MovieClip& down = ui->child("cable2");
+    up.y = 0;
+    down.y = posY(-cableRun);
+    tween(up, cableTime).y(posY(-cableRun)).ease(Ease::linear);
+    tween(down, cableTime).y(0).ease(Ease::linear).then([this] { runCables(); });
+}
+
+void CostumesCompView::addItemToMachine(const std::string& key) {
+    const Ref<MovieClip> costume = getClip("model");
+    costume->gotoAndStop(key);
+    costume->name = key;
+    costume->child("platform").visible = true;
+    const bool rising = costumesSent++ % 2 == 1;
+    (rising ? machine1 : machine2).addChild(costume);
+    costume->y = rising ? posY(rideLength) : 0;
+    tween(costume, rideTime).y(rising ? 0 : posY(rideLength)).ease(Ease::linear).then([this, costume] {
+        rideEnded(costume);
+    });
+    machines.enter(costume);
+    offer(costume);
+}
+
+void CostumesCompView::rideEnded(const Ref<MovieClip>& costume) {
+    // A copy of it may still be in the child's hand, and may still be given to the elf.
+    withdraw(costume);
+    machines.leave(costume, false);
+}
+
+void CostumesCompView::updateNewItem(const std::string& key) {
+    ActivityView::updateNewItem(key);
+    if (level > 1) return;
+    if (bubble.numChildren() > 1) bubble.childAt(1).removeFromParent();
+    const Ref<MovieClip> picture = getClip("model");
+    picture->gotoAndStop(key);
+    picture->setScale(bubbleScale);
+    picture->setPosition(ResolutionTools::pos(bubblePicture));
+    picture->touchable = false;
+    bubble.addChild(picture);
+    tween(bubble, 500ms).alpha(1);
+}
+
+bool CostumesCompView::fits(const DisplayObject& costume, const DisplayObject&) const {
+    return costume.name == target();
+}
+
+Ref<DisplayObject> CostumesCompView::standIn(DisplayObject& costume) {
+    const Ref<MovieClip> copy = getClip("model");
+    copy->gotoAndStop(costume.name);
+    copy->name = costume.name;
+    return copy;
+}
+
+void CostumesCompView::showPressed(DisplayObject& costume, bool shown) {
+    // The tray rides on empty while its costume is carried.
+    dynamic_cast<MovieClip&>(costume).child("costume").visible = shown;
+}
+
+void CostumesCompView::pickedUp(DisplayObject& costume) {
+    SoundManager::play("drag");
+    if (level > 1) return;
+    // The name only: the mouth goes on following the word asked for.
+    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, costume.name));
+    SoundManager::play("activity-" + costume.name);
+}
+
+void CostumesCompView::hoverChanged(DisplayObject&, bool hovered) {
+    elf->gotoAndStop(hovered ? "rollover" : "idle");
+}
+
+void CostumesCompView::dress(const std::string& costume) {
+    if (elf) elf->removeFromParent();
+    elf = getClip(costume);
+    elf->name = costume;
+    ui->child("character").addChild(elf);
+}
+
+void CostumesCompView::reactWithMouth(Seconds reaction) {
+    showMouth();
+    const bool masked = std::ranges::find(masks, worn()) != masks.end();
+    hideMouth(masked ? 0s : reaction);
+}
+
+void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
+    if (!isPlaying()) return;
+    const Ref<DisplayObject> given = costume;
+    onGoodAnswer(droppedAt());
+    dress(given->name);
+    elf->gotoAndPlay("goodAnswer");
+    reactWithMouth(600ms);
+    withdraw(given);
+    killTweens(given);
+    machines.leave(given, true);
+    if (level == 1) tween(bubble, 300ms).alpha(0);
+    SoundManager::play("lutin_happy");
+}
+
+void CostumesCompView::droppedWrong(DisplayObject& costume, DisplayObject&) {
+    // Between a good answer and the next target the elf takes nothing.
+    if (!isPlaying() || target().empty()) return droppedOutside(costume);
+    onWrongAnswer(droppedAt());
+    elf->gotoAndPlay("wrongAnswer");
+    reactWithMouth(1s);
+    SoundManager::play("lutin_unhappy");
+}
+
+void CostumesCompView::droppedOutside(DisplayObject&) {
+    elf->gotoAndStop("idle");
+}
+
+CostumesCompController::CostumesCompController() {
+    // The lifts fill during the countdown.
+    model->newThingToAdd.add(view.get(), &CostumesCompView::addItemToMachine);
+    view->machines.left.add(model.get(), &StreamModel::removeThing);
+}
+
+void CostumesCompController::startDisplayingItems() {
+    model->newItem.add(view.get(), &CostumesCompView::updateNewItem);
+    view->goodAnswer.add(this, [this] { after(afterGoodAnswer, [this] { model->setNewItem(); }); });
+    model->setNewItem();
+}
+
+}  // namespace kz

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/Stream.h"
+
+namespace kz {
+
+// A costume every 1.6 s from the start, the lifts taking turns. At every level the target is drawn once four costumes
+// ride the lifts; the controller asks for the next one after each good answer.
+inline constexpr StreamRules costumesStream{
+    .firstLevelInterval = 1600ms,
+    .interval = 1600ms,
+    .firstAfter = 0s,
+    .targetAmong = 4,
+    .retry = 2s,
+    // Never from a removal: a costume whose ride ended while the child held it still earns the next target.
+    .nextTargetFrom = 4,
+};
+
+// Sends the theme's costumes onto the lifts, none twice at a time.
+class CostumesCompModel : public StreamModel {
+public:
+    CostumesCompModel();
+};
+
+// Two lifts carry costumes past: the left one up through the ceiling, the right one down through the floor. The child
+// brings the elf the costume asked for (shown in his bubble at level 1, spoken from level 2), and he puts it on.
+class CostumesCompView : public DropView {
+public:
+    CostumesCompView();
+
+    // The first costume rides the right lift down, the second the left lift up, and so on.
+    void addItemToMachine(const std::string& key);
+    void updateNewItem(const std::string& key) override;
+    [[nodiscard]] bool fits(const DisplayObject& costume, const DisplayObject& elf) const override;
+    // What the elf wears: "lutin" for his own clothes.
+    [[nodiscard]] const std::string& worn() const { return elf->name; }
+
+    // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
+    StreamStage machines;
+
+private:
+    Ref<DisplayObject> standIn(DisplayObject& costume) override;
+    void showPressed(DisplayObject& costume, bool shown) override;
+    void pickedUp(DisplayObject& costume) override;
+    void hoverChanged(DisplayObject& elf, bool hovered) override;
+    void droppedRight(DisplayObject& costume, DisplayObject& elf) override;
+    void droppedWrong(DisplayObject& costume, DisplayObject& elf) override;
+    void droppedOutside(DisplayObject& costume) override;
+    void rideEnded(const Ref<MovieClip>& costume);
+    void runCables();
+    void dress(const std::string& costume);
+    // The mouth after a drop onto the elf: gone behind a mask or a beard, else hidden while he reacts.
+    void reactWithMouth(Seconds reaction);
+
+    MovieClip& machine1;
+    MovieClip& machine2;
+    MovieClip& bubble;
+    Ref<MovieClip> elf;
+    int costumesSent = 0;
+    std::string lastSpoken;
+};
+
+class CostumesCompController : public GameController<CostumesCompView, CostumesCompModel> {
+public:
+    CostumesCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

@@ -1,0 +1,93 @@
+#include "app/activities/costumes/exp/CostumesExpView.h"
+
+#include <algorithm>
+
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+// In design units; the belt's picture repeats every 100.
+constexpr Point modelStart{1572, 674};
+constexpr int elfX = 796;
+constexpr int presentingStep = -600;
+constexpr int wrappedStep = -300;
+constexpr Point giftStart{-91, 22};
+constexpr int sleighX = 868;
+constexpr int sleighY = 123;
+
+constexpr int giftPictures = 6;
+constexpr Seconds beltWaitsForTheGift = 2s;
+constexpr Seconds giftLeaves = 2500ms;
+
+// The frame of a present's picture: there is none below 1.
+int giftFrame(int gift) {
+    return std::max(1, gift);
+}
+
+}  // namespace
+
+CostumesExpView::CostumesExpView() : belt(*this, ui->child("treadmill")), character(ui->child("character")) {
+    startSounds(1, {"lutin_happy", "lutin_unhappy", "gift_traineau"});
+    addMouthForLipSync({445, 496});
+}
+
+const DisplayObject& CostumesExpView::presented() const {
+    if (currentModel && currentModel->parent()) return *currentModel;
+    return character;
+}
+
+void CostumesExpView::present(const std::string& key) {
+    activateSoundTool();
+    currentModel = getClip("model");
+    currentModel->gotoAndStop(key);
+    currentModel->name = key;
+    currentModel->setPosition(ResolutionTools::pos(modelStart));
+    ui->child("itemContainer").addChild(currentModel);
+    tween(currentModel, 1s).x(posX(elfX)).ease(Ease::linear);
+    belt.stepBy(presentingStep, 1s);
+}
+
+void CostumesExpView::celebrate() {
+    inactivateSoundTool();
+    const Ref<MovieClip> wrapped = currentModel;
+    tween(wrapped, 500ms).alpha(0).then([wrapped] { wrapped->removeFromParent(); });
+    react("goodAnswer", 2400ms);
+    rdmGift = Random::index(giftPictures);
+    character.child("reaction.gift").gotoAndStop(giftFrame(rdmGift));
+    SoundManager::play("lutin_happy");
+    after(beltWaitsForTheGift, [this] { belt.stepBy(wrappedStep, giftLeaves - beltWaitsForTheGift); });
+    after(giftLeaves, [this, gift = rdmGift] { sendGiftToSleigh(gift); });
+}
+
+void CostumesExpView::sendGiftToSleigh(int gift) {
+    const Ref<MovieClip> present = getClip("gift");
+    present->gotoAndStop(giftFrame(gift));
+    present->setScale(Constants::RETINA_AVAILABLE ? 0.6 : 0.3);
+    present->setPosition(ResolutionTools::pos(giftStart));
+    ui->child("giftContainer").addChild(present);
+    tween(present, 3s).x(posX(sleighX)).ease(Ease::linear).then([this, present] {
+        tween(present, 300ms).y(posY(sleighY)).ease(Ease::cubicIn).then([present] {
+            present->removeFromParent();
+            SoundManager::play("gift_traineau");
+        });
+    });
+}
+
+void CostumesExpView::skip() {
+    // Nothing is judged until the next costume comes, so the button waits for it too.
+    inactivateSoundTool();
+    react("wrongAnswer", 1900ms);
+    character.child("reaction.model").gotoAndStop(currentModel->name);
+    killTweens(currentModel);
+    currentModel->removeFromParent();
+    SoundManager::play("lutin_unhappy");
+}
+
+}  // namespace kz

@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/costumes/comp/CostumesCompController.h"
+#include "app/activities/costumes/exp/CostumesExpView.h"
+#include "app/controller/KivoSREngineManager.h"
+#include "app/model/account/AccountManager.h"
+#include "catalogue/Catalogue.h"
+#include "players/Players.h"
+#include "runtime/core/Text.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+
+class CostumesCompModelTest : public RuntimeTest {
+protected:
+    void start() {
+        AccountManager::currentThemeSelected = "costumes";
+        AccountManager::currentActivityLevel = 2;
+        model = make<CostumesCompModel>();
+        model->newThingToAdd.add(this, [this](const std::string& costume) { sent.push_back(costume); });
+        model->newItem.add(this, [this](const std::string& key) { targets.push_back(key); });
+        model->init();
+    }
+
+    Ref<CostumesCompModel> model;
+    std::vector<std::string> sent, targets;
+};
+
+// Costumes come at once and then every 1.6 s, none twice at a time. The target waits for four of them, tried every
+// 2 s, and a costume given to the elf asks for nothing by itself: the game asks after the good answer.
+TEST_F(CostumesCompModelTest, TheTargetWaitsForFourCostumesAndNoRemovalAsksForTheNext) {
+    start();
+    model->setNewItem();
+    runFor(5900ms);
+    EXPECT_EQ(sent.size(), 4U);
+    EXPECT_TRUE(targets.empty()) << "four are there from 4.8 s, the next try is at 6 s";
+    runFor(200ms);
+    ASSERT_EQ(targets.size(), 1U);
+    EXPECT_THAT(model->onStage(), Contains(targets.front()));
+    model->removeThing(targets.front(), true);
+    runFor(16s);
+    EXPECT_EQ(targets.size(), 1U);
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), sent.size());
+}
+
+class CostumesCompGameTest : public AppTest {
+protected:
+    CostumesCompView& start(int level) {
+        startGame(launch({.machine = {.edition = "spanish"}}), "costumes", "comp", level);
+        view = &dynamic_cast<CostumesCompView&>(*runningGame()->aview);
+        view->goodAnswer.add(&counting, [this] { ++good; });
+        view->wrongAnswer.add(&counting, [this] { ++wrong; });
+        return *view;
+    }
+
+    // The costume of that name on a lift, once it can be reached.
+    Ref<DisplayObject> reachable(const std::string& key) {
+        Ref<DisplayObject> found;
+        app->waitUntil(
+            [&] {
+                for (const auto& costume : view->machines.things) {
+                    if (costume->name == key && Driver::touchPoint(costume)) found = costume;
+                }
+                return found != nullptr;
+            },
+            15s);
+        return found;
+    }
+
+    [[nodiscard]] Point elf() const { return view->ui->child("activeZone").stageBounds().center(); }
+
+    void give(const Ref<DisplayObject>& costume, Point to) {
+        ASSERT_TRUE(costume);
+        ASSERT_TRUE(app->grab(costume));
+        app->glideTo(to, 300ms);
+        app->release();
+    }
+
+    CostumesCompView* view = nullptr;
+    std::vector<std::string> sent;
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+};
+
+// The first costume rides the right lift down, the second the left lift up.
+TEST_F(CostumesCompGameTest, TheLiftsTakeTurnsFromTheRightOneDown) {
+    start(2);
+    const auto& things = view->machines.things;
+    ASSERT_GE(things.size(), 2U);
+    const Ref<DisplayObject> first = things[0];
+    const Ref<DisplayObject> second = things[1];
+    EXPECT_EQ(first->parent()->name, "machine2");
+    EXPECT_EQ(second->parent()->name, "machine1");
+    const double down = first->y;
+    const double up = second->y;
+    app->wait(500ms);
+    EXPECT_GT(first->y, down);
+    EXPECT_LT(second->y, up);
+}
+
+// The elf puts on the costume asked for. Behind a mask or a beard the mouth stays away, even while the next target is
+// spoken; in any other costume it is back 0.6 s after the answer. A wrong one, or one let go beside him, he keeps his.
+TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth) {
+    start(2);
+    std::set<bool> masksSeen;
+    while (masksSeen.size() < 2 && view->isPlaying()) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        const std::string asked = view->target();
+        const bool masked = std::set<std::string>{"unicorn", "dragon", "king", "santa"}.contains(asked);
+        if (masksSeen.empty()) {
+            const std::string wearing = view->worn();
+            for (const auto& costume : view->machines.things) {
+                if (costume->name == asked || !Driver::touchPoint(costume)) continue;
+                give(costume, elf());
+                app->wait(300ms);
+                EXPECT_EQ(wrong, 1);
+                give(costume, view->ui->child("machine2").stageBounds().center());
+                app->wait(300ms);
+                EXPECT_EQ(wrong, 1) << "let go on the lift";
+                EXPECT_TRUE(dynamic_cast<MovieClip&>(*costume).child("costume").visible);
+                break;
+            }
+            EXPECT_EQ(view->worn(), wearing);
+        }
+        give(reachable(asked), elf());
+        EXPECT_EQ(view->worn(), asked);
+        EXPECT_FALSE(Driver::find("mouth"));
+        app->wait(700ms);
+        EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked;
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked << " while the next is asked for";
+        masksSeen.insert(masked);
+    }
+    EXPECT_EQ(masksSeen.size(), 2U);
+}
+
+// A costume whose ride ends while the child holds it still counts when given, and the next target comes 1.5 s later;
+// it was the target when it left, so it is the next costume to come.
+TEST_F(CostumesCompGameTest, ACostumeThatRidesOffInTheHandStillCounts) {
+    start(3);
+    dynamic_cast<StreamModel&>(*runningGame()->amodel).newThingToAdd.add(&counting, [this](const std::string& costume) {
+        sent.push_back(costume);
+    });
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    const std::string asked = view->target();
+    const Ref<DisplayObject> costume = reachable(asked);
+    ASSERT_TRUE(costume);
+    ASSERT_TRUE(app->grab(costume));
+    ASSERT_TRUE(app->waitUntil([&] { return !view->machines.has(costume); }, 13s));
+    sent.clear();
+    app->wait(100ms);
+    app->glideTo(elf(), 300ms);
+    app->release();
+    app->wait(100ms);
+    EXPECT_EQ(view->worn(), asked);
+    EXPECT_EQ(good, 0);
+    app->wait(500ms);
+    EXPECT_EQ(good, 1);
+    EXPECT_TRUE(view->target().empty());
+    app->wait(1100ms);
+    EXPECT_FALSE(view->target().empty());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), asked);
+}
+
+// At level 1 the bubble shows the costume asked for, and fades when the elf has it; until the next one, he takes none.
+TEST_F(CostumesCompGameTest, AtLevelOneTheBubbleShowsTheCostume) {
+    start(1);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    app->wait(500ms);
+    const MovieClip& bubble = view->ui->child("bubble");
+    ASSERT_EQ(bubble.numChildren(), 2);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(bubble.childAt(1)).currentLabel(), view->target());
+    EXPECT_EQ(bubble.alpha, 1);
+    give(reachable(view->target()), elf());
+    app->wait(400ms);
+    EXPECT_EQ(bubble.alpha, 0);
+    const std::string wearing = view->worn();
+    for (const auto& costume : view->machines.things) {
+        if (!Driver::touchPoint(costume)) continue;
+        give(costume, elf());
+        break;
+    }
+    app->wait(600ms);
+    EXPECT_EQ(view->worn(), wearing);
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(wrong, 0);
+}
+
+// The speaking game at level 2.
+class CostumesExpTest : public AppTest {
+protected:
+    CostumesExpView& start() {
+        startGame(launch({.machine = {.edition = "spanish"}}), "costumes", "exp", 2);
+        view = &dynamic_cast<CostumesExpView&>(*runningGame()->aview);
+        return *view;
+    }
+
+    [[nodiscard]] const Sprite& belt() const { return view->ui->get<Sprite>("itemContainer"); }
+    [[nodiscard]] MovieClip& elf() const { return view->ui->child("character"); }
+
+    static std::string phrase(const std::string& key) {
+        const auto& words = Catalogue::find(Language::spanish, "costumes")->words;
+        return Text::lower(std::ranges::find(words, key, &Catalogue::Word::key)->phrase);
+    }
+
+    // Presses the speech button and names the costume.
+    void say(const std::string& key) {
+        ASSERT_TRUE(app->touch(view->soundTool));
+        ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->state() == "listening"; }));
+        app->machine().voice().say(phrase(key));
+        app->waitUntil([&] { return view->soundTool->state() != "listening"; });
+    }
+
+    // A recognition that comes all the same, as from a button pressed just before the skip.
+    static void hear(const std::string& key) { KivoSREngineManager::resultReceived.dispatch({phrase(key)}); }
+
+    [[nodiscard]] static int goodAnswers() {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    }
+
+    CostumesExpView* view = nullptr;
+};
+
+// Named, the costume fades over half a second while the elf holds up its present, which goes up the chute into the
+// sleigh; the button waits for the next costume, 2.5 s after the answer.
+TEST_F(CostumesExpTest, ANamedCostumeIsWrappedAndItsPresentGoesToTheSleigh) {
+    start();
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    app->wait(1s);
+    say(view->target());
+    ASSERT_TRUE(view->target().empty());
+    app->wait(300ms);
+    ASSERT_EQ(belt().numChildren(), 1);
+    EXPECT_GT(belt().childAt(0).alpha, 0);
+    EXPECT_LT(belt().childAt(0).alpha, 1);
+    EXPECT_EQ(elf().currentLabel(), "goodAnswer");
+    EXPECT_EQ(elf().child("reaction.gift").currentFrame(), std::max(1, view->lastGift()));
+    EXPECT_FALSE(view->soundTool->takesTaps());
+    app->wait(300ms);
+    EXPECT_EQ(belt().numChildren(), 0);
+    app->wait(2s);
+    const Sprite& presents = view->ui->get<Sprite>("giftContainer");
+    ASSERT_EQ(presents.numChildren(), 1);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(presents.childAt(0)).currentFrame(), std::max(1, view->lastGift()));
+    EXPECT_TRUE(view->soundTool->takesTaps());
+    EXPECT_NE(view->target(), "");
+    app->wait(3400ms);
+    EXPECT_EQ(presents.numChildren(), 0);
+    EXPECT_EQ(goodAnswers(), 1);
+}
+
+// A skipped costume leaves the belt at once and the elf holds it up sadly. Until the next costume, 2 s later, nothing
+// is judged: the button is greyed, and a word heard all the same counts for nothing.
+TEST_F(CostumesExpTest, AfterASkipNothingIsJudgedUntilTheNextCostume) {
+    start();
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    const std::string skipped = view->target();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 21s));
+    EXPECT_EQ(belt().numChildren(), 0);
+    EXPECT_EQ(elf().currentLabel(), "wrongAnswer");
+    EXPECT_EQ(elf().child("reaction.model").currentLabel(), skipped);
+    EXPECT_FALSE(view->soundTool->takesTaps());
+    app->wait(500ms);
+    hear(skipped);
+    app->wait(300ms);
+    EXPECT_NE(elf().currentLabel(), "goodAnswer");
+    EXPECT_EQ(goodAnswers(), 0);
+    app->wait(1300ms);
+    EXPECT_FALSE(view->target().empty());
+    EXPECT_TRUE(view->soundTool->takesTaps());
+    EXPECT_EQ(goodAnswers(), 0);
+}
+
+}  // namespace
+}  // namespace kz

@@ -21,6 +21,7 @@
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
+#include "app/activities/supermarket/comp/SupermarketCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"supermarket", build<SupermarketCompController>},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "app/activities/space/exp/SpaceExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
+#include "app/activities/supermarket/exp/SupermarketExpView.h"
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
@@ -71,6 +72,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

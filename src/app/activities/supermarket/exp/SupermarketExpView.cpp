@@ -1,0 +1,40 @@
+#include "app/activities/supermarket/exp/SupermarketExpView.h"
+
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds itemFadeTime = 500ms;
+
+}  // namespace
+
+SupermarketExpView::SupermarketExpView() : WalkingView(supermarketWalk) {
+    startSounds(0.7, {"happy", "unhappy"});
+    addMouthForLipSync({380, 555}, 0.75);
+}
+
+Ref<MovieClip> SupermarketExpView::makeItem(const std::string& key) {
+    auto item = getClip("item");
+    item->gotoAndStop(key);
+    return item;
+}
+
+void SupermarketExpView::celebrate() {
+    tween(currentItem, itemFadeTime).alpha(0);
+    react("goodAnswer", "happy", 1s);
+}
+
+void SupermarketExpView::skip() {
+    react("wrongAnswer", "unhappy", 1400ms);
+}
+
+void SupermarketExpView::react(const char* label, const char* sound, Seconds mouthAway) {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    ui->child("char").gotoAndPlay(label);
+    SoundManager::play(sound);
+    hideMouth(mouthAway);
+}
+
+}  // namespace kz

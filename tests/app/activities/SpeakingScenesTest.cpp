@@ -219,6 +219,15 @@ void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
 }
 
+// The thing to name stands on its stand where every walk ends, not yet faded away.
+void expectThingOnStand(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemContainer");
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.children().back());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_NEAR(things.x + thing.x, ResolutionTools::posX(800), 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -241,6 +250,7 @@ const SceneCase sceneCases[] = {
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
+    {"supermarket", expectThingOnStand, "english"},
 };
 // clang-format on
 

@@ -48,7 +48,7 @@ SupermarketCompModel::SupermarketCompModel()
 
 SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules, "drag") {
     startSounds(0.5, {"happy", "unhappy", "drag"});
-    addMouthForLipSync({262, 578}, 0.72);
+    addMouthForLipSync({282, 578}, 0.72);
 }
 
 void SupermarketCompView::showPoster(int number, const std::vector<std::string>& keys) {

@@ -1,7 +1,5 @@
 #include "app/activities/supermarket/exp/SupermarketExpView.h"
 
-#include "app/sound/SoundManager.h"
-
 namespace kz {
 namespace {
 
@@ -22,19 +20,11 @@ Ref<MovieClip> SupermarketExpView::makeItem(const std::string& key) {
 
 void SupermarketExpView::celebrate() {
     tween(currentItem, itemFadeTime).alpha(0);
-    react("goodAnswer", "happy", 1s);
+    walkerReacts("goodAnswer", "happy", 1s);
 }
 
 void SupermarketExpView::skip() {
-    react("wrongAnswer", "unhappy", 1400ms);
-}
-
-void SupermarketExpView::react(const char* label, const char* sound, Seconds mouthAway) {
-    disposeKivoBubble();
-    inactivateSoundTool();
-    ui->child("char").gotoAndPlay(label);
-    SoundManager::play(sound);
-    hideMouth(mouthAway);
+    walkerReacts("wrongAnswer", "unhappy", 1400ms);
 }
 
 }  // namespace kz

@@ -25,7 +25,6 @@ private:
     Ref<MovieClip> makeItem(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    void react(const char* label, const char* sound, Seconds mouthAway);
 };
 
 }  // namespace kz

@@ -22,6 +22,7 @@
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
+#include "app/activities/supermarket/comp/SupermarketCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
@@ -69,6 +70,7 @@ constexpr Game listeningGames[] = {
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
     {"costumes", build<CostumesCompController>},
+    {"supermarket", build<SupermarketCompController>},
 };
 
 }  // namespace

@@ -229,6 +229,15 @@ void expectCostumeOnBelt(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(costume.alpha, 1);
 }
 
+// The thing to name stands on its stand where every walk ends, not yet faded away.
+void expectThingOnStand(const MovieClip& decor, const std::string& key) {
+    const auto& things = decor.get<Sprite>("itemContainer");
+    const auto& thing = dynamic_cast<const MovieClip&>(*things.children().back());
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_NEAR(things.x + thing.x, ResolutionTools::posX(800), 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -252,6 +261,7 @@ const SceneCase sceneCases[] = {
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},
+    {"supermarket", expectThingOnStand, "english"},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Seconds growTime = 600ms;
 constexpr Seconds shrinkTime = 200ms;
+constexpr Seconds fadeInTime = 500ms;
 
 bool holds(const std::vector<std::string>& keys, const std::string& key) {
     return std::ranges::find(keys, key) != keys.end();
@@ -50,8 +51,13 @@ std::string StickerPosterModel::takeNext() {
 }
 
 void StickerPosterModel::getNewStickers() {
-    const int share =
-        level == 1 ? rules.fewestShared + Random::index(rules.mostShared - rules.fewestShared + 1) : rules.slots;
+    const auto left = std::ssize(stickerNotDisplayedYet);
+    int share = rules.slots;
+    if (level == 1 && left < rules.takesAllBelow) {
+        share = static_cast<int>(left);
+    } else if (level == 1) {
+        share = rules.fewestShared + Random::index(rules.mostShared - rules.fewestShared + 1);
+    }
     std::vector<std::string> batch;
     while (std::ssize(batch) < share && !stickerNotDisplayedYet.empty()) batch.push_back(takeNext());
     if (level == 1) {
@@ -73,15 +79,29 @@ void StickerPosterModel::getNewStickers() {
     newStickers.dispatch(batch, target);
 }
 
-void StickerPosterModel::getNewSticker() {
+std::vector<std::string> StickerPosterModel::fillFreedSlot() {
     std::vector<std::string> added;
-    if (!stickerNotDisplayedYet.empty()) {
-        const auto freed = std::ranges::find(displayedSticker, "");
-        if (freed != displayedSticker.end()) {
-            *freed = Random::take(stickerNotDisplayedYet);
-            added.push_back(*freed);
-        }
-    }
+    if (stickerNotDisplayedYet.empty()) return added;
+    const auto freed = std::ranges::find(displayedSticker, "");
+    if (freed == displayedSticker.end()) return added;
+    *freed = Random::take(stickerNotDisplayedYet);
+    added.push_back(*freed);
+    return added;
+}
+
+void StickerPosterModel::getNewSticker() {
+    nameAndSend(fillFreedSlot());
+}
+
+void StickerPosterModel::refillSlot() {
+    if (const auto added = fillFreedSlot(); !added.empty()) newSticker.dispatch(added, "");
+}
+
+void StickerPosterModel::nameNextTarget() {
+    nameAndSend({});
+}
+
+void StickerPosterModel::nameAndSend(const std::vector<std::string>& added) {
     std::vector<std::string> waiting = displayedSticker;
     std::erase(waiting, "");
     // The poster is full: nothing is left to name.
@@ -139,9 +159,14 @@ void StickerPosterView::addNewStickers(const std::vector<std::string>& keys, con
                              : static_cast<int>(std::ranges::find(stickerClipList, nullptr) - stickerClipList.begin());
         if (slot >= std::ssize(stickerClipList)) continue;
         stickerClipList[slot] = sticker;
-        sticker->setScale(0);
         putInSlot(slot, sticker);
-        tween(sticker, growTime).scale(1);
+        if (rules.stickerMotion == StickerPosterRules::Motion::grow) {
+            sticker->setScale(0);
+            tween(sticker, growTime).scale(1);
+        } else {
+            sticker->alpha = 0;
+            tween(sticker, fadeInTime).alpha(1);
+        }
         offer(sticker);
     }
     if (level == 1) return;
@@ -160,17 +185,17 @@ int StickerPosterView::slotOf(const DisplayObject& sticker) const {
     return found == stickerClipList.end() ? -1 : static_cast<int>(found - stickerClipList.begin());
 }
 
-void StickerPosterView::clearSlot(int slot, bool shrink) {
+void StickerPosterView::clearSlot(int slot, bool animated) {
     const Ref<MovieClip> sticker = std::exchange(stickerClipList.at(slot), nullptr);
     if (!sticker) return;
     withdraw(sticker);
     sticker->touchable = false;
-    if (!shrink) return sticker->removeFromParent();
+    if (!animated || rules.stickerMotion == StickerPosterRules::Motion::fade) return sticker->removeFromParent();
     tween(sticker, shrinkTime).scale(0).then([sticker] { sticker->removeFromParent(); });
 }
 
 void StickerPosterView::pickedUp(DisplayObject& sticker) {
-    SoundManager::play(dragSound, false, 0.5);
+    SoundManager::play(dragSound, false, rules.dragVolume);
     if (level == 1) sayWord(sticker.name);
 }
 
@@ -187,9 +212,10 @@ void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject&) {
     showPlaced(key);
     if (goodSticker >= std::ssize(rules.posters.at(currentPosterNumber - 1))) return;
     if (level > 1) {
-        if (rules.nextTargetAfter > 0s)
-            return delayedCall(this, rules.nextTargetAfter, [this] { newStickerNeeded.dispatch(); });
-        return newStickerNeeded.dispatch();
+        if (rules.refillsAtOnce) newStickerNeeded.dispatch();
+        Signal<>& next = rules.refillsAtOnce ? newTargetNeeded : newStickerNeeded;
+        if (rules.nextTargetAfter > 0s) return delayedCall(this, rules.nextTargetAfter, [&next] { next.dispatch(); });
+        return next.dispatch();
     }
     const bool batchLeft = std::ranges::any_of(
         stickerClipList, [this](const Ref<MovieClip>& waiting) { return waiting && fits(*waiting, *waiting); });

@@ -15,9 +15,17 @@ struct StickerPosterRules {
     // mixed in among them or after them.
     int fewestShared = 2;
     int mostShared = 2;
+    // When fewer than this are left at level 1, a batch brings them all.
+    int takesAllBelow = 0;
     bool decoysMixed = true;
-    // From a good answer at levels 2 and 3 to the next sticker and target.
+    // New stickers grow out of their slots and placed ones shrink away; or they fade in, and placed ones go at once.
+    enum class Motion { grow, fade };
+    Motion stickerMotion = Motion::grow;
+    double dragVolume = 0.5;
+    // From a good answer at levels 2 and 3 to the next sticker and target; with `refillsAtOnce`, the freed slot takes
+    // its new sticker at once, and only the target waits.
     Seconds nextTargetAfter = 0s;
+    bool refillsAtOnce = false;
     // From the placed sticker to the target's voice, at levels 2 and 3.
     Seconds voiceAtLevel2 = 500ms;
     Seconds voiceAtLevel3 = 300ms;
@@ -33,6 +41,9 @@ public:
     void getNewPoster();
     void getNewStickers();
     void getNewSticker();
+    // The two halves of `getNewSticker`, for a scene that refills a slot before it names the next target.
+    void refillSlot();
+    void nameNextTarget();
     void validateSticker(const std::string& key);
 
     // 1 to the number of posters.
@@ -53,6 +64,9 @@ public:
 private:
     [[nodiscard]] bool onPoster(const std::string& key) const;
     std::string takeNext();
+    // Fills the slot freed last with a sticker not shown yet, if any is left: the key, or nothing.
+    std::vector<std::string> fillFreedSlot();
+    void nameAndSend(const std::vector<std::string>& added);
     void name(const std::string& target);
 
     const std::vector<std::string> vocabulary;
@@ -73,7 +87,7 @@ public:
     void addNewStickers(const std::vector<std::string>& keys, const std::string& target);
     void posterCompleted();
 
-    Signal<> newPosterNeeded, newStickersNeeded, newStickerNeeded;
+    Signal<> newPosterNeeded, newStickersNeeded, newStickerNeeded, newTargetNeeded;
     Signal<std::string> stickerValidated;
 
 protected:
@@ -97,7 +111,7 @@ private:
     void pickedUp(DisplayObject& sticker) override;
     void droppedRight(DisplayObject& sticker, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
-    void clearSlot(int slot, bool shrink);
+    void clearSlot(int slot, bool animated);
     [[nodiscard]] int slotOf(const DisplayObject& sticker) const;
 
     const StickerPosterRules rules;

@@ -1,5 +1,6 @@
 #include "app/activities/mechanics/WalkingView.h"
 
+#include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -49,6 +50,14 @@ void WalkingView::stopWalking() {
     activateSoundTool();
     if (rules.asksOnArrival) askQuestion();
     arrived();
+}
+
+void WalkingView::walkerReacts(const char* label, const char* sound, Seconds mouthAway) {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    ui->child(rules.walker).gotoAndPlay(label);
+    SoundManager::play(sound);
+    hideMouth(mouthAway);
 }
 
 }  // namespace kz

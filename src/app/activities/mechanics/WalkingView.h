@@ -40,6 +40,8 @@ protected:
     virtual Ref<MovieClip> makeItem(const std::string& key) = 0;
     // The theme's own step once the walker is at the item.
     virtual void arrived() {}
+    // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
+    void walkerReacts(const char* label, const char* sound, Seconds mouthAway);
 
     Ref<MovieClip> currentItem;
 

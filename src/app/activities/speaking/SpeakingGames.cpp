@@ -22,6 +22,7 @@
 #include "app/activities/space/exp/SpaceExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
+#include "app/activities/supermarket/exp/SupermarketExpView.h"
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
@@ -73,6 +74,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"costumes", build<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
+    {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "app/model/account/AccountManager.h"
@@ -168,6 +169,77 @@ TEST_F(StickerPosterTest, DecoysCanFollowThePosterAndTheStickersComeAtRandom) {
     }
     EXPECT_THAT(shares, ElementsAre(1, 2, 3, 4));
     EXPECT_GT(firsts.size(), 1u);
+}
+
+// Five slots, batches of one to four things of the poster at random, the decoys after them.
+const StickerPosterRules shuffledBatches{
+    .posters = pairedPosters.posters,
+    .inOrder = false,
+    .slots = 5,
+    .fewestShared = 1,
+    .mostShared = 4,
+    .takesAllBelow = 3,
+    .decoysMixed = false,
+};
+
+TEST_F(StickerPosterTest, AtLevelOneTheLastOneOrTwoThingsOfAPosterComeTogether) {
+    start(1, shuffledBatches);
+    // How many things of the poster a batch brought, by how many were left to show.
+    std::map<int, std::set<int>> sharesByLeft;
+    for (int poster = 0; poster < 60; ++poster) {
+        model->getNewPoster();
+        int left = static_cast<int>(model->posterKeys().size());
+        while (left > 0) {
+            model->getNewStickers();
+            ASSERT_EQ(sent.size(), 5u);
+            std::vector<std::string> shared;
+            for (const std::string& key : sent) {
+                if (onPoster(key)) shared.push_back(key);
+            }
+            sharesByLeft[left].insert(static_cast<int>(shared.size()));
+            for (const std::string& key : shared) model->validateSticker(key);
+            left -= static_cast<int>(shared.size());
+        }
+    }
+    EXPECT_THAT(sharesByLeft[1], ElementsAre(1));
+    EXPECT_THAT(sharesByLeft[2], ElementsAre(2));
+    EXPECT_THAT(sharesByLeft[3], ElementsAre(1, 2, 3));
+    EXPECT_THAT(sharesByLeft[7], ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(StickerPosterTest, AFreedSlotCanBeRefilledBeforeTheNextTargetIsNamed) {
+    start(2, shuffledBatches);
+    model->getNewPoster();
+    model->getNewStickers();
+    ASSERT_EQ(sent.size(), 5u);
+    const std::string first = targets.back();
+    const auto slot = std::ranges::find(model->displayed(), first) - model->displayed().begin();
+    model->validateSticker(first);
+
+    model->refillSlot();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(model->displayed()[slot], sent.front());
+    EXPECT_EQ(targets.back(), "") << "the new sticker comes before its target";
+    EXPECT_EQ(model->currentItem(), first);
+
+    model->nameNextTarget();
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_NE(targets.back(), "");
+    EXPECT_EQ(model->currentItem(), targets.back());
+    EXPECT_NE(std::ranges::find(model->displayed(), targets.back()), model->displayed().end());
+
+    // With every thing of the poster shown, a freed slot stays empty and sends nothing.
+    while (model->displayed() != std::vector<std::string>(5, "")) {
+        const std::size_t before = targets.size();
+        model->validateSticker(model->currentItem());
+        model->refillSlot();
+        model->nameNextTarget();
+        if (targets.size() == before) break;
+    }
+    EXPECT_EQ(completed, 1);
+    const std::size_t before = targets.size();
+    model->refillSlot();
+    EXPECT_EQ(targets.size(), before);
 }
 
 }  // namespace

@@ -44,19 +44,11 @@ void ArcticAnimalsExpView::celebrate() {
     MovieClip& shape = currentItem->child(currentItem->name + "shape");
     tween(shape, shapeFadeTime).alpha(0).then([&shape] { shape.removeFromParent(); });
     tween(currentItem->child(currentItem->name), animalFadeTime).alpha(1);
-    react("goodAnswer", "happy", 1s);
+    walkerReacts("goodAnswer", "happy", 1s);
 }
 
 void ArcticAnimalsExpView::skip() {
-    react("wrongAnswer", "sad", 1400ms);
-}
-
-void ArcticAnimalsExpView::react(const char* label, const char* sound, Seconds mouthAway) {
-    disposeKivoBubble();
-    inactivateSoundTool();
-    ui->child("char").gotoAndPlay(label);
-    SoundManager::play(sound);
-    hideMouth(mouthAway);
+    walkerReacts("wrongAnswer", "sad", 1400ms);
 }
 
 }  // namespace kz

@@ -26,7 +26,6 @@ private:
     void arrived() override;
     void celebrate() override;
     void skip() override;
-    void react(const char* label, const char* sound, Seconds mouthAway);
 };
 
 }  // namespace kz

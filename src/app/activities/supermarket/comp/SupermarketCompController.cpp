@@ -1,0 +1,129 @@
+#include "app/activities/supermarket/comp/SupermarketCompController.h"
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds posterFadeIn = 500ms;
+constexpr Seconds mouthAway = 1400ms;
+// From the last thing of a poster to the next poster: at once in free play, with the next target otherwise.
+constexpr Seconds nextPosterAtLevel1 = 10ms;
+constexpr Seconds nextTargetAfter = 1500ms;
+
+}  // namespace
+
+// A poster's things, in the order in which they lie on it.
+const std::vector<std::vector<std::string>> SupermarketCompModel::ITEMS_BY_POSTER{
+    {"bills", "boxes", "change", "coupon", "credit_card", "security_guard", "shopping_bag", "shopping_cart",
+     "supermarket"},
+    {"basket", "cashier", "change", "checkout", "coupon", "customer", "line", "receipt", "shelves", "shopping_list"},
+    {"basket", "bills", "credit_card", "line", "price", "scale", "shopping_bag", "shopping_cart", "shopping_list"},
+    {"shelves", "boxes", "scale", "cashier", "checkout", "customer", "price", "receipt", "security_guard"},
+};
+
+namespace {
+
+const StickerPosterRules supermarketRules{
+    .posters = SupermarketCompModel::ITEMS_BY_POSTER,
+    .inOrder = false,
+    .slots = 5,
+    .fewestShared = 1,
+    .mostShared = 4,
+    .takesAllBelow = 3,
+    .decoysMixed = false,
+    .stickerMotion = StickerPosterRules::Motion::fade,
+    .dragVolume = 1,
+    .nextTargetAfter = nextTargetAfter,
+    .refillsAtOnce = true,
+    .voiceAtLevel2 = 0s,
+    .voiceAtLevel3 = 0s,
+};
+
+}  // namespace
+
+SupermarketCompModel::SupermarketCompModel()
+    : StickerPosterModel(supermarketRules, ActivityContent::getThemeVocabularyList("supermarket")) {}
+
+SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules, "drag") {
+    startSounds(0.5, {"happy", "unhappy", "drag"});
+    addMouthForLipSync({282, 578}, 0.72);
+}
+
+void SupermarketCompView::showPoster(int number, const std::vector<std::string>& keys) {
+    MovieClip& container = ui->child("pictureContainer");
+    // The last poster stays under the new one as it fades in, its frame empty.
+    while (container.numChildren() > 1) container.childAt(0).removeFromParent();
+    for (const auto& asset : posterAssets) asset->removeFromParent();
+    posterAssets.clear();
+
+    currentPicture = getClip("poster");
+    currentPicture->gotoAndStop("poster" + std::to_string(number));
+    currentPicture->touchable = false;
+    const std::string assets = "poster" + std::to_string(number) + "assets";
+    for (const std::string& key : keys) {
+        auto shadow = getClip(assets);
+        shadow->gotoAndStop(key + "_shadow");
+        shadow->name = key + "_shadow";
+        auto picture = getClip(assets);
+        picture->gotoAndStop(key);
+        picture->name = key;
+        picture->alpha = 0;
+        for (const auto& asset : {shadow, picture}) {
+            currentPicture->addChild(asset);
+            posterAssets.push_back(asset);
+        }
+    }
+    currentPicture->alpha = 0;
+    tween(currentPicture, posterFadeIn).alpha(1);
+    container.addChild(currentPicture);
+    zones.emplace_back(ui->child("activeZone"));
+}
+
+void SupermarketCompView::showPlaced(const std::string& key) {
+    currentPicture->child(key).alpha = 1;
+    currentPicture->child(key + "_shadow").alpha = 0;
+}
+
+Ref<MovieClip> SupermarketCompView::makeSticker(const std::string& key) {
+    auto sticker = getClip("sticker");
+    sticker->gotoAndStop(key);
+    return sticker;
+}
+
+void SupermarketCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
+    ui->child("sticker" + std::to_string(slot + 1)).addChild(sticker);
+}
+
+void SupermarketCompView::reacted(bool good) {
+    hideMouth(mouthAway);
+    ui->child("char").gotoAndPlay(good ? "goodAnswer" : "wrongAnswer");
+    SoundManager::play(good ? "happy" : "unhappy");
+}
+
+void SupermarketCompView::posterLeaves(std::function<void()> gone) {
+    delayedCall(this, level == 1 ? nextPosterAtLevel1 : nextTargetAfter, std::move(gone));
+}
+
+void SupermarketCompView::hoverChanged(DisplayObject&, bool hovered) {
+    ui->child("rolloverPoster").visible = hovered;
+}
+
+SupermarketCompController::SupermarketCompController() {
+    view->newStickersNeeded.add(model.get(), &SupermarketCompModel::getNewStickers);
+    view->newStickerNeeded.add(model.get(), &SupermarketCompModel::refillSlot);
+    view->newTargetNeeded.add(model.get(), &SupermarketCompModel::nameNextTarget);
+    view->stickerValidated.add(model.get(), &SupermarketCompModel::validateSticker);
+    view->newPosterNeeded.add(model.get(), &SupermarketCompModel::getNewPoster);
+    model->posterCompleted.add(view.get(), &SupermarketCompView::posterCompleted);
+    model->newPoster.add(view.get(), &SupermarketCompView::addNewPoster);
+    model->newStickers.add(view.get(), &SupermarketCompView::addNewStickers);
+    model->newSticker.add(view.get(), &SupermarketCompView::addNewStickers);
+}
+
+void SupermarketCompController::startDisplayingItems() {
+    view->newPosterNeeded.dispatch();
+}
+
+}  // namespace kz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/StickerPoster.h"
+
+namespace kz {
+
+// Four supermarket posters of nine or ten things, which come out of them at random.
+class SupermarketCompModel : public StickerPosterModel {
+public:
+    SupermarketCompModel();
+
+    static const std::vector<std::vector<std::string>> ITEMS_BY_POSTER;
+};
+
+// A poster on the wall of the supermarket, the stickers on a stand in front of it, and Linda, who answers each drop.
+class SupermarketCompView : public StickerPosterView {
+public:
+    SupermarketCompView();
+
+private:
+    void showPoster(int number, const std::vector<std::string>& keys) override;
+    void showPlaced(const std::string& key) override;
+    [[nodiscard]] Ref<MovieClip> makeSticker(const std::string& key) override;
+    void putInSlot(int slot, const Ref<MovieClip>& sticker) override;
+    void reacted(bool good) override;
+    void posterLeaves(std::function<void()> gone) override;
+    void hoverChanged(DisplayObject& zone, bool hovered) override;
+
+    Ref<MovieClip> currentPicture;
+    // What the poster on show holds beyond its own frame: a shadow and a picture per thing.
+    std::vector<Ref<MovieClip>> posterAssets;
+};
+
+class SupermarketCompController : public GameController<SupermarketCompView, SupermarketCompModel> {
+public:
+    SupermarketCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"adjectives", build<AdjectivesCompController>},
 };
 
 }  // namespace

@@ -219,6 +219,14 @@ void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
 }
 
+// The fish asked for swims alone under the boat.
+void expectFish(const MovieClip& decor, const std::string& key) {
+    const Sprite& water = decor.get<Sprite>("fishContainer");
+    ASSERT_EQ(water.numChildren(), 1);
+    EXPECT_EQ(water.childAt(0).name, key);
+    EXPECT_TRUE(water.childAt(0).isShown());
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -241,6 +249,7 @@ const SceneCase sceneCases[] = {
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
+    {"adjectives", expectFish},
 };
 // clang-format on
 

@@ -87,7 +87,7 @@ void AdjectivesExpView::skip() {
     SoundManager::play("fish_bone");
     // Only its bones are left, where it was.
     const Ref<MovieClip> bones = getClip("deadFish1");
-    bones->name = fish->name;
+    bones->name = "deadFish1";
     bones->setPosition(fish->position());
     killTweens(fish);
     fish->removeFromParent();

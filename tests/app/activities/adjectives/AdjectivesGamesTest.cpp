@@ -105,6 +105,8 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_THAT(app->takeSounds(), Contains("badAnswerSound"));
     EXPECT_EQ(summary().errors(), 0) << "none are counted at level 1";
 
+    // Once the hook is back.
+    app->wait(500ms);
     const Ref<DisplayObject> live = fishToCatch(true);
     ASSERT_TRUE(live);
     cast(live);

@@ -40,7 +40,7 @@ AdjectivesCompView::AdjectivesCompView()
     };
     hook->caught = [this](DisplayObject& thing, bool good) { caught(thing, good); };
     jennifer.setTouchEnabled(false);
-    addMouthForLipSync({720, 113}, 0.6);
+    addMouthForLipSync({780, 113}, 0.6);
 }
 
 std::size_t AdjectivesCompView::drawLane() {

@@ -29,8 +29,8 @@ inline constexpr StreamRules adjectivesStream{
 
 // Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast.
 inline constexpr LineToolRules adjectivesHook{
-    .anchor = {470, 50},
-    .home = {470, 300},
+    .anchor = {564, 53},
+    .home = {564, 300},
     .homeTime = 500ms,
     .lineWidth = 2,
     .lineColor = 0x000000,

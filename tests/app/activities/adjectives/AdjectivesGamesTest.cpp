@@ -82,8 +82,14 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->release();
     EXPECT_EQ(summary().errors(), 1);
 
+    // Under the hook it lights up.
     const Ref<DisplayObject> named = fishToCatch(true);
-    cast(named);
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    app->glideTo(named->stageBounds().center(), 100ms);
+    app->glideTo(named->stageBounds().center(), 50ms);
+    EXPECT_EQ(named.as<MovieClip>()->currentLabel(), "over");
+    app->release();
+    app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
     // It rides the hook up and fades there before the next word comes.

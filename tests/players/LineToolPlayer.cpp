@@ -1,15 +1,19 @@
 #include "players/LineToolPlayer.h"
 
 #include "runtime/core/Random.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 
 void playLineTool(Driver& driver, LineToolGame& game, bool right) {
     const LineTool& tool = game.lineTool();
     if (!tool.judging || !tool.tool->isShown()) return driver.wait(100ms);
+    // Only what can be seen: things that swim in from beyond the edge of a narrow screen are not there yet.
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
     std::vector<Ref<DisplayObject>> choices;
     for (const auto& thing : tool.catchable()) {
-        if (thing->isShown() && tool.wanted && tool.wanted(*thing) == right) choices.push_back(thing);
+        const bool seen = thing->isShown() && screen.contains(thing->stageBounds().center());
+        if (seen && tool.wanted && tool.wanted(*thing) == right) choices.push_back(thing);
     }
     if (choices.empty()) return driver.wait(100ms);
     const Ref<DisplayObject> thing = Random::pick(choices);

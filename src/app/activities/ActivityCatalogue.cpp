@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/body/comp/BodyCompController.h"
@@ -71,6 +72,7 @@ constexpr Game listeningGames[] = {
     {"seaAnimals", build<SeaAnimalsCompController>},
     {"costumes", build<CostumesCompController>},
     {"supermarket", build<SupermarketCompController>},
+    {"adjectives", build<AdjectivesCompController>},
 };
 
 }  // namespace

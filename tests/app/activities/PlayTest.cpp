@@ -54,9 +54,10 @@ std::vector<Game> everyGame() {
 
 // What a perfect player can always reach. At level 1 of beach two ticks in three bring a fish, so a game brings
 // between about 13 and 31 pieces where three stars need 18; its own test holds that every one is gathered. At level 1
-// of forest animals only the trapped half of the animals that come can be freed, about 10 to 26 in a game.
+// of forest animals only the trapped half of the animals that come can be freed, about 10 to 26 in a game, and of
+// adjectives three fish in four are dead, so that about 14 to 32 live ones swim by.
 int mostStars(const Game& game, int level) {
-    const bool byChance = game.theme == "beach" || game.theme == "forestAnimals";
+    const bool byChance = game.theme == "beach" || game.theme == "forestAnimals" || game.theme == "adjectives";
     return byChance && game.type == "comp" && level == 1 ? 2 : 3;
 }
 
@@ -109,7 +110,8 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
     start();
     const PlayResult perfect = play(*app, Skill::perfect);
     EXPECT_GE(perfect.stars, mostStars(GetParam(), chosen.level)) << perfect.good << " good answers";
-    EXPECT_EQ(perfect.chilis, 8 * chosen.level);
+    // Two stars bring 6 chilis a level, three bring 8.
+    EXPECT_EQ(perfect.chilis, (perfect.stars == 3 ? 8 : 6) * chosen.level);
 
     if (chosen.level > 1) {
         replay();

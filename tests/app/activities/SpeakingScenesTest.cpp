@@ -238,6 +238,14 @@ void expectThingOnStand(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(things.x + thing.x, ResolutionTools::posX(800), 1);
 }
 
+// The fish asked for swims alone under the boat.
+void expectFish(const MovieClip& decor, const std::string& key) {
+    const Sprite& water = decor.get<Sprite>("fishContainer");
+    ASSERT_EQ(water.numChildren(), 1);
+    EXPECT_EQ(water.childAt(0).name, key);
+    EXPECT_TRUE(water.childAt(0).isShown());
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -262,6 +270,7 @@ const SceneCase sceneCases[] = {
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},
     {"supermarket", expectThingOnStand, "english"},
+    {"adjectives", expectFish},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "app/activities/speaking/SpeakingGames.h"
 
+#include "app/activities/adjectives/exp/AdjectivesExpView.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/beach/exp/BeachExpView.h"
 #include "app/activities/body/exp/BodyExpView.h"
@@ -72,6 +73,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"transportations", build<TransportationsExpView>, {.good = 800ms, .skip = 700ms}},
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"adjectives", build<AdjectivesExpView>, {.good = 1s, .skip = 1s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"costumes", build<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},

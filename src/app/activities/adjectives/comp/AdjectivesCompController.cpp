@@ -1,0 +1,146 @@
+#include "app/activities/adjectives/comp/AdjectivesCompController.h"
+
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+
+constexpr int decorWidth = 1363;
+// Julia's glad and sorry faces have mouths of their own.
+constexpr Seconds reaction = 1050ms;
+constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 300ms;
+// A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
+constexpr double mouthFromMiddle = 0.31;
+
+}  // namespace
+
+AdjectivesCompView::AdjectivesCompView()
+    : jennifer(ui->child("jennifer")),
+      fishContainer(ui->child("fishContainer")),
+      line(make<Shape>()),
+      posY(std::begin(adjectivesLanes), std::end(adjectivesLanes)) {
+    startSounds(1, {"fishing_line", "rewinding"});
+    MovieClip& hookClip = ui->child("hook");
+    ui->addChildAt(line, ui->indexOf(hookClip));
+    hook.emplace(*this, drag, hookClip, *line, adjectivesHook);
+    hook->wanted = [this](const DisplayObject& thing) {
+        return level == 1 ? !adjectivesStream.isDecoy(thing.name) : !target().empty() && thing.name == target();
+    };
+    hook->grabbed = [] { SoundManager::play("fishing_line"); };
+    hook->released = [this] {
+        SoundManager::play("rewinding");
+        after(adjectivesHook.homeTime, [] { SoundManager::stop("rewinding"); });
+    };
+    hook->markChanged = [](DisplayObject& thing, bool marked) {
+        dynamic_cast<MovieClip&>(thing).gotoAndStop(marked ? 2 : 1);
+    };
+    hook->caught = [this](DisplayObject& thing, bool good) { caught(thing, good); };
+    jennifer.setTouchEnabled(false);
+    addMouthForLipSync({780, 113}, 0.6);
+}
+
+std::size_t AdjectivesCompView::drawLane() {
+    // Never the lane index of the fish before; the indexes, not the lanes, once the slow fish has taken one.
+    std::size_t lane = lastPosY;
+    while (lane == lastPosY && posY.size() > 1) lane = static_cast<std::size_t>(Random::index(posY.size()));
+    lastPosY = lane;
+    return std::min(lane, posY.size() - 1);
+}
+
+Seconds AdjectivesCompView::swimTime(const std::string& name, double distance) const {
+    double time = distance / posX(fishSpeed);
+    if (level == 1) time /= 2;
+    if (name == "slow") time *= 2.5;
+    if (name == "fast") time /= 2;
+    return Seconds(time);
+}
+
+void AdjectivesCompView::addNewFish(const std::string& name) {
+    const Ref<MovieClip> clip = getClip(name);
+    clip->name = name;
+    clip->gotoAndStop(1);
+    const std::size_t lane = drawLane();
+    const int y = posY.at(lane);
+    if (name == "slow") {
+        slowLane = y;
+        posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
+    }
+    // From beyond the left edge of the widest screen to beyond its right edge.
+    const double halfWidth = clip->width() / 2;
+    const double start = -posX(Constants::IPHONEX_FORMAT_GAP) - halfWidth;
+    const double end = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP) + halfWidth;
+    clip->setPosition({start, 1.0 * ResolutionTools::posY(y)});
+    fishContainer.addChild(clip);
+    water.enter(clip);
+    hook->offer(clip);
+    tween(clip, swimTime(name, end - start)).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
+}
+
+void AdjectivesCompView::updateNewItem(const std::string& key) {
+    if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+    ActivityView::updateNewItem(key);
+}
+
+void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
+    if (!good) {
+        onWrongAnswer(thing);
+        jennifer.gotoAndPlay("wrong");
+        return hideMouth(reaction);
+    }
+    onGoodAnswer(thing);
+    // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
+    if (level == 1) {
+        sayWord(thing.name);
+    } else {
+        jennifer.gotoAndPlay("right");
+        hideMouth(reaction);
+    }
+    for (const auto& landed : water.things) {
+        if (landed.get() == &thing) return land(landed);
+    }
+}
+
+void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
+    hook->withdraw(caughtFish);
+    giveBackLane(*caughtFish);
+    killTweens(caughtFish);
+    caughtFish.as<MovieClip>()->gotoAndStop(1);
+    // Held by its mouth, it rides the hook back up.
+    caughtFish->removeFromParent();
+    caughtFish->setPosition({-mouthFromMiddle * caughtFish->width(), 0});
+    ui->child("hook").addChild(caughtFish);
+    tween(caughtFish, landedFishFades).delay(landedFishFadesAfter).alpha(0).then([this, caughtFish] {
+        leave(caughtFish, true);
+    });
+}
+
+void AdjectivesCompView::giveBackLane(const DisplayObject& gone) {
+    if (gone.name != "slow" || !slowLane) return;
+    // At the end of the list, so the order of the lanes can change.
+    posY.push_back(*slowLane);
+    slowLane.reset();
+}
+
+void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
+    if (!water.has(gone)) return;
+    giveBackLane(*gone);
+    killTweens(gone);
+    hook->withdraw(gone);
+    water.leave(gone, caught);
+}
+
+AdjectivesCompController::AdjectivesCompController() {
+    model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
+    view->water.left.add(model.get(), &StreamModel::removeThing);
+}
+
+void AdjectivesCompController::startDisplayingItems() {
+    model->newItem.add(view.get(), &AdjectivesCompView::updateNewItem);
+    if (model->level > 1) model->setNewItem();
+}
+
+}  // namespace kz

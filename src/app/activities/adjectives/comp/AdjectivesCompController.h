@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/LineTool.h"
+#include "app/activities/mechanics/Stream.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+
+namespace kz {
+
+// A fish every second at level 1, three in four of them dead; every two seconds at levels 2 and 3, all alive. A
+// caught target brings the next one at once: it has faded from the hook by then.
+inline constexpr StreamRules adjectivesStream{
+    .firstLevelInterval = 1s,
+    .interval = 2s,
+    .firstAfter = 200ms,
+    .decoy = "deadFish",
+    .decoyKinds = 2,
+    .decoysIn = 3,
+    .decoysOf = 4,
+    .targetAmong = 1,
+    .retry = 2s,
+    .nextTargetFrom = 2,
+    .nextTargetAfter = 0s,
+};
+
+// Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast.
+inline constexpr LineToolRules adjectivesHook{
+    .anchor = {564, 53},
+    .home = {564, 300},
+    .homeTime = 500ms,
+    .lineWidth = 2,
+    .lineColor = 0x000000,
+};
+
+// The y of the four lanes, top first.
+inline constexpr int adjectivesLanes[] = {344, 454, 564, 674};
+// Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
+inline constexpr double fishSpeed = 100;
+
+class AdjectivesCompModel : public StreamModel {
+public:
+    AdjectivesCompModel()
+        : StreamModel(adjectivesStream, ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {
+    }
+};
+
+// Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
+// and lets go to catch it: at level 1 any live fish, which then says its word, and at levels 2 and 3 the one named.
+class AdjectivesCompView : public ActivityView, public LineToolGame {
+public:
+    AdjectivesCompView();
+
+    void addNewFish(const std::string& name);
+    // Stops the voice of the target before.
+    void updateNewItem(const std::string& key) override;
+    [[nodiscard]] const LineTool& lineTool() const override { return *hook; }
+    // The lanes free for the next fish: the slow fish keeps its own to itself while it swims.
+    [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
+
+    // The fish in the water or on the hook; each leaves once, caught or not.
+    StreamStage water;
+
+private:
+    void onCountdownFinished() override { hook->judging = true; }
+    void finish() override { hook->judging = false; }
+    void caught(DisplayObject& thing, bool good);
+    void land(const Ref<DisplayObject>& caughtFish);
+    void leave(const Ref<DisplayObject>& gone, bool caught);
+    void giveBackLane(const DisplayObject& gone);
+    [[nodiscard]] std::size_t drawLane();
+    [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;
+
+    MovieClip& jennifer;
+    MovieClip& fishContainer;
+    const Ref<Shape> line;
+    std::optional<LineTool> hook;
+    std::vector<int> posY;
+    std::size_t lastPosY = 0;
+    // The lane that the slow fish has taken, while it is in the water.
+    std::optional<int> slowLane;
+};
+
+class AdjectivesCompController : public GameController<AdjectivesCompView, AdjectivesCompModel> {
+public:
+    AdjectivesCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

@@ -1,0 +1,116 @@
+#include "app/activities/adjectives/exp/AdjectivesExpView.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+// Where the fish comes in from, and the two ends of its to and fro, in design units of the decor.
+constexpr double enterFromX = -100, nearX = 300, farX = 960;
+constexpr Seconds entering = 200ms;
+constexpr double hookX = 996, hookUpY = 330, hookDownY = 500;
+constexpr Seconds hookDrops = 200ms, fishSwimsToHook = 600ms, hookRises = 400ms;
+constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 200ms;
+// A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
+constexpr double mouthFromMiddle = 0.31;
+// Julia's glad and sorry faces have mouths of their own.
+constexpr Seconds reaction = 1050ms;
+
+// The time of one length of the pond.
+Seconds lengthTime(const std::string& fish) {
+    if (fish == "fast") return 1s;
+    if (fish == "slow") return 12s;
+    return 5s;
+}
+
+}  // namespace
+
+AdjectivesExpView::AdjectivesExpView()
+    : jennyfer(ui->child("jennyfer")),
+      fishContainer(ui->child("fishContainer")),
+      hook(ui->child("hook")),
+      rodTip(ui->child("rodContainer").position()),
+      line(make<Shape>()) {
+    startSounds(0.6, {"fish_bone", "rewinding", "catch_fish"});
+    ui->addChildAt(line, ui->indexOf(hook));
+    line->touchable = false;
+    jennyfer.setTouchEnabled(false);
+    drawLine();
+    Runtime::current().enterFrame.add(this, &AdjectivesExpView::drawLine);
+    addMouthForLipSync({760, 113}, 0.6);
+}
+
+void AdjectivesExpView::drawLine() {
+    const Point end = hook.position();
+    if (end == drawnTo) return;
+    drawnTo = end;
+    line->clear().lineStyle(posX(2), 0x000000).moveTo(rodTip).lineTo(end);
+}
+
+void AdjectivesExpView::present(const std::string& key) {
+    if (fish) {
+        killTweens(fish);
+        fish->removeFromParent();
+    }
+    fish = getClip(key);
+    fish->name = key;
+    fish->setPosition({1.0 * posX(enterFromX), 0});
+    fishContainer.addChild(fish);
+    tween(fish, entering).x(posX(nearX)).then([this] { swim(); });
+}
+
+void AdjectivesExpView::swim() {
+    const Seconds length = lengthTime(fish->name);
+    fish->scaleX = 1;
+    tween(fish, length).x(posX(farX)).ease(Ease::linear).then([this, length] {
+        fish->scaleX = -1;
+        tween(fish, length).x(posX(nearX)).ease(Ease::linear).then([this] { swim(); });
+    });
+}
+
+void AdjectivesExpView::celebrate() {
+    disposeKivoBubble();
+    jennyfer.gotoAndPlay("right");
+    hideMouth(reaction);
+    SoundManager::play("catch_fish");
+    reelIn();
+}
+
+void AdjectivesExpView::skip() {
+    jennyfer.gotoAndPlay("wrong");
+    hideMouth(reaction);
+    SoundManager::play("fish_bone");
+    // Only its bones are left, where it was.
+    const Ref<MovieClip> bones = getClip("deadFish1");
+    bones->name = "deadFish1";
+    bones->setPosition(fish->position());
+    killTweens(fish);
+    fish->removeFromParent();
+    fish = bones;
+    fishContainer.addChild(fish);
+    reelIn();
+}
+
+void AdjectivesExpView::reelIn() {
+    killTweens(fish);
+    fish->scaleX = 1;
+    tween(hook, hookDrops).y(posY(hookDownY));
+    const double meetsHook = posX(hookX) - mouthFromMiddle * fish->width();
+    tween(fish, fishSwimsToHook).x(meetsHook).then([this] { landed(); });
+}
+
+void AdjectivesExpView::landed() {
+    fish->removeFromParent();
+    fish->setPosition({-mouthFromMiddle * fish->width(), 0});
+    hook.addChild(fish);
+    SoundManager::play("rewinding");
+    tween(hook, hookRises).y(posY(hookUpY)).then([] { SoundManager::stop("rewinding"); });
+    tween(fish, landedFishFades).delay(landedFishFadesAfter).alpha(0);
+}
+
+}  // namespace kz

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/activities/adjectives/comp/AdjectivesCompController.h"
+#include "app/activities/adjectives/exp/AdjectivesExpView.h"
+#include "app/utils/ResolutionTools.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
+
+// The fishing game on the pond, with its scene.
+class AdjectivesCompGameTest : public AppTest {
+protected:
+    AdjectivesCompView& start(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "adjectives", "comp", level);
+        view = runningGame()->aview.as<AdjectivesCompView>();
+        model = runningGame()->amodel.as<StreamModel>();
+        return *view;
+    }
+
+    // A fish well inside the screen, with no other over its middle, that counts as a good catch, or one that does not.
+    [[nodiscard]] Ref<DisplayObject> fishToCatch(bool wanted) const {
+        const auto& all = view->lineTool().catchable();
+        for (const auto& fish : all) {
+            const Rect box = fish->stageBounds();
+            const bool inReach = box.x > 100 && box.right() < 1000;
+            const bool clear = std::ranges::none_of(
+                all, [&](const auto& other) { return other != fish && other->stageBounds().contains(box.center()); });
+            if (inReach && clear && view->lineTool().wanted(*fish) == wanted) return fish;
+        }
+        return nullptr;
+    }
+
+    // Takes the hook over the fish and lets go there.
+    void cast(const Ref<DisplayObject>& fish) {
+        ASSERT_TRUE(fish);
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        app->glideTo(fish->stageBounds().center(), 100ms);
+        app->glideTo(fish->stageBounds().center(), 50ms);
+        app->release();
+        app->wait(0s);
+    }
+
+    [[nodiscard]] static const ActivitySummary& summary() {
+        return *AccountManager::currentAccountSelected->currentActivitySummary;
+    }
+
+    [[nodiscard]] static int lane(const DisplayObject& fish) { return static_cast<int>(std::lround(fish.y / unit)); }
+    [[nodiscard]] bool swims(const DisplayObject& fish) const {
+        return fish.parent() == &view->ui->child("fishContainer");
+    }
+
+    // App units in a design unit.
+    static inline const double unit = ResolutionTools::posX(1000) / 1000.0;
+
+    Ref<AdjectivesCompView> view;
+    Ref<StreamModel> model;
+};
+
+TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNamedOnceItHasFaded) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) && fishToCatch(false); }, 30s));
+    const std::string target = view->target();
+
+    // Another fish: one error for the word asked, and it swims on.
+    const Ref<DisplayObject> other = fishToCatch(false);
+    cast(other);
+    EXPECT_EQ(summary().errors(), 1);
+    EXPECT_TRUE(view->water.has(other));
+    EXPECT_EQ(view->target(), target);
+
+    // Letting go over open water is no answer at all.
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    app->glideTo(ResolutionTools::pos(Point{900, 700}), 100ms);
+    app->release();
+    EXPECT_EQ(summary().errors(), 1);
+
+    // Under the hook it lights up.
+    const Ref<DisplayObject> named = fishToCatch(true);
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    app->glideTo(named->stageBounds().center(), 100ms);
+    app->glideTo(named->stageBounds().center(), 50ms);
+    EXPECT_EQ(named.as<MovieClip>()->currentLabel(), "over");
+    app->release();
+    app->wait(0s);
+    EXPECT_EQ(summary().goodAnswers(), 1);
+    EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
+    // It rides the hook up and fades there before the next word comes.
+    EXPECT_EQ(named->parent(), view->lineTool().tool.get());
+    app->wait(400ms);
+    EXPECT_TRUE(view->water.has(named));
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
+    EXPECT_FALSE(view->water.has(named));
+    EXPECT_THAT(model->onStage(), Not(Contains(target)));
+}
+
+TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADeadOneIsWrong) {
+    start(1);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) && fishToCatch(false); }, 30s));
+    const Ref<DisplayObject> dead = fishToCatch(false);
+    EXPECT_TRUE(adjectivesStream.isDecoy(dead->name));
+    app->takeSounds();
+    cast(dead);
+    EXPECT_THAT(app->takeSounds(), Contains("badAnswerSound"));
+    EXPECT_EQ(summary().errors(), 0) << "none are counted at level 1";
+
+    // Once the hook is back.
+    app->wait(500ms);
+    const Ref<DisplayObject> live = fishToCatch(true);
+    ASSERT_TRUE(live);
+    cast(live);
+    EXPECT_EQ(summary().goodAnswers(), 1);
+    EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
+    EXPECT_TRUE(view->target().empty());
+}
+
+// The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish
+// that comes after it takes its lane; then the lane is free again.
+TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
+    start(2);
+    std::vector<const DisplayObject*> seen;
+    // Those that came before the slow fish, and those that came while it swam.
+    std::vector<int> lanesBefore;
+    std::vector<Ref<DisplayObject>> cameAfterSlow;
+    Ref<DisplayObject> slow;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        for (const auto& fish : view->water.things) {
+            if (std::ranges::find(seen, fish.get()) != seen.end() || !swims(*fish)) continue;
+            seen.push_back(fish.get());
+            if (fish->name == "slow") {
+                slow = fish;
+            } else if (slow) {
+                cameAfterSlow.push_back(fish);
+            } else {
+                lanesBefore.push_back(lane(*fish));
+            }
+        }
+        if (!slow || !view->water.has(slow) || !swims(*slow)) return;
+        EXPECT_THAT(view->freeLanes(), Not(Contains(lane(*slow))));
+        for (const auto& fish : cameAfterSlow) {
+            if (swims(*fish)) {
+                EXPECT_NE(lane(*fish), lane(*slow)) << fish->name;
+            }
+        }
+    });
+    ASSERT_TRUE(app->waitUntil([&] { return slow && !cameAfterSlow.empty(); }, 60s));
+    ASSERT_TRUE(app->waitUntil(
+        [&] { return std::ranges::none_of(view->water.things, [](const auto& fish) { return fish->name == "slow"; }); },
+        60s));
+    watching.cancelAll();
+    EXPECT_THAT(view->freeLanes(), UnorderedElementsAreArray(adjectivesLanes));
+    ASSERT_FALSE(lanesBefore.empty());
+    EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
+    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end());
+}
+
+// Fast fish cross the pond in half the time, slow ones in two and a half times; level 1 is twice as quick.
+class AdjectivesPaceTest : public AdjectivesCompGameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AdjectivesPaceTest, FishSwimAtTheirOwnPace) {
+    const int level = GetParam();
+    start(level);
+    const double levelFactor = level == 1 ? 2 : 1;
+    for (const auto& [fish, unitsASecond] : {std::pair{"happy", 100.0}, {"fast", 200.0}, {"slow", 40.0}}) {
+        view->addNewFish(fish);
+        const Ref<DisplayObject> swimmer = view->water.things.back();
+        const double from = swimmer->x;
+        app->wait(1s);
+        EXPECT_NEAR((swimmer->x - from) / unit, levelFactor * unitsASecond, 2) << fish;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AdjectivesPaceTest, testing::Values(1, 2));
+
+// The speaking game: a fish named is landed with Julia glad, a fish left unnamed turns to bones and she is sorry.
+class AdjectivesExpGameTest : public AppTest {};
+
+TEST_F(AdjectivesExpGameTest, ANamedFishIsLandedAndASkippedOneTurnsToBones) {
+    startGame(launch({.machine = {.edition = "spanish"}}), "adjectives", "exp", 2);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const MovieClip& decor = *view->ui;
+    const Sprite& hook = decor.get<Sprite>("hook");
+    const auto landed = [&] { return hook.numChildren() > 1 ? hook.childAt(hook.numChildren() - 1).name : ""; };
+
+    const std::string named = view->target();
+    play(*app, Skill::perfect, 200ms);
+    ASSERT_TRUE(app->waitUntil([&] { return landed() == named; }, 1s));
+    EXPECT_EQ(decor.child("jennyfer").currentLabel(), "right");
+
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->target() != named; }, 2s));
+    const std::string skipped = view->target();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target() != skipped; }, 21s));
+    // The bones ride up in place of the fish that was not named.
+    ASSERT_TRUE(app->waitUntil([&] { return landed() == "deadFish1"; }, 1s)) << landed();
+    EXPECT_EQ(decor.child("jennyfer").currentLabel(), "wrong");
+}
+
+}  // namespace
+}  // namespace kz

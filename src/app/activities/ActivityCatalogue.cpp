@@ -22,6 +22,7 @@
 #include "app/activities/speaking/SpeakingGames.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/time/comp/TimeCompController.h"
+#include "app/activities/travel/comp/TravelCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"travel", build<TravelCompController>},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
+#include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
@@ -71,6 +72,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"travel", build<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
 };
 
 }  // namespace

@@ -219,6 +219,13 @@ void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
 }
 
+// The globe has stopped turning on the country, shown in its colours.
+void expectCountryOnTheGlobe(const MovieClip& decor, const std::string& key) {
+    const MovieClip& globe = decor.child("globe");
+    EXPECT_EQ(globe.currentLabel(), key + "_color");
+    EXPECT_FALSE(globe.isPlaying());
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -241,6 +248,7 @@ const SceneCase sceneCases[] = {
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
+    {"travel", expectCountryOnTheGlobe, "english"},
 };
 // clang-format on
 

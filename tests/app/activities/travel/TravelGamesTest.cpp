@@ -8,6 +8,7 @@
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -197,15 +198,7 @@ TEST_P(TravelEachGameTest, OneMouthHoweverOftenJudyRests) {
     const PlayResult played = play(*app, Skill::perfect, 20s);
     ASSERT_GE(played.good, 3);
     play(*app, Skill::idle, 10s);
-    int mouths = 0;
-    std::function<void(const Sprite&)> count = [&](const Sprite& within) {
-        for (const auto& child : within.children()) {
-            if (child->name == "mouth") ++mouths;
-            if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) count(*inner);
-        }
-    };
-    count(*runningGame()->aview->activityView);
-    EXPECT_EQ(mouths, 1);
+    EXPECT_EQ(mouthsOf(*runningGame()->aview).size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TravelEachGameTest, testing::Values("comp", "exp"));

@@ -27,6 +27,7 @@
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/comp/ToysCompController.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
+#include "app/activities/travel/comp/TravelCompController.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -73,6 +74,7 @@ constexpr Game listeningGames[] = {
     {"costumes", build<CostumesCompController>},
     {"supermarket", build<SupermarketCompController>},
     {"adjectives", build<AdjectivesCompController>},
+    {"travel", build<TravelCompController>},
 };
 
 }  // namespace

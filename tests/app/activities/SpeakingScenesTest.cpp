@@ -246,6 +246,13 @@ void expectFish(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(water.childAt(0).isShown());
 }
 
+// The globe has stopped turning on the country, shown in its colours.
+void expectCountryOnTheGlobe(const MovieClip& decor, const std::string& key) {
+    const MovieClip& globe = decor.child("globe");
+    EXPECT_EQ(globe.currentLabel(), key + "_color");
+    EXPECT_FALSE(globe.isPlaying());
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -271,6 +278,7 @@ const SceneCase sceneCases[] = {
     {"costumes", expectCostumeOnBelt},
     {"supermarket", expectThingOnStand, "english"},
     {"adjectives", expectFish},
+    {"travel", expectCountryOnTheGlobe, "english"},
 };
 // clang-format on
 

@@ -79,8 +79,10 @@ Ref<DisplayObject> DropView::zoneUnder(DisplayObject& thing) const {
     const auto distance = [&](const Ref<DisplayObject>& zone) {
         return (zone->stageBounds().center() - finger).length();
     };
+    const Ref<DisplayObject> part = reach(thing);
     for (const auto& zone : zones) {
-        const bool reached = aim == Aim::thing ? zone->hitTestObject(thing) : zone->hitTestPoint(finger);
+        const bool reached = aim == Aim::thing ? zone->hitTestObject(part) : zone->hitTestPoint(finger);
+        if (reached && pick == Pick::first) return zone;
         if (reached && (!nearest || distance(zone) < distance(nearest))) nearest = zone;
     }
     return nearest;

@@ -18,8 +18,10 @@ public:
 protected:
     // What has to be on a zone: any part of the thing, or the finger.
     enum class Aim { thing, pointer };
+    // Which of several zones that are reached takes the drop: the nearest to the finger, or the first in `zones`.
+    enum class Pick { nearest, first };
 
-    explicit DropView(Aim aim) : aim(aim) {}
+    explicit DropView(Aim aim, Pick pick = Pick::nearest) : aim(aim), pick(pick) {}
 
     void offer(const Ref<DisplayObject>& thing);
     // These cancel a drag of what they take away.
@@ -30,6 +32,8 @@ protected:
     // clip, in a parent of its own or else on top of the decor, whose position is taken as its offset from the finger.
     // Without one the thing itself moves.
     virtual Ref<DisplayObject> standIn(DisplayObject& /*thing*/) { return nullptr; }
+    // The part of what is carried that has to be on a zone when the aim is the thing: by default all of it.
+    [[nodiscard]] virtual Ref<DisplayObject> reach(DisplayObject& carried) const { return carried; }
     // Hides the pressed thing while its stand-in is carried, and shows it after.
     virtual void showPressed(DisplayObject& thing, bool shown) { thing.visible = shown; }
     virtual void pickedUp(DisplayObject& /*thing*/) {}
@@ -50,6 +54,7 @@ private:
     [[nodiscard]] Ref<DisplayObject> zoneUnder(DisplayObject& thing) const;
 
     Aim aim;
+    Pick pick;
     Ref<DisplayObject> hovered;
     // While a stand-in is carried.
     Ref<DisplayObject> stand;

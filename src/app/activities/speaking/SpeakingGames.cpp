@@ -27,6 +27,7 @@
 #include "app/activities/time/exp/TimeExpView.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
+#include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
@@ -77,6 +78,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"costumes", build<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
+    {"travel", build<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
 };
 
 }  // namespace

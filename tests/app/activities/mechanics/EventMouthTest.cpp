@@ -7,6 +7,7 @@
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 
 namespace kz {
 namespace {
@@ -15,19 +16,6 @@ using ResolutionTools::posX;
 
 // A mouth brought by a report of a running game's art.
 class EventMouthTest : public AppTest {};
-
-void collectMouths(const Sprite& within, std::vector<Ref<DisplayObject>>& found) {
-    for (const auto& child : within.children()) {
-        if (child->name == "mouth") found.push_back(child);
-        if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) collectMouths(*inner, found);
-    }
-}
-
-std::vector<Ref<DisplayObject>> mouthsOf(const ActivityView& view) {
-    std::vector<Ref<DisplayObject>> found;
-    collectMouths(*view.activityView, found);
-    return found;
-}
 
 TEST_F(EventMouthTest, ComesAtTheFirstReportAndIsPutBackNotAddedAtTheNext) {
     // A scene without a mouth of its own.

@@ -6,6 +6,7 @@
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 
 namespace kz {
 namespace {
@@ -82,15 +83,7 @@ TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
     startGame(launch(), "space", "exp", 2);
     const PlayResult played = play(*app, Skill::perfect, 20s);
     ASSERT_GE(played.good, 3);
-    int mouths = 0;
-    std::function<void(const Sprite&)> count = [&](const Sprite& within) {
-        for (const auto& child : within.children()) {
-            if (child->name == "mouth") ++mouths;
-            if (const auto* inner = dynamic_cast<const Sprite*>(child.get())) count(*inner);
-        }
-    };
-    count(*runningGame()->aview->activityView);
-    EXPECT_EQ(mouths, 1);
+    EXPECT_EQ(mouthsOf(*runningGame()->aview).size(), 1U);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "app/activities/travel/comp/TravelCompController.h"
+
+#include <algorithm>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds fadeIn = 300ms;
+constexpr Seconds firstTarget = 500ms;
+constexpr Seconds nextSet = 500ms;
+constexpr Seconds nextTarget = 500ms;
+// After the new set, which comes at 0.5 s.
+constexpr Seconds firstTargetOfNextSet = 800ms;
+// Two countries are so small on their map that their shapes are carried a little larger, by this many design units.
+constexpr double smallCountryWidening = 35;
+constexpr double dragVolume = 0.5;
+
+bool isSmall(const std::string& key) {
+    return key == "ireland" || key == "south_africa";
+}
+
+}  // namespace
+
+const std::vector<std::string> TravelCompModel::europeanCountryList = {
+    "france", "italy", "germany", "spain", "ireland", "the_united_kingdom", "sweden"};
+const std::vector<std::string> TravelCompModel::nonEuropeanCountryList = {
+    "the_united_states", "canada", "argentina", "brazil", "south_africa", "india", "china", "japan", "russia",
+    "australia"};
+
+void TravelCompModel::init() {
+    isEuropeMode = Random::fraction() < 0.5;
+    itemList = isEuropeMode ? europeanCountryList : nonEuropeanCountryList;
+    itemsLeft = itemList;
+}
+
+void TravelCompModel::createCountrySet() {
+    if (itemsLeft.empty()) {
+        isEuropeMode = !isEuropeMode;
+        itemList = isEuropeMode ? europeanCountryList : nonEuropeanCountryList;
+        itemsLeft = itemList;
+    }
+    std::vector<std::string> set;
+    while (std::ssize(set) < setSize && !itemsLeft.empty()) set.push_back(Random::take(itemsLeft));
+    itemsLeft.clear();
+    currentCountrySet = set;
+    newCountrySet.dispatch(set, isEuropeMode);
+}
+
+void TravelCompModel::getNewItem() {
+    if (currentCountrySet.empty()) return;
+    announce(Random::take(currentCountrySet));
+}
+
+TravelCompView::TravelCompView()
+    : DropView(Aim::thing, Pick::first),
+      worldMap(ui->child("worldMap")),
+      itemContainer(ui->child("itemContainer")),
+      presenter(ui->child("char")),
+      // Judy's face is free for the mouth whenever she rests: at the start and after each reaction.
+      mouth(*this, presenter, {.at = {1100, 588}, .scale = 0.65, .type = MouthType::white}),
+      movingCountry(getClip("country_color")) {
+    worldMap.visible = false;
+    movingCountry->visible = false;
+    presenter.setTouchEnabled(false);
+    presenter.gotoAndPlay("idle");
+    startSounds(0.5, {"drag", "drop", "happy", "unhappy"});
+}
+
+MovieClip& TravelCompView::mapCountry(const std::string& key) const {
+    return worldMap.child(key);
+}
+
+const std::string& TravelCompView::countryOf(const DisplayObject& zone) {
+    return zone.parent()->name;
+}
+
+void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet, bool isEuropeanMode) {
+    currentSet = countrySet;
+    worldMap.visible = true;
+    for (const auto& key : ActivityContent::getThemeVocabularyList("travel")) mapCountry(key).visible = false;
+    worldMap.child("map").gotoAndStop(isEuropeanMode ? "europe" : "world");
+    withdrawAll();
+    itemContainer.removeChildren();
+    zones.clear();
+    for (std::size_t i = 0; i < countrySet.size(); ++i) {
+        const std::string& key = countrySet[i];
+        const auto vignette = getClip("vignette");
+        vignette->name = key;
+        vignette->child("country").gotoAndStop(key);
+        vignette->x = static_cast<double>(i % 2) * vignette->width();
+        vignette->y = static_cast<double>(i / 2) * vignette->height();
+        itemContainer.addChild(vignette);
+        offer(vignette);
+        MovieClip& country = mapCountry(key);
+        country.gotoAndStop("red");
+        country.setOpacity(0);
+        tween(country, fadeIn).alpha(1);
+    }
+    // A shape over two red countries is judged against the first of them in the word list.
+    for (const auto& key : ActivityContent::getThemeVocabularyList("travel")) {
+        if (std::ranges::find(currentSet, key) != currentSet.end())
+            zones.emplace_back(&mapCountry(key).child("hitZone"));
+    }
+}
+
+bool TravelCompView::fits(const DisplayObject& vignette, const DisplayObject& zone) const {
+    const bool ownCountry = vignette.name == countryOf(zone);
+    return level == 1 ? ownCountry : ownCountry && vignette.name == target();
+}
+
+Ref<DisplayObject> TravelCompView::standIn(DisplayObject& vignette) {
+    movingCountry->gotoAndStop(vignette.name);
+    if (isSmall(vignette.name)) {
+        MovieClip& art = movingCountry->child("art");
+        art.setScale(1);
+        art.setScale((art.width() + smallCountryWidening) / art.width());
+    }
+    movingCountry->setPosition({0, 0});
+    movingCountry->visible = true;
+    return movingCountry;
+}
+
+Ref<DisplayObject> TravelCompView::reach(DisplayObject& carried) const {
+    return &dynamic_cast<MovieClip&>(carried).child("hitZone");
+}
+
+void TravelCompView::showPressed(DisplayObject& vignette, bool shown) {
+    dynamic_cast<MovieClip&>(vignette).child("country").visible = shown;
+}
+
+void TravelCompView::pickedUp(DisplayObject& vignette) {
+    itemContainer.addChild(vignette);
+    SoundManager::play("drag", dragVolume);
+    if (level > 1) return;
+    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, vignette.name));
+    sayWord(vignette.name);
+}
+
+void TravelCompView::letGo() {
+    SoundManager::play("drop", dragVolume);
+    movingCountry->visible = false;
+}
+
+void TravelCompView::hoverChanged(DisplayObject& zone, bool hovered) {
+    mapCountry(countryOf(zone)).gotoAndStop(hovered ? "border" : "red");
+}
+
+void TravelCompView::droppedRight(DisplayObject& vignette, DisplayObject& zone) {
+    const std::string key = vignette.name;
+    MovieClip& country = mapCountry(key);
+    withdraw(vignette);
+    vignette.removeFromParent();
+    country.gotoAndStop("colour");
+    country.child("flag").gotoAndStop(key);
+    std::erase(zones, Ref<DisplayObject>(zone));
+    std::erase(currentSet, key);
+    if (currentSet.empty()) {
+        after(nextSet, [this] { allCountriesValidated.dispatch(); });
+        if (level > 1) after(firstTargetOfNextSet, [this] { countryValidated.dispatch(); });
+    } else if (level > 1) {
+        after(nextTarget, [this] { countryValidated.dispatch(); });
+    }
+    onGoodAnswer(country);
+    react("goodAnswer", "happy");
+}
+
+void TravelCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+    onWrongAnswer(droppedAt());
+    react("wrongAnswer", "unhappy");
+}
+
+void TravelCompView::react(const char* label, const char* sound) {
+    presenter.gotoAndPlay(label);
+    SoundManager::play(sound);
+    // Until she rests again.
+    hideMouth();
+}
+
+void TravelCompController::startDisplayingItems() {
+    view->allCountriesValidated.add(model.get(), &TravelCompModel::createCountrySet);
+    view->countryValidated.add(model.get(), &TravelCompModel::getNewItem);
+    model->newCountrySet.add(view.get(), &TravelCompView::onNewCountrySet);
+    model->newItem.add(view.get(), &TravelCompView::updateNewItem);
+    model->createCountrySet();
+    if (model->level > 1) after(firstTarget, [this] { model->getNewItem(); });
+}
+
+}  // namespace kz

@@ -1,0 +1,47 @@
+#include "app/activities/travel/exp/TravelExpView.h"
+
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+
+TravelExpView::TravelExpView()
+    : character(ui->child("char")),
+      globe(ui->child("globe")),
+      // Judy's face is free for the mouth whenever she rests: at the start and after each of her animations.
+      mouth(*this, character, {.at = {430, 412}, .type = MouthType::white}) {
+    character.setTouchEnabled(false);
+    character.gotoAndPlay("idle");
+    startSounds(0.5, {"globe", "happy", "unhappy"});
+}
+
+void TravelExpView::present(const std::string& key) {
+    disposeKivoBubble();
+    turning.cancelAll();
+    character.gotoAndPlay("globe_tourne");
+    SoundManager::play("globe");
+    hideMouth();
+    // Her hand sets the globe turning, and it stops on the country.
+    character.on("startRotation").addOnce(&turning, [this, key] {
+        globe.gotoAndPlay("globe_tourne");
+        globe.on("rotationComplete").addOnce(&turning, [this, key] { globe.gotoAndStop(key + "_color"); });
+    });
+    activateSoundTool();
+}
+
+void TravelExpView::celebrate() {
+    react("goodAnswer", "happy");
+}
+
+// The hint bubble stays open until the next country closes it.
+void TravelExpView::skip() {
+    react("wrongAnswer", "unhappy");
+}
+
+void TravelExpView::react(const char* label, const char* sound) {
+    character.gotoAndPlay(label);
+    SoundManager::play(sound);
+    hideMouth();
+    inactivateSoundTool();
+}
+
+}  // namespace kz

@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/travel/comp/TravelCompController.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/Mouths.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+class TravelCompModelTest : public RuntimeTest {
+protected:
+    void start(int level) {
+        AccountManager::currentThemeSelected = "travel";
+        AccountManager::currentActivityLevel = level;
+        model = make<TravelCompModel>();
+        model->newCountrySet.add(
+            this, [this](const std::vector<std::string>& set, bool europe) { sets.emplace_back(set, europe); });
+        model->newItem.add(this, [this](const std::string& key) { targets.push_back(key); });
+        model->init();
+    }
+
+    Ref<TravelCompModel> model;
+    std::vector<std::pair<std::vector<std::string>, bool>> sets;
+    std::vector<std::string> targets;
+};
+
+// The maps take turns from the first set on; a set is five different countries of its own map, and which of a map's
+// countries are left out changes from one of its sets to the next.
+TEST_F(TravelCompModelTest, SetsTakeTurnsBetweenTheMapsAndNeverMixThem) {
+    start(1);
+    std::set<std::set<std::string>> europeanSets;
+    for (int set = 0; set < 40; ++set) model->createCountrySet();
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const auto& [countries, europe] = sets[set];
+        if (set > 0) {
+            EXPECT_NE(europe, sets[set - 1].second) << set;
+        }
+        const auto& list = europe ? TravelCompModel::europeanCountryList : TravelCompModel::nonEuropeanCountryList;
+        const std::set<std::string> distinct(countries.begin(), countries.end());
+        EXPECT_EQ(distinct.size(), 5U);
+        for (const auto& key : countries) EXPECT_THAT(list, testing::Contains(key)) << set;
+        if (europe) europeanSets.insert(distinct);
+    }
+    EXPECT_GT(europeanSets.size(), 1U);
+}
+
+// From level 2 each country of the set on show is named once, and no country of an earlier set.
+TEST_F(TravelCompModelTest, EachCountryOfTheSetOnShowIsNamedOnce) {
+    start(2);
+    for (int set = 0; set < 2; ++set) {
+        targets.clear();
+        model->createCountrySet();
+        for (int named = 0; named < 6; ++named) model->getNewItem();
+        EXPECT_THAT(targets, UnorderedElementsAreArray(sets.back().first));
+    }
+}
+
+class TravelGamesTest : public AppTest {
+protected:
+    TravelCompView& startComp(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "travel", "comp", level);
+        auto& view = dynamic_cast<TravelCompView&>(*runningGame()->aview);
+        view.goodAnswer.add(&counting, [this] { ++good; });
+        view.wrongAnswer.add(&counting, [this] { ++wrong; });
+        EXPECT_TRUE(app->waitUntil([&] { return view.currentSet.size() == 5; }));
+        app->wait(500ms);
+        return view;
+    }
+
+    static MovieClip& vignette(const TravelCompView& view, const std::string& key) {
+        return view.ui->child("itemContainer." + key);
+    }
+    static MovieClip& country(const TravelCompView& view, const std::string& key) {
+        return view.ui->child("worldMap." + key);
+    }
+    void dropOn(const TravelCompView& view, const std::string& key, const std::string& on) {
+        ASSERT_TRUE(app->grab(Ref<DisplayObject>(vignette(view, key))));
+        app->glideTo(country(view, on).child("hitZone").stageBounds().center(), 300ms);
+        app->release();
+        app->wait(700ms);
+    }
+
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+};
+
+// What the shape was over belongs to its own drag: a postcard tapped after a wrong drop is no answer, neither wrong
+// for the postcard dropped before nor right for the country that the last shape was over.
+TEST_F(TravelGamesTest, ATapIsJudgedAgainstNoCountryOfAnEarlierDrag) {
+    TravelCompView& view = startComp(1);
+    const std::string first = view.currentSet[0];
+    const std::string second = view.currentSet[1];
+    dropOn(view, first, second);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(country(view, second).currentLabel(), "red");
+    for (const auto& key : {second, first}) {
+        ASSERT_TRUE(app->touch(Ref<DisplayObject>(vignette(view, key))));
+        app->wait(700ms);
+    }
+    EXPECT_EQ(good, 0);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_TRUE(vignette(view, second).child("country").visible);
+}
+
+// A shape let go over a country already coloured, or over none, goes back to its postcard with no answer.
+TEST_F(TravelGamesTest, AShapeOverNoRedCountryGoesBack) {
+    TravelCompView& view = startComp(1);
+    const std::string placed = view.currentSet[0];
+    const std::string other = view.currentSet[1];
+    const Ref<DisplayObject> postcard = vignette(view, placed);
+    dropOn(view, placed, placed);
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(country(view, placed).currentLabel(), "colour");
+    EXPECT_EQ(country(view, placed).child("flag").currentLabel(), placed);
+    EXPECT_FALSE(postcard->parent());
+    dropOn(view, other, placed);
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(vignette(view, other).child("country").visible);
+    EXPECT_EQ(country(view, other).currentLabel(), "red");
+}
+
+// From level 2 only the country named counts: another country's shape on its own country is wrong, and stays.
+TEST_F(TravelGamesTest, FromLevelTwoOnlyTheCountryNamedCounts) {
+    TravelCompView& view = startComp(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const std::string named = view.target();
+    const std::string other = view.currentSet[0] == named ? view.currentSet[1] : view.currentSet[0];
+    dropOn(view, other, other);
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(country(view, other).currentLabel(), "red");
+    EXPECT_TRUE(vignette(view, other).visible);
+    dropOn(view, named, named);
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(country(view, named).currentLabel(), "colour");
+}
+
+class TravelEachGameTest : public AppTest, public testing::WithParamInterface<std::string> {
+protected:
+    void start() { startGame(launch({.machine = {.edition = "english"}}), "travel", GetParam(), 1); }
+};
+
+// The art that play waits for: Judy rests, with her face free, after each of her animations, and in the speaking game
+// her hand sets the globe turning, which says when it stops. Every country has its frames in every clip.
+TEST_P(TravelEachGameTest, TheArtSendsWhatPlayWaitsFor) {
+    start();
+    const bool speaking = GetParam() == "exp";
+    const auto decor = ActivityView::getClip("decor");
+    stage().addChild(decor);
+    MovieClip& judy = decor->child("char");
+    std::vector<std::string> heard;
+    Owner listening;
+    for (const char* event : {"complete", "startRotation"}) {
+        judy.on(event).add(&listening, [&heard, event] { heard.emplace_back(event); });
+    }
+    std::vector<const char*> labels = {"goodAnswer", "wrongAnswer"};
+    if (speaking) labels.push_back("globe_tourne");
+    for (const char* label : labels) {
+        heard.clear();
+        judy.gotoAndPlay(label);
+        EXPECT_TRUE(app->waitUntil([&] { return !heard.empty() && heard.back() == "complete"; }, 1500ms)) << label;
+        EXPECT_EQ(std::ranges::count(heard, "startRotation"), std::string(label) == "globe_tourne" ? 1 : 0) << label;
+    }
+    const auto& keys = ActivityContent::getThemeVocabularyList("travel");
+    if (speaking) {
+        MovieClip& globe = decor->child("globe");
+        bool stopped = false;
+        globe.on("rotationComplete").add(&listening, [&] { stopped = true; });
+        globe.gotoAndPlay("globe_tourne");
+        EXPECT_TRUE(app->waitUntil([&] { return stopped; }, 1500ms));
+        for (const auto& key : keys) EXPECT_TRUE(globe.hasLabel(key + "_color")) << key;
+    } else {
+        for (const auto& key : keys) {
+            MovieClip& country = decor->child("worldMap." + key);
+            for (const char* label : {"red", "border", "colour"}) EXPECT_TRUE(country.hasLabel(label)) << key;
+            country.gotoAndStop("colour");
+            EXPECT_TRUE(country.child("flag").hasLabel(key)) << key;
+            EXPECT_TRUE(ActivityView::getClip("country_color")->hasLabel(key)) << key;
+            EXPECT_TRUE(ActivityView::getClip("vignette")->child("country").hasLabel(key)) << key;
+        }
+    }
+    decor->removeFromParent();
+}
+
+// Each time Judy comes back to rest, the one mouth is put back on her face.
+TEST_P(TravelEachGameTest, OneMouthHoweverOftenJudyRests) {
+    start();
+    const PlayResult played = play(*app, Skill::perfect, 20s);
+    ASSERT_GE(played.good, 3);
+    play(*app, Skill::idle, 10s);
+    EXPECT_EQ(mouthsOf(*runningGame()->aview).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, TravelEachGameTest, testing::Values("comp", "exp"));
+
+}  // namespace
+}  // namespace kz

@@ -7,6 +7,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
+#include "app/activities/family/comp/FamilyCompController.h"
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 #include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"family", build<FamilyCompController>},
 };
 
 }  // namespace

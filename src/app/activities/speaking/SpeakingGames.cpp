@@ -6,6 +6,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/family/exp/FamilyExpView.h"
 #include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
@@ -71,6 +72,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"family", buildFamilyExp, {.good = 1300ms, .skip = 1500ms}},
 };
 
 }  // namespace

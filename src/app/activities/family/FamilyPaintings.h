@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kz {
+
+// The family paintings that both games show, and who is in each, in the order the games list them.
+using FamilyPaintings = std::vector<std::pair<std::string, std::vector<std::string>>>;
+const FamilyPaintings& familyPaintings();
+
+}  // namespace kz

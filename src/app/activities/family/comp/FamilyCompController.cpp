@@ -107,6 +107,7 @@ void FamilyCompView::hang(const std::string& name) {
 
 void FamilyCompView::hangToRub(const std::string& name) {
     currentPainting = getClip(name);
+    currentPainting->name = name;
     currentPainting->setOpacity(0);
     tween(currentPainting, newPaintingFades).alpha(1);
     for (const auto& member : members(*currentPainting)) {

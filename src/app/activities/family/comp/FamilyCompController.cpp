@@ -170,7 +170,9 @@ void FamilyCompView::hoverChanged(DisplayObject& hole, bool hovered) {
 }
 
 void FamilyCompView::droppedRight(DisplayObject& piece, DisplayObject& hole) {
-    onGoodAnswer(hole);
+    // The photos stand close together, face beside face: the star goes at the foot of this one.
+    const Rect box = hole.stageBounds();
+    onGoodAnswer(Rect{box.x, box.bottom(), box.width, 0});
     dynamic_cast<MovieClip&>(hole).gotoAndStop(photoInPlace);
     std::erase(zones, &hole);
     sayWord(hole.name);

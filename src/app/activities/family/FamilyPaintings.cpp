@@ -1,5 +1,8 @@
 #include "app/activities/family/FamilyPaintings.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace kz {
 
 const FamilyPaintings& familyPaintings() {
@@ -17,6 +20,19 @@ const FamilyPaintings& familyPaintings() {
         {"painting6b", {"aunt", "cousin", "uncle"}},
     };
     return paintings;
+}
+
+std::vector<std::string> familyPaintingNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, members] : familyPaintings()) names.push_back(name);
+    return names;
+}
+
+const std::vector<std::string>& membersOf(const std::string& painting) {
+    const auto& paintings = familyPaintings();
+    const auto found = std::ranges::find(paintings, painting, &FamilyPaintings::value_type::first);
+    if (found == paintings.end()) throw std::out_of_range("No family painting " + painting);
+    return found->second;
 }
 
 }  // namespace kz

@@ -10,4 +10,8 @@ namespace kz {
 using FamilyPaintings = std::vector<std::pair<std::string, std::vector<std::string>>>;
 const FamilyPaintings& familyPaintings();
 
+std::vector<std::string> familyPaintingNames();
+// Throws for a painting that does not exist.
+const std::vector<std::string>& membersOf(const std::string& painting);
+
 }  // namespace kz

@@ -31,10 +31,6 @@ protected:
     std::vector<std::string> named;
 };
 
-const std::vector<std::string>& membersOf(const std::string& painting) {
-    return std::ranges::find(familyPaintings(), painting, &FamilyPaintings::value_type::first)->second;
-}
-
 // Every painting is hung once before any comes again; each member of a painting is named once, the first half a
 // second after the painting is hung, and asking for one more member hangs the next painting.
 TEST_F(FamilyCompModelTest, EachPaintingOnceAndEachOfItsMembersOnce) {

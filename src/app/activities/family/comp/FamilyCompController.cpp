@@ -28,19 +28,6 @@ constexpr int piecesOnShelf = 4;
 constexpr Point firstPiece{400, 538};
 constexpr double pieceGap = 172;
 
-std::vector<std::string> paintingNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, members] : familyPaintings()) names.push_back(name);
-    return names;
-}
-
-const std::vector<std::string>& membersOf(const std::string& painting) {
-    const auto& paintings = familyPaintings();
-    const auto found = std::ranges::find(paintings, painting, &FamilyPaintings::value_type::first);
-    if (found == paintings.end()) throw std::out_of_range("No family painting " + painting);
-    return found->second;
-}
-
 int pieceCount() {
     int count = 0;
     for (const auto& [name, members] : familyPaintings()) count += static_cast<int>(members.size());
@@ -49,7 +36,7 @@ int pieceCount() {
 
 }  // namespace
 
-FamilyCompModel::FamilyCompModel() : paintingsLeft(paintingNames()) {}
+FamilyCompModel::FamilyCompModel() : paintingsLeft(familyPaintingNames()) {}
 
 void FamilyCompModel::getNewPainting() {
     const std::string painting = paintingsLeft.draw();

@@ -27,19 +27,6 @@ constexpr int drawnLayer = 0;
 constexpr int colouredLayer = 1;
 constexpr int splashFrame = 2;
 
-std::vector<std::string> paintingNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, members] : familyPaintings()) names.push_back(name);
-    return names;
-}
-
-const std::vector<std::string>& membersOf(const std::string& painting) {
-    const auto& paintings = familyPaintings();
-    const auto found = std::ranges::find(paintings, painting, &FamilyPaintings::value_type::first);
-    if (found == paintings.end()) throw std::out_of_range("No family painting " + painting);
-    return found->second;
-}
-
 }  // namespace
 
 FamilyPainting::FamilyPainting(const std::string& name, const std::string& uncoloured)
@@ -54,7 +41,7 @@ FamilyPainting::FamilyPainting(const std::string& name, const std::string& uncol
     }
 }
 
-FamilyExpModel::FamilyExpModel() : paintingsLeft(paintingNames()) {}
+FamilyExpModel::FamilyExpModel() : paintingsLeft(familyPaintingNames()) {}
 
 std::string FamilyExpModel::drawItem() {
     const std::string name = paintingsLeft.draw();

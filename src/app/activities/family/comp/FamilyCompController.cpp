@@ -1,7 +1,6 @@
 #include "app/activities/family/comp/FamilyCompController.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/activities/family/FamilyPaintings.h"
 #include "app/sound/SoundManager.h"

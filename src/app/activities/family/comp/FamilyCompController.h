@@ -18,8 +18,6 @@ public:
     // When the painting has nobody left to name, the next painting comes instead.
     void getNewItem();
 
-    [[nodiscard]] const std::vector<std::string>& membersLeft() const { return itemsLeft; }
-
     Signal<std::string> newPainting;
 
 private:

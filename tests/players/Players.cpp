@@ -26,11 +26,22 @@ namespace {
 // Makes one move, right or wrong, if the game is of this player's mechanic.
 using Player = bool (*)(Driver&, ActivityView&, bool right);
 
+// Whether a game of that mechanic plays by it now: a game that drags at one level and scribbles at another offers
+// nothing to drag to where it scribbles.
+template <class View>
+bool playsBy(const View&) {
+    return true;
+}
+bool playsBy(const DropView& view) {
+    return !view.zones.empty() || !dynamic_cast<const ScribbleGame*>(&view);
+}
+
 template <class View, void (*move)(Driver&, View&, bool)>
 bool player(Driver& driver, ActivityView& view, bool right) {
     auto* known = dynamic_cast<View*>(&view);
-    if (known) move(driver, *known, right);
-    return known != nullptr;
+    if (!known || !playsBy(*known)) return false;
+    move(driver, *known, right);
+    return true;
 }
 
 constexpr Player players[] = {

@@ -9,6 +9,7 @@
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/costumes/comp/CostumesCompController.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
+#include "app/activities/family/comp/FamilyCompController.h"
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 #include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
@@ -75,6 +76,7 @@ constexpr Game listeningGames[] = {
     {"supermarket", build<SupermarketCompController>},
     {"adjectives", build<AdjectivesCompController>},
     {"travel", build<TravelCompController>},
+    {"family", build<FamilyCompController>},
 };
 
 }  // namespace

@@ -253,6 +253,26 @@ void expectCountryOnTheGlobe(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(globe.isPlaying());
 }
 
+// On the easel, everyone in the painting is coloured in but the person asked for, who is only drawn.
+void expectUncoloured(const MovieClip& decor, const std::string& key) {
+    const auto& container = decor.get<Sprite>("paintingContainer");
+    ASSERT_EQ(container.numChildren(), 1);
+    const auto& painting = dynamic_cast<const MovieClip&>(container.childAt(0));
+    EXPECT_EQ(painting.x, ResolutionTools::posX(430));
+    int uncoloured = 0;
+    for (const auto& child : painting.children()) {
+        const auto* person = dynamic_cast<const Sprite*>(child.get());
+        if (!person || child->name.find("instance") != std::string::npos || child->name == "splash") continue;
+        const bool drawnOnly = person->childAt(1).alpha == 0;
+        EXPECT_EQ(drawnOnly, person->childAt(0).isShown()) << child->name;
+        if (drawnOnly) {
+            ++uncoloured;
+            EXPECT_EQ(child->name, key);
+        }
+    }
+    EXPECT_EQ(uncoloured, 1);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -279,6 +299,7 @@ const SceneCase sceneCases[] = {
     {"supermarket", expectThingOnStand, "english"},
     {"adjectives", expectFish},
     {"travel", expectCountryOnTheGlobe, "english"},
+    {"family", expectUncoloured, "english"},
 };
 // clang-format on
 

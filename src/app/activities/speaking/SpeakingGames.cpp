@@ -8,6 +8,7 @@
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/family/exp/FamilyExpView.h"
 #include "app/activities/farmAnimals/exp/FarmAnimalsExpView.h"
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
@@ -79,6 +80,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"costumes", build<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
     {"travel", build<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
+    {"family", buildFamilyExp, {.good = 1300ms, .skip = 1500ms}},
 };
 
 }  // namespace

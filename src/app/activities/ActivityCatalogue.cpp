@@ -12,6 +12,7 @@
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
+#include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
@@ -67,6 +68,7 @@ constexpr Game listeningGames[] = {
     {"transportations", build<TransportationsCompController>},
     {"nature", build<NatureCompController>},
     {"seaAnimals", build<SeaAnimalsCompController>},
+    {"meals", build<MealsCompController>},
 };
 
 }  // namespace

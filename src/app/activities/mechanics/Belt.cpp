@@ -23,4 +23,12 @@ void Belt::step(Seconds time, std::function<void()> done) {
     });
 }
 
+void Belt::advance(double distance, Seconds time, std::function<void()> done) {
+    game.tween(upperRun, time).x(upperRun.x + distance).then([this, done = std::move(done)] {
+        const int repeat = ResolutionTools::posX(stepLength);
+        while (upperRun.x > repeat) upperRun.x -= repeat;
+        if (done) done();
+    });
+}
+
 }  // namespace kz

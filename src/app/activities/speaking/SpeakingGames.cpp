@@ -11,6 +11,7 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/exp/NatureExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
@@ -71,6 +72,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"nature", build<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", build<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"wildAnimals", build<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"meals", build<MealsExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

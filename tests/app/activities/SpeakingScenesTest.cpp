@@ -219,6 +219,14 @@ void expectAnimalAhead(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(animal.stageBounds().center().x, decor.child("truck").stageBounds().right() + 200, 200);
 }
 
+// The clients think of the dish asked for, alone in their bubble.
+void expectWishedDish(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+    const Sprite& wish = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(wish.numChildren(), 1);
+    EXPECT_EQ(wish.childAt(0).name, key);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -241,6 +249,7 @@ const SceneCase sceneCases[] = {
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
+    {"meals", expectWishedDish},
 };
 // clang-format on
 

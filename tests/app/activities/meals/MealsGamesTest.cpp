@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/comp/MealsCompDish.h"
 #include "app/activities/meals/exp/MealsExpView.h"
@@ -14,9 +17,7 @@ namespace kz {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Pair;
 
 class MealsCompModelTest : public RuntimeTest {
 protected:
@@ -110,7 +111,6 @@ TEST_F(MealsGamesTest, DishesStopWhileTheAppIsAwayAndAFallingOneLeavesOnceOnItsR
     reports.clear();
     app->setActive(true);
     app->wait(1s);
-    EXPECT_THAT(reports, Contains(Pair(key, false)));
     EXPECT_EQ(std::ranges::count(reports, std::pair(key, false)), 1);
     EXPECT_FALSE(fallen->isOnStage());
     EXPECT_FALSE(view.dishes.has(fallen));

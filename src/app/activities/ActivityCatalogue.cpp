@@ -15,6 +15,7 @@
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
+#include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
@@ -77,6 +78,7 @@ constexpr Game listeningGames[] = {
     {"adjectives", build<AdjectivesCompController>},
     {"travel", build<TravelCompController>},
     {"family", build<FamilyCompController>},
+    {"meals", build<MealsCompController>},
 };
 
 }  // namespace

@@ -273,6 +273,14 @@ void expectUncoloured(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(uncoloured, 1);
 }
 
+// The clients think of the dish asked for, alone in their bubble.
+void expectWishedDish(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+    const Sprite& wish = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(wish.numChildren(), 1);
+    EXPECT_EQ(wish.childAt(0).name, key);
+}
+
 // clang-format off
 const SceneCase sceneCases[] = {
     {"numbers020", expectNumber},
@@ -300,6 +308,7 @@ const SceneCase sceneCases[] = {
     {"adjectives", expectFish},
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
+    {"meals", expectWishedDish},
 };
 // clang-format on
 

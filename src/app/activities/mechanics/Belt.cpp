@@ -33,4 +33,12 @@ void Belt::stepBy(int distance, Seconds time, std::function<void()> done, Ease e
     });
 }
 
+void Belt::advance(double distance, Seconds time, std::function<void()> done) {
+    game.tween(upperRun, time).x(upperRun.x + distance).then([this, done = std::move(done)] {
+        const int repeat = ResolutionTools::posX(stepLength);
+        while (upperRun.x > repeat) upperRun.x -= repeat;
+        if (done) done();
+    });
+}
+
 }  // namespace kz

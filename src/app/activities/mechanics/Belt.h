@@ -12,6 +12,9 @@ public:
     // The treadmill is the moving layer itself, or holds an upper run and a lower one, which goes the other way.
     // Steps end with `game`.
     Belt(Owner& game, MovieClip& treadmill);
+    // Moves the belt on by `distance` (in its parent's units) from where it stands, and leaves it there: once it is
+    // past one repeat of its picture, it is set back by one, which does not show.
+    void advance(double distance, Seconds time, std::function<void()> done = {});
 
     void step(Seconds time, std::function<void()> done = {});
     // A step by `distance` design units, for a belt whose picture repeats at that distance; things that ride on it

@@ -7,7 +7,9 @@ namespace kz {
 void WishBubble::show(const std::string& key, Seconds delay) {
     MovieClip& holder = bubble.child("illuContainer");
     holder.removeChildren();
-    holder.addChild(fittedWordPicture(key, box));
+    const auto picture = fittedWordPicture(key, box);
+    picture->name = key;
+    holder.addChild(picture);
     owner.tween(bubble, 500ms).delay(delay).alpha(1);
 }
 

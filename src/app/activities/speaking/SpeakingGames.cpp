@@ -14,6 +14,7 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/exp/NatureExpView.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
@@ -81,6 +82,7 @@ const std::vector<SpeakingGame> speakingGames = {
     {"supermarket", build<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
     {"travel", build<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"family", buildFamilyExp, {.good = 1300ms, .skip = 1500ms}},
+    {"meals", build<MealsExpView>, {.good = 1s, .skip = 1500ms}},
 };
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DrawPool.h"
+#include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/Stream.h"
+#include "app/activities/mechanics/WishBubble.h"
+
+namespace kz {
+
+// A dish every 1.3 s from the countdown on. A target is drawn once four dishes ride; the controller asks for the next
+// one after each good answer, at every level.
+inline constexpr StreamRules mealsStream{
+    .firstLevelInterval = 1300ms,
+    .interval = 1300ms,
+    .firstAfter = 0s,
+    .targetAmong = 4,
+    .retry = 2s,
+    .nextTargetFrom = 4,
+};
+
+// Sends the dishes: each pass through the menu brings every dish once, and one drawn while it is already riding is
+// passed over for that pass.
+class MealsCompModel : public StreamModel {
+public:
+    MealsCompModel();
+
+private:
+    std::string drawThing() override;
+
+    DrawPool<> itemsLeft;
+    std::size_t menuSize;
+};
+
+// Dishes ride three belts down the kitchen. The child drags the one wanted onto the boy: at level 1 the one in his
+// bubble, from level 2 the one named. A dish let go anywhere else goes on riding.
+class MealsCompView : public DropView {
+public:
+    MealsCompView();
+
+    void addItemToTreadmill(const std::string& key);
+    // At level 1 the wanted dish shows in the bubble; from level 2 it is said.
+    void updateNewItem(const std::string& key) override;
+    [[nodiscard]] bool fits(const DisplayObject& dish, const DisplayObject& character) const override;
+
+    void pause() override;
+    void resume() override;
+
+    // The dishes on the belts; each leaves once, given to the boy or fallen off the last belt.
+    StreamStage dishes;
+
+private:
+    Ref<DisplayObject> standIn(DisplayObject& dish) override;
+    void pickedUp(DisplayObject& dish) override;
+    void hoverChanged(DisplayObject& character, bool hovered) override;
+    void droppedRight(DisplayObject& dish, DisplayObject& character) override;
+    void droppedWrong(DisplayObject& dish, DisplayObject& character) override;
+    void finish() override;
+    void dishLeft(DisplayObject& dish, bool validated);
+
+    MovieClip& character;
+    WishBubble bubble;
+    const Ref<Sprite> millSprite;
+    std::string lastSpoken;
+};
+
+class MealsCompController : public GameController<MealsCompView, MealsCompModel> {
+public:
+    MealsCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/activities/meals/comp/MealsCompController.h"
+#include "app/activities/meals/comp/MealsCompDish.h"
+#include "app/activities/meals/exp/MealsExpView.h"
+#include "app/model/account/AccountManager.h"
+#include "app/model/dataschemes/AccountData.h"
+#include "app/utils/ResolutionTools.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class MealsCompModelTest : public RuntimeTest {
+protected:
+    void start(int level) {
+        AccountManager::currentThemeSelected = "meals";
+        AccountManager::currentActivityLevel = level;
+        model = make<MealsCompModel>();
+        model->newThingToAdd.add(this, [this](const std::string& key) { sent.push_back(key); });
+        model->newItem.add(this, [this](const std::string& key) { targets.push_back(key); });
+        model->init();
+    }
+
+    Ref<MealsCompModel> model;
+    std::vector<std::string> sent, targets;
+};
+
+// A dish comes at once and then every 1.3 s. The target waits for four dishes, trying again every 2 s; a target that
+// falls off the last belt is the very next dish, and stays the target.
+TEST_F(MealsCompModelTest, TheTargetWaitsForFourDishesAndALostOneComesBackNext) {
+    start(2);
+    runFor(50ms);
+    EXPECT_EQ(sent.size(), 1U);
+    model->setNewItem();
+    runFor(2s);
+    EXPECT_THAT(targets, IsEmpty());
+    EXPECT_EQ(sent.size(), 2U);
+    runFor(2s);
+    ASSERT_EQ(sent.size(), 4U);
+    ASSERT_EQ(targets.size(), 1U);
+    EXPECT_THAT(sent, Contains(targets.front()));
+
+    const std::string target = targets.front();
+    model->removeThing(target, false);
+    runFor(1300ms);
+    EXPECT_EQ(sent.back(), target);
+    EXPECT_EQ(model->currentItem(), target);
+    EXPECT_EQ(targets.size(), 1U);
+}
+
+class MealsGamesTest : public AppTest {
+protected:
+    MealsCompView& startComp(int level, Os os = Os::android) {
+        startGame(launch({.machine = {.edition = "spanish", .os = os}}), "meals", "comp", level);
+        auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
+        view.dishes.left.add(&counting,
+                             [this](const std::string& key, bool validated) { reports.emplace_back(key, validated); });
+        return view;
+    }
+
+    static MealsCompDish* dishWhere(MealsCompView& view, const std::function<bool(const MealsCompDish&)>& wanted) {
+        for (const auto& thing : view.dishes.things) {
+            if (auto* dish = dynamic_cast<MealsCompDish*>(thing.get()); dish && wanted(*dish)) return dish;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] static int goodAnswers() {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    }
+
+    Owner counting;
+    std::vector<std::pair<std::string, bool>> reports;
+};
+
+// While the app is away a dish stops where it is, and on its return goes on from there. One that was falling off the
+// last belt falls on and leaves, reported once as not given.
+TEST_F(MealsGamesTest, DishesStopWhileTheAppIsAwayAndAFallingOneLeavesOnceOnItsReturn) {
+    MealsCompView& view = startComp(2, Os::ios);
+    MealsCompDish* riding = nullptr;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            return (riding = dishWhere(view, [](const auto& dish) { return dish.mill() == 1 && !dish.hopping(); }));
+        },
+        20s));
+    const Ref<DisplayObject> kept = *riding;
+    app->setActive(false);
+    const Point stopped = kept->position();
+    app->wait(3s);
+    EXPECT_EQ(kept->position(), stopped);
+    app->setActive(true);
+    app->wait(500ms);
+    EXPECT_NE(kept->position(), stopped);
+
+    MealsCompDish* falling = nullptr;
+    ASSERT_TRUE(app->waitUntil(
+        [&] { return (falling = dishWhere(view, [](const auto& dish) { return dish.mill() == 3; })); }, 20s));
+    const Ref<DisplayObject> fallen = *falling;
+    const std::string key = fallen->name;
+    app->setActive(false);
+    app->wait(2s);
+    reports.clear();
+    app->setActive(true);
+    app->wait(1s);
+    EXPECT_EQ(std::ranges::count(reports, std::pair(key, false)), 1);
+    EXPECT_FALSE(fallen->isOnStage());
+    EXPECT_FALSE(view.dishes.has(fallen));
+}
+
+// A dish can ride off the last belt while the child still holds its copy: it is reported gone then, and the good drop
+// of the copy still counts, without a second report. At the end of play every dish goes at once.
+TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts) {
+    MealsCompView& view = startComp(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const std::string target = view.target();
+    const Ref<DisplayObject> dish = *dishWhere(view, [&](const auto& found) { return found.name == target; });
+    ASSERT_TRUE(app->grab(dish));
+    ASSERT_TRUE(app->waitUntil([&] { return !reports.empty() && reports.back().first == target; }, 20s));
+    EXPECT_FALSE(reports.back().second);
+    const int before = goodAnswers();
+    app->glideTo(view.ui->child("character").stageBounds().center(), 300ms);
+    app->release();
+    app->wait(100ms);
+    EXPECT_EQ(goodAnswers(), before + 1);
+    EXPECT_EQ(std::ranges::count(reports, std::pair(target, true)), 0);
+
+    EXPECT_TRUE(play(*app, Skill::idle).finished);
+    EXPECT_THAT(view.dishes.things, IsEmpty());
+    EXPECT_EQ(view.ui->get<Sprite>("millSprite").numChildren(), 0);
+}
+
+// A good answer greys the speech button until the next dish is wanted; a skip leaves it as it is. The belt runs on by
+// each dish and its gap, and falls back by one repeat of its picture once past it.
+TEST_F(MealsGamesTest, TheSpeechButtonRestsAfterAGoodAnswerOnlyAndTheBeltRunsOn) {
+    startGame(launch({.machine = {.edition = "english"}}), "meals", "exp", 2);
+    auto& view = dynamic_cast<MealsExpView&>(*runningGame()->aview);
+    MovieClip& belt = view.ui->child("treadmill");
+    const Sprite& row = view.ui->get<Sprite>("treadmillSprite");
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    app->wait(1s);
+    EXPECT_TRUE(view.soundTool->takesTaps());
+
+    double travelled = 0;
+    // Seven dishes of the same width go past one repeat, within the 90 s.
+    for (const Skill skill :
+         {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::perfect, Skill::idle, Skill::perfect}) {
+        const std::string before = view.target();
+        const double rowBefore = row.x;
+        while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
+        app->wait(600ms);
+        EXPECT_EQ(view.soundTool->takesTaps(), skill == Skill::idle) << view.target();
+        const double step = row.x - rowBefore;
+        EXPECT_NEAR(step, row.childAt(row.numChildren() - 1).width() + ResolutionTools::posX(80), 1);
+        travelled += step;
+        EXPECT_NEAR(belt.x, std::fmod(travelled, ResolutionTools::posX(1363)), 1);
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+        app->wait(600ms);
+        EXPECT_TRUE(view.soundTool->takesTaps());
+    }
+    EXPECT_GT(travelled, ResolutionTools::posX(1363));
+}
+
+}  // namespace
+}  // namespace kz

@@ -21,6 +21,9 @@ PhraseModel::PhraseModel(std::string phrase, const Lexicon& lexicon, const Phone
     const PhoneGraph graph = PhoneGraph::of(line, lexicon, phones.silence());
     words = graph.words;
     expand(graph, phones);
+    // The phrases of a theme stay ready as long as the recogniser serves it: what they grew into is given back.
+    for (State& state : states) state.arcs.shrink_to_fit();
+    states.shrink_to_fit();
 }
 
 // A phone sounds different between different neighbours, so it gets its states once per pair of a link in and a link

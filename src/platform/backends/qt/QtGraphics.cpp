@@ -42,6 +42,9 @@ void QtGraphics::paint(const Scene& scene, Pixels& target) {
     QImage canvas = viewOf(target);
     const PaintList list = painter->flatten(scene);
     painter->paintFrame(canvas, Quality::exact, [&](QPainter& on) { painter->draw(on, list, canvas.rect()); });
+    // A picture of a scene is taken now and then, of a different scene each time: rasters kept for the next would hold
+    // megabytes for nothing.
+    painter->rasters().clear();
 }
 
 Pixels QtGraphics::decodeImage(BytesView data) {

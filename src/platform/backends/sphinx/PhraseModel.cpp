@@ -34,10 +34,18 @@ void PhraseModel::expand(const PhoneGraph& graph, const PhoneSet& phones) {
         linksOut[graph.links[link].from].push_back(link);
     }
 
+    // The arcs of each state while they are found. Each state has one to itself.
+    std::vector<std::vector<Arc>> arcsFrom;
+    const auto addState = [&](State state) {
+        const int index = static_cast<int>(states.size());
+        states.push_back(state);
+        arcsFrom.push_back({{index}});
+        return index;
+    };
     // Per link, the states that lead into it.
     std::vector<std::vector<int>> feeding(graph.links.size());
     const auto enter = [&](int link, int state) {
-        for (const int from : feeding[link]) states[from].arcs.push_back({state, graph.links[link].cost});
+        for (const int from : feeding[link]) arcsFrom[from].push_back({state, graph.links[link].cost});
     };
 
     for (int index = 0; index < nodeCount; ++index) {
@@ -61,7 +69,7 @@ void PhraseModel::expand(const PhoneGraph& graph, const PhoneSet& phones) {
                     for (const int place : stateChain) {
                         const int senone = senones[place];
                         const int state = addState({Kind::speech, senone, phones.plainSenone(senone), node.word});
-                        if (state > first->second) states[state - 1].arcs.push_back({state, nextStateCost});
+                        if (state > first->second) arcsFrom[state - 1].push_back({state, nextStateCost});
                     }
                     feeding[out].push_back(static_cast<int>(states.size()) - 1);
                 }
@@ -69,13 +77,20 @@ void PhraseModel::expand(const PhoneGraph& graph, const PhoneSet& phones) {
             }
         }
     }
+
+    std::size_t total = 0;
+    for (const auto& from : arcsFrom) total += from.size();
+    arcs.reserve(total);
+    states.shrink_to_fit();
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        states[state].firstArc = static_cast<int>(arcs.size());
+        arcs.insert(arcs.end(), arcsFrom[state].begin(), arcsFrom[state].end());
+    }
 }
 
-int PhraseModel::addState(State state) {
-    const int index = static_cast<int>(states.size());
-    state.arcs.push_back({index});
-    states.push_back(std::move(state));
-    return index;
+std::span<const PhraseModel::Arc> PhraseModel::arcsOf(int state) const {
+    const int end = state + 1 < std::ssize(states) ? states[state + 1].firstArc : static_cast<int>(arcs.size());
+    return std::span(arcs).subspan(states[state].firstArc, end - states[state].firstArc);
 }
 
 float PhraseModel::costOf(const State& state, int frame, const SenoneCosts& costs, const Background& background) {
@@ -102,7 +117,7 @@ std::optional<PhraseScore> PhraseModel::align(const SenoneCosts& costs, const Ba
         for (int index = frameStart; index < nextStart; ++index) {
             const Step step = steps[index];
             if (step.total > best + beam) continue;
-            for (const Arc& arc : states[step.state].arcs) {
+            for (const Arc& arc : arcsOf(step.state)) {
                 const Step next{arc.to, index, step.total + arc.cost};
                 if (stepOf[arc.to] < nextStart) {
                     stepOf[arc.to] = static_cast<int>(steps.size());

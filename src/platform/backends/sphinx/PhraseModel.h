@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,20 @@ private:
         int senone = 0;
         int plainSenone = 0;
         int word = PhoneGraph::noWord;
-        std::vector<Arc> arcs;
+        // Its arcs are `arcs[firstArc]` up to the next state's first one.
+        int firstArc = 0;
     };
 
     void expand(const PhoneGraph& graph, const PhoneSet& phones);
-    int addState(State state);
+    [[nodiscard]] std::span<const Arc> arcsOf(int state) const;
     static float costOf(const State& state, int frame, const SenoneCosts& costs, const Background& background);
 
     std::string line;
     std::vector<PhoneGraph::Word> words;
     // A path starts in the first state and ends in `finalState`.
     std::vector<State> states;
+    // The arcs of all states, in one piece: a theme's phrases have hundreds of thousands.
+    std::vector<Arc> arcs;
     int finalState = 0;
 };
 

@@ -1,7 +1,12 @@
 #include "platform/backends/qt/painting/RasterCache.h"
 
+#include "platform/FreedMemory.h"
+
 namespace kz {
 namespace {
+
+// Rasters come and go with every new pose. Once this much has gone, the memory that they held is handed back.
+constexpr std::size_t droppedBeforeReturning = 4 << 20;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -18,12 +23,19 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>&
     return entry;
 }
 
+void RasterCache::clear() {
+    entries.clear();
+    dropped = 0;
+    returnFreedMemory();
+}
+
 void RasterCache::endFrame(std::size_t budgetBytes) {
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
     for (auto known = entries.begin(); known != entries.end();) {
         Entry& entry = known->second;
         if (entry.owner.expired()) {
+            dropped += bytesOf(entry);
             known = entries.erase(known);
             continue;
         }
@@ -45,8 +57,16 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             held -= use->second;
         }
         for (auto& [key, entry] : entries) {
-            std::erase_if(entry.rasters, [&](const Raster& raster) { return raster.usedIn <= dropUpTo; });
+            std::erase_if(entry.rasters, [&](const Raster& raster) {
+                if (raster.usedIn > dropUpTo) return false;
+                dropped += raster.bytes;
+                return true;
+            });
         }
+    }
+    if (dropped >= droppedBeforeReturning) {
+        dropped = 0;
+        returnFreedMemory();
     }
     ++frameNumber;
 }

@@ -39,7 +39,8 @@ public:
     Entry& entryOf(const std::shared_ptr<const Paintable>& paintable);
     // Drops the rasters of dead visuals, then the longest unused ones beyond the budget, but none used in this frame.
     void endFrame(std::size_t budgetBytes);
-    void clear() { entries.clear(); }
+    // Also hands the memory back.
+    void clear();
 
     [[nodiscard]] std::int64_t frame() const { return frameNumber; }
     [[nodiscard]] std::size_t bytes() const;
@@ -47,6 +48,8 @@ public:
 private:
     std::unordered_map<const Paintable*, Entry> entries;
     std::int64_t frameNumber = 0;
+    // The bytes of the rasters dropped since memory was last handed back.
+    std::size_t dropped = 0;
 };
 
 }  // namespace kz

@@ -253,8 +253,13 @@ void ActivityView::turnEyes(Rect thing) {
 void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     if (Constants::USE_FAKE_FINGER || !isPlaying() || item.empty()) return;
     disposeKivoBubble();
-    kivoBubble = make<KivoBubble>(item, level);
-    interfaceUI->addHint(kivoBubble);
+    // A scene whose top right corner holds what the child needs says the hint from a place of its own.
+    auto* place = ui->find<Sprite>("hint");
+    kivoBubble = make<KivoBubble>(item, level, place != nullptr);
+    if (place)
+        place->addChild(kivoBubble);
+    else
+        interfaceUI->addHint(kivoBubble);
     if (!isListeningGame || forceSound) kivoBubble->speak();
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);

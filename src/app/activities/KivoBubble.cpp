@@ -7,10 +7,10 @@
 
 namespace kz {
 
-KivoBubble::KivoBubble(const std::string& item, int level)
+KivoBubble::KivoBubble(const std::string& item, int level, bool said)
     : voice(level == 3 ? "kivobook-soundlong-" + TranslationManager::getTranslation(item) : "kivobook-" + item) {
     name = item;
-    const auto art = global::getMCInterface("kivoBubble");
+    const auto art = global::getMCInterface(said ? "kivoBubbleBeside" : "kivoBubble");
     art->child("illuContainer").addChild(fittedWordPicture(item, {80, 80}));
     addChild(art);
     alpha = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/comp/MealsCompDish.h"
@@ -12,6 +13,7 @@
 #include "players/Players.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -168,6 +170,31 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsAfterAGoodAnswerOnlyAndTheBeltRunsOn)
     }
     EXPECT_GT(travelled, ResolutionTools::posX(1363));
 }
+
+class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// From its drop onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
+// a finger reaching for it would press a button or miss it.
+TEST_P(MealsCompScreensTest, NoDishRidesUnderTheBarOrOffTheScreen) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 2);
+    auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
+    std::set<int> belts;
+    // Longer than one ride down the three belts.
+    for (Seconds played = 0s; played < 20s; played += 50ms) {
+        app->wait(50ms);
+        for (const auto& thing : view.dishes.things) {
+            const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
+            // Off the end of the last belt, it falls out of the bottom.
+            if (dish.mill() == 3) continue;
+            belts.insert(dish.mill());
+            const Rect grip = dynamic_cast<const MovieClip&>(dish.childAt(0)).child("grip").stageBounds();
+            ASSERT_THAT(hiddenParts(grip, GetParam()), IsEmpty()) << dish.name << " on belt " << dish.mill();
+        }
+    }
+    EXPECT_EQ(belts, (std::set<int>{0, 1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MealsCompScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 }  // namespace
 }  // namespace kz

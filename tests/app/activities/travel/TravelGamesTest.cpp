@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/travel/comp/TravelCompController.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
@@ -10,6 +11,7 @@
 #include "support/AppTest.h"
 #include "support/Mouths.h"
 #include "support/RuntimeTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -66,8 +68,8 @@ TEST_F(TravelCompModelTest, EachCountryOfTheSetOnShowIsNamedOnce) {
 
 class TravelGamesTest : public AppTest {
 protected:
-    TravelCompView& startComp(int level) {
-        startGame(launch({.machine = {.edition = "english"}}), "travel", "comp", level);
+    TravelCompView& startComp(int level, Size screen = {1334, 750}) {
+        startGame(launch({.machine = {.edition = "english", .size = screen}}), "travel", "comp", level);
         auto& view = dynamic_cast<TravelCompView&>(*runningGame()->aview);
         view.goodAnswer.add(&counting, [this] { ++good; });
         view.wrongAnswer.add(&counting, [this] { ++wrong; });
@@ -144,6 +146,34 @@ TEST_F(TravelGamesTest, FromLevelTwoOnlyTheCountryNamedCounts) {
     EXPECT_EQ(good, 1);
     EXPECT_EQ(country(view, named).currentLabel(), "colour");
 }
+
+class TravelHintTest : public TravelGamesTest, public testing::WithParamInterface<Size> {};
+
+// The hint that opens from level 2 lies on no country of either map, nor under the bar.
+TEST_P(TravelHintTest, TheHintHidesNoCountryOfEitherMap) {
+    TravelCompView& view = startComp(2, GetParam());
+    std::set<std::string> maps;
+    for (int set = 0; set < 2; ++set) {
+        ASSERT_TRUE(app->waitUntil([&] { return !Driver::findAll<KivoBubble>().empty(); }, 15s));
+        const Rect hint = Driver::findAll<KivoBubble>().front()->stageBounds();
+        EXPECT_THAT(hiddenParts(hint, GetParam()), testing::IsEmpty());
+        const std::string map = view.ui->child("worldMap.map").currentLabel();
+        maps.insert(map);
+        for (const auto& key :
+             map == "europe" ? TravelCompModel::europeanCountryList : TravelCompModel::nonEuropeanCountryList) {
+            EXPECT_FALSE(hint.intersects(country(view, key).stageBounds())) << key;
+        }
+        // The set placed, the next comes on the other map.
+        for (std::size_t placed = 0; placed < TravelCompModel::setSize; ++placed) {
+            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+            const std::string named = view.target();
+            dropOn(view, named, named);
+        }
+    }
+    EXPECT_EQ(maps.size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TravelHintTest, testing::ValuesIn(screenShapes), screenName);
 
 class TravelEachGameTest : public AppTest, public testing::WithParamInterface<std::string> {
 protected:

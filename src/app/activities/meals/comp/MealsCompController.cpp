@@ -38,6 +38,11 @@ MealsCompView::MealsCompView()
       bubble(*this, ui->child("bubble"), bubbleBox),
       millSprite(ui->add<Sprite>()) {
     millSprite->name = "millSprite";
+    // The dishes ride the belts drawn there, in the same units.
+    const MovieClip& belts = ui->child("belts");
+    millSprite->setPosition(belts.position());
+    millSprite->scaleX = belts.scaleX;
+    millSprite->scaleY = belts.scaleY;
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
     addMouthForLipSync({332, 518});
@@ -72,6 +77,8 @@ Ref<DisplayObject> MealsCompView::standIn(DisplayObject& dish) {
     const auto copy = getClip("dish");
     copy->gotoAndStop(dish.name);
     copy->name = dish.name;
+    // As large as the dish on its belt.
+    copy->setScale(millSprite->scaleX);
     // The finger holds it by its middle: a dish stands on its origin.
     copy->y = copy->height() / 2;
     return copy;

@@ -7,7 +7,7 @@
 
 namespace kz {
 
-// One of the three belts of the kitchen, in design units of the decor; a dish riding it leans by `tilt` degrees.
+// One of the three belts of the kitchen, in the units of the decor's `belts`; a dish riding it leans by `tilt` degrees.
 struct Mill {
     Point start;
     Point end;

@@ -229,4 +229,21 @@ void StickerPosterView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
 }
 
+void connectStickerPoster(StickerPosterView& view, StickerPosterModel& model) {
+    view.newPosterNeeded.add(&model, &StickerPosterModel::getNewPoster);
+    view.newStickersNeeded.add(&model, &StickerPosterModel::getNewStickers);
+    // A scene that refills the freed slot at once asks for the next target apart.
+    if (model.rules.refillsAtOnce) {
+        view.newStickerNeeded.add(&model, &StickerPosterModel::refillSlot);
+        view.newTargetNeeded.add(&model, &StickerPosterModel::nameNextTarget);
+    } else {
+        view.newStickerNeeded.add(&model, &StickerPosterModel::getNewSticker);
+    }
+    view.stickerValidated.add(&model, &StickerPosterModel::validateSticker);
+    model.posterCompleted.add(&view, &StickerPosterView::posterCompleted);
+    model.newPoster.add(&view, &StickerPosterView::addNewPoster);
+    model.newStickers.add(&view, &StickerPosterView::addNewStickers);
+    model.newSticker.add(&view, &StickerPosterView::addNewStickers);
+}
+
 }  // namespace kz

@@ -121,4 +121,7 @@ private:
     int goodSticker = 0;
 };
 
+// Joins a poster game's view to its model: a theme's controller calls it once.
+void connectStickerPoster(StickerPosterView& view, StickerPosterModel& model);
+
 }  // namespace kz

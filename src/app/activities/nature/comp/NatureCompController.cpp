@@ -136,14 +136,7 @@ void NatureCompView::letGo() {
 }
 
 NatureCompController::NatureCompController() {
-    view->newStickersNeeded.add(model.get(), &NatureCompModel::getNewStickers);
-    view->newStickerNeeded.add(model.get(), &NatureCompModel::getNewSticker);
-    view->stickerValidated.add(model.get(), &NatureCompModel::validateSticker);
-    view->newPosterNeeded.add(model.get(), &NatureCompModel::getNewPoster);
-    model->posterCompleted.add(view.get(), &NatureCompView::posterCompleted);
-    model->newPoster.add(view.get(), &NatureCompView::addNewPoster);
-    model->newStickers.add(view.get(), &NatureCompView::addNewStickers);
-    model->newSticker.add(view.get(), &NatureCompView::addNewStickers);
+    connectStickerPoster(*view, *model);
 }
 
 void NatureCompController::startDisplayingItems() {

@@ -111,15 +111,7 @@ void SupermarketCompView::hoverChanged(DisplayObject&, bool hovered) {
 }
 
 SupermarketCompController::SupermarketCompController() {
-    view->newStickersNeeded.add(model.get(), &SupermarketCompModel::getNewStickers);
-    view->newStickerNeeded.add(model.get(), &SupermarketCompModel::refillSlot);
-    view->newTargetNeeded.add(model.get(), &SupermarketCompModel::nameNextTarget);
-    view->stickerValidated.add(model.get(), &SupermarketCompModel::validateSticker);
-    view->newPosterNeeded.add(model.get(), &SupermarketCompModel::getNewPoster);
-    model->posterCompleted.add(view.get(), &SupermarketCompView::posterCompleted);
-    model->newPoster.add(view.get(), &SupermarketCompView::addNewPoster);
-    model->newStickers.add(view.get(), &SupermarketCompView::addNewStickers);
-    model->newSticker.add(view.get(), &SupermarketCompView::addNewStickers);
+    connectStickerPoster(*view, *model);
 }
 
 void SupermarketCompController::startDisplayingItems() {

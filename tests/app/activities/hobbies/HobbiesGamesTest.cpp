@@ -83,8 +83,8 @@ protected:
 
 // The album's page has turned: its end shows the page and clears the album of the last set.
 void expectPageTurned(const ActivityView& view) {
-    EXPECT_TRUE(view.ui->child(view.level == 1 ? "page1" : "page2").visible);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(view.ui->child("photoBook" + std::to_string(i)).visible);
+    EXPECT_TRUE(view.ui->child(view.level == 1 ? "album.page1" : "album.page2").visible);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(view.ui->child("album.photoBook" + std::to_string(i)).visible);
 }
 
 MovieClip& photoShowing(const ActivityView& view, const std::string& key, bool showing = true) {
@@ -100,7 +100,7 @@ TEST_F(HobbiesGamesTest, TheNamedPhotoGoesOntoAnyFreePlace) {
     ActivityView& view = start("comp", 2);
     expectPageTurned(view);
     // Before the photos of a set fade in, 0.7 s after it, so that no photo is put into a page that is still turning.
-    MovieClip& anim = view.ui->child("anim");
+    MovieClip& anim = view.ui->child("album.anim");
     for (const char* label : {"anim_niv1", "anim_niv2"}) {
         bool turned = false;
         anim.on("ANIM_END").addOnce(&counting, [&] { turned = true; });
@@ -110,15 +110,15 @@ TEST_F(HobbiesGamesTest, TheNamedPhotoGoesOntoAnyFreePlace) {
     }
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     app->wait(1s);
-    MovieClip& place = view.ui->child("hover3");
+    MovieClip& place = view.ui->child("album.hover3");
 
-    dropOn(photoShowing(view, view.target(), false), view.ui->child("hover0"));
+    dropOn(photoShowing(view, view.target(), false), view.ui->child("album.hover0"));
     EXPECT_EQ(wrong, 1);
     const std::string asked = view.target();
     dropOn(photoShowing(view, asked), place);
     EXPECT_EQ(good, 1);
-    EXPECT_EQ(view.ui->child("photoBook3").currentLabel(), asked);
-    EXPECT_TRUE(view.ui->child("photoBook3").visible);
+    EXPECT_EQ(view.ui->child("album.photoBook3").currentLabel(), asked);
+    EXPECT_TRUE(view.ui->child("album.photoBook3").visible);
 
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     app->wait(300ms);
@@ -133,7 +133,7 @@ TEST_F(HobbiesGamesTest, AtLevelOneAPhotoGoesWhereItsPictureIs) {
     ActivityView& view = start("comp", 1);
     expectPageTurned(view);
     app->wait(1s);
-    MovieClip& place = view.ui->child("hover1");
+    MovieClip& place = view.ui->child("album.hover1");
     const std::string wanted = place.child("icon").currentLabel();
     MovieClip& other = photoShowing(view, wanted, false);
     const Point home = other.position();

@@ -43,10 +43,10 @@ HobbiesCompView::HobbiesCompView() : DropView(Aim::pointer) {
     for (int i = 0; i < setSize; ++i) {
         const std::string n = std::to_string(i);
         photos.push_back(&ui->child("photo" + n));
-        places.push_back(&ui->child("hover" + n));
-        albumPhotos.push_back(&ui->child("photoBook" + n));
+        places.push_back(&ui->child("album.hover" + n));
+        albumPhotos.push_back(&ui->child("album.photoBook" + n));
     }
-    ui->child("anim").on("ANIM_END").add(this, [this] { pageTurned(); });
+    ui->child("album.anim").on("ANIM_END").add(this, [this] { pageTurned(); });
 }
 
 void HobbiesCompView::updatePhotoSet(const std::vector<std::string>& keys) {
@@ -68,13 +68,13 @@ void HobbiesCompView::updatePhotoSet(const std::vector<std::string>& keys) {
             tween(icon, fadeIn).delay(fadeInAfter).alpha(1);
         }
     }
-    ui->child("anim").gotoAndPlay(level == 1 ? "anim_niv1" : "anim_niv2");
+    ui->child("album.anim").gotoAndPlay(level == 1 ? "anim_niv1" : "anim_niv2");
     SoundManager::play("page_turn");
 }
 
 // The photos of the last set stay in the album until the new page covers them.
 void HobbiesCompView::pageTurned() {
-    ui->child(level == 1 ? "page1" : "page2").visible = true;
+    ui->child(level == 1 ? "album.page1" : "album.page2").visible = true;
     for (MovieClip* photo : albumPhotos) photo->visible = false;
 }
 

@@ -12,12 +12,13 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr Point posterAt{477, 23};
+// Clear of the stars at 4:3.
+constexpr Point posterAt{525, 23};
 constexpr Rect dropZoneBox{25, 75, 370, 450};
 // The places of the seven things on a poster, in the order of its row.
 constexpr Point spots[] = {{115, 130}, {305, 130}, {75, 300}, {210, 300}, {345, 300}, {115, 470}, {305, 470}};
 // The slots on the stump, from the top.
-constexpr Point slots[] = {{285, 166}, {371, 303}, {290, 497}, {371, 651}};
+constexpr Point slots[] = {{285, 178}, {371, 303}, {290, 497}, {371, 651}};
 constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;

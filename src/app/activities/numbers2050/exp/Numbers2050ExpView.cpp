@@ -15,6 +15,8 @@ constexpr Seconds balloonLeaves = 300ms;
 constexpr Seconds balloonRises = 1s;
 constexpr int balloonHeight = -900;
 constexpr Seconds mouthBackAfterLosing = 2s;
+constexpr Seconds skippedBalloonStays = 1s;
+constexpr Seconds skippedBalloonFades = 500ms;
 
 }  // namespace
 
@@ -49,6 +51,8 @@ void Numbers2050ExpView::celebrate() {
 void Numbers2050ExpView::skip() {
     react("loseEggs", mouthBackAfterLosing);
     inactivateSoundTool();
+    // Its number would still show beside the next one, which the walk brings on screen next to it.
+    tween(currentItem->child("balloon"), skippedBalloonFades).delay(skippedBalloonStays).alpha(0);
 }
 
 }  // namespace kz

@@ -15,7 +15,7 @@ constexpr const char* places[] = {"swimmingAnimal0", "swimmingAnimal1", "walking
 constexpr const char* swimmers[] = {"dolphin",  "fish",  "jellyfish", "killer_whale", "octopus",
                                     "seahorse", "shark", "turtle",    "whale"};
 // The highest and lowest y of each swimmer's place.
-constexpr std::pair<int, int> floating[] = {{235, 250}, {183, 198}};
+constexpr std::pair<int, int> floating[] = {{235, 250}, {238, 253}};
 constexpr Seconds floatTime = 1200ms;
 constexpr Seconds photoFade = 200ms;
 constexpr Seconds wornFor = 500ms;

@@ -78,11 +78,15 @@ const std::string& TravelCompView::countryOf(const DisplayObject& zone) {
     return zone.parent()->name;
 }
 
-void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet, bool isEuropeanMode) {
-    currentSet = countrySet;
+void TravelCompView::showMap(bool isEuropeanMode) {
     worldMap.visible = true;
     for (const auto& key : ActivityContent::getThemeVocabularyList("travel")) mapCountry(key).visible = false;
     worldMap.child("map").gotoAndStop(isEuropeanMode ? "europe" : "world");
+}
+
+void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet, bool isEuropeanMode) {
+    currentSet = countrySet;
+    showMap(isEuropeanMode);
     withdrawAll();
     itemContainer.removeChildren();
     zones.clear();
@@ -178,6 +182,11 @@ void TravelCompView::react(const char* label, const char* sound) {
     SoundManager::play(sound);
     // Until she rests again.
     hideMouth();
+}
+
+TravelCompController::TravelCompController() {
+    // The model has chosen its first map by now; the board is not left empty through the countdown.
+    view->showMap(model->isEuropeMode);
 }
 
 void TravelCompController::startDisplayingItems() {

@@ -37,6 +37,8 @@ class TravelCompView : public DropView {
 public:
     TravelCompView();
 
+    // The bare map of Europe or of the world, which hangs on the board from the countdown on.
+    void showMap(bool isEuropeanMode);
     void onNewCountrySet(const std::vector<std::string>& countrySet, bool isEuropeanMode);
     [[nodiscard]] bool fits(const DisplayObject& vignette, const DisplayObject& zone) const override;
 
@@ -71,6 +73,9 @@ private:
 };
 
 class TravelCompController : public GameController<TravelCompView, TravelCompModel> {
+public:
+    TravelCompController();
+
 private:
     void startDisplayingItems() override;
 };

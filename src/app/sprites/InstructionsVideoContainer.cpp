@@ -106,7 +106,9 @@ void InstructionsVideoContainer::dispose() {
     onDone.removeAll();
     onClose.removeAll();
     SoundManager::setMasterVolume(1);
-    if (video) video->dispose();
+    if (video) std::exchange(video, nullptr)->dispose();
+    // The screen behind it has come back, and the frozen picture of it is not needed any more.
+    frozenPicture->setVisual(nullptr);
     removeFromParent();
 }
 

@@ -31,6 +31,9 @@ Video::~Video() = default;
 
 void Video::dispose() {
     release();
+    // Off the display, its last picture is no longer needed.
+    visual.reset();
+    picture.reset();
     removeFromParent();
 }
 

@@ -83,6 +83,7 @@ public:
     void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) override {
         real->verify(std::move(themes), std::move(utterance), std::move(text), std::move(done));
     }
+    void release() override { real->release(); }
 
     std::vector<std::size_t> asked;
 

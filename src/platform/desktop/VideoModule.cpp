@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace kz {
 namespace {
@@ -27,12 +28,24 @@ public:
     std::string failure;
 };
 
+struct Modules {
+    std::mutex mutex;
+    std::weak_ptr<LoadedModule> current;
+    // Loaded ahead of a video, until one opens.
+    std::shared_ptr<LoadedModule> prepared;
+};
+
+Modules& modules() {
+    static Modules all;
+    return all;
+}
+
 std::shared_ptr<LoadedModule> loadedModule() {
-    static std::mutex mutex;
-    static std::weak_ptr<LoadedModule> current;
-    const std::scoped_lock lock(mutex);
-    auto module = current.lock();
-    if (!module) current = module = std::make_shared<LoadedModule>();
+    Modules& all = modules();
+    const std::scoped_lock lock(all.mutex);
+    auto module = all.current.lock();
+    if (!module) all.current = module = std::make_shared<LoadedModule>();
+    all.prepared = nullptr;
     return module;
 }
 
@@ -75,6 +88,14 @@ private:
 
 std::filesystem::path videoModulePath() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/kivozam/kivozam-video.so";
+}
+
+void prepareVideoModule() {
+    std::thread([] {
+        Modules& all = modules();
+        const std::scoped_lock lock(all.mutex);
+        if (!all.current.lock()) all.current = all.prepared = std::make_shared<LoadedModule>();
+    }).detach();
 }
 
 std::unique_ptr<VideoDecoder> openVideoThroughModule(MediaDecoder::Read read, const std::string& name) {

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/AudioOutput.h"
 #include "platform/VideoDecoder.h"
 #include "platform/desktop/VideoModule.h"
@@ -85,9 +87,17 @@ TEST(SoundFileDecoderTest, TheVideoModuleLoadsOnTheFirstVideoAndReportsADamagedO
 }
 
 TEST(SoundFileDecoderTest, TheVideoModuleGoesWithTheLastVideoAndPictureThatItMade) {
-    const auto decoder = makeSoundFileDecoder(openVideoThroughModule);
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    const auto decoder = makeSoundFileDecoder(openVideoThroughModule, prepareVideoModule);
+    for (const bool readied : {false, true}) {
+        SCOPED_TRACE(readied ? "loaded ahead" : "loaded on opening");
+        if (readied) {
+            decoder->prepareVideo();
+            const auto start = std::chrono::steady_clock::now();
+            while (!videoModuleIsLoaded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ASSERT_TRUE(videoModuleIsLoaded());
+        }
         auto video = decoder->openVideo(reading(sampleVideo()), "sample.mp4");
         video->advance(std::chrono::seconds(1));
         auto picture = video->picture({160, 90});

@@ -54,7 +54,7 @@ struct Playing {
     Seconds from = 0s;
 };
 
-// It plays to its end whether or not the channel is kept.
+// It plays to its end whether or not the channel is kept. Without a sound it stands still, silent, until it gets one.
 Ref<SoundChannel> playSound(std::shared_ptr<const SoundData> sound, const Playing& how = {});
 
 // From one channel of samples between -1 and 1.

@@ -22,7 +22,7 @@ void SoundLibrary::add(const std::string& id, std::function<Bytes()> readFile) {
     entry.source = entry.readFile = std::move(readFile);
     entry.decoded = nullptr;
     entry.resuming.clear();
-    entry.decoding = false;
+    entry.setAside = entry.decoding = false;
     ++entry.version;
 }
 
@@ -35,6 +35,16 @@ Ref<SoundChannel> SoundLibrary::play(const std::string& id, bool loop, double vo
     const auto found = sounds.find(id);
     if (found == sounds.end()) return nullptr;
     Entry& entry = found->second;
+    if (entry.setAside && loop) {
+        // It starts as soon as its samples are back; meanwhile it counts as playing.
+        stop(id);
+        std::erase_if(entry.channels, [](const auto& old) { return old->isOver(); });
+        auto playing = entry.channels.emplace_back(playSound(nullptr, {loop, volume}));
+        decodeAgain(id, entry);
+        started.dispatch(id);
+        return playing;
+    }
+    if (std::exchange(entry.setAside, false)) entry.readFile = entry.source;
     if (const auto readFile = std::exchange(entry.readFile, nullptr)) {
         Runtime::current().guarded(
             [&] { entry.decoded = std::make_shared<SoundData>(platform().media->decodeSound(readFile(), id)); });
@@ -86,15 +96,18 @@ void SoundLibrary::setAside(const std::string& id) {
     if (found == sounds.end() || !found->second.resuming.empty()) return;
     Entry& entry = found->second;
     const auto playing = channelsOf(id);
-    if (playing.empty() ||
-        !std::ranges::all_of(playing, [](const auto& channel) { return channel->isPaused() && channel->loops(); }))
-        return;
+    // What `pauseAll` paused, `resumeAll` resumes at once.
+    const auto keepsItsSamples = [this](const auto& channel) {
+        return !channel->isPaused() || !channel->loops() ||
+               std::ranges::find(pausedTogether, channel) != pausedTogether.end();
+    };
+    if (playing.empty() || std::ranges::any_of(playing, keepsItsSamples)) return;
     bool quiet = true;
     for (const auto& channel : playing) quiet = channel->setSamplesAside() && quiet;
     // Still fading out; the channels that have given up their samples get them back on resume.
     if (!quiet) return after(setAsideAfter, [this, id] { setAside(id); });
     entry.decoded = nullptr;
-    entry.readFile = entry.source;
+    entry.setAside = true;
 }
 
 void SoundLibrary::decodeAgain(const std::string& id, Entry& entry) {
@@ -127,7 +140,7 @@ void SoundLibrary::restore(const std::string& id, int version, std::shared_ptr<c
     if (!sound) return entry.resuming.clear();
     if (!entry.decoded) {
         entry.decoded = std::move(sound);
-        entry.readFile = nullptr;
+        entry.setAside = false;
     }
     for (const auto& playing : channelsOf(id)) {
         if (!playing->hasSamples()) playing->restoreSamples(entry.decoded);

@@ -55,6 +55,8 @@ private:
         std::vector<Ref<SoundChannel>> channels;
         // Its channels that wait for their samples, to resume.
         std::vector<Ref<SoundChannel>> resuming;
+        // Decoded once, and given back since.
+        bool setAside = false;
         bool decoding = false;
         // Counts the files that the id has had, so that the samples of an old one are not taken for the new one.
         int version = 0;

@@ -138,6 +138,22 @@ TEST_F(SoundLibraryTest, APausedLoopGivesBackItsSamplesAndGoesOnFromItsPlace) {
             goesOn = next[index] == tone.samples[(stop + fadingIn + index) % length];
     }
     EXPECT_TRUE(goesOn);
+
+    // Played again while its samples are away, it starts from its beginning once they are back.
+    sounds.pause("tone");
+    heard(fading);
+    runFor(2s);
+    ASSERT_FALSE(playing->hasSamples());
+    const auto again = sounds.play("tone", true);
+    EXPECT_TRUE(playing->isOver());
+    for (int frame = 0; frame < 120 && !again->hasSamples(); ++frame) {
+        EXPECT_TRUE(sounds.isPlaying("tone"));
+        runFrames(1);
+    }
+    ASSERT_TRUE(again->hasSamples());
+    runFor(100ms);
+    EXPECT_GT(again->position(), 50ms);
+    EXPECT_LT(again->position(), 200ms);
 }
 
 TEST_F(SoundLibraryTest, UnknownAndDamagedSoundsAreSilent) {

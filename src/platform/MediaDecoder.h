@@ -32,6 +32,8 @@ public:
     virtual SoundData decodeSound(BytesView file, const std::string& name) = 0;
     // An mp4 file.
     virtual std::unique_ptr<VideoDecoder> openVideo(Read read, const std::string& name) = 0;
+    // A video is about to open: what opening one needs may be readied meanwhile, away from the frame thread.
+    virtual void prepareVideo() {}
 };
 
 }  // namespace kz

@@ -56,6 +56,9 @@ public:
     // Scores `text`, a phrase of these themes, against their other phrases. It neither needs nor changes the loaded
     // model; whatever cannot be scored gets 0.
     virtual void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) = 0;
+    // Frees the loaded model and all that was read for scoring, once the requests before it are answered. It answers
+    // nothing; the next request reads what it needs again.
+    virtual void release() = 0;
 };
 
 }  // namespace kz

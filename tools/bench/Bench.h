@@ -21,6 +21,8 @@ struct Group {
 // is this program run again, which goes through the same groups to that piece: each piece has a name of its own among
 // the pieces of its group.
 void apart(const std::string& name, const std::function<void()>& measure);
+// The same in another program of the build's bin folder, which has this piece and the groups on the way to it.
+void apart(const std::string& name, const std::function<void()>& measure, const std::string& program);
 // True while this process only goes through a group on its way to a piece of it, and measures nothing else. What the
 // group starts for its pieces, such as servers, it leaves to the process that measures the group, whose surroundings
 // the piece inherits.

@@ -23,7 +23,8 @@ void measureGame(const std::string& edition, const std::string& theme, const std
 
 const Bench::Group games("games", [] {
     for (const auto& game : Bench::finishedGames()) {
-        Bench::apart(game.name(), [&] { measureGame(game.edition, game.theme, game.type); });
+        Bench::apart(
+            game.name(), [&] { measureGame(game.edition, game.theme, game.type); }, "kivozam-bench-game");
     }
 });
 

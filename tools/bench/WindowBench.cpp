@@ -121,7 +121,9 @@ const Bench::Group window("window", [] {
     const auto screen = Bench::passingThrough() ? nullptr : std::make_unique<VirtualScreen>(windowSize);
     const auto sound = Bench::passingThrough() ? nullptr : std::make_unique<VirtualMicrophone>();
     // This also leaves an account and a profile, so that the launches go straight home.
-    Bench::apart("playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); });
+    // Played in a program that links what the app links, so that its resident size is the app's.
+    Bench::apart(
+        "playing", [] { WindowDriver::run("spanish", windowSize, measurePlaying); }, "kivozam-bench-window");
     for (const char* edition : {"spanish", "english", "french"}) {
         Bench::apart(std::string("games at rest in ") + edition, [&] {
             WindowDriver::run(edition, windowSize,

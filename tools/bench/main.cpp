@@ -36,10 +36,9 @@ std::string joinedPath() {
     return joined;
 }
 
-// The program again, which goes through the groups up to the piece and measures only that one.
-bool measuredInFreshProcess(const std::string& piece) {
+// The program again, or another one, which goes through the groups up to the piece and measures only that one.
+bool measuredInFreshProcess(const std::string& piece, std::string program) {
     std::fflush(stdout);
-    std::string program = "/proc/self/exe";
     std::string flag = "--apart";
     std::string name = piece;
     std::array arguments{program.data(), flag.data(), name.data(), static_cast<char*>(nullptr)};
@@ -54,10 +53,15 @@ bool measuredInFreshProcess(const std::string& piece) {
 }  // namespace
 
 void apart(const std::string& name, const std::function<void()>& measure) {
+    apart(name, measure, "");
+}
+
+void apart(const std::string& name, const std::function<void()>& measure, const std::string& program) {
     path.push_back(name);
     const std::string piece = joinedPath();
     if (!target) {
-        missed = !measuredInFreshProcess(piece) || missed;
+        const std::string started = program.empty() ? "/proc/self/exe" : (buildFolder() / "bin" / program).string();
+        missed = !measuredInFreshProcess(piece, started) || missed;
     } else if (*target == piece) {
         target.reset();
         try {

@@ -182,11 +182,17 @@ void KivoSREngineManager::startSRLoop(const std::string& theme, int level) {
     }
     SpeechLoop& loop = state().loop;
     if (isReady && theme == loop.theme && level == loop.level) return;
-    if (isReady) stopSRLoop();
+    if (isReady) endLoop();
     loop.request(theme, level);
 }
 
 void KivoSREngineManager::stopSRLoop() {
+    endLoop();
+    // Nothing listens until the next loop, which loads its own model.
+    SpeechLoop::engine().releaseModel();
+}
+
+void KivoSREngineManager::endLoop() {
     // A loop that is still starting is given up too.
     state().loop.cancelAll();
     isReady = false;

@@ -20,6 +20,7 @@ public:
 
     // Ends in `SRLoopStarted` or `SRLoopFailed`, unless the loop already runs for this theme and level.
     static void startSRLoop(const std::string& theme, int level);
+    // Also frees the recogniser's model.
     static void stopSRLoop();
 
     // Abandons an open turn, so that its result is not judged against the new word.
@@ -64,6 +65,10 @@ public:
     static inline Signal<> SRIsNowInactive;
     // A speech button was pressed on a machine that lists no microphone: no turn began, so no word is judged.
     static inline Signal<> microphoneMissing;
+
+private:
+    // Stops the loop and keeps its model, for the next loop to replace.
+    static void endLoop();
 };
 
 }  // namespace kz

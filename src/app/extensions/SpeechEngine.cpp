@@ -22,6 +22,12 @@ void SpeechEngine::loadModel(const SpeechModel& model) {
     platform().recognizer->load(model, modelRequest.guard(onLoaded));
 }
 
+void SpeechEngine::releaseModel() {
+    modelRequest.cancelAll();
+    expectedLines.clear();
+    platform().recognizer->release();
+}
+
 void SpeechEngine::reportLater(const std::string& code, const std::string& level) {
     later([this, code, level] { onStatus(code, level); });
 }

@@ -22,6 +22,8 @@ public:
     virtual void startListening() = 0;
     // Drops an open turn without a result, and releases the microphone.
     void cancelListening();
+    // Drops the model and what the recogniser read for it, which only a new `generateLanguageModel` brings back.
+    void releaseModel();
 
     // What the last finished turn heard.
     [[nodiscard]] const std::vector<float>& lastSRRecording() const { return lastRecording; }

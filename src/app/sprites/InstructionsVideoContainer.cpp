@@ -8,6 +8,9 @@
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
 #include "app/view/MainView.h"
+#include "platform/MediaDecoder.h"
+#include "platform/Platform.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "runtime/video/Video.h"
 
@@ -39,6 +42,8 @@ InstructionsVideoContainer::InstructionsVideoContainer(ConstructorKey, const Ref
 InstructionsVideoContainer::~InstructionsVideoContainer() = default;
 
 void InstructionsVideoContainer::captureStage() {
+    // The video opens soon after; what it needs is readied while the screen is captured.
+    if (capture == Capture::none && platform().media) platform().media->prepareVideo();
     try {
         freezeScreen();
         capture = Capture::done;
@@ -106,7 +111,9 @@ void InstructionsVideoContainer::dispose() {
     onDone.removeAll();
     onClose.removeAll();
     SoundManager::setMasterVolume(1);
-    if (video) video->dispose();
+    if (video) std::exchange(video, nullptr)->dispose();
+    // The screen behind it has come back, and the frozen picture of it is not needed any more.
+    frozenPicture->setVisual(nullptr);
     removeFromParent();
 }
 

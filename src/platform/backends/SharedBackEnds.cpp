@@ -23,14 +23,14 @@ void returnLargeBlocksToTheSystem() {
 }  // namespace
 
 Platform sharedBackEnds(const FolderLayout& layout, VideoOpener openVideo,
-                        const std::function<void(Platform&)>& beforeServices) {
+                        const std::function<void(Platform&)>& beforeServices, std::function<void()> prepareVideo) {
     returnLargeBlocksToTheSystem();
     Platform platform;
     platform.mailbox = std::make_shared<Mailbox>();
     platform.settings = loadSettings(layout.settingsFile);
     platform.files = makePosixFiles(layout);
     platform.graphics = std::make_shared<QtGraphics>(layout.content.parent_path() / "fonts");
-    platform.media = makeSoundFileDecoder(std::move(openVideo));
+    platform.media = makeSoundFileDecoder(std::move(openVideo), std::move(prepareVideo));
     platform.database = makeMongoDatabase(platform.mailbox);
     platform.recognizer = makeSphinxRecognizer(platform.mailbox);
     if (beforeServices) beforeServices(platform);

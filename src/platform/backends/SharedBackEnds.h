@@ -9,9 +9,10 @@
 namespace kz {
 
 // A platform with all that the desktop and the headless one have in common. They add the clock, the window, the device,
-// the speakers and the microphone, and say how videos are opened. `beforeServices` may replace what the built-in
-// services will use.
+// the speakers and the microphone, and say how videos are opened and readied. `beforeServices` may replace what the
+// built-in services will use.
 Platform sharedBackEnds(const FolderLayout& layout, VideoOpener openVideo,
-                        const std::function<void(Platform&)>& beforeServices = {});
+                        const std::function<void(Platform&)>& beforeServices = {},
+                        std::function<void()> prepareVideo = {});
 
 }  // namespace kz

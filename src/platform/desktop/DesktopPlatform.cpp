@@ -99,7 +99,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
     const auto qt = startQtOnScreen();
 
-    Platform platform = sharedBackEnds(FolderLayout::standard(edition), openVideoThroughModule);
+    Platform platform = sharedBackEnds(FolderLayout::standard(edition), openVideoThroughModule, {}, prepareVideoModule);
     // A second instance could not save, and a child would play for nothing: the first one comes to the front instead.
     const std::filesystem::path storage = platform.files->folder(Folder::storage);
     const Files::Lock running = holdRunningLock(*platform.files);

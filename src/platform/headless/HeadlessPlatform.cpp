@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "platform/backends/SharedBackEnds.h"
-#include "platform/backends/libav/LibavDecoder.h"
+#include "platform/headless/HeadlessVideo.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -24,7 +24,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options) : dataFolder(
     FolderLayout layout = FolderLayout::below(dataFolder, options.edition);
     layout.settingsFile = options.settingsFile;
 
-    Platform platform = sharedBackEnds(layout, openLibavVideo, [this](Platform& shared) {
+    Platform platform = sharedBackEnds(layout, openHeadlessVideo, [this](Platform& shared) {
         shared.recognizer = child = std::make_shared<ScriptedRecognizer>(shared.mailbox, mouthpiece, shared.recognizer);
     });
     platform.microphone = mouthpiece;

@@ -68,4 +68,9 @@ void ScriptedRecognizer::verify(std::vector<SpeechModel> themes, Utterance utter
     mailbox->post([done = std::move(done), verification] { done(verification); });
 }
 
+void ScriptedRecognizer::release() {
+    waitingModel.reset();
+    real->release();
+}
+
 }  // namespace kz

@@ -21,6 +21,7 @@ public:
     void load(SpeechModel model, Loaded done) override;
     void recognize(Utterance utterance, Recognized done) override;
     void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) override;
+    void release() override;
 
 private:
     void loadWaitingModel();

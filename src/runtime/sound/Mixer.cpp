@@ -33,6 +33,19 @@ bool Mixer::isStreaming() {
     });
 }
 
+bool Mixer::setAside(Voice& voice) {
+    const std::scoped_lock lock(mutex);
+    // A gain below 0 has never been heard.
+    if (!voice.paused || voice.gain > 0) return false;
+    voice.sound = nullptr;
+    return true;
+}
+
+void Mixer::restore(Voice& voice, std::shared_ptr<const SoundData> sound) {
+    const std::scoped_lock lock(mutex);
+    voice.sound = std::move(sound);
+}
+
 void Mixer::render(std::span<std::int16_t> output) {
     const std::scoped_lock lock(mutex);
     sum.assign(output.size(), 0);
@@ -41,7 +54,7 @@ void Mixer::render(std::span<std::int16_t> output) {
         if (const auto stream = known.lock()) stream->addTo(sum);
     }
     std::erase_if(voices, [](const auto& voice) {
-        return (voice->stopped && voice->gain <= 0) || voice->place >= voice->sound->length();
+        return (voice->stopped && voice->gain <= 0) || (voice->sound && voice->place >= voice->sound->length());
     });
     std::ranges::transform(sum, output.begin(), [](float sample) {
         return static_cast<std::int16_t>(std::clamp(sample, -32768.0F, 32767.0F));
@@ -49,6 +62,7 @@ void Mixer::render(std::span<std::int16_t> output) {
 }
 
 void Mixer::mix(Voice& voice) {
+    if (!voice.sound) return;
     const bool halted = voice.paused || voice.stopped;
     const float wanted = halted ? 0 : voice.volume * masterVolume;
     if (voice.gain < 0) voice.gain = wanted;

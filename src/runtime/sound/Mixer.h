@@ -16,6 +16,7 @@ namespace kz {
 class Mixer {
 public:
     struct Voice {
+        // None while it is set aside.
         std::shared_ptr<const SoundData> sound;
         bool loops = false;
         std::atomic<float> volume = 1;
@@ -30,6 +31,11 @@ public:
     // For as long as someone else holds it.
     void add(const std::shared_ptr<SoundStream>& stream);
     [[nodiscard]] bool isStreaming();
+    // A paused voice that the speakers no longer hear gives up its samples, and keeps its place. False while it is
+    // still fading out. Call both from the thread that owns the voice's channel.
+    bool setAside(Voice& voice);
+    // The same samples again.
+    void restore(Voice& voice, std::shared_ptr<const SoundData> sound);
     // Left and right in turn.
     void render(std::span<std::int16_t> output);
 

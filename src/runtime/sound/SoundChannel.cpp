@@ -25,12 +25,20 @@ Seconds SoundChannel::position() const {
     return Seconds(static_cast<double>(place) / soundRate);
 }
 
+bool SoundChannel::setSamplesAside() {
+    return !over && SoundOutput::instance().mixer->setAside(*voice);
+}
+
+void SoundChannel::restoreSamples(std::shared_ptr<const SoundData> sound) {
+    SoundOutput::instance().mixer->restore(*voice, std::move(sound));
+}
+
 void SoundChannel::setVolume(double volume) {
     voice->volume = volume > 0 ? static_cast<float>(volume) : 0;
 }
 
 void SoundChannel::advance() {
-    if (!isPlaying()) return;
+    if (!isPlaying() || !voice->sound) return;
     place += samplesPerFrame;
     const std::size_t length = voice->sound->length();
     if (voice->loops && length > 0) place %= length;
@@ -40,9 +48,10 @@ void SoundChannel::advance() {
     completed.dispatch();
 }
 
-double SoundChannel::peak(int side) const {
-    if (!isPlaying()) return 0;
+double SoundChannel::peak(bool right) const {
+    if (!isPlaying() || !voice->sound) return 0;
     const SoundData& sound = *voice->sound;
+    const int side = right ? sound.channels - 1 : 0;
     int loudest = 0;
     for (std::size_t i = place - std::min(place, peakWindow); i < std::min(place, sound.length()); ++i) {
         loudest = std::max(loudest, std::abs(sound.samples[i * sound.channels + side]));

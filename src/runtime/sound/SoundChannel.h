@@ -21,12 +21,19 @@ public:
     [[nodiscard]] bool isPlaying() const { return !over && !voice->paused; }
     [[nodiscard]] bool isPaused() const { return !over && voice->paused; }
     [[nodiscard]] Seconds position() const;
+    [[nodiscard]] bool loops() const { return voice->loops; }
+
+    // A paused channel may give up its samples once it is quiet, and keeps its place; false while it is not quiet yet.
+    // It must have them back before it resumes.
+    bool setSamplesAside();
+    void restoreSamples(std::shared_ptr<const SoundData> sound);
+    [[nodiscard]] bool hasSamples() const { return voice->sound != nullptr; }
 
     [[nodiscard]] double volume() const { return voice->volume; }
     void setVolume(double volume);
     // Of the last 40 ms, from 0 to 1, at the channel's own volume.
-    [[nodiscard]] double leftPeak() const { return peak(0); }
-    [[nodiscard]] double rightPeak() const { return peak(voice->sound->channels - 1); }
+    [[nodiscard]] double leftPeak() const { return peak(false); }
+    [[nodiscard]] double rightPeak() const { return peak(true); }
 
     Signal<> completed;
 
@@ -34,7 +41,7 @@ private:
     friend class SoundOutput;
 
     void advance();
-    [[nodiscard]] double peak(int side) const;
+    [[nodiscard]] double peak(bool right) const;
 
     std::shared_ptr<Mixer::Voice> voice;
     std::size_t place;
@@ -47,7 +54,7 @@ struct Playing {
     Seconds from = 0s;
 };
 
-// It plays to its end whether or not the channel is kept.
+// It plays to its end whether or not the channel is kept. Without a sound it stands still, silent, until it gets one.
 Ref<SoundChannel> playSound(std::shared_ptr<const SoundData> sound, const Playing& how = {});
 
 // From one channel of samples between -1 and 1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Platform.h"
 #include "platform/VideoDecoder.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/io/StreamedFile.h"
@@ -23,6 +24,7 @@ std::string fileNameOf(const std::string& url) {
 Video::Video(const std::string& url)
     : fileName(fileNameOf(url)), file(std::make_unique<StreamedFile>(url)), sound(std::make_shared<SoundStream>()) {
     SoundOutput::instance().mixer->add(sound);
+    if (platform().media) platform().media->prepareVideo();
     // The first frame only asks for the file, so nothing is signalled in it.
     Runtime::current().enterFrame.add(this, &Video::onFrame);
 }
@@ -31,6 +33,9 @@ Video::~Video() = default;
 
 void Video::dispose() {
     release();
+    // Off the display, its last picture is no longer needed.
+    visual.reset();
+    picture.reset();
     removeFromParent();
 }
 

@@ -1,6 +1,9 @@
 #include "platform/backends/mpg123/SoundFileDecoder.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 #include "platform/AudioOutput.h"
 #include "platform/VideoDecoder.h"
@@ -61,19 +64,53 @@ TEST(SoundFileDecoderTest, WhatIsNoSoundIsRefusedByName) {
     }
 }
 
+MediaDecoder::Read reading(Bytes file) {
+    return [file = std::move(file)](std::int64_t offset, std::span<std::uint8_t> buffer) {
+        return static_cast<int>(file.copy(reinterpret_cast<char*>(buffer.data()), buffer.size(), offset));
+    };
+}
+
+bool videoModuleIsLoaded() {
+    void* loaded = dlopen(videoModulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (loaded) dlclose(loaded);
+    return loaded != nullptr;
+}
+
 TEST(SoundFileDecoderTest, TheVideoModuleLoadsOnTheFirstVideoAndReportsADamagedOne) {
     ASSERT_TRUE(std::filesystem::exists(videoModulePath())) << videoModulePath();
-    const auto reading = [](Bytes file) {
-        return [file = std::move(file)](std::int64_t offset, std::span<std::uint8_t> buffer) {
-            return static_cast<int>(file.copy(reinterpret_cast<char*>(buffer.data()), buffer.size(), offset));
-        };
-    };
     const auto decoder = makeSoundFileDecoder(openVideoThroughModule);
     const auto video = decoder->openVideo(reading(sampleVideo()), "sample.mp4");
     EXPECT_EQ(video->pictureSize(), (Size{160, 90}));
     EXPECT_NEAR(video->duration().count(), 4, 0.1);
     EXPECT_THAT([&] { decoder->openVideo(reading("no video here"), "broken.mp4"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("broken.mp4")));
+}
+
+TEST(SoundFileDecoderTest, TheVideoModuleGoesWithTheLastVideoAndPictureThatItMade) {
+    const auto decoder = makeSoundFileDecoder(openVideoThroughModule, prepareVideoModule);
+    for (const bool readied : {false, true}) {
+        SCOPED_TRACE(readied ? "loaded ahead" : "loaded on opening");
+        if (readied) {
+            decoder->prepareVideo();
+            const auto start = std::chrono::steady_clock::now();
+            while (!videoModuleIsLoaded() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ASSERT_TRUE(videoModuleIsLoaded());
+        }
+        auto video = decoder->openVideo(reading(sampleVideo()), "sample.mp4");
+        video->advance(std::chrono::seconds(1));
+        auto picture = video->picture({160, 90});
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(video->picture({160, 90}), picture);
+        video.reset();
+        // The picture outlives its video, and can still be shown.
+        EXPECT_TRUE(videoModuleIsLoaded());
+        EXPECT_EQ(picture->size, (Size{160, 90}));
+        EXPECT_NE(std::ranges::max(picture->argb), 0U);
+        picture.reset();
+        EXPECT_FALSE(videoModuleIsLoaded());
+    }
 }
 
 }  // namespace

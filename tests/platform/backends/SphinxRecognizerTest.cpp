@@ -50,6 +50,24 @@ TEST_P(RealRecognizer, NoiseIsNoAnswer) {
     }
 }
 
+TEST_P(RealRecognizer, ForgetsItsModelWhenReleasedAndReadsItAgainOnTheNextLoad) {
+    const auto recognizer = makeSphinxRecognizer(platform().mailbox);
+    const auto model = SpeechModel::shipped(platform().files->folder(Folder::application),
+                                            std::string(languageCode(GetParam())), "fruits", 1);
+    const auto heard = [&] {
+        std::optional<std::vector<std::string>> answer;
+        recognizer->recognize(voice("sound", "pineapple"), [&](auto hypotheses) { answer = std::move(hypotheses); });
+        app->waitUntil([&] { return answer.has_value(); }, 120s);
+        return answer.value();
+    };
+    ASSERT_EQ(load(*recognizer, model), std::nullopt);
+    EXPECT_FALSE(heard().empty());
+    recognizer->release();
+    EXPECT_TRUE(heard().empty());
+    ASSERT_EQ(load(*recognizer, model), std::nullopt);
+    EXPECT_FALSE(heard().empty());
+}
+
 TEST_P(RealRecognizer, LoadsEveryThemeAndRefusesADamagedModel) {
     const auto recognizer = makeSphinxRecognizer(platform().mailbox);
     SpeechModel model;
@@ -83,6 +101,7 @@ public:
     void verify(std::vector<SpeechModel> themes, Utterance utterance, std::string text, Verified done) override {
         real->verify(std::move(themes), std::move(utterance), std::move(text), std::move(done));
     }
+    void release() override { real->release(); }
 
     std::vector<std::size_t> asked;
 

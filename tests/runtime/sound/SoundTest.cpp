@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/MediaDecoder.h"
+#include "platform/Platform.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/sound/SoundLibrary.h"
 #include "support/RuntimeTest.h"
 #include "support/SampleMedia.h"
@@ -90,6 +93,67 @@ TEST_F(SoundLibraryTest, AFadeEndsOnItsVolumeAndStopsAtZero) {
     sounds.fadeTo("tone", 0, 1s);
     runFor(1100ms);
     EXPECT_FALSE(sounds.channel("tone"));
+}
+
+TEST_F(SoundLibraryTest, APausedLoopGivesBackItsSamplesAndGoesOnFromItsPlace) {
+    Mixer& mixer = *SoundOutput::instance().mixer;
+    const SoundData tone = platform().media->decodeSound(oneSecondOfTone(), "tone");
+    const auto heard = [&](std::size_t count) { return leftOf(mixer, count); };
+    const auto playing = sounds.play("tone", true);
+    runFor(300ms);
+    // The speakers are this far into it, which is not where the frame clock is.
+    constexpr std::size_t played = 30000;
+    heard(played);
+    sounds.pause("tone");
+    // The pause fades out within a few milliseconds, which go on from there.
+    constexpr std::size_t fading = 1000;
+    EXPECT_THAT(heard(fading), testing::Contains(0));
+    const Seconds position = playing->position();
+
+    runFor(2s);
+    EXPECT_FALSE(playing->hasSamples());
+    EXPECT_TRUE(sounds.isPaused("tone"));
+    EXPECT_THAT(heard(100), Each(0));
+    EXPECT_EQ(playing->position(), position);
+
+    sounds.resume("tone");
+    // They are decoded again on another thread.
+    for (int frame = 0; frame < 120 && !playing->hasSamples(); ++frame) {
+        EXPECT_TRUE(sounds.isPlaying("tone"));
+        runFrames(1);
+    }
+    ASSERT_TRUE(playing->hasSamples());
+    runFrames(1);
+    EXPECT_TRUE(playing->isPlaying());
+    EXPECT_GT(playing->position(), position);
+    // After a short fade in, the speakers hear the same samples as before, from where they stopped.
+    constexpr std::size_t fadingIn = 1000;
+    heard(fadingIn);
+    const auto next = heard(2000);
+    const std::size_t length = tone.length();
+    bool goesOn = false;
+    for (std::size_t stop = played; stop <= played + fading && !goesOn; ++stop) {
+        goesOn = true;
+        for (std::size_t index = 0; index < next.size() && goesOn; ++index)
+            goesOn = next[index] == tone.samples[(stop + fadingIn + index) % length];
+    }
+    EXPECT_TRUE(goesOn);
+
+    // Played again while its samples are away, it starts from its beginning once they are back.
+    sounds.pause("tone");
+    heard(fading);
+    runFor(2s);
+    ASSERT_FALSE(playing->hasSamples());
+    const auto again = sounds.play("tone", true);
+    EXPECT_TRUE(playing->isOver());
+    for (int frame = 0; frame < 120 && !again->hasSamples(); ++frame) {
+        EXPECT_TRUE(sounds.isPlaying("tone"));
+        runFrames(1);
+    }
+    ASSERT_TRUE(again->hasSamples());
+    runFor(100ms);
+    EXPECT_GT(again->position(), 50ms);
+    EXPECT_LT(again->position(), 200ms);
 }
 
 TEST_F(SoundLibraryTest, UnknownAndDamagedSoundsAreSilent) {

@@ -93,7 +93,8 @@ SoundData readMp3(BytesView file, const std::string& name, int& rate) {
 
 class SoundFileDecoder : public MediaDecoder {
 public:
-    explicit SoundFileDecoder(VideoOpener opener) : openVideoFile(std::move(opener)) {}
+    SoundFileDecoder(VideoOpener opener, std::function<void()> preparer)
+        : openVideoFile(std::move(opener)), prepareVideoFile(std::move(preparer)) {}
 
     SoundData decodeSound(BytesView file, const std::string& name) override {
         int rate = soundRate;
@@ -116,14 +117,19 @@ public:
         return openVideoFile(std::move(read), name);
     }
 
+    void prepareVideo() override {
+        if (prepareVideoFile) prepareVideoFile();
+    }
+
 private:
     VideoOpener openVideoFile;
+    std::function<void()> prepareVideoFile;
 };
 
 }  // namespace
 
-std::shared_ptr<MediaDecoder> makeSoundFileDecoder(VideoOpener openVideo) {
-    return std::make_shared<SoundFileDecoder>(std::move(openVideo));
+std::shared_ptr<MediaDecoder> makeSoundFileDecoder(VideoOpener openVideo, std::function<void()> prepareVideo) {
+    return std::make_shared<SoundFileDecoder>(std::move(openVideo), std::move(prepareVideo));
 }
 
 }  // namespace kz

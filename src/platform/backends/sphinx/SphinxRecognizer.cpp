@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/FreedMemory.h"
 #include "platform/PhraseList.h"
 #include "platform/backends/sphinx/Decision.h"
 #include "platform/backends/sphinx/Scorer.h"
@@ -47,6 +48,12 @@ public:
         return Decision::verification(rivalsScorer.score(utterance, rivals), line, text, rivalsScorer.limits());
     }
 
+    void release() {
+        phrases.reset();
+        scorer.reset();
+        returnFreedMemory();
+    }
+
 private:
     Scorer& scorerFor(const SpeechModel& model) {
         if (!scorer || !scorer->serves(model)) {
@@ -76,6 +83,12 @@ public:
         request([this, themes = std::move(themes), utterance = std::move(utterance),
                  text = std::move(text)] { return engine.verify(themes, utterance, text); },
                 std::move(done));
+    }
+
+    void release() override {
+        const std::scoped_lock lock(mutex);
+        queue.push_back([this] { engine.release(); });
+        requested.notify_one();
     }
 
 private:

@@ -107,11 +107,16 @@ void Canvas::damageDifferences(const PaintList& next) {
     const auto damageItem = [this](const PaintItem& item) {
         if (!(item.alpha > 0)) return;
         const std::span<const Rect> pieces = item.paintable->paintPieces();
-        if (pieces.empty()) return addDamage(item.box);
-        for (const Rect& piece : pieces) {
-            const Rect box = item.matrix.mapBox(piece);
-            addDamage(item.clip ? box.intersected(*item.clip) : box);
+        if (!pieces.empty()) {
+            for (const Rect& piece : pieces) {
+                const Rect box = item.matrix.mapBox(piece);
+                addDamage(item.clip ? box.intersected(*item.clip) : box);
+            }
+            return;
         }
+        const std::vector<Rect> parts = painter.paintedParts(item);
+        if (parts.empty()) return addDamage(item.box);
+        for (const Rect& part : parts) addDamage(part.intersected(item.box));
     };
     const auto looksSame = [](const PaintItem& old, const PaintItem& item) {
         return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&

@@ -37,8 +37,8 @@ constexpr double mostShapeShare = 0.5;
 constexpr int cellPixels = 8;
 constexpr int leastGapCells = 3;
 constexpr std::size_t mostPaintedParts = 64;
-constexpr double mostPaintedShare = 0.6;
-constexpr qint64 leastPaintedPixels = 20000;
+constexpr double mostPaintedShare = 0.85;
+constexpr qint64 leastPaintedPixels = 4096;
 // Painted parts are taken this many pixels of their raster wider, for pictures stretched from a raster of another
 // scale, or placed on whole pixels.
 constexpr double paintedMargin = 2;

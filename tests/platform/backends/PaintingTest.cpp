@@ -296,6 +296,25 @@ TEST_F(PaintingTest, APictureOfFewSmallThingsIsRepaintedAroundThemAsItMovesOrFad
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, ManyChangesThatOverlapAreEachPaintedOnce) {
+    // Half see-through, so that a part painted twice over shows.
+    addBox(stage(), {0, 0, 400, 300});
+    std::vector<Ref<Bitmap>> balls;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            balls.push_back(addPicture(stage(), {column * 47.0 + row % 2 * 23, row * 43.0 + column % 3 * 11}));
+            balls.back()->setScale(0.4);
+            balls.back()->alpha = 0.5;
+        }
+    }
+    present();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (std::size_t at = 0; at < balls.size(); ++at) balls[at]->x += 3 + static_cast<double>(at % 5);
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0) << frame;
+    }
+}
+
 TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
     constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};

@@ -70,6 +70,21 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in numbers020 exp", Bench::residentMegabytes(), 130, "MB");
 }
 
+// The share of a core that the process takes in each of several windows of real time, one after another: their
+// median, which a moment of the machine's own business or a rare event of the game does not move.
+double restingShare(Driver& driver) {
+    constexpr int windows = 5;
+    constexpr auto window = 2s;
+    std::vector<double> shares;
+    for (int count = 0; count < windows; ++count) {
+        const std::clock_t used = std::clock();
+        const double spent = Bench::millisecondsFor([&] { driver.wait(window); });
+        const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
+        shares.push_back(100 * busy / spent);
+    }
+    return Bench::percentile(shares, 0.5);
+}
+
 // Each finished game left alone after its start: what it moves by itself costs the window this much. Where the
 // Spanish edition does not offer them, the way from the menu to their instructions is timed too.
 void measureResting(Driver& driver, WindowDriver& desk, const std::string& edition) {
@@ -84,10 +99,7 @@ void measureResting(Driver& driver, WindowDriver& desk, const std::string& editi
         startGame(driver, game.theme, game.type, 2);
         desk.realTime = true;
         driver.wait(1s);
-        const std::clock_t used = std::clock();
-        const double spent = Bench::millisecondsFor([&] { driver.wait(5s); });
-        const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
-        Bench::atMost("Window: " + game.name() + " at rest", 100 * busy / spent, 6, "% of a core");
+        Bench::atMost("Window: " + game.name() + " at rest, median", restingShare(driver), 6, "% of a core");
         desk.realTime = false;
     }
 }

@@ -262,6 +262,59 @@ TEST_F(PaintingTest, WhatAnOpaquePictureCoversIsNotPainted) {
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, APictureOfFewSmallThingsIsRepaintedAroundThemAsItMovesOrFades) {
+    // Dots far apart on a strip wider than the screen, as waves or snowflakes are drawn, over a backdrop.
+    std::string dots = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 100">)";
+    for (int x = 40; x < 1200; x += 150) {
+        dots += R"(<circle cx=")" + std::to_string(x) + R"(" cy=")" + std::to_string(20 + x % 60) +
+                R"(" r="9" fill="red"/>)";
+    }
+    addBox(stage(), {0, 0, 400, 300});
+    const auto strip = stage().add<Bitmap>();
+    strip->setVisual(platform().graphics->drawing("dots", std::make_shared<Bytes>(dots + "</svg>"), 1200, 100));
+    strip->setPosition({0, 100});
+    present();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"scroll a pixel", [&] { strip->x -= 1; }}, {"scroll further", [&] { strip->x -= 70; }},
+        {"fade", [&] { strip->alpha = 0.5; }},      {"fall", [&] { strip->y += 2; }},
+        {"show again", [&] { strip->alpha = 1; }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        // Its part of the screen alone is 400 by 100 pixels.
+        EXPECT_LT(present(), 400 * 100 / 4);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+    // A pose of its own is made for a new scale, and the stretched frame in between is mended.
+    strip->setScale(1.3);
+    present();
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    strip->x -= 3;
+    EXPECT_LT(present(), 400 * 130 / 4);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
+TEST_F(PaintingTest, ManyChangesThatOverlapAreEachPaintedOnce) {
+    // Half see-through, so that a part painted twice over shows.
+    addBox(stage(), {0, 0, 400, 300});
+    std::vector<Ref<Bitmap>> balls;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            balls.push_back(addPicture(stage(), {column * 47.0 + row % 2 * 23, row * 43.0 + column % 3 * 11}));
+            balls.back()->setScale(0.4);
+            balls.back()->alpha = 0.5;
+        }
+    }
+    present();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (std::size_t at = 0; at < balls.size(); ++at) balls[at]->x += 3 + static_cast<double>(at % 5);
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0) << frame;
+    }
+}
+
 TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
     constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};

@@ -36,11 +36,13 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
     shown = std::move(next);
     asked = std::move(nextAsked);
-    // Parts that overlap without being worth joining are cut apart, so that nothing is painted twice.
+    // Parts that overlap without being worth joining are cut apart, however many pieces that makes, so that nothing
+    // is painted twice: each part is painted from the bottom up, and what is see-through would be laid twice where
+    // two parts meet.
     if (damage.size() > 1) {
         QRegion region;
         for (const QRect& part : damage) region += part;
-        if (region.rectCount() <= static_cast<int>(mostDamagedParts)) damage.assign(region.begin(), region.end());
+        damage.assign(region.begin(), region.end());
     }
     return damage;
 }
@@ -107,11 +109,16 @@ void Canvas::damageDifferences(const PaintList& next) {
     const auto damageItem = [this](const PaintItem& item) {
         if (!(item.alpha > 0)) return;
         const std::span<const Rect> pieces = item.paintable->paintPieces();
-        if (pieces.empty()) return addDamage(item.box);
-        for (const Rect& piece : pieces) {
-            const Rect box = item.matrix.mapBox(piece);
-            addDamage(item.clip ? box.intersected(*item.clip) : box);
+        if (!pieces.empty()) {
+            for (const Rect& piece : pieces) {
+                const Rect box = item.matrix.mapBox(piece);
+                addDamage(item.clip ? box.intersected(*item.clip) : box);
+            }
+            return;
         }
+        const std::vector<Rect> parts = painter.paintedParts(item);
+        if (parts.empty()) return addDamage(item.box);
+        for (const Rect& part : parts) addDamage(part.intersected(item.box));
     };
     const auto looksSame = [](const PaintItem& old, const PaintItem& item) {
         return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&

@@ -23,6 +23,11 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>&
     return entry;
 }
 
+RasterCache::Entry* RasterCache::find(const std::shared_ptr<const Paintable>& paintable) {
+    const auto known = entries.find(paintable.get());
+    return known == entries.end() || known->second.owner.lock() != paintable ? nullptr : &known->second;
+}
+
 void RasterCache::clear() {
     entries.clear();
     dropped = 0;

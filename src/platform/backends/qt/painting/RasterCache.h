@@ -19,6 +19,9 @@ struct Raster {
     std::int64_t usedIn = 0;
     // The part of `image` that is wholly opaque, found when first asked for.
     std::optional<QRect> opaque;
+    // Boxes of `image` that hold all of its paint, found when first asked for; none where they would hold nearly all of
+    // it. Shared, as rasters are copied for every frame that paints them.
+    std::shared_ptr<const std::vector<QRect>> painted;
     // The size of `image`, which the cache adds up at the end of every frame.
     std::size_t bytes = 0;
 };
@@ -37,6 +40,8 @@ public:
 
     // The reference stays good until the frame ends.
     Entry& entryOf(const std::shared_ptr<const Paintable>& paintable);
+    // The same, or null where the visual has no entry yet.
+    [[nodiscard]] Entry* find(const std::shared_ptr<const Paintable>& paintable);
     // Drops the rasters of dead visuals, then the longest unused ones beyond the budget, but none used in this frame.
     void endFrame(std::size_t budgetBytes);
     // Also hands the memory back.

@@ -30,6 +30,18 @@ constexpr double tileSize = 100;
 constexpr qint64 leastBandPixels = 90000;
 constexpr qint64 mostBands = 4;
 constexpr double mostShapeShare = 0.5;
+// A raster's paint is found in cells of this many pixels a side. Cells with paint are gathered into boxes, which are
+// cut apart along empty rows or columns of cells at least `leastGapCells` wide, and joined across wider gaps while
+// there are more than `mostPaintedParts` of them. Boxes that hold more than `mostPaintedShare` of the raster, or a
+// raster of fewer pixels than `leastPaintedPixels`, are not worth it.
+constexpr int cellPixels = 8;
+constexpr int leastGapCells = 3;
+constexpr std::size_t mostPaintedParts = 64;
+constexpr double mostPaintedShare = 0.85;
+constexpr qint64 leastPaintedPixels = 4096;
+// Painted parts are taken this many pixels of their raster wider, for pictures stretched from a raster of another
+// scale, or placed on whole pixels.
+constexpr double paintedMargin = 2;
 
 bool isFinite(const Rect& box) {
     return std::isfinite(box.x + box.y + box.width + box.height);
@@ -124,6 +136,118 @@ std::vector<QRect> bandsOf(std::span<const QRect> areas, int count) {
         top = bottom;
     }
     return bands;
+}
+
+// The cells of an image that hold any paint, row by row.
+class PaintedCells {
+public:
+    explicit PaintedCells(const QImage& image)
+        : columns((image.width() + cellPixels - 1) / cellPixels),
+          rows((image.height() + cellPixels - 1) / cellPixels),
+          cells(static_cast<std::size_t>(columns) * rows) {
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            std::uint8_t* row = &cells[static_cast<std::size_t>(y / cellPixels) * columns];
+            for (int x = 0; x < image.width(); ++x)
+                row[x / cellPixels] |= static_cast<std::uint8_t>(qAlpha(line[x]) != 0);
+        }
+    }
+
+    // Boxes of cells, cut apart along empty rows or columns at least `gap` cells wide.
+    [[nodiscard]] std::vector<QRect> boxes(int gap) const {
+        std::vector<QRect> found;
+        cut({0, 0, columns, rows}, gap, found);
+        return found;
+    }
+
+private:
+    [[nodiscard]] bool painted(int column, int row) const {
+        return cells[static_cast<std::size_t>(row) * columns + column] != 0;
+    }
+
+    // The runs of rows (or columns) of `box` that hold paint, apart by at least `gap`, as ranges [first, last].
+    [[nodiscard]] std::vector<std::pair<int, int>> runs(const QRect& box, int gap, bool ofRows) const {
+        std::vector<std::pair<int, int>> found;
+        const int from = ofRows ? box.top() : box.left();
+        const int to = ofRows ? box.bottom() : box.right();
+        for (int line = from; line <= to; ++line) {
+            bool any = false;
+            for (int across = ofRows ? box.left() : box.top(); !any && across <= (ofRows ? box.right() : box.bottom());
+                 ++across) {
+                any = ofRows ? painted(across, line) : painted(line, across);
+            }
+            if (!any) continue;
+            if (!found.empty() && line - found.back().second <= gap) {
+                found.back().second = line;
+            } else {
+                found.emplace_back(line, line);
+            }
+        }
+        return found;
+    }
+
+    void cut(const QRect& box, int gap, std::vector<QRect>& found) const {
+        const auto rowRuns = runs(box, gap, true);
+        if (rowRuns.empty()) return;
+        if (rowRuns.size() > 1) {
+            for (const auto& [top, bottom] : rowRuns) cut({box.left(), top, box.width(), bottom - top + 1}, gap, found);
+            return;
+        }
+        const QRect rowsOnly{box.left(), rowRuns[0].first, box.width(), rowRuns[0].second - rowRuns[0].first + 1};
+        const auto columnRuns = runs(rowsOnly, gap, false);
+        if (columnRuns.size() > 1) {
+            for (const auto& [left, right] : columnRuns) {
+                cut({left, rowsOnly.top(), right - left + 1, rowsOnly.height()}, gap, found);
+            }
+            return;
+        }
+        found.emplace_back(columnRuns[0].first, rowsOnly.top(), columnRuns[0].second - columnRuns[0].first + 1,
+                           rowsOnly.height());
+    }
+
+    int columns;
+    int rows;
+    std::vector<std::uint8_t> cells;
+};
+
+// The smallest part of `box` that holds all the paint of the image in it.
+QRect tightened(const QImage& image, const QRect& box) {
+    int left = box.right() + 1;
+    int right = box.left() - 1;
+    int top = box.bottom() + 1;
+    int bottom = box.top() - 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+std::vector<QRect> paintedPartsOf(const QImage& image) {
+    if (image.format() != pixelFormat || pixelsIn(image.rect()) < leastPaintedPixels) return {};
+    const PaintedCells cells(image);
+    std::vector<QRect> boxes;
+    for (int gap = leastGapCells;; gap *= 2) {
+        boxes = cells.boxes(gap);
+        if (boxes.size() <= mostPaintedParts) break;
+    }
+    std::vector<QRect> parts;
+    qint64 pixels = 0;
+    for (const QRect& box : boxes) {
+        const QRect part = tightened(image, QRect(box.x() * cellPixels, box.y() * cellPixels, box.width() * cellPixels,
+                                                  box.height() * cellPixels) &
+                                                image.rect());
+        pixels += pixelsIn(part);
+        parts.push_back(part);
+    }
+    if (static_cast<double>(pixels) > mostPaintedShare * static_cast<double>(pixelsIn(image.rect()))) return {};
+    return parts;
 }
 
 const QRect& opaquePartOf(Raster& raster) {
@@ -310,6 +434,27 @@ PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, cons
 
 bool ScenePainter::hidesAll(const PaintList& list, const QRect& area) {
     return std::ranges::any_of(list, [&](const PaintItem& item) { return hides(item, {}, area); });
+}
+
+std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {
+    if (!copiesRaster(item, item.matrix)) return {};
+    RasterCache::Entry* entry = cache.find(item.paintable);
+    if (!entry || entry->rasters.empty()) return {};
+    // Every pose holds its paint in the same places of the visual, so the parts are found in one raster only, that of
+    // this pose where there is one.
+    const Matrix pose{item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d};
+    auto raster = std::ranges::find_if(entry->rasters, [](const Raster& known) { return known.painted != nullptr; });
+    if (raster == entry->rasters.end()) {
+        raster = std::ranges::find(entry->rasters, pose, &Raster::pose);
+        if (raster == entry->rasters.end()) raster = entry->rasters.begin();
+        raster->painted = std::make_shared<const std::vector<QRect>>(paintedPartsOf(raster->image));
+    }
+    std::vector<Rect> parts;
+    parts.reserve(raster->painted->size());
+    const Matrix toScene = raster->toImage.inverted().then(item.matrix);
+    for (const QRect& part : *raster->painted)
+        parts.push_back(toScene.mapBox(fromQt(QRectF(part)).grown(paintedMargin)));
+    return parts;
 }
 
 // Only a raster that is at hand is asked, so a picture hides nothing in the frame in which it first shows.

@@ -38,6 +38,11 @@ public:
 
     // Whether one of the items, painted with no transform, covers all of `area` with opaque paint.
     [[nodiscard]] bool hidesAll(const PaintList& list, const QRect& area);
+    // Boxes that hold all the paint of an item painted with no transform, as a raster at hand shows it: none where
+    // no raster is at hand, or the boxes would hold nearly all of the item's box. As it moves or fades, a picture of
+    // a few small things far apart, such as waves or snowflakes, is thus repainted around them only, and one with a
+    // wide clear margin within that margin.
+    [[nodiscard]] std::vector<Rect> paintedParts(const PaintItem& item);
 
     [[nodiscard]] RasterCache& rasters() { return cache; }
 

@@ -264,14 +264,14 @@ TEST_F(PaintingTest, WhatAnOpaquePictureCoversIsNotPainted) {
 
 TEST_F(PaintingTest, APictureOfFewSmallThingsIsRepaintedAroundThemAsItMovesOrFades) {
     // Dots far apart on a strip wider than the screen, as waves or snowflakes are drawn, over a backdrop.
-    std::string dots = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 100">)";
-    for (int x = 40; x < 1200; x += 150) {
+    std::string dots = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3200 100">)";
+    for (int x = 40; x < 3200; x += 150) {
         dots += R"(<circle cx=")" + std::to_string(x) + R"(" cy=")" + std::to_string(20 + x % 60) +
                 R"(" r="9" fill="red"/>)";
     }
     addBox(stage(), {0, 0, 400, 300});
     const auto strip = stage().add<Bitmap>();
-    strip->setVisual(platform().graphics->drawing("dots", std::make_shared<Bytes>(dots + "</svg>"), 1200, 100));
+    strip->setVisual(platform().graphics->drawing("dots", std::make_shared<Bytes>(dots + "</svg>"), 3200, 100));
     strip->setPosition({0, 100});
     present();
     const std::pair<const char*, std::function<void()>> changes[] = {

@@ -32,13 +32,14 @@ constexpr qint64 mostBands = 4;
 constexpr double mostShapeShare = 0.5;
 // A raster's paint is found in cells of this many pixels a side. Cells with paint are gathered into boxes, which are
 // cut apart along empty rows or columns of cells at least `leastGapCells` wide, and joined across wider gaps while
-// there are more than `mostPaintedParts` of them. Boxes that hold more than `mostPaintedShare` of the raster, or a
-// raster of fewer pixels than `leastPaintedPixels`, are not worth it.
+// there are more than `mostPaintedParts` of them. Boxes that hold more than `mostPaintedShare` of the raster are not
+// worth it, nor a raster of fewer pixels than `leastPaintedPixels`: the search costs about a millisecond for a
+// picture of 200,000 pixels, and pictures that move are looked at again each time they come back.
 constexpr int cellPixels = 8;
 constexpr int leastGapCells = 3;
 constexpr std::size_t mostPaintedParts = 64;
 constexpr double mostPaintedShare = 0.85;
-constexpr qint64 leastPaintedPixels = 4096;
+constexpr qint64 leastPaintedPixels = 250000;
 // Painted parts are taken this many pixels of their raster wider, for pictures stretched from a raster of another
 // scale, or placed on whole pixels.
 constexpr double paintedMargin = 2;

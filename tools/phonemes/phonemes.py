@@ -34,7 +34,8 @@ FFT = 512
 LOWEST_HERTZ = 60.0
 HIGHEST_HERTZ = 7600.0
 FLOOR = 1e-6
-WORKERS = 6
+# Threads for gathering and training; THREADS in the environment overrides the default.
+WORKERS = int(os.environ.get("THREADS", "6"))
 EPOCHS = 6
 
 LANGUAGES = {

@@ -73,6 +73,10 @@ void AndroSphinx::generateLanguageModel(const std::string& theme, const std::str
     transfer(shipped.languageModel, copy.languageModel);
     transfer(shipped.acousticModel, copy.acousticModel);
     transfer(shipped.dictionary, copy.dictionary);
+    // The phoneme network's spelling of the phrases, which the recogniser reads beside the dictionary.
+    auto phonemes = shipped.dictionary;
+    auto phonemesCopy = copy.dictionary;
+    transfer(phonemes.replace_extension(".ipa"), phonemesCopy.replace_extension(".ipa"));
     std::error_code leftToTheEngine;
     fs::create_directories(copy.workFolder, leftToTheEngine);
 

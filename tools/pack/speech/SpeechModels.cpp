@@ -37,8 +37,12 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
 // The languages in which the English model and the phoneme network together measure better than the English model
 // alone, on voices that neither was built with, and the limits of `Decision` that suit them best on all the voices of
 // the benchmark: worst cost per frame, per frame of a word, share of the lead, smallest and largest lead (see
-// docs/speech.md). None yet: with the limits that suit people's words best, both together refuse the app's own voice.
-const std::map<Language, std::string> heardByBoth{};
+// docs/speech.md).
+const std::map<Language, std::string> heardByBoth{
+    {Language::spanish, "27 144 0.02 400 3000\n"},
+    {Language::french, "37.8 180 0.05 400 3000\n"},
+    {Language::english, "27 144 0.05 400 3000\n"},
+};
 
 // A word of a theme's dictionary at one kind of place.
 struct Use {

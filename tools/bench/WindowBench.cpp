@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 #include "Bench.h"
@@ -47,6 +48,14 @@ double slowestWayToInstructions(Driver& driver, WindowDriver& desk, const std::v
     return slowest;
 }
 
+// The share of a core, in %, that the whole process takes while `run` runs.
+double shareOfACore(const std::function<void()>& run) {
+    const std::clock_t used = std::clock();
+    const double spent = Bench::millisecondsFor(run);
+    const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
+    return 100 * busy / spent;
+}
+
 void measurePlaying(Driver& driver, WindowDriver& desk) {
     openPlace(driver, "themes");
     openPlace(driver, "activities", "numbers020");
@@ -55,10 +64,8 @@ void measurePlaying(Driver& driver, WindowDriver& desk) {
     Bench::atMost("Window: resident in the menus", Bench::residentMegabytes(), 100, "MB");
 
     startGame(driver, "numbers020", "comp", 2);
-    const std::clock_t used = std::clock();
-    const double spent = Bench::millisecondsFor([&] { play(driver, Skill::perfect, 20s); });
-    const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
-    Bench::atMost("Window: playing numbers020 comp", 100 * busy / spent, 6, "% of a core");
+    Bench::atMost("Window: playing numbers020 comp", shareOfACore([&] { play(driver, Skill::perfect, 20s); }), 6,
+                  "% of a core");
     Bench::atMost("Window: resident in numbers020 comp", Bench::residentMegabytes(), 100, "MB");
 
     desk.realTime = false;
@@ -76,12 +83,7 @@ double restingShare(Driver& driver) {
     constexpr int windows = 5;
     constexpr auto window = 2s;
     std::vector<double> shares;
-    for (int count = 0; count < windows; ++count) {
-        const std::clock_t used = std::clock();
-        const double spent = Bench::millisecondsFor([&] { driver.wait(window); });
-        const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;
-        shares.push_back(100 * busy / spent);
-    }
+    for (int count = 0; count < windows; ++count) shares.push_back(shareOfACore([&] { driver.wait(window); }));
     return Bench::percentile(shares, 0.5);
 }
 

@@ -49,9 +49,19 @@ public:
 private:
     void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer, Use use);
     [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
-    // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
-    [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
-    [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
+    // Where an item hides all that is under it: areas of pixels within both.
+    struct Cover {
+        QRectF box;
+        QRect opaque;
+
+        [[nodiscard]] bool hides(const QRect& area) const {
+            return box.contains(QRectF(area)) && opaque.contains(area);
+        }
+    };
+    struct IndexedCover : Cover {
+        std::ptrdiff_t index = 0;
+    };
+    [[nodiscard]] std::optional<Cover> coverOf(const PaintItem& item, const Matrix& base);
     // Clips `on` to `area`, and to the item's own clip if it has one.
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     // Draws a visual that wants no raster afresh.

@@ -54,8 +54,13 @@ private:
         QRectF box;
         QRect opaque;
 
+        // Asked of many areas for each cover, so kept to plain comparisons.
         [[nodiscard]] bool hides(const QRect& area) const {
-            return box.contains(QRectF(area)) && opaque.contains(area);
+            const int right = area.x() + area.width();
+            const int bottom = area.y() + area.height();
+            return area.x() >= opaque.x() && right <= opaque.x() + opaque.width() && area.y() >= opaque.y() &&
+                   bottom <= opaque.y() + opaque.height() && area.x() >= box.left() && right <= box.right() &&
+                   area.y() >= box.top() && bottom <= box.bottom();
         }
     };
     struct IndexedCover : Cover {

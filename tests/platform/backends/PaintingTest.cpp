@@ -315,6 +315,32 @@ TEST_F(PaintingTest, ManyChangesThatOverlapAreEachPaintedOnce) {
     }
 }
 
+TEST_F(PaintingTest, ACurvedShapeIsCopiedLikeAPictureAsItMovesFadesOrChanges) {
+    addBox(stage(), {0, 0, 400, 300});
+    const auto glow = stage().add<Shape>();
+    glow->beginFill(0xFF0000, 0.3).drawCircle({0, 0}, 40);
+    glow->setPosition({100, 100});
+    addPicture(stage(), {80, 80})->setScale(0.4);
+    present();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"creep", [&] { glow->x += 0.4; }},
+        {"move", [&] { glow->x += 9.5; }},
+        {"fade", [&] { glow->alpha = 0.6; }},
+        {"grow", [&] { glow->setScale(1.5); }},
+        {"redraw",
+         [&] {
+             glow->clear().beginFill(0x00FF00, 0.5).drawEllipse({-30, -20, 60, 40});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        present();
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
 TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
     constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};

@@ -341,6 +341,44 @@ TEST_F(PaintingTest, ACurvedShapeIsCopiedLikeAPictureAsItMovesFadesOrChanges) {
     }
 }
 
+TEST_F(PaintingTest, WhatMovesOverLayersThatStayIsPaintedOverThemAsTheyAreWhateverChangesThere) {
+    // Half see-through, so that a layer left out, kept too long or painted twice over shows.
+    const auto backdrop = addBox(stage(), {0, 0, 400, 300}, 0.5);
+    auto still = addPicture(stage(), {120, 80});
+    still->alpha = 0.5;
+    const auto ball = addPicture(stage(), {0, 100});
+    ball->alpha = 0.5;
+    const auto cover = make<Shape>();
+    cover->beginFill(0x0000FF, 0.5).drawRect({100, 60, 120, 120});
+    // Long enough for the layers under the ball to be kept as one picture.
+    const auto move = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            ball->x = static_cast<double>((static_cast<int>(ball->x) + 7) % 300);
+            present();
+            if (frame % 13 == 0) {
+                EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0) << frame;
+            }
+        }
+    };
+    move();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moves", [&] { still->x += 30; }},
+        {"fades", [&] { still->alpha = 0.8; }},
+        {"is covered", [&] { stage().addChildAt(cover, 2); }},
+        {"is less covered", [&] { cover->alpha = 0.3; }},
+        {"is redrawn",
+         [&] {
+             backdrop->clear().beginFill(0x00FF00, 0.5).drawRect({0, 0, 400, 300});
+         }},
+        {"goes", [&] { stage().removeChild(still); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        move();
+    }
+}
+
 TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
     constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};

@@ -22,6 +22,8 @@ constexpr std::size_t leastStillItems = 2;
 // The picture is painted in at most this many pixels a frame, a tenth of a phone's screen, so that a frame that shows
 // much that is new is not slowed further.
 constexpr qint64 mostStillPixelsAFrame = 100000;
+// It is painted in square tiles of this many pixels a side, so that where it is painted is quick to tell.
+constexpr int tilePixels = 32;
 
 bool looksSame(const PaintItem& old, const PaintItem& item) {
     return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&
@@ -95,14 +97,28 @@ void Canvas::setStillDepth(const PaintList& next, std::size_t depth) {
     if (depth == 0) {
         // The picture's memory is kept for the next still layers.
         still.items.clear();
-        still.painted = {};
+        std::ranges::fill(still.painted, 0);
         return;
     }
     const PaintList& changed = depth < still.items.size() ? still.items : next;
     const std::size_t from = std::min(depth, still.items.size());
     const std::size_t to = std::max(depth, still.items.size());
-    for (std::size_t at = from; at < to; ++at) still.painted -= pixelsUnder(changed[at].box, area);
+    for (std::size_t at = from; at < to; ++at) still.forget(pixelsUnder(changed[at].box, area));
     still.items.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(depth));
+}
+
+QRect Canvas::StillLayers::tilesOf(const QRect& part) const {
+    return {part.x() / tilePixels, part.y() / tilePixels, (part.right() / tilePixels) - (part.x() / tilePixels) + 1,
+            (part.bottom() / tilePixels) - (part.y() / tilePixels) + 1};
+}
+
+void Canvas::StillLayers::forget(const QRect& part) {
+    if (part.isEmpty() || painted.empty()) return;
+    const QRect tiles = tilesOf(part);
+    for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
+        const auto first = painted.begin() + static_cast<std::ptrdiff_t>(row) * columns;
+        std::fill(first + tiles.left(), first + tiles.right() + 1, 0);
+    }
 }
 
 // Whether the picture of the still layers holds all the parts, once it has been painted where they lack it, as far as
@@ -112,36 +128,57 @@ bool Canvas::paintStillLayers(const QPainter& on, const std::vector<QRect>& part
     if (still.image.size() != area.size()) {
         // Its pages are touched only as far as it is painted.
         still.image = QImage(area.size(), pixelFormat);
-        still.painted = {};
+        still.columns = (area.width() + tilePixels - 1) / tilePixels;
+        still.painted.assign(static_cast<std::size_t>(still.columns) * ((area.height() + tilePixels - 1) / tilePixels),
+                             0);
     }
     qint64 damaged = 0;
     for (const QRect& part : parts) damaged += pixelsIn(part);
     // A frame that repaints much is slow enough already.
     qint64 share = damaged > pixelsIn(area) / 4 ? 0 : mostStillPixelsAFrame;
-    QRegion missing;
+    // Runs of unpainted tiles along their rows, as pixels.
+    std::vector<QRect> missing;
     bool holdsAll = true;
     for (const QRect& part : parts) {
-        const QRegion lacking = QRegion(part) - still.painted;
+        const QRect tiles = still.tilesOf(part);
+        const std::size_t before = missing.size();
         qint64 pixels = 0;
-        for (const QRect& piece : lacking) pixels += pixelsIn(piece);
+        for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
+            const auto tile = [&](int column) {
+                return still.painted[static_cast<std::size_t>(row) * still.columns + column];
+            };
+            for (int column = tiles.left(); column <= tiles.right(); ++column) {
+                if (tile(column)) continue;
+                const int first = column;
+                while (column < tiles.right() && !tile(column + 1)) ++column;
+                const QRect run =
+                    QRect(first * tilePixels, row * tilePixels, (column - first + 1) * tilePixels, tilePixels) & area;
+                missing.push_back(run);
+                pixels += pixelsIn(run);
+            }
+        }
         if (pixels > share) {
             holdsAll = false;
+            missing.resize(before);
             continue;
         }
         share -= pixels;
-        missing += lacking;
+        // Tiles shared with parts further on are painted once.
+        for (auto run = missing.begin() + static_cast<std::ptrdiff_t>(before); run != missing.end(); ++run) {
+            const QRect runTiles = still.tilesOf(*run);
+            const auto first = still.painted.begin() + static_cast<std::ptrdiff_t>(runTiles.top()) * still.columns;
+            std::fill(first + runTiles.left(), first + runTiles.right() + 1, 1);
+        }
     }
-    if (missing.isEmpty()) return holdsAll;
-    const std::vector<QRect> pieces(missing.begin(), missing.end());
+    if (missing.empty()) return holdsAll;
     QPainter onStill(&still.image);
     onStill.setRenderHints(on.renderHints());
-    for (const QRect& piece : pieces) {
-        if (!painter.hidesAll(still.items, piece)) onStill.fillRect(piece, QColor(stageColor));
+    for (const QRect& run : missing) {
+        if (!painter.hidesAll(still.items, run)) onStill.fillRect(run, QColor(stageColor));
     }
-    still.painted += missing;
-    for (const Rect& box : painter.draw(onStill, still.items, pieces)) {
+    for (const Rect& box : painter.draw(onStill, still.items, missing)) {
         // What was stretched in a hurry is painted again, sharp, in the next frame.
-        still.painted -= pixelsUnder(box, area);
+        still.forget(pixelsUnder(box, area));
         rough.push_back(box);
     }
     return holdsAll;

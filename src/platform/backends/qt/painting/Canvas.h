@@ -62,9 +62,16 @@ private:
         // The items that it holds, bottom first, as they are shown.
         PaintList items;
         QImage image;
-        QRegion painted;
+        // Whether each tile of the picture is painted, row by row.
+        std::vector<std::uint8_t> painted;
+        int columns = 0;
         // Of the last frames painted, how many items at the bottom of each were as in the frame before.
         std::vector<std::size_t> unchanged;
+
+        // The tiles that `part` reaches into, as the columns and rows from and up to.
+        [[nodiscard]] QRect tilesOf(const QRect& part) const;
+        // Makes all the tiles that `part` reaches into unpainted.
+        void forget(const QRect& part);
     } still;
 };
 

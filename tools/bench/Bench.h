@@ -37,7 +37,8 @@ double millisecondsFor(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double share);
 double residentMegabytes();
 
-// Each game of a finished theme, in the first edition that lists the theme (Spanish, then English, then French).
+// Each game of a finished theme, in the first edition that lists the theme (Spanish, then English, then French). Where
+// KIVOZAM_BENCH_GAMES is set, as to "space comp,body exp", only the games that it names.
 struct Game {
     std::string edition;
     std::string theme;

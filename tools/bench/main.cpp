@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "Bench.h"
 #include "catalogue/Catalogue.h"
@@ -114,13 +115,20 @@ double residentMegabytes() {
 }
 
 std::vector<Game> finishedGames() {
+    std::set<std::string> chosen;
+    if (const char* names = std::getenv("KIVOZAM_BENCH_GAMES")) {
+        std::istringstream list(names);
+        for (std::string name; std::getline(list, name, ',');) chosen.insert(name);
+    }
     std::vector<Game> games;
     std::set<std::string> seen;
     for (const Language language : {Language::spanish, Language::english, Language::french}) {
         for (const Catalogue::Topic& theme : Catalogue::themes(language)) {
             if (!Catalogue::isFinished(theme.key) || !seen.insert(theme.key).second) continue;
-            for (const char* type : {"comp", "exp"})
-                games.push_back({std::string(editionName(language)), theme.key, type});
+            for (const char* type : {"comp", "exp"}) {
+                Game game{std::string(editionName(language)), theme.key, type};
+                if (chosen.empty() || chosen.contains(game.name())) games.push_back(std::move(game));
+            }
         }
     }
     return games;

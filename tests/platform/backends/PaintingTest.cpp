@@ -315,6 +315,70 @@ TEST_F(PaintingTest, ManyChangesThatOverlapAreEachPaintedOnce) {
     }
 }
 
+TEST_F(PaintingTest, ACurvedShapeIsCopiedLikeAPictureAsItMovesFadesOrChanges) {
+    addBox(stage(), {0, 0, 400, 300});
+    const auto glow = stage().add<Shape>();
+    glow->beginFill(0xFF0000, 0.3).drawCircle({0, 0}, 40);
+    glow->setPosition({100, 100});
+    addPicture(stage(), {80, 80})->setScale(0.4);
+    present();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"creep", [&] { glow->x += 0.4; }},
+        {"move", [&] { glow->x += 9.5; }},
+        {"fade", [&] { glow->alpha = 0.6; }},
+        {"grow", [&] { glow->setScale(1.5); }},
+        {"redraw",
+         [&] {
+             glow->clear().beginFill(0x00FF00, 0.5).drawEllipse({-30, -20, 60, 40});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        present();
+        present();
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
+TEST_F(PaintingTest, WhatMovesOverLayersThatStayIsPaintedOverThemAsTheyAreWhateverChangesThere) {
+    // Half see-through, so that a layer left out, kept too long or painted twice over shows.
+    const auto backdrop = addBox(stage(), {0, 0, 400, 300}, 0.5);
+    auto still = addPicture(stage(), {120, 80});
+    still->alpha = 0.5;
+    const auto ball = addPicture(stage(), {0, 100});
+    ball->alpha = 0.5;
+    const auto cover = make<Shape>();
+    cover->beginFill(0x0000FF, 0.5).drawRect({100, 60, 120, 120});
+    // Long enough for the layers under the ball to be kept as one picture.
+    const auto move = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            ball->x = static_cast<double>((static_cast<int>(ball->x) + 7) % 300);
+            present();
+            if (frame % 13 == 0) {
+                EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0) << frame;
+            }
+        }
+    };
+    move();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moves", [&] { still->x += 30; }},
+        {"fades", [&] { still->alpha = 0.8; }},
+        {"is covered", [&] { stage().addChildAt(cover, 2); }},
+        {"is less covered", [&] { cover->alpha = 0.3; }},
+        {"is redrawn",
+         [&] {
+             backdrop->clear().beginFill(0x00FF00, 0.5).drawRect({0, 0, 400, 300});
+         }},
+        {"goes", [&] { stage().removeChild(still); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        move();
+    }
+}
+
 TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     // A colour in each quarter, so that pixels copied from elsewhere in the picture show.
     constexpr std::array<std::uint32_t, 4> quarters{red, blue, 0xFF00FF00, 0xFFFFFF00};

@@ -36,10 +36,12 @@ inline qint64 pixelsIn(const QRect& area) {
     return static_cast<qint64>(area.width()) * area.height();
 }
 
+// How far smoothing, or moving onto the pixel grid, can spread an item's paint beyond its box.
+inline constexpr double spilledPixels = 3;
+
 // The whole pixels of `area` that something in `box` can touch once it is smoothed or moved onto the pixel grid.
 inline QRect pixelsUnder(const Rect& box, const QRect& area) {
-    constexpr double spill = 3;
-    const Rect inside = box.grown(spill).intersected(fromQt(area));
+    const Rect inside = box.grown(spilledPixels).intersected(fromQt(area));
     return inside.isEmpty() ? QRect() : toQt(inside).toAlignedRect() & area;
 }
 

@@ -308,23 +308,53 @@ void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::f
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
-std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas, Under under) {
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
+    // Of the items that reach into an area, those under the last one that covers it with opaque paint cannot show.
+    // The few that could cover one are found once for all areas, top first.
+    std::vector<IndexedCover> covers;
+    for (std::ptrdiff_t index = std::ssize(list) - 1; index >= 0; --index) {
+        if (const std::optional<Cover> cover = coverOf(list[index], base))
+            covers.push_back(IndexedCover{*cover, index});
+    }
     std::vector<std::ptrdiff_t> firstShown;
     firstShown.reserve(areas.size());
-    for (const QRect& area : areas) firstShown.push_back(firstShownIn(list, base, area) - list.begin());
+    for (const QRect& area : areas) {
+        const auto top = std::ranges::find_if(covers, [&](const IndexedCover& cover) { return cover.hides(area); });
+        firstShown.push_back(top == covers.end() ? 0 : top->index);
+    }
     // All rasters are found or made first, so that the strokes need nothing more of the cache and can be painted in
     // several bands at once.
     std::vector<Stroke> strokes;
+    const PaintItem underItem;
+    if (under.image) {
+        const auto depth = static_cast<std::ptrdiff_t>(under.items);
+        Stroke copied{.item = &underItem, .copied = true};
+        for (std::size_t at = 0; at < areas.size(); ++at) {
+            if (firstShown[at] >= depth) continue;
+            firstShown[at] = depth;
+            copied.areas.push_back(areas[at]);
+        }
+        if (!copied.areas.empty()) {
+            // Opaque all over, and never made in this frame, so that it is copied row by row.
+            copied.raster = Raster{.image = *under.image, .madeIn = cache.frame() - 1, .opaque = under.image->rect()};
+            strokes.push_back(std::move(copied));
+        }
+    }
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
         if (!(item.alpha > 0)) continue;
         Stroke stroke{.item = &item, .toPixels = item.matrix.then(base), .box = base.mapBox(item.box)};
+        const QRectF reach = toQt(stroke.box.grown(spilledPixels));
         for (std::size_t at = 0; at < areas.size(); ++at) {
-            if (index >= firstShown[at] && !pixelsUnder(stroke.box, areas[at]).isEmpty()) {
-                stroke.areas.push_back(areas[at]);
+            // Most areas lie far from most items, which this tells at little cost.
+            const QRect& area = areas[at];
+            if (index < firstShown[at] || reach.left() >= area.x() + area.width() || reach.right() <= area.x() ||
+                reach.top() >= area.y() + area.height() || reach.bottom() <= area.y()) {
+                continue;
             }
+            if (!pixelsUnder(stroke.box, area).isEmpty()) stroke.areas.push_back(area);
         }
         if (stroke.areas.empty()) continue;
         const int roughBefore = roughDraws;
@@ -427,14 +457,11 @@ bool ScenePainter::copiesRaster(const PaintItem& item, const Matrix& toPixels) c
     return item.paintable->wantsRaster(std::max(stretch.x, stretch.y));
 }
 
-PaintList::const_iterator ScenePainter::firstShownIn(const PaintList& list, const Matrix& base, const QRect& area) {
-    const auto top = std::ranges::find_if(list.rbegin(), list.rend(),
-                                          [&](const PaintItem& item) { return hides(item, base, area); });
-    return top == list.rend() ? list.begin() : std::prev(top.base());
-}
-
 bool ScenePainter::hidesAll(const PaintList& list, const QRect& area) {
-    return std::ranges::any_of(list, [&](const PaintItem& item) { return hides(item, {}, area); });
+    return std::ranges::any_of(list, [&](const PaintItem& item) {
+        const std::optional<Cover> cover = coverOf(item, {});
+        return cover && cover->hides(area);
+    });
 }
 
 std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {
@@ -459,15 +486,18 @@ std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {
 }
 
 // Only a raster that is at hand is asked, so a picture hides nothing in the frame in which it first shows.
-bool ScenePainter::hides(const PaintItem& item, const Matrix& base, const QRect& area) {
-    if (item.alpha < 1 || item.clip || !toQt(base.mapBox(item.box)).contains(QRectF(area))) return false;
+std::optional<ScenePainter::Cover> ScenePainter::coverOf(const PaintItem& item, const Matrix& base) {
+    if (item.alpha < 1 || item.clip) return std::nullopt;
     const Matrix toPixels = item.matrix.then(base);
-    if (!copiesRaster(item, toPixels)) return false;
+    if (!copiesRaster(item, toPixels)) return std::nullopt;
     const Matrix pose{toPixels.a, toPixels.b, toPixels.c, toPixels.d};
-    RasterCache::Entry& entry = cache.entryOf(item.paintable);
-    const auto raster = std::ranges::find(entry.rasters, pose, &Raster::pose);
-    if (raster == entry.rasters.end() || raster->rough) return false;
-    return opaquePartOf(*raster).translated(placeOf(*raster, toPixels)).contains(area);
+    RasterCache::Entry* entry = cache.find(item.paintable);
+    if (!entry) return std::nullopt;
+    const auto raster = std::ranges::find(entry->rasters, pose, &Raster::pose);
+    if (raster == entry->rasters.end() || raster->rough) return std::nullopt;
+    const QRect opaque = opaquePartOf(*raster).translated(placeOf(*raster, toPixels));
+    if (opaque.isEmpty()) return std::nullopt;
+    return Cover{toQt(base.mapBox(item.box)), opaque};
 }
 
 void ScenePainter::drawShape(QPainter& on, const PaintItem& item, const Matrix& toPixels) {

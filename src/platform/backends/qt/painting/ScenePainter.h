@@ -28,10 +28,16 @@ public:
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
     // has been painted.
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
+    // An image of `on`'s pixels that holds the first `items` of a list already painted, over the stage, in all the
+    // areas given: they are copied from it rather than composed again.
+    struct Under {
+        const QImage* image;
+        std::size_t items;
+    };
     // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
     // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp. Large
     // areas of an image are painted in bands on several threads.
-    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas);
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas, Under under = {});
     std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area) {
         return draw(on, list, {&area, 1});
     }
@@ -49,9 +55,24 @@ public:
 private:
     void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer, Use use);
     [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
-    // Of the items that reach into `area`, those under the last one that covers it with opaque paint cannot show.
-    [[nodiscard]] PaintList::const_iterator firstShownIn(const PaintList& list, const Matrix& base, const QRect& area);
-    [[nodiscard]] bool hides(const PaintItem& item, const Matrix& base, const QRect& area);
+    // Where an item hides all that is under it: areas of pixels within both.
+    struct Cover {
+        QRectF box;
+        QRect opaque;
+
+        // Asked of many areas for each cover, so kept to plain comparisons.
+        [[nodiscard]] bool hides(const QRect& area) const {
+            const int right = area.x() + area.width();
+            const int bottom = area.y() + area.height();
+            return area.x() >= opaque.x() && right <= opaque.x() + opaque.width() && area.y() >= opaque.y() &&
+                   bottom <= opaque.y() + opaque.height() && area.x() >= box.left() && right <= box.right() &&
+                   area.y() >= box.top() && bottom <= box.bottom();
+        }
+    };
+    struct IndexedCover : Cover {
+        std::ptrdiff_t index = 0;
+    };
+    [[nodiscard]] std::optional<Cover> coverOf(const PaintItem& item, const Matrix& base);
     // Clips `on` to `area`, and to the item's own clip if it has one.
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     // Draws a visual that wants no raster afresh.

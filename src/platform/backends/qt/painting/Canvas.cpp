@@ -15,20 +15,6 @@ constexpr double heldAlpha = 1.0 / 32;
 // unpainted.
 constexpr double skippedPixels = 3;
 constexpr double skippedAlpha = 1.0 / 8;
-// The items at the bottom that have been as they are for this many painted frames make the still layers, once they are
-// at least `leastStillItems`: a single backdrop is copied as quickly from its own raster.
-constexpr std::size_t steadyFrames = 30;
-constexpr std::size_t leastStillItems = 2;
-// The picture is painted in at most this many pixels a frame, a tenth of a phone's screen, so that a frame that shows
-// much that is new is not slowed further.
-constexpr qint64 mostStillPixelsAFrame = 100000;
-// It is painted in square tiles of this many pixels a side, so that where it is painted is quick to tell.
-constexpr int tilePixels = 32;
-
-bool looksSame(const PaintItem& old, const PaintItem& item) {
-    return old.paintable == item.paintable && old.matrix == item.matrix && old.alpha == item.alpha &&
-           old.clip == item.clip && old.box == item.box;
-}
 
 }  // namespace
 
@@ -37,7 +23,6 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         area = {{}, size};
         stale = true;
         painter.rasters().clear();
-        still = {};
     }
     PaintList next = painter.flatten(scene);
     // What is left unpainted in one frame is painted in the next.
@@ -48,7 +33,6 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     std::vector<Asked> nextAsked = holdSlowMotion(next);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
-    keepStillLayers(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
     shown = std::move(next);
     asked = std::move(nextAsked);
@@ -67,121 +51,12 @@ void Canvas::repaint(QImage& image) {
     const std::vector<QRect> parts = std::exchange(damage, {});
     if (parts.empty()) return;
     painter.paintFrame(image, Quality::moving, [&](QPainter& on) {
-        if (!still.items.empty() && paintStillLayers(on, parts)) {
-            const ScenePainter::Under under{&still.image, still.items.size()};
-            std::ranges::copy(painter.draw(on, shown, parts, under), std::back_inserter(rough));
-            return;
-        }
         // Under a backdrop, the stage's own colour would never be seen.
         for (const QRect& part : parts) {
             if (!painter.hidesAll(shown, part)) on.fillRect(part, QColor(stageColor));
         }
         std::ranges::copy(painter.draw(on, shown, parts), std::back_inserter(rough));
     });
-}
-
-// Items that have stayed at the bottom for a while join the still layers; one that changes leaves them at once, with
-// all above it. Where the items that join or leave may paint, the picture no longer holds what it should.
-void Canvas::keepStillLayers(const PaintList& next) {
-    std::size_t unchanged = 0;
-    while (unchanged < std::min(next.size(), shown.size()) && looksSame(shown[unchanged], next[unchanged])) ++unchanged;
-    still.unchanged.push_back(unchanged);
-    if (still.unchanged.size() > steadyFrames) still.unchanged.erase(still.unchanged.begin());
-    std::size_t depth = std::min(still.items.size(), unchanged);
-    if (still.unchanged.size() == steadyFrames) depth = std::max(depth, std::ranges::min(still.unchanged));
-    if (depth < leastStillItems) depth = 0;
-    if (depth != still.items.size()) setStillDepth(next, depth);
-}
-
-void Canvas::setStillDepth(const PaintList& next, std::size_t depth) {
-    if (depth == 0) {
-        // The picture's memory is kept for the next still layers.
-        still.items.clear();
-        std::ranges::fill(still.painted, 0);
-        return;
-    }
-    const PaintList& changed = depth < still.items.size() ? still.items : next;
-    const std::size_t from = std::min(depth, still.items.size());
-    const std::size_t to = std::max(depth, still.items.size());
-    for (std::size_t at = from; at < to; ++at) still.forget(pixelsUnder(changed[at].box, area));
-    still.items.assign(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(depth));
-}
-
-QRect Canvas::StillLayers::tilesOf(const QRect& part) const {
-    return {part.x() / tilePixels, part.y() / tilePixels, (part.right() / tilePixels) - (part.x() / tilePixels) + 1,
-            (part.bottom() / tilePixels) - (part.y() / tilePixels) + 1};
-}
-
-void Canvas::StillLayers::forget(const QRect& part) {
-    if (part.isEmpty() || painted.empty()) return;
-    const QRect tiles = tilesOf(part);
-    for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
-        const auto first = painted.begin() + static_cast<std::ptrdiff_t>(row) * columns;
-        std::fill(first + tiles.left(), first + tiles.right() + 1, 0);
-    }
-}
-
-// Whether the picture of the still layers holds all the parts, once it has been painted where they lack it, as far as
-// a frame's share allows: what it still lacks is painted in later frames. Parts painted by both means would be painted
-// in two passes, each with all the items that reach into them, so it serves only once it holds them all.
-bool Canvas::paintStillLayers(const QPainter& on, const std::vector<QRect>& parts) {
-    if (still.image.size() != area.size()) {
-        // Its pages are touched only as far as it is painted.
-        still.image = QImage(area.size(), pixelFormat);
-        still.columns = (area.width() + tilePixels - 1) / tilePixels;
-        still.painted.assign(static_cast<std::size_t>(still.columns) * ((area.height() + tilePixels - 1) / tilePixels),
-                             0);
-    }
-    qint64 damaged = 0;
-    for (const QRect& part : parts) damaged += pixelsIn(part);
-    // A frame that repaints much is slow enough already.
-    qint64 share = damaged > pixelsIn(area) / 4 ? 0 : mostStillPixelsAFrame;
-    // Runs of unpainted tiles along their rows, as pixels.
-    std::vector<QRect> missing;
-    bool holdsAll = true;
-    for (const QRect& part : parts) {
-        const QRect tiles = still.tilesOf(part);
-        const std::size_t before = missing.size();
-        qint64 pixels = 0;
-        for (int row = tiles.top(); row <= tiles.bottom(); ++row) {
-            const auto tile = [&](int column) {
-                return still.painted[static_cast<std::size_t>(row) * still.columns + column];
-            };
-            for (int column = tiles.left(); column <= tiles.right(); ++column) {
-                if (tile(column)) continue;
-                const int first = column;
-                while (column < tiles.right() && !tile(column + 1)) ++column;
-                const QRect run =
-                    QRect(first * tilePixels, row * tilePixels, (column - first + 1) * tilePixels, tilePixels) & area;
-                missing.push_back(run);
-                pixels += pixelsIn(run);
-            }
-        }
-        if (pixels > share) {
-            holdsAll = false;
-            missing.resize(before);
-            continue;
-        }
-        share -= pixels;
-        // Tiles shared with parts further on are painted once.
-        for (auto run = missing.begin() + static_cast<std::ptrdiff_t>(before); run != missing.end(); ++run) {
-            const QRect runTiles = still.tilesOf(*run);
-            const auto first = still.painted.begin() + static_cast<std::ptrdiff_t>(runTiles.top()) * still.columns;
-            std::fill(first + runTiles.left(), first + runTiles.right() + 1, 1);
-        }
-    }
-    if (missing.empty()) return holdsAll;
-    QPainter onStill(&still.image);
-    onStill.setRenderHints(on.renderHints());
-    for (const QRect& run : missing) {
-        if (!painter.hidesAll(still.items, run)) onStill.fillRect(run, QColor(stageColor));
-    }
-    for (const Rect& box : painter.draw(onStill, still.items, missing)) {
-        // What was stretched in a hurry is painted again, sharp, in the next frame.
-        still.forget(pixelsUnder(box, area));
-        rough.push_back(box);
-    }
-    return holdsAll;
 }
 
 // An item keeps the pose that it is shown in while the scene moves it only a little from there, and is shown as the

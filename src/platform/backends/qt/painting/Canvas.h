@@ -40,9 +40,6 @@ private:
     [[nodiscard]] bool onlyMovesALittle(const PaintList& next) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);
-    void keepStillLayers(const PaintList& next);
-    void setStillDepth(const PaintList& next, std::size_t depth);
-    [[nodiscard]] bool paintStillLayers(const QPainter& on, const std::vector<QRect>& parts);
 
     Pace pace;
     ScenePainter painter;
@@ -55,24 +52,6 @@ private:
     bool skipped = false;
     std::vector<QRect> damage;
     std::vector<Rect> rough;
-
-    // A picture of the items at the bottom of the scene that have stayed as they are for a while, over the stage, kept
-    // where it has been painted. Where things move over them, it is copied, and only what lies above is composed again.
-    struct StillLayers {
-        // The items that it holds, bottom first, as they are shown.
-        PaintList items;
-        QImage image;
-        // Whether each tile of the picture is painted, row by row.
-        std::vector<std::uint8_t> painted;
-        int columns = 0;
-        // Of the last frames painted, how many items at the bottom of each were as in the frame before.
-        std::vector<std::size_t> unchanged;
-
-        // The tiles that `part` reaches into, as the columns and rows from and up to.
-        [[nodiscard]] QRect tilesOf(const QRect& part) const;
-        // Makes all the tiles that `part` reaches into unpainted.
-        void forget(const QRect& part);
-    } still;
 };
 
 }  // namespace kz

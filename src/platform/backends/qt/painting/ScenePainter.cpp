@@ -308,7 +308,7 @@ void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::f
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
-std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas, Under under) {
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
     // Of the items that reach into an area, those under the last one that covers it with opaque paint cannot show.
@@ -327,21 +327,6 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     // All rasters are found or made first, so that the strokes need nothing more of the cache and can be painted in
     // several bands at once.
     std::vector<Stroke> strokes;
-    const PaintItem underItem;
-    if (under.image) {
-        const auto depth = static_cast<std::ptrdiff_t>(under.items);
-        Stroke copied{.item = &underItem, .copied = true};
-        for (std::size_t at = 0; at < areas.size(); ++at) {
-            if (firstShown[at] >= depth) continue;
-            firstShown[at] = depth;
-            copied.areas.push_back(areas[at]);
-        }
-        if (!copied.areas.empty()) {
-            // Opaque all over, and never made in this frame, so that it is copied row by row.
-            copied.raster = Raster{.image = *under.image, .madeIn = cache.frame() - 1, .opaque = under.image->rect()};
-            strokes.push_back(std::move(copied));
-        }
-    }
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
         if (!(item.alpha > 0)) continue;

@@ -28,16 +28,10 @@ public:
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
     // has been painted.
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
-    // An image of `on`'s pixels that holds the first `items` of a list already painted, over the stage, in all the
-    // areas given: they are copied from it rather than composed again.
-    struct Under {
-        const QImage* image;
-        std::size_t items;
-    };
     // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
     // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp. Large
     // areas of an image are painted in bands on several threads.
-    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas, Under under = {});
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas);
     std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area) {
         return draw(on, list, {&area, 1});
     }

@@ -6,9 +6,7 @@
 
 namespace kz {
 
-// Filled and outlined paths. A rectangle, and a shape that has only outlines, such as a line drawn with a finger, are
-// drawn afresh each time: a flat fill is quicker than a copy, and such a line changes in each frame. Any other is
-// copied from a raster, as Qt takes many times longer to smooth the edges of a curve than to copy its pixels.
+// Filled and outlined paths. They are drawn afresh each time: a flat fill is quicker than a copy.
 class ShapeVisual : public Visual, public Paintable {
 public:
     explicit ShapeVisual(const std::vector<Figure>& figures);
@@ -18,7 +16,7 @@ public:
     [[nodiscard]] Rect paintBounds() const override { return box; }
     [[nodiscard]] std::span<const Rect> paintPieces() const override { return pieces; }
     void draw(QPainter& on, ScenePainter& painter) const override;
-    [[nodiscard]] bool wantsRaster(double) const override { return !rectangular && pieces.empty(); }
+    [[nodiscard]] bool wantsRaster(double) const override { return false; }
     [[nodiscard]] bool leavesPaint() const override { return inked; }
 
     // Draws the fills as a mask uses them: opaque, whatever their alpha.

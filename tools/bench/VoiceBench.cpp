@@ -263,10 +263,10 @@ void measureEnglishModel(Language language) {
     measure(language, ThemeScorer(language, {}, "English model", std::type_identity<SphinxScorer>()));
 }
 
-// The phoneme network of tools/phonemes, or of the folder that KIVOZAM_PHONEMES names.
+// The phoneme network that the language ships, or that of the folder that KIVOZAM_PHONEMES names.
 fs::path phonemeFolder() {
     const char* chosen = std::getenv("KIVOZAM_PHONEMES");
-    return chosen ? fs::path(chosen) : Bench::sourceFolder() / "tools/phonemes";
+    return chosen ? fs::path(chosen) : fs::path();
 }
 
 void measurePhonemes(Language language) {

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The phoneme model: its training data, its training, and the weights file that the app reads.
 
-    phonemes.py data FOLDER            gathers the speech of data.md into FOLDER (features and phonemes)
-    phonemes.py train FOLDER WEIGHTS [EPOCHS]
+    phonemes.py data FOLDER [--rooms]  gathers the speech of data.tsv into FOLDER (features and phonemes)
+    phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
+
+--rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
+random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -51,6 +54,8 @@ ESPEAK_VARIANTS = ["m1", "m2", "m3", "m4", "m5", "m6", "m7", "f1", "f2", "f3", "
 FESTIVAL_VOICES = {"en": ["kal_diphone", "ked_diphone", "cmu_us_slt_arctic_hts"], "it": ["lp_diphone", "pc_diphone"]}
 # Played faster, a voice's formants and pitch rise as a child's do.
 SHIFTS = [0.88, 0.94, 1.0, 1.0, 1.08, 1.16, 1.24, 1.32, 1.4]
+# The speeds of the recorded voices, the only real ones; with --rooms at more speeds.
+RECORDED_SHIFTS = {False: [0.92, 1.0, 1.12, 1.25, 1.38], True: [0.88, 0.92, 1.0, 1.06, 1.12, 1.2, 1.28, 1.38]}
 ROOT = Path(__file__).resolve().parents[2]
 
 
@@ -169,8 +174,9 @@ def read_wave(path):
         return np.frombuffer(file.readframes(file.getnframes()), dtype=np.int16).astype(np.float32), file.getframerate()
 
 
-def sox_to_rate(source, shift, decode_g722=False):
-    """The sound at 16 kHz, played `shift` times faster."""
+def sox_to_rate(source, shift, rooms=None, decode_g722=False):
+    """The sound at 16 kHz, played `shift` times faster, and if `rooms` is a random generator, in a room and through a
+    microphone of its choosing."""
     with tempfile.TemporaryDirectory() as folder:
         plain = Path(folder) / "plain.wav"
         if decode_g722:
@@ -178,10 +184,32 @@ def sox_to_rate(source, shift, decode_g722=False):
                            check=True)
             source = str(plain)
         out = Path(folder) / "out.wav"
-        subprocess.run(["sox", "-q", source, "-r", str(RATE), "-c", "1", "-b", "16", str(out), "speed", str(shift)],
+        # -R seeds sox's dither alike on every run, so that the data come out the same.
+        effects = ["speed", str(shift)] + (heard_through(rooms) if rooms else [])
+        subprocess.run(["sox", "-R", "-q", source, "-r", str(RATE), "-c", "1", "-b", "16", str(out)] + effects,
                        check=True)
         samples, _ = read_wave(out)
     return samples
+
+
+def heard_through(rng):
+    """sox effects for the way to the microphone: a slower or faster speaker, a room's echo, a narrower or duller
+    microphone. A new voice differs from the recorded ones in all of these, and none of them should change a phoneme."""
+    effects = []
+    if rng.random() < 0.5:
+        effects += ["tempo", "-s", f"{rng.uniform(0.8, 1.25):.3f}"]
+    if rng.random() < 0.4:
+        effects += ["reverb", str(rng.randint(10, 70)), str(rng.randint(20, 80)), str(rng.randint(10, 100)), "100",
+                    str(rng.randint(0, 20))]
+    if rng.random() < 0.3:
+        effects += ["lowpass", str(rng.randint(3400, 7000))]
+    if rng.random() < 0.3:
+        effects += ["highpass", str(rng.randint(80, 300))]
+    if rng.random() < 0.3:
+        effects += ["equalizer", str(rng.randint(300, 4000)), "1.5q", f"{rng.uniform(-8, 8):.1f}"]
+    if effects:
+        effects += ["gain", "-n", "-3"]
+    return effects
 
 
 def noisy(samples, rng):
@@ -199,25 +227,25 @@ def noisy(samples, rng):
 
 
 def job_recording(args):
-    file, shift, labels, seed = args
+    file, shift, labels, seed, rooms = args
     rng = random.Random(seed)
-    return features(noisy(sox_to_rate(file, shift, decode_g722=True), rng)), labels
+    return features(noisy(sox_to_rate(file, shift, rng if rooms else None, decode_g722=True), rng)), labels
 
 
 def job_espeak(args):
-    language, text, labels, seed = args
+    language, text, labels, seed, rooms = args
     rng = random.Random(seed)
     variant = rng.choice(ESPEAK_VARIANTS)
     with tempfile.TemporaryDirectory() as folder:
         spoken = Path(folder) / "spoken.wav"
         subprocess.run(["espeak-ng", "-v", f"{LANGUAGES[language][0]}+{variant}", "-p", str(rng.randint(15, 95)),
                         "-s", str(rng.randint(110, 190)), "-w", str(spoken), text], check=True)
-        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS))
+        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS), rng if rooms else None)
     return features(noisy(samples, rng)), labels
 
 
 def job_festival(args):
-    language, voice, text, labels, seed = args
+    language, voice, text, labels, seed, rooms = args
     rng = random.Random(seed)
     with tempfile.TemporaryDirectory() as folder:
         spoken = Path(folder) / "spoken.wav"
@@ -225,11 +253,11 @@ def job_festival(args):
         script.write_text(text + "\n", encoding="latin-1", errors="replace")
         subprocess.run(["text2wave", "-eval", f"(voice_{voice})", "-o", str(spoken), str(script)], check=True,
                        capture_output=True)
-        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS))
+        samples = sox_to_rate(str(spoken), rng.choice(SHIFTS), rng if rooms else None)
     return features(noisy(samples, rng)), labels
 
 
-def gather(folder):
+def gather(folder, rooms):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
     rng = random.Random(SEED)
@@ -243,8 +271,8 @@ def gather(folder):
             if not phones:
                 continue
             listing.append(f"recorded\t{language}\t{Path(file).relative_to('/usr/share/asterisk/sounds')}\t{text}")
-            for shift in (0.92, 1.0, 1.12, 1.25, 1.38):
-                jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30))))
+            for shift in RECORDED_SHIFTS[rooms]:
+                jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30), rooms)))
 
         texts = theme_lines(language)
         for _, text in recorded:
@@ -256,10 +284,10 @@ def gather(folder):
                 continue
             listing.append(f"espeak-ng\t{language}\t\t{text}")
             for _ in range(4):
-                jobs.append((job_espeak, (language, text, phones, rng.randrange(1 << 30))))
+                jobs.append((job_espeak, (language, text, phones, rng.randrange(1 << 30), rooms)))
             for voice in FESTIVAL_VOICES.get(language, []):
                 if rng.random() < 0.35:
-                    jobs.append((job_festival, (language, voice, text, phones, rng.randrange(1 << 30))))
+                    jobs.append((job_festival, (language, voice, text, phones, rng.randrange(1 << 30), rooms)))
     (folder / "listing.tsv").write_text("\n".join(listing) + "\n")
 
     started = time.time()
@@ -285,7 +313,7 @@ def gather(folder):
 
 # ---------------------------------------------------------------------------------------------------------- training
 
-def train(folder, weights_file, epochs):
+def train(folder, weights_file, epochs, rooms):
     import torch
     from torch import nn
 
@@ -343,7 +371,7 @@ def train(folder, weights_file, epochs):
             for row, (index, _) in enumerate(batch):
                 sound = torch.from_numpy(everything[starts[index]:starts[index + 1]].astype(np.float32))
                 inputs[row, :, :len(sound)] = (sound * scale).T
-            masked(inputs, rng)
+            masked(inputs, rng, rooms)
             outputs = model(inputs).permute(2, 0, 1)
             targets = torch.tensor([label for _, labels in batch for label in labels])
             loss = loss_of(outputs, targets, torch.tensor([int(lengths[index]) for index, _ in batch]),
@@ -361,16 +389,18 @@ def train(folder, weights_file, epochs):
     write_weights(model, symbols, scale.numpy(), weights_file)
 
 
-def masked(inputs, rng):
-    """Hides a band or two and a stretch of time in each sound, so that no one cue is relied on."""
+def masked(inputs, rng, more):
+    """Hides a band or two and a stretch of time in each sound, so that no one cue is relied on. With `more`, wider
+    bands and a stretch of time in every 1.5 s of a sound: a new voice puts its formants elsewhere."""
     for row in range(inputs.shape[0]):
         for _ in range(2):
-            width = rng.randint(0, 6)
+            width = rng.randint(0, 8 if more else 6)
             band = rng.randint(0, BANDS - width)
             inputs[row, band:band + width, :] = 0
-        width = rng.randint(0, 8)
-        start = rng.randint(0, max(0, inputs.shape[2] - width))
-        inputs[row, :, start:start + width] = 0
+        for _ in range(1 + inputs.shape[2] // 150 if more else 1):
+            width = rng.randint(0, 10 if more else 8)
+            start = rng.randint(0, max(0, inputs.shape[2] - width))
+            inputs[row, :, start:start + width] = 0
 
 
 DILATIONS = [1, 2, 4, 8, 1, 2, 4]
@@ -436,9 +466,11 @@ def write_weights(model, symbols, scale, path):
 
 
 if __name__ == "__main__":
-    if sys.argv[1:2] == ["data"]:
-        gather(sys.argv[2])
-    elif sys.argv[1:2] == ["train"]:
-        train(sys.argv[2], sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else EPOCHS)
+    arguments = [argument for argument in sys.argv[1:] if argument != "--rooms"]
+    rooms = len(arguments) < len(sys.argv) - 1
+    if arguments[:1] == ["data"] and len(arguments) == 2:
+        gather(arguments[1], rooms)
+    elif arguments[:1] == ["train"] and len(arguments) in (3, 4):
+        train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms)
     else:
         sys.exit(__doc__)

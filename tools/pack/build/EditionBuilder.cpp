@@ -44,10 +44,8 @@ void EditionBuilder::build(const std::set<std::string>& only) {
     }
     jobs.add("", [this] { writeFontsAndTexts(); });
     if (!exists(layout.application() / "dictionaries") || !stamp("speech").isCurrent()) {
-        jobs.add(title + "speech models", [this] {
-            buildSpeechModels(language, layout.application());
-            stamp("speech").record({}, started);
-        });
+        jobs.add(title + "speech models",
+                 [this] { stamp("speech").record(buildSpeechModels(language, layout.application()), started); });
     }
     if (!exists(layout.localAssets() / "sounds") || !stamp("sounds").isCurrent()) {
         jobs.add("", [this] { fixedSounds = workshop.sounds.fixedSounds(language); });

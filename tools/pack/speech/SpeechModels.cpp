@@ -34,14 +34,19 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
     {Language::english, {{"o", "AH|OW"}}},
 };
 
-// The languages in which the English model and the phoneme network together measure better than the English model
-// alone, on voices that neither was built with, and the limits of `Decision` that suit them best on all the voices of
-// the benchmark: worst cost per frame, per frame of a word, share of the lead, smallest and largest lead (see
-// docs/speech.md).
-const std::map<Language, std::string> heardByBoth{
-    {Language::spanish, "27 144 0.02 400 3000\n"},
-    {Language::french, "37.8 180 0.05 400 3000\n"},
-    {Language::english, "27 144 0.05 400 3000\n"},
+struct PhonemeNetwork {
+    const char* file;  // in tools/phonemes
+    const char* limits;
+};
+
+// The languages in which the English model and a phoneme network together measure better than the English model
+// alone, on voices that neither was built with; the network that measures better in each, and the limits of
+// `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
+// of the lead, smallest and largest lead (see docs/speech.md).
+const std::map<Language, PhonemeNetwork> heardByBoth{
+    {Language::spanish, {"phonemes-es-fr.bin", "27 45 0.05 400 3000\n"}},
+    {Language::french, {"phonemes-es-fr.bin", "37.8 144 0.05 400 3000\n"}},
+    {Language::english, {"phonemes.bin", "27 144 0.05 400 3000\n"}},
 };
 
 // A word of a theme's dictionary at one kind of place.
@@ -173,7 +178,7 @@ PhraseList phraseListOf(const Catalogue::Topic& theme) {
     return list;
 }
 
-void buildSpeechModels(Language language, const std::filesystem::path& appFolder) {
+std::set<std::filesystem::path> buildSpeechModels(Language language, const std::filesystem::path& appFolder) {
     const auto& themes = Catalogue::themes(language);
     std::set<std::string> texts;
     for (const auto& theme : themes) {
@@ -205,10 +210,14 @@ void buildSpeechModels(Language language, const std::filesystem::path& appFolder
     for (const auto& file : filesBelow(KIVOZAM_SPHINX_MODELS "/en-us/en-us")) {
         writeFile(model.acousticModel / file.filename(), readFile(file));
     }
+    std::set<std::filesystem::path> copied;
     if (const auto both = heardByBoth.find(language); both != heardByBoth.end()) {
-        writeFile(model.acousticModel / "phonemes.bin", readFile(KIVOZAM_PHONEME_MODEL));
-        writeFile(model.acousticModel / "limits.txt", both->second);
+        const auto network = std::filesystem::path(KIVOZAM_PHONEME_MODELS) / both->second.file;
+        writeFile(model.acousticModel / "phonemes.bin", readFile(network));
+        writeFile(model.acousticModel / "limits.txt", both->second.limits);
+        copied.insert(network);
     }
+    return copied;
 }
 
 }  // namespace kz::pack

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "catalogue/Catalogue.h"
 #include "platform/PhraseList.h"
@@ -10,7 +11,8 @@ namespace kz::pack {
 PhraseList phraseListOf(const Catalogue::Topic& theme);
 
 // Writes into an edition's app folder the acoustic model and, for each of its themes, the phrase list, the dictionary
-// and the language model. Throws std::runtime_error.
-void buildSpeechModels(Language language, const std::filesystem::path& appFolder);
+// and the language model, and returns the files it copied from beyond the content, which a new build must follow.
+// Throws std::runtime_error.
+std::set<std::filesystem::path> buildSpeechModels(Language language, const std::filesystem::path& appFolder);
 
 }  // namespace kz::pack

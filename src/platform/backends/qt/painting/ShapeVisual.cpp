@@ -92,6 +92,12 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
     pieces = piecesAlongOutlines();
 }
 
+bool ShapeVisual::wantsRaster(double scale) const {
+    // A bubble under a thing, or its shadow, on the largest screens.
+    constexpr double mostRasterPixels = 300.0 * 300.0;
+    return !rectangular && pieces.empty() && box.width * box.height * scale * scale <= mostRasterPixels;
+}
+
 bool ShapeVisual::covers(Point point) const {
     return box.contains(point) && (rectangular || std::ranges::any_of(parts, [at = toQt(point)](const Part& part) {
                                        if (part.fill != Qt::NoBrush && part.path.contains(at)) return true;

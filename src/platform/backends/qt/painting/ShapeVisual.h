@@ -6,7 +6,11 @@
 
 namespace kz {
 
-// Filled and outlined paths. They are drawn afresh each time: a flat fill is quicker than a copy.
+// Filled and outlined paths. A small curved one, such as the soft shadow or bubble under a thing that moves, is copied
+// from a raster, as Qt takes many times longer to smooth the edges of a curve than to copy its pixels. A rectangle, a
+// shape that has only outlines, such as a line drawn with a finger, and a large shape are drawn afresh each time: a
+// flat fill is quicker than a copy, such a line changes in each frame, and a large shape is mostly painted in small
+// parts.
 class ShapeVisual : public Visual, public Paintable {
 public:
     explicit ShapeVisual(const std::vector<Figure>& figures);
@@ -16,7 +20,7 @@ public:
     [[nodiscard]] Rect paintBounds() const override { return box; }
     [[nodiscard]] std::span<const Rect> paintPieces() const override { return pieces; }
     void draw(QPainter& on, ScenePainter& painter) const override;
-    [[nodiscard]] bool wantsRaster(double) const override { return false; }
+    [[nodiscard]] bool wantsRaster(double scale) const override;
     [[nodiscard]] bool leavesPaint() const override { return inked; }
 
     // Draws the fills as a mask uses them: opaque, whatever their alpha.

@@ -215,6 +215,29 @@ TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
     }
 }
 
+// A small curved shape is copied from a raster as a picture is, a large one drawn afresh where it shows; either way
+// it looks as a fresh painting does after every change.
+TEST_F(PaintingTest, CurvedShapesLookAsDrawnWhateverTheyDo) {
+    stage().add<Shape>()->beginFill(0x33AA55).drawEllipse({-100, -100, 600, 500});
+    const auto bubble = stage().add<Shape>();
+    bubble->beginFill(0xBFE9FF, 0.5).drawCircle({0, 0}, 40);
+    bubble->setPosition({100, 100});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"move", [&] { bubble->x += 37.3; }},     {"move a little", [&] { bubble->y += 1.6; }},
+        {"fade", [&] { bubble->alpha = 0.4; }},   {"scale", [&] { bubble->setScale(1.6); }},
+        {"turn", [&] { bubble->rotation = 30; }}, {"grow past the raster's size", [&] { bubble->setScale(6); }},
+    };
+    present();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        present();
+        present();
+        EXPECT_EQ(present(), 0);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
 TEST_F(PaintingTest, ALineThatFollowsAFingerIsRepaintedAlongItselfNotOverItsBounds) {
     addPicture(stage(), {150, 100});
     const auto line = stage().add<Shape>();

@@ -39,7 +39,15 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     // Parts that overlap without being worth joining are cut apart, however many pieces that makes, so that nothing
     // is painted twice: each part is painted from the bottom up, and what is see-through would be laid twice where
     // two parts meet.
-    if (damage.size() > 1) {
+    const auto overlap = [&] {
+        for (auto part = damage.begin(); part != damage.end(); ++part) {
+            if (std::any_of(part + 1, damage.end(), [&](const QRect& other) { return part->intersects(other); })) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (damage.size() > 1 && overlap()) {
         QRegion region;
         for (const QRect& part : damage) region += part;
         damage.assign(region.begin(), region.end());
@@ -126,6 +134,13 @@ void Canvas::damageDifferences(const PaintList& next) {
     };
     auto unmatched = shown.begin();
     for (const PaintItem& item : next) {
+        // Most often the next one shown is the same item, moved or faded: the list need not be searched for it.
+        if (unmatched != shown.end() && unmatched->paintable == item.paintable && unmatched->clip == item.clip &&
+            !looksSame(*unmatched, item)) {
+            damageItem(*unmatched++);
+            damageItem(item);
+            continue;
+        }
         const auto same =
             std::find_if(unmatched, shown.end(), [&](const PaintItem& old) { return looksSame(old, item); });
         if (same == shown.end()) {

@@ -25,25 +25,27 @@ void measureRestPainting(const Bench::Game& game) {
     startGame(driver, game.theme, game.type, 2);
     Canvas canvas(Canvas::Pace::easy);
     QImage screen(1334, 750, QImage::Format_RGB32);
-    // The window has painted the game since its start.
-    for (int frame = 0; frame < framesPerSecond; ++frame) {
+    // Steps one frame and paints it; returns the pixels painted.
+    const auto paintNext = [&] {
         driver.wait(Seconds(1.0 / framesPerSecond));
-        canvas.update(stage().scene(), screen.size());
+        double area = 0;
+        for (const QRect& part : canvas.update(stage().scene(), screen.size())) area += pixelsIn(part);
         canvas.repaint(screen);
-    }
+        return area;
+    };
+    // The window has painted the game since its start.
+    for (int frame = 0; frame < framesPerSecond; ++frame) paintNext();
     double pixels = 0;
     int painted = 0;
     const char* asked = std::getenv("KIVOZAM_REST_SECONDS");
-    const int seconds = asked ? std::atoi(asked) : 10;
+    const int seconds = std::max(1, asked ? std::atoi(asked) : 10);
     const int frames = seconds * framesPerSecond;
     const std::clock_t used = std::clock();
     CALLGRIND_START_INSTRUMENTATION;
     for (int frame = 0; frame < frames; ++frame) {
-        driver.wait(Seconds(1.0 / framesPerSecond));
-        const std::vector<QRect>& parts = canvas.update(stage().scene(), screen.size());
-        for (const QRect& part : parts) pixels += double(part.width()) * part.height();
-        painted += parts.empty() ? 0 : 1;
-        canvas.repaint(screen);
+        const double area = paintNext();
+        pixels += area;
+        painted += area > 0 ? 1 : 0;
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     const double busy = 1000.0 * static_cast<double>(std::clock() - used) / CLOCKS_PER_SEC;

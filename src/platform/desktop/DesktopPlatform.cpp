@@ -23,6 +23,8 @@ using FrameClock = std::chrono::steady_clock;
 constexpr auto framePeriod = std::chrono::duration_cast<FrameClock::duration>(Seconds(1.0 / framesPerSecond));
 // A longer gap is a suspended or stopped machine, and the child's game must not have gone on without them.
 constexpr auto longestCatchUp = 500ms;
+// How long after the last input the window still shows every frame.
+constexpr auto touchedFor = 1s;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
@@ -50,9 +52,11 @@ std::shared_ptr<void> startQtOnScreen() {
     return qt;
 }
 
-// A slow machine runs several frames for one picture. While the screen shows no change, each wake runs two frames,
-// which halves the wakes of a still screen; what comes in meanwhile is taken up at the next frame, as at any other
-// time.
+// A slow machine runs several frames for one picture. While the screen shows no change, or nobody has touched the
+// window for a while, each wake runs two frames: a still screen wakes half as often, and what moves by itself is shown
+// 30 times a second, as in a film, for half the work. Each wake of an idle machine costs far more than its frame does
+// in a busy one, as the caches have gone cold. Input wakes the loop at once, for the next frame and for 60 pictures a
+// second after it.
 void runFrames(Runtime& runtime, DesktopWindow& window) {
     QEventLoop loop;
     QTimer timer;
@@ -60,6 +64,7 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
     timer.setTimerType(Qt::PreciseTimer);
     auto due = FrameClock::now();
     bool resting = false;
+    auto lastInput = FrameClock::now();
     const auto wakeAt = [&](FrameClock::time_point when) {
         timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(when - FrameClock::now())));
     };
@@ -71,10 +76,11 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
         if (exposed) runtime.present();
-        resting = !exposed || window.showedNoChange();
+        resting = !exposed || window.showedNoChange() || woken - lastInput > touchedFor;
         wakeAt(resting ? due + framePeriod : due);
     });
     window.onArrival([&] {
+        lastInput = FrameClock::now();
         if (std::exchange(resting, false)) wakeAt(due);
     });
     const auto forget = qScopeGuard([&] { window.onArrival({}); });

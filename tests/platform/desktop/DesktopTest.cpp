@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -142,22 +143,32 @@ TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     EXPECT_EQ(heard, "back closed deactivated");
 }
 
-// Frames that ran in the same wake follow each other within a few milliseconds.
-TEST_P(RealWindowTest, AStillOrCreepingScreenRunsTwoFramesAtEachWakeAndAChangingOneOne) {
+// Frames that ran in the same wake follow each other within a few milliseconds. A changing screen runs one frame at
+// each wake only while the window is touched: what moves by itself is shown half as often.
+TEST_P(RealWindowTest, AStillCreepingOrUntouchedScreenRunsTwoFramesAtEachWakeAndATouchedChangingOneOne) {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t counted = 120;
-    // Pixels that the square moves in each frame.
-    constexpr double paces[] = {0, 1, 12};
-    std::vector<Clock::time_point> times[std::size(paces)];
+    struct Phase {
+        // Pixels that the square moves in each frame.
+        double pace;
+        bool touched;
+    };
+    constexpr Phase phases[] = {{0, false}, {1, false}, {12, false}, {12, true}};
+    std::vector<Clock::time_point> times[std::size(phases)];
     runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
         const auto square = stage().add<Shape>();
         square->beginFill(0x00FF00).drawRect({0, 0, 50, 50});
         Runtime::current().exitFrame.add(this, [&, square, phase = std::size_t{0}]() mutable {
             // The first picture is left out.
             if (now() < 0.5s) return;
-            if (times[phase].size() == counted && ++phase == std::size(paces)) return Runtime::current().exit();
+            if (times[phase].size() == counted && ++phase == std::size(phases)) return Runtime::current().exit();
             times[phase].push_back(Clock::now());
-            square->x = std::fmod(square->x + paces[phase], 300);
+            square->x = std::fmod(square->x + phases[phase].pace, 300);
+            if (phases[phase].touched) {
+                const QPointF at(square->x + 25, 25);
+                QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(&dynamic_cast<QWindow&>(*platform().window), &move);
+            }
         });
     });
     const auto wakes = [](const std::vector<Clock::time_point>& times) {
@@ -165,9 +176,14 @@ TEST_P(RealWindowTest, AStillOrCreepingScreenRunsTwoFramesAtEachWakeAndAChanging
         for (std::size_t at = 1; at < times.size(); ++at) count += times[at] - times[at - 1] > 4ms;
         return count;
     };
-    EXPECT_LE(wakes(times[0]), counted * 2 / 3);
-    EXPECT_LE(wakes(times[1]), counted * 2 / 3);
-    EXPECT_GE(wakes(times[2]), counted * 3 / 4);
+    for (std::size_t phase = 0; phase < std::size(phases); ++phase) {
+        SCOPED_TRACE(phase);
+        if (phases[phase].touched) {
+            EXPECT_GE(wakes(times[phase]), counted * 3 / 4);
+        } else {
+            EXPECT_LE(wakes(times[phase]), counted * 2 / 3);
+        }
+    }
 }
 
 // Without a window manager, the window that was shown last covers the others.

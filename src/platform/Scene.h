@@ -46,6 +46,8 @@ struct SceneItem {
     bool masked = false;
     std::vector<SceneItem> mask;
     std::vector<Filter> filters;
+    // Composed as one picture, which is copied for as long as nothing inside changes, wherever the group moves.
+    bool cached = false;
 
     bool operator==(const SceneItem&) const = default;
 };

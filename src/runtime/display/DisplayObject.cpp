@@ -147,7 +147,11 @@ bool DisplayObject::isDragged() const {
 void DisplayObject::render(Scene& scene, const Matrix& transform, double opacity) const {
     if (!maskObject && filters.empty() && !cacheAsBitmap) return renderContent(scene, transform, opacity);
 
-    SceneItem group{.matrix = transform, .alpha = opacity, .masked = static_cast<bool>(maskObject), .filters = filters};
+    SceneItem group{.matrix = transform,
+                    .alpha = opacity,
+                    .masked = static_cast<bool>(maskObject),
+                    .filters = filters,
+                    .cached = cacheAsBitmap};
     renderContent(group.items, {}, 1);
     if (maskObject) maskObject->renderContent(group.mask, maskMatrix(), 1);
     if (!group.items.empty()) scene.push_back(std::move(group));

@@ -354,6 +354,40 @@ TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     EXPECT_EQ(screen.pixel(220, 170), quarters[3]);
 }
 
+TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHoldsChanges) {
+    addBox(stage(), {0, 0, 400, 300});
+    const auto group = stage().add<Sprite>();
+    group->cacheAsBitmap = true;
+    // Drawn afresh wherever it is painted, but for its place in the group's picture.
+    const auto square = std::make_shared<CountingSquare>(false);
+    group->add<Bitmap>()->setVisual(square);
+    const auto bubble = group->add<Shape>();
+    bubble->beginFill(0xBFE9FF, 0.5).drawCircle({50, 50}, 45);
+    present();
+    for (int frame = 0; frame < 30; ++frame) {
+        group->setPosition({20 + frame * 4.3, 10 + frame * 1.7});
+        present();
+    }
+    EXPECT_LE(square->draws, 2);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a part moves", [&] { bubble->x += 25; }},
+        {"a part fades", [&] { bubble->alpha = 0.3; }},
+        {"the group fades", [&] { group->alpha = 0.6; }},
+        {"the group grows", [&] { group->setScale(1.5); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        // A group that grows is first copied from a larger raster, then from one whose parts were still rough.
+        int frames = 1;
+        while (present() > 0 && frames < 5) ++frames;
+        EXPECT_LE(frames, 4);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+}
+
 TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

@@ -78,7 +78,11 @@ private:
 // ends while the child still holds its copy, then a good drop of that copy, is one report.
 class StreamStage {
 public:
-    void enter(const Ref<DisplayObject>& thing) { things.push_back(thing); }
+    // A thing moves as one while it crosses, so it is painted as one picture.
+    void enter(const Ref<DisplayObject>& thing) {
+        thing->cacheAsBitmap = true;
+        things.push_back(thing);
+    }
     // Takes the thing from its parent. False when it had already left.
     bool leave(const Ref<DisplayObject>& thing, bool caught);
     // Every thing leaves uncaught, at the end of play.

@@ -40,8 +40,8 @@ GroupVisual::GroupVisual(SceneItem group, ScenePainter& painter)
 }
 
 bool GroupVisual::standsFor(const SceneItem& group) const {
-    return group.masked == source.masked && group.filters == source.filters && group.items == source.items &&
-           group.mask == source.mask;
+    return group.masked == source.masked && group.cached == source.cached && group.filters == source.filters &&
+           group.items == source.items && group.mask == source.mask;
 }
 
 void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {

@@ -273,7 +273,7 @@ void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintI
         if (source.visual) {
             item.paintable = std::dynamic_pointer_cast<const Paintable>(source.visual);
         } else if (const auto clip = clipFor(source, item.matrix);
-                   source.filters.empty() && (source.masked ? clip.has_value() : item.alpha >= 1)) {
+                   !source.cached && source.filters.empty() && (source.masked ? clip.has_value() : item.alpha >= 1)) {
             if (clip) item.clip = outer.clip ? outer.clip->intersected(*clip) : *clip;
             flattenInto(list, source.items, item, use);
         } else {

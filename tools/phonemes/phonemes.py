@@ -1,16 +1,12 @@
 #!/usr/bin/python3
 """The phoneme model: its training data, its training, and the weights file that the app reads.
 
-    phonemes.py data FOLDER [--rooms] [--voices] [--languages=es,it]
-                                       gathers the speech of data.tsv into FOLDER (features and phonemes)
+    phonemes.py data FOLDER [--rooms]  gathers the speech of data.tsv into FOLDER (features and phonemes)
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
 
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
---voices adds three more recorded voices (those of PROMPT_VOICES, unpacked into FOLDER/../voices), and --languages keeps
-the sounds of those languages alone, the same sounds as in the gathering of all: with --rooms and --languages=es, the
-recipe of a network for Spanish alone.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -56,16 +52,6 @@ ESPEAK_VARIANTS = ["m1", "m2", "m3", "m4", "m5", "m6", "m7", "f1", "f2", "f3", "
                    "klatt3", "klatt4", "Annie", "Alicia", "belinda", "linda", "steph", "aunty", "adam", "max",
                    "benjamin", "paul", "quincy", "zac", "Andy", "shelby", "travis", "victor"]
 FESTIVAL_VOICES = {"en": ["kal_diphone", "ked_diphone", "cmu_us_slt_arctic_hts"], "it": ["lp_diphone", "pc_diphone"]}
-# More recorded prompts, named as the core sounds' prompts are, whose texts they take: language: (package, folder of
-# usr/share/asterisk/sounds, file extension). Their packages clash with the core sounds, so they are unpacked apart.
-PROMPT_VOICES = {
-    "es": ("asterisk-prompt-es-co", "es", ".gsm"),
-    "fr": ("asterisk-prompt-fr-armelle", "fr", ".gsm"),
-    "it": ("asterisk-prompt-it-menardi-wav", "it_IT_f_Menardi", ".wav"),
-}
-# A prompt of those voices that may say other words than its core text: kept if the first network, which has not heard
-# these voices, aligns the text at no more than this CTC cost per frame.
-FITTING_COST = 0.8
 # Played faster, a voice's formants and pitch rise as a child's do.
 SHIFTS = [0.88, 0.94, 1.0, 1.0, 1.08, 1.16, 1.24, 1.32, 1.4]
 # The speeds of the recorded voices, the only real ones; with --rooms at more speeds.
@@ -152,10 +138,9 @@ def respelled(language, text, table):
 
 # ---------------------------------------------------------------------------------------------------------- sources
 
-def prompts(language, folder=None, extension=".g722"):
-    """The recorded prompts of one language, as (file, text): those of the core sounds, or of another voice whose
-    prompts, in `folder`, are named alike."""
-    folder = folder or Path("/usr/share/asterisk/sounds") / LANGUAGES[language][1]
+def prompts(language):
+    """The recorded prompts of one language, as (file, text)."""
+    folder = Path("/usr/share/asterisk/sounds") / LANGUAGES[language][1]
     listing = Path(f"/usr/share/doc/asterisk-core-sounds-{language}/core-sounds-{language}.txt.gz")
     found = []
     for line in gzip.open(listing, "rt", encoding="utf-8", errors="replace"):
@@ -163,79 +148,10 @@ def prompts(language, folder=None, extension=".g722"):
         text = re.sub(r"\[.*?\]|\(.*?\)", "", text).strip()
         if not colon or name.startswith(";") or not text or any(char.isdigit() for char in text):
             continue
-        file = folder / (name.strip() + extension)
+        file = folder / (name.strip() + ".g722")
         if file.exists():
             found.append((str(file), text))
     return found
-
-
-def load_network(path):
-    """The network of a weights file, in torch, with its phonemes and scale per band."""
-    import torch
-
-    data = Path(path).read_bytes()
-    assert data[:4] == b"KZPH"
-    place = 12
-    bands = struct.unpack_from("<I", data, 8)[0]
-    scale = np.frombuffer(data, "<f4", bands, place)
-    place += 4 * bands
-    count, size = struct.unpack_from("<II", data, place)
-    place += 8
-    symbols = data[place:place + size].decode().split("\n")
-    place += size
-    layers = []
-    place += 4
-    for _ in range(struct.unpack_from("<I", data, place - 4)[0]):
-        outputs, inputs, kernel, dilation = struct.unpack_from("<IIII", data, place)
-        place += 16
-        weight = np.frombuffer(data, "<f4", outputs * inputs * kernel, place).reshape(outputs, inputs, kernel)
-        place += 4 * weight.size
-        bias = np.frombuffer(data, "<f4", outputs, place)
-        place += 4 * outputs
-        layers.append((torch.tensor(weight.copy()), torch.tensor(bias.copy()), dilation))
-    assert len(symbols) == count and place == len(data)
-
-    def run(feature):
-        x = torch.from_numpy(feature * scale).T[None]
-        for number, (weight, bias, dilation) in enumerate(layers):
-            y = torch.nn.functional.conv1d(x, weight, bias, padding=dilation * (weight.shape[2] - 1) // 2,
-                                           dilation=dilation)
-            if number == len(layers) - 1:
-                return torch.log_softmax(y, dim=1)[0].T
-            x = torch.relu(y) if number == 0 else x + torch.relu(y)
-
-    return run, symbols
-
-
-def job_plain(file):
-    return features(sox_to_rate(file, 1.0, decode_g722=file.endswith(".g722")))
-
-
-def fitting_prompts(language, found, network):
-    """The prompts whose recording says their text: its CTC cost per frame on `network`, a network that has not heard
-    the voice, is at most FITTING_COST. Returns those kept and the costs of all."""
-    import torch
-
-    run, symbols = network
-    code = {symbol: index + 1 for index, symbol in enumerate(symbols)}
-    labels = phonemes_of(language, [text for _, text in found])
-    with ProcessPoolExecutor(WORKERS) as pool:
-        sounds = list(pool.map(job_plain, [file for file, _ in found]))
-    kept = []
-    costs = []
-    for (file, text), phones, sound in zip(found, labels, sounds):
-        targets = [code[symbol] for symbol in phones or [] if symbol in code]
-        if not targets or len(sound) < 2 * len(targets) + 5:
-            costs.append(math.inf)
-            continue
-        with torch.no_grad():
-            cost = torch.nn.functional.ctc_loss(run(sound)[:, None], torch.tensor([targets]),
-                                                torch.tensor([len(sound)]), torch.tensor([len(targets)]),
-                                                reduction="sum").item() / len(sound)
-        costs.append(cost)
-        if cost <= FITTING_COST:
-            kept.append((file, text))
-    return kept, costs
 
 
 def theme_lines(language):
@@ -258,10 +174,9 @@ def read_wave(path):
         return np.frombuffer(file.readframes(file.getnframes()), dtype=np.int16).astype(np.float32), file.getframerate()
 
 
-def sox_to_rate(source, shift, rooms=None, decode_g722=False, upsample=False):
+def sox_to_rate(source, shift, rooms=None, decode_g722=False):
     """The sound at 16 kHz, played `shift` times faster, and if `rooms` is a random generator, in a room and through a
-    microphone of its choosing. `upsample` brings a sound of a lower rate to 16 kHz first, as the microphone's filters
-    are chosen for 16 kHz."""
+    microphone of its choosing."""
     with tempfile.TemporaryDirectory() as folder:
         plain = Path(folder) / "plain.wav"
         if decode_g722:
@@ -270,8 +185,7 @@ def sox_to_rate(source, shift, rooms=None, decode_g722=False, upsample=False):
             source = str(plain)
         out = Path(folder) / "out.wav"
         # -R seeds sox's dither alike on every run, so that the data come out the same.
-        effects = (["rate", str(RATE)] if upsample else []) + ["speed", str(shift)]
-        effects += heard_through(rooms) if rooms else []
+        effects = ["speed", str(shift)] + (heard_through(rooms) if rooms else [])
         subprocess.run(["sox", "-R", "-q", source, "-r", str(RATE), "-c", "1", "-b", "16", str(out)] + effects,
                        check=True)
         samples, _ = read_wave(out)
@@ -315,9 +229,7 @@ def noisy(samples, rng):
 def job_recording(args):
     file, shift, labels, seed, rooms = args
     rng = random.Random(seed)
-    core = file.endswith(".g722")
-    sound = sox_to_rate(file, shift, rng if rooms else None, decode_g722=core, upsample=not core)
-    return features(noisy(sound, rng)), labels
+    return features(noisy(sox_to_rate(file, shift, rng if rooms else None, decode_g722=True), rng)), labels
 
 
 def job_espeak(args):
@@ -345,40 +257,25 @@ def job_festival(args):
     return features(noisy(samples, rng)), labels
 
 
-def gather(folder, rooms, voices=False, languages=None):
-    """The sounds of every language, with those of PROMPT_VOICES if `voices`; of `languages` alone if given, each drawn
-    as it is in the gathering of all."""
+def gather(folder, rooms):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
     rng = random.Random(SEED)
     table = respellings()
     jobs = []
     listing = []
-    # The first network, trained before this one from the same prompts but none of these voices, checks them.
-    network = load_network(ROOT / "tools/phonemes/phonemes.bin") if voices else None
-    unpacked = folder.parent / "voices"
     for language in LANGUAGES:
-        recorded = [("", file, text) for file, text in prompts(language)]
-        if voices and language in PROMPT_VOICES:
-            package, name, extension = PROMPT_VOICES[language]
-            sounds = unpacked / "usr/share/asterisk/sounds"
-            found = prompts(language, sounds / name, extension)
-            kept, costs = fitting_prompts(language, found, network)
-            print(f"{package}: {len(kept)} of {len(found)} prompts kept, CTC cost per frame "
-                  f"{' '.join(f'{cost:.2f}' for cost in sorted(costs))}", flush=True)
-            recorded += [(f"{package}:", file, text) for file, text in kept]
-        labels = phonemes_of(language, [text for _, _, text in recorded])
-        for (package, file, text), phones in zip(recorded, labels):
+        recorded = prompts(language)
+        labels = phonemes_of(language, [text for _, text in recorded])
+        for (file, text), phones in zip(recorded, labels):
             if not phones:
                 continue
-            place = Path(file).relative_to(unpacked / "usr/share/asterisk/sounds" if package else
-                                           "/usr/share/asterisk/sounds")
-            listing.append(f"recorded\t{language}\t{package}{place}\t{text}")
+            listing.append(f"recorded\t{language}\t{Path(file).relative_to('/usr/share/asterisk/sounds')}\t{text}")
             for shift in RECORDED_SHIFTS[rooms]:
-                jobs.append((language, job_recording, (file, shift, phones, rng.randrange(1 << 30), rooms)))
+                jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30), rooms)))
 
         texts = theme_lines(language)
-        for _, _, text in recorded:
+        for _, text in recorded:
             texts.extend(clause for clause in clauses(text) if len(clause.split()) <= 8)
         texts = sorted(set(respelled(language, text.lower(), table) for text in texts))
         labels = phonemes_of(language, texts)
@@ -387,21 +284,16 @@ def gather(folder, rooms, voices=False, languages=None):
                 continue
             listing.append(f"espeak-ng\t{language}\t\t{text}")
             for _ in range(4):
-                jobs.append((language, job_espeak, (language, text, phones, rng.randrange(1 << 30), rooms)))
+                jobs.append((job_espeak, (language, text, phones, rng.randrange(1 << 30), rooms)))
             for voice in FESTIVAL_VOICES.get(language, []):
                 if rng.random() < 0.35:
-                    seed = rng.randrange(1 << 30)
-                    jobs.append((language, job_festival, (language, voice, text, phones, seed, rooms)))
-    if languages:
-        # Every seed is drawn as for all languages, so that the sounds kept are those of the gathering of all.
-        jobs = [job for job in jobs if job[0] in languages]
-        listing = [line for line in listing if line.split("\t")[1] in languages]
+                    jobs.append((job_festival, (language, voice, text, phones, rng.randrange(1 << 30), rooms)))
     (folder / "listing.tsv").write_text("\n".join(listing) + "\n")
 
     started = time.time()
     results = []
     with ProcessPoolExecutor(WORKERS) as pool:
-        futures = [pool.submit(function, arguments) for _, function, arguments in jobs]
+        futures = [pool.submit(function, arguments) for function, arguments in jobs]
         for count, future in enumerate(futures):
             try:
                 results.append(future.result())
@@ -574,16 +466,11 @@ def write_weights(model, symbols, scale, path):
 
 
 if __name__ == "__main__":
-    switches = [argument for argument in sys.argv[1:] if argument.startswith("--")]
-    arguments = [argument for argument in sys.argv[1:] if not argument.startswith("--")]
-    rooms = "--rooms" in switches
-    voices = "--voices" in switches
-    languages = [switch.partition("=")[2].split(",") for switch in switches if switch.startswith("--languages=")]
-    if set(switches) - {"--rooms", "--voices"} - {switch for switch in switches if switch.startswith("--languages=")}:
-        sys.exit(__doc__)
+    arguments = [argument for argument in sys.argv[1:] if argument != "--rooms"]
+    rooms = len(arguments) < len(sys.argv) - 1
     if arguments[:1] == ["data"] and len(arguments) == 2:
-        gather(arguments[1], rooms, voices, set(languages[-1]) if languages else None)
-    elif arguments[:1] == ["train"] and len(arguments) in (3, 4) and not voices and not languages:
+        gather(arguments[1], rooms)
+    elif arguments[:1] == ["train"] and len(arguments) in (3, 4):
         train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms)
     else:
         sys.exit(__doc__)

@@ -25,6 +25,9 @@ constexpr auto framePeriod = std::chrono::duration_cast<FrameClock::duration>(Se
 constexpr auto longestCatchUp = 500ms;
 // How long after the last input the window still shows every frame.
 constexpr auto touchedFor = 1s;
+// Beyond this, in pixels a frame, a move is fast: a frame that moves things no further is left unpainted at an easy
+// pace anyway.
+constexpr double fastMove = 3;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
@@ -53,10 +56,11 @@ std::shared_ptr<void> startQtOnScreen() {
 }
 
 // A slow machine runs several frames for one picture. While the screen shows no change, or nobody has touched the
-// window for a while, each wake runs two frames: a still screen wakes half as often, and what moves by itself is shown
-// 30 times a second, as in a film, for half the work. Each wake of an idle machine costs far more than its frame does
-// in a busy one, as the caches have gone cold. Input wakes the loop at once, for the next frame and for 60 pictures a
-// second after it.
+// window for a while and something on it moves fast, each wake runs two frames: a still screen wakes half as often, and
+// what moves fast by itself is shown 30 times a second, as in a film, for half the work. Each wake of an idle machine
+// costs far more than its frame does in a busy one, as the caches have gone cold. What moves slowly is painted only
+// every few frames anyway, and would be painted at every wake. Input wakes the loop at once, for the next frame and for
+// 60 pictures a second after it.
 void runFrames(Runtime& runtime, DesktopWindow& window) {
     QEventLoop loop;
     QTimer timer;
@@ -72,11 +76,13 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         if (toldToEnd) runtime.exit();
         const auto woken = FrameClock::now();
         if (woken - due > longestCatchUp) due = woken;
-        for (; due <= woken; due += framePeriod) runtime.step();
+        int frames = 0;
+        for (; due <= woken; due += framePeriod, ++frames) runtime.step();
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
         if (exposed) runtime.present();
-        resting = !exposed || window.showedNoChange() || woken - lastInput > touchedFor;
+        const bool fast = frames > 0 && window.furthestMove() / frames > fastMove;
+        resting = !exposed || window.showedNoChange() || (fast && woken - lastInput > touchedFor);
         wakeAt(resting ? due + framePeriod : due);
     });
     window.onArrival([&] {

@@ -35,6 +35,8 @@ public:
     void bringToFront();
     // Whether the last frame presented changed nothing on the screen.
     [[nodiscard]] bool showedNoChange() const { return unchanged; }
+    // How many pixels the thing that moved furthest in the last frame presented moved since the one before.
+    [[nodiscard]] double furthestMove() const { return canvas.furthestMove(); }
     // Called as soon as input or a change of the window comes in, between frames.
     void onArrival(std::function<void()> listener) { arrival = std::move(listener); }
 

@@ -143,9 +143,9 @@ TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     EXPECT_EQ(heard, "back closed deactivated");
 }
 
-// Frames that ran in the same wake follow each other within a few milliseconds. A changing screen runs one frame at
-// each wake only while the window is touched: what moves by itself is shown half as often.
-TEST_P(RealWindowTest, AStillCreepingOrUntouchedScreenRunsTwoFramesAtEachWakeAndATouchedChangingOneOne) {
+// Frames that ran in the same wake follow each other within a few milliseconds. A screen on which something moves fast
+// runs one frame at each wake only while the window is touched: what moves by itself is shown half as often.
+TEST_P(RealWindowTest, AStillCreepingOrUntouchedFastScreenRunsTwoFramesAtEachWakeAndATouchedOneOne) {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t counted = 120;
     struct Phase {

@@ -28,6 +28,7 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
     // What is left unpainted in one frame is painted in the next.
     if (pace == Pace::easy && !stale && damage.empty() && !std::exchange(skipped, false) && onlyMovesALittle(next)) {
         skipped = true;
+        furthest = 0;
         return damage;
     }
     std::vector<Asked> nextAsked = holdSlowMotion(next);
@@ -69,7 +70,8 @@ void Canvas::repaint(QImage& image) {
 
 // An item keeps the pose that it is shown in while the scene moves it only a little from there, and is shown as the
 // scene has it once it has moved further, or stopped.
-std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
+std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
+    furthest = 0;
     std::vector<Asked> nextAsked;
     nextAsked.reserve(next.size());
     auto unmatched = shown.begin();
@@ -86,7 +88,9 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) const {
             continue;
         }
         const Rect bounds = item.paintable->paintBounds();
-        item.drifting = distance(askedBefore.matrix, item.matrix, bounds) <= heldPixels;
+        const double moved = distance(askedBefore.matrix, item.matrix, bounds);
+        furthest = std::max(furthest, moved);
+        item.drifting = moved <= heldPixels;
         if (distance(before->matrix, item.matrix, bounds) <= heldPixels &&
             std::abs(before->alpha - item.alpha) <= heldAlpha) {
             item.matrix = before->matrix;

@@ -27,6 +27,8 @@ public:
     void invalidate() { stale = true; }
 
     [[nodiscard]] std::size_t cachedBytes() { return painter.rasters().bytes(); }
+    // How far, in pixels, the item that moved furthest moved since the scene before; 0 for a frame left unpainted.
+    [[nodiscard]] double furthestMove() const { return furthest; }
 
 private:
     // The pose that the scene asked of an item.
@@ -35,7 +37,7 @@ private:
         double alpha = 1;
     };
 
-    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next) const;
+    [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next);
     // Whether the next scene holds the items shown, in the same order, none moved or faded more than a little.
     [[nodiscard]] bool onlyMovesALittle(const PaintList& next) const;
     void damageDifferences(const PaintList& next);
@@ -48,6 +50,7 @@ private:
     std::vector<Asked> asked;
     QRect area;
     bool stale = true;
+    double furthest = 0;
     // The last frame was left unpainted.
     bool skipped = false;
     std::vector<QRect> damage;

@@ -26,8 +26,9 @@ constexpr double nearEnough = 0.75;
 constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
 constexpr double tileSize = 100;
-// A frame that repaints much is painted in bands at once, each of at least this many pixels.
-constexpr qint64 leastBandPixels = 90000;
+// A frame that repaints much is painted in bands at once, each of at least this many pixels. Each band wakes a thread,
+// and a thread woken from sleep works slowly at first: the small repaints of a game at rest are cheaper on one.
+constexpr qint64 leastBandPixels = 300000;
 constexpr qint64 mostBands = 4;
 constexpr double mostShapeShare = 0.5;
 // A raster's paint is found in cells of this many pixels a side. Cells with paint are gathered into boxes, which are

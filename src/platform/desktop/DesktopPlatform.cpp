@@ -55,12 +55,13 @@ std::shared_ptr<void> startQtOnScreen() {
     return qt;
 }
 
-// A slow machine runs several frames for one picture. While the screen shows no change, or nobody has touched the
-// window for a while and something on it moves fast, each wake runs two frames: a still screen wakes half as often, and
-// what moves fast by itself is shown 30 times a second, as in a film, for half the work. Each wake of an idle machine
-// costs far more than its frame does in a busy one, as the caches have gone cold. What moves slowly is painted only
-// every few frames anyway, and would be painted at every wake. Input wakes the loop at once, for the next frame and for
-// 60 pictures a second after it.
+// A slow machine runs several frames for one picture. While the screen shows no change, each wake runs two frames: a
+// still screen wakes half as often. Each wake of an idle machine costs far more than its frame does in a busy one, as
+// the caches have gone cold, so once nobody has touched the window for a while, what moves by itself is shown at fewer
+// wakes: what moves fast at every second frame, 30 times a second as in a film, for half the work; what only moves or
+// fades slowly at every third. The window paints the latter at that pace anyway, leaving the frame after each picture
+// unpainted, but it would wake for it. What changes its picture, as a film does, goes on at every frame. Input wakes
+// the loop at once, for the next frame and for 60 pictures a second after it.
 void runFrames(Runtime& runtime, DesktopWindow& window) {
     QEventLoop loop;
     QTimer timer;
@@ -80,10 +81,22 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         for (; due <= woken; due += framePeriod, ++frames) runtime.step();
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
+        // What changed over several frames is painted, however little it moved.
+        window.setEasyPace(frames < 2);
         if (exposed) runtime.present();
-        const bool fast = frames > 0 && window.furthestMove() / frames > fastMove;
-        resting = !exposed || window.showedNoChange() || (fast && woken - lastInput > touchedFor);
-        wakeAt(resting ? due + framePeriod : due);
+        int framesToNext = 1;
+        if (!exposed || window.showedNoChange()) {
+            framesToNext = 2;
+        } else if (woken - lastInput > touchedFor) {
+            const bool fast = frames > 0 && window.furthestMove() / frames > fastMove;
+            if (fast) {
+                framesToNext = 2;
+            } else if (window.onlyMovedOrFaded()) {
+                framesToNext = 3;
+            }
+        }
+        resting = framesToNext > 1;
+        wakeAt(due + (framesToNext - 1) * framePeriod);
     });
     window.onArrival([&] {
         lastInput = FrameClock::now();

@@ -37,6 +37,10 @@ public:
     [[nodiscard]] bool showedNoChange() const { return unchanged; }
     // How many pixels the thing that moved furthest in the last frame presented moved since the one before.
     [[nodiscard]] double furthestMove() const { return canvas.furthestMove(); }
+    // Whether it only moved or faded what was shown before.
+    [[nodiscard]] bool onlyMovedOrFaded() const { return canvas.onlyMovedOrFaded(); }
+    // Whether the next frame presented may be left unpainted where it changes little; otherwise each change is painted.
+    void setEasyPace(bool easy) { canvas.setPace(easy ? Canvas::Pace::easy : Canvas::Pace::everyFrame); }
     // Called as soon as input or a change of the window comes in, between frames.
     void onArrival(std::function<void()> listener) { arrival = std::move(listener); }
 

@@ -143,17 +143,26 @@ TEST_P(RealWindowTest, ShowsTheStageSharplyTakesInputAndClosesCleanly) {
     EXPECT_EQ(heard, "back closed deactivated");
 }
 
-// Frames that ran in the same wake follow each other within a few milliseconds. A screen on which something moves fast
-// runs one frame at each wake only while the window is touched: what moves by itself is shown half as often.
-TEST_P(RealWindowTest, AStillCreepingOrUntouchedFastScreenRunsTwoFramesAtEachWakeAndATouchedOneOne) {
+// Frames that ran in the same wake follow each other within a few milliseconds. A screen that nobody touches runs
+// several frames at each wake while what it shows only moves: two where something moves fast, three where it creeps.
+// One that is touched, or whose picture changes as a film's does, runs one frame at each wake.
+TEST_P(RealWindowTest, AnUntouchedScreenThatOnlyMovesRunsSeveralFramesAtEachWakeAndATouchedOrChangingOneOne) {
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t counted = 120;
     struct Phase {
         // Pixels that the square moves in each frame.
         double pace;
         bool touched;
+        // It is drawn again in another colour in each frame.
+        bool recoloured;
+        // The wakes, as a share of the frames: at most this many, or for a negative share at least as many.
+        double wakes;
     };
-    constexpr Phase phases[] = {{0, false}, {1, false}, {12, false}, {12, true}};
+    constexpr Phase phases[] = {{0, false, false, 0.6},
+                                {1, false, false, 0.45},
+                                {12, false, false, 0.6},
+                                {12, true, false, -0.75},
+                                {0, false, true, -0.75}};
     std::vector<Clock::time_point> times[std::size(phases)];
     runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
         const auto square = stage().add<Shape>();
@@ -164,6 +173,10 @@ TEST_P(RealWindowTest, AStillCreepingOrUntouchedFastScreenRunsTwoFramesAtEachWak
             if (times[phase].size() == counted && ++phase == std::size(phases)) return Runtime::current().exit();
             times[phase].push_back(Clock::now());
             square->x = std::fmod(square->x + phases[phase].pace, 300);
+            if (phases[phase].recoloured) {
+                square->clear();
+                square->beginFill(times[phase].size() % 2 == 0 ? 0x00FF00 : 0x0000FF).drawRect({0, 0, 50, 50});
+            }
             if (phases[phase].touched) {
                 const QPointF at(square->x + 25, 25);
                 QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -178,10 +191,11 @@ TEST_P(RealWindowTest, AStillCreepingOrUntouchedFastScreenRunsTwoFramesAtEachWak
     };
     for (std::size_t phase = 0; phase < std::size(phases); ++phase) {
         SCOPED_TRACE(phase);
-        if (phases[phase].touched) {
-            EXPECT_GE(wakes(times[phase]), counted * 3 / 4);
+        const double share = phases[phase].wakes;
+        if (share < 0) {
+            EXPECT_GE(wakes(times[phase]), counted * -share);
         } else {
-            EXPECT_LE(wakes(times[phase]), counted * 2 / 3);
+            EXPECT_LE(wakes(times[phase]), counted * share);
         }
     }
 }

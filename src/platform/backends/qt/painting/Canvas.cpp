@@ -1,6 +1,7 @@
 #include "platform/backends/qt/painting/Canvas.h"
 
 #include <QRegion>
+#include <algorithm>
 
 namespace kz {
 namespace {
@@ -32,6 +33,9 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         return damage;
     }
     std::vector<Asked> nextAsked = holdSlowMotion(next);
+    sameItems = !stale && std::ranges::equal(next, shown, [](const PaintItem& item, const PaintItem& before) {
+        return item.paintable == before.paintable && item.clip == before.clip;
+    });
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);

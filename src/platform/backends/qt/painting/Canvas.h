@@ -18,6 +18,9 @@ public:
 
     explicit Canvas(Pace pace = Pace::everyFrame) : pace(pace) {}
 
+    // From the next frame on.
+    void setPace(Pace next) { pace = next; }
+
     // Takes the next scene. Returns the parts of an image of this size that `repaint` will change: none for a still
     // one.
     const std::vector<QRect>& update(const Scene& scene, QSize size);
@@ -29,6 +32,9 @@ public:
     [[nodiscard]] std::size_t cachedBytes() { return painter.rasters().bytes(); }
     // How far, in pixels, the item that moved furthest moved since the scene before; 0 for a frame left unpainted.
     [[nodiscard]] double furthestMove() const { return furthest; }
+    // Whether the last frame painted held the items shown before, in the same order, only moved or faded: nothing
+    // came, went or changed its picture, as a film's frame does.
+    [[nodiscard]] bool onlyMovedOrFaded() const { return sameItems; }
 
 private:
     // The pose that the scene asked of an item.
@@ -51,6 +57,7 @@ private:
     QRect area;
     bool stale = true;
     double furthest = 0;
+    bool sameItems = false;
     // The last frame was left unpainted.
     bool skipped = false;
     std::vector<QRect> damage;

@@ -386,6 +386,20 @@ TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHo
         EXPECT_LE(frames, 4);
         EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
     }
+
+    // Settling into a tilt, it passes slowly through many poses: it is stretched from a raster that it has, rather than
+    // composed again in each, and is composed once more where it stops.
+    const int drawsBefore = square->draws;
+    for (int frame = 1; frame <= 40; ++frame) {
+        group->rotation = 8 * (1 - std::pow(1 - frame / 40.0, 3));
+        present();
+    }
+    EXPECT_LE(square->draws - drawsBefore, 1);
+    int frames = 1;
+    while (present() > 0 && frames < 5) ++frames;
+    EXPECT_LE(frames, 4);
+    EXPECT_LE(square->draws - drawsBefore, 2);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
 TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {

@@ -12,6 +12,7 @@ public:
 
     [[nodiscard]] bool standsFor(const SceneItem& group) const;
     [[nodiscard]] Rect paintBounds() const override { return box; }
+    [[nodiscard]] bool isComposed() const override { return true; }
     // Needs a clear image of its own under `on`.
     void draw(QPainter& on, ScenePainter& painter) const override;
 

@@ -26,6 +26,9 @@ public:
     [[nodiscard]] virtual bool wantsRaster(double /*scale*/) const { return true; }
     // False for one that only takes touches or shapes a mask, and so need never be painted.
     [[nodiscard]] virtual bool leavesPaint() const { return true; }
+    // Whether it is composed of other visuals, which takes far longer than drawing one: while it moves, it is stretched
+    // from a raster of another pose rather than composed again in poses that it passes through.
+    [[nodiscard]] virtual bool isComposed() const { return false; }
 };
 
 inline constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;

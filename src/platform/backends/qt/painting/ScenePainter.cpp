@@ -21,7 +21,8 @@ constexpr double growthHeadroom = 1.2;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
-// frame.
+// frame, and so would a group, all of whose parts would be drawn again in that pose: a dish that rocks as it lands on a
+// belt stopped at each of its rocks.
 constexpr double nearEnough = 0.75;
 constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.
@@ -559,7 +560,7 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return !raster.rough && nearby(raster.pose); });
     if (close != entry.rasters.end()) return use(*close);
     const Rect box = pose.mapBox(bounds);
-    if (box.width * box.height <= mostSlowRasterPixels &&
+    if (box.width * box.height <= mostSlowRasterPixels && !paintable->isComposed() &&
         (drifting || std::ranges::any_of(entry.missedBefore, nearby))) {
         return exactly(pose);
     }

@@ -69,6 +69,8 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
     timer.setTimerType(Qt::PreciseTimer);
     auto due = FrameClock::now();
     bool resting = false;
+    // The last wake planned three frames for things that only move slowly.
+    bool creeping = false;
     auto lastInput = FrameClock::now();
     const auto wakeAt = [&](FrameClock::time_point when) {
         timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(when - FrameClock::now())));
@@ -81,8 +83,8 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         for (; due <= woken; due += framePeriod, ++frames) runtime.step();
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
-        // What changed over several frames is painted, however little it moved.
-        window.setEasyPace(frames < 2);
+        // What crept over three frames is painted, however little it moved.
+        window.setEasyPace(!creeping);
         if (exposed) runtime.present();
         int framesToNext = 1;
         if (!exposed || window.showedNoChange()) {
@@ -96,10 +98,12 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
             }
         }
         resting = framesToNext > 1;
+        creeping = framesToNext == 3;
         wakeAt(due + (framesToNext - 1) * framePeriod);
     });
     window.onArrival([&] {
         lastInput = FrameClock::now();
+        creeping = false;
         if (std::exchange(resting, false)) wakeAt(due);
     });
     const auto forget = qScopeGuard([&] { window.onArrival({}); });

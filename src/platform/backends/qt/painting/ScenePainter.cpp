@@ -21,8 +21,8 @@ constexpr double growthHeadroom = 1.2;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
-// frame, and so would a group, all of whose parts would be drawn again in that pose: a dish that rocks as it lands on a
-// belt stopped at each of its rocks.
+// frame. So would a group, whose parts would all be drawn again in that pose: a dish that rocks as it lands on a belt
+// would be composed afresh at the top of each rock.
 constexpr double nearEnough = 0.75;
 constexpr double mostSlowRasterPixels = 40000;
 // From this many pixels on, a picture is stretched to whole pixels, so that tiles meet without a seam.

@@ -68,9 +68,8 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     auto due = FrameClock::now();
-    bool resting = false;
-    // The last wake planned three frames for things that only move slowly.
-    bool creeping = false;
+    // The frames that the last wake planned to run at the next: more than one while the loop rests.
+    int framesPlanned = 1;
     auto lastInput = FrameClock::now();
     const auto wakeAt = [&](FrameClock::time_point when) {
         timer.start(std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(when - FrameClock::now())));
@@ -84,7 +83,7 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
         // What crept over three frames is painted, however little it moved.
-        window.setEasyPace(!creeping);
+        window.setEasyPace(framesPlanned != 3);
         if (exposed) runtime.present();
         int framesToNext = 1;
         if (!exposed || window.showedNoChange()) {
@@ -97,14 +96,12 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
                 framesToNext = 3;
             }
         }
-        resting = framesToNext > 1;
-        creeping = framesToNext == 3;
+        framesPlanned = framesToNext;
         wakeAt(due + (framesToNext - 1) * framePeriod);
     });
     window.onArrival([&] {
         lastInput = FrameClock::now();
-        creeping = false;
-        if (std::exchange(resting, false)) wakeAt(due);
+        if (std::exchange(framesPlanned, 1) > 1) wakeAt(due);
     });
     const auto forget = qScopeGuard([&] { window.onArrival({}); });
     timer.start(0ms);

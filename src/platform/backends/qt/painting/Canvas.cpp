@@ -33,9 +33,7 @@ const std::vector<QRect>& Canvas::update(const Scene& scene, QSize size) {
         return damage;
     }
     std::vector<Asked> nextAsked = holdSlowMotion(next);
-    sameItems = !stale && std::ranges::equal(next, shown, [](const PaintItem& item, const PaintItem& before) {
-        return item.paintable == before.paintable && item.clip == before.clip;
-    });
+    sameItems = !stale && holdsTheItemsShown(next);
     if (std::exchange(stale, false)) damage = {area};
     damageDifferences(next);
     for (const Rect& box : std::exchange(rough, {})) addDamage(box);
@@ -105,13 +103,18 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
     return nextAsked;
 }
 
+bool Canvas::holdsTheItemsShown(const PaintList& next) const {
+    return std::ranges::equal(next, shown, [](const PaintItem& item, const PaintItem& before) {
+        return item.paintable == before.paintable && item.clip == before.clip;
+    });
+}
+
 bool Canvas::onlyMovesALittle(const PaintList& next) const {
-    if (next.size() != shown.size()) return false;
+    if (!holdsTheItemsShown(next)) return false;
     for (std::size_t at = 0; at < next.size(); ++at) {
         const PaintItem& item = next[at];
         const PaintItem& before = shown[at];
-        if (item.paintable != before.paintable || item.clip != before.clip ||
-            std::abs(item.alpha - before.alpha) > skippedAlpha ||
+        if (std::abs(item.alpha - before.alpha) > skippedAlpha ||
             distance(before.matrix, item.matrix, item.paintable->paintBounds()) > skippedPixels) {
             return false;
         }

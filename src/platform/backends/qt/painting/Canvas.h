@@ -44,7 +44,9 @@ private:
     };
 
     [[nodiscard]] std::vector<Asked> holdSlowMotion(PaintList& next);
-    // Whether the next scene holds the items shown, in the same order, none moved or faded more than a little.
+    // Whether the next scene holds the items shown, in the same order, whatever their poses.
+    [[nodiscard]] bool holdsTheItemsShown(const PaintList& next) const;
+    // The same, none moved or faded more than a little.
     [[nodiscard]] bool onlyMovesALittle(const PaintList& next) const;
     void damageDifferences(const PaintList& next);
     void addDamage(const Rect& box);

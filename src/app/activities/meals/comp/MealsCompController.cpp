@@ -39,10 +39,13 @@ MealsCompView::MealsCompView()
       millSprite(ui->add<Sprite>()) {
     millSprite->name = "millSprite";
     // The dishes ride the belts drawn there, in the same units.
-    const MovieClip& belts = ui->child("belts");
+    const MovieClip& belts = ui->child("room.belts");
     millSprite->setPosition(belts.position());
     millSprite->scaleX = belts.scaleX;
     millSprite->scaleY = belts.scaleY;
+    // The kitchen and its belts never change: as one picture, they are copied under the dishes that ride over them
+    // rather than blended layer by layer.
+    ui->child("room").cacheAsBitmap = true;
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
     addMouthForLipSync({332, 518});

@@ -26,6 +26,9 @@ protected:
   <image href="nowhere" width="1" height="1"/></symbol>
 <symbol id="endless" viewBox="0 0 1 1"><image href="#endless" width="1" height="1"/></symbol>
 <symbol id="scene" viewBox="0 0 1000 1000"><image href="#cut" width="10" height="10"/></symbol>
+<symbol id="halo" viewBox="0 0 10 10">
+  <radialGradient id="ring" cx="0"><stop offset=".6" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></radialGradient>
+  <rect width="10" height="10" fill="url(#ring)"/></symbol>
 </svg>)svg");
     }
 };
@@ -40,6 +43,7 @@ TEST_F(PictureTest, TheAppPaintsWhatTheAuthorDrew) {
         {"props#pair", red, blue, true},  // both halves call their gradient "tile"
         {"props#used", clear, red, true},
         {"props#letter", blue, clear, true},
+        {"props#halo", red, blue, true},  // Qt reads a radial gradient only with its radius
         {"props#cut", red, clear, false},  // Qt cannot clip
         {"props#holdsCut", red, clear, true},
     };

@@ -81,6 +81,12 @@ Bytes PictureBaker::flatten(const Drawing& drawing, double pixels, Embedded embe
     int embeddedCount = 0;
     for (svg::Node node : svg::elementsOf(root)) {
         if (svg::is(node, "text")) lettering.outline(node);
+        // Qt's reader drops a radial gradient that leaves its radius to the default, half of the box it fills, and it
+        // reads "50%" wrongly: such a picture would be sent as a bitmap, which takes far longer to open than to draw.
+        if (svg::is(node, "radialGradient") && !node.attribute("r") && svg::linkOf(node).empty() &&
+            node.attribute("gradientUnits").as_string("objectBoundingBox") == std::string_view("objectBoundingBox")) {
+            svg::set(node, "r", "0.5");
+        }
         if (!svg::is(node, "image")) continue;
         const Place place{drawing.file, node.attribute("data-line").as_int()};
         node.remove_attribute("data-line");

@@ -43,7 +43,7 @@ TEST_F(PictureTest, TheAppPaintsWhatTheAuthorDrew) {
         {"props#pair", red, blue, true},  // both halves call their gradient "tile"
         {"props#used", clear, red, true},
         {"props#letter", blue, clear, true},
-        {"props#halo", red, blue, true},  // Qt reads a radial gradient only with its radius
+        {"props#halo", red, blue, true},   // Qt reads a radial gradient only with its radius
         {"props#cut", red, clear, false},  // Qt cannot clip
         {"props#holdsCut", red, clear, true},
     };

@@ -28,6 +28,9 @@ constexpr auto touchedFor = 1s;
 // Beyond this, in pixels a frame, a move is fast: a frame that moves things no further is left unpainted at an easy
 // pace anyway.
 constexpr double fastMove = 3;
+// The frames that each wake runs, untouched, while things only move: fast, and slowly.
+constexpr int fastFramesPerWake = 2;
+constexpr int creepingFramesPerWake = 3;
 
 volatile std::sig_atomic_t toldToEnd = 0;
 
@@ -83,7 +86,7 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         if (runtime.hasExited()) return loop.quit();
         const bool exposed = window.isExposed();
         // What crept over three frames is painted, however little it moved.
-        window.setEasyPace(framesPlanned != 3);
+        window.setEasyPace(framesPlanned != creepingFramesPerWake);
         if (exposed) runtime.present();
         int framesToNext = 1;
         if (!exposed || window.showedNoChange()) {
@@ -91,9 +94,9 @@ void runFrames(Runtime& runtime, DesktopWindow& window) {
         } else if (woken - lastInput > touchedFor) {
             const bool fast = frames > 0 && window.furthestMove() / frames > fastMove;
             if (fast) {
-                framesToNext = 2;
+                framesToNext = fastFramesPerWake;
             } else if (window.onlyMovedOrFaded()) {
-                framesToNext = 3;
+                framesToNext = creepingFramesPerWake;
             }
         }
         framesPlanned = framesToNext;

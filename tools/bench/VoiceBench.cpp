@@ -200,9 +200,6 @@ void measure(Language language, const Scorer& scorer) {
         const Decision::Limits limits = choose(language, others, scorer.grid);
         const Tally result = tally(language, own, limits);
         const Tally usual = tally(language, own, scorer.usual);
-        const Tally chosenOn = tally(language, others, limits);
-        std::printf("%s %s: on the others %.2f %.2f %.2f %%\n", language2.c_str(), voice.name.c_str(),
-                    chosenOn.rightPercent(), chosenOn.highPercent(), chosenOn.wrongPercent());
         int bestIsRight = 0;
         for (const Heard* one : own) {
             const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
@@ -266,80 +263,39 @@ void measureEnglishModel(Language language) {
     measure(language, ThemeScorer(language, {}, "English model", std::type_identity<SphinxScorer>()));
 }
 
-// The phoneme network that the language ships, or that of the folder that KIVOZAM_PHONEMES names. There it may name
-// several folders, "A:B", whose networks then score apart, and each phrase costs the mean of what it costs with each.
-std::vector<fs::path> phonemeFolders() {
+// The phoneme network that the language ships, or that of the folder that KIVOZAM_PHONEMES names.
+fs::path phonemeFolder() {
     const char* chosen = std::getenv("KIVOZAM_PHONEMES");
-    if (!chosen) return {{}};
-    std::vector<fs::path> folders;
-    for (const auto& folder : Text::split(chosen, ":")) folders.emplace_back(folder);
-    return folders;
+    return chosen ? fs::path(chosen) : fs::path();
 }
-
-class PhonemeScorers : public Scorer {
-public:
-    explicit PhonemeScorers(Language language) {
-        for (const auto& folder : phonemeFolders()) {
-            members.push_back(std::make_unique<ThemeScorer>(language, folder, "", std::type_identity<PhonemeScorer>()));
-        }
-        name = "phoneme network";
-        usual = members.front()->usual;
-        grid = members.front()->grid;
-    }
-
-    [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
-        auto scores = members.front()->score(sound, theme);
-        if (members.size() == 1) return scores;
-        for (std::size_t index = 1; index < members.size(); ++index) {
-            scores = CombinedScorer::combined(std::move(scores), members[index]->score(sound, theme), 1);
-        }
-        const auto count = static_cast<float>(members.size());
-        for (auto& score : scores) {
-            score.cost /= count;
-            for (auto& word : score.words) word.cost /= count;
-        }
-        return scores;
-    }
-
-private:
-    std::vector<std::unique_ptr<ThemeScorer>> members;
-};
 
 void measurePhonemes(Language language) {
     const Driver driver({.machine = {.edition = std::string(editionName(language))}});
-    measure(language, PhonemeScorers(language));
-}
-
-// How many times over the network's costs are added to the English model's: CombinedScorer's, or KIVOZAM_WEIGHT.
-float phonemeWeight() {
-    const char* chosen = std::getenv("KIVOZAM_WEIGHT");
-    return chosen ? std::stof(chosen) : CombinedScorer::weight();
+    measure(language, ThemeScorer(language, phonemeFolder(), "phoneme network", std::type_identity<PhonemeScorer>()));
 }
 
 // Both scorers together, as the app runs them where the model folder asks for both.
 class BothScorers : public Scorer {
 public:
     explicit BothScorers(Language language)
-        : english(language, {}, "", std::type_identity<SphinxScorer>()), phonemes(language), share(phonemeWeight()) {
+        : english(language, {}, "", std::type_identity<SphinxScorer>()),
+          phonemes(language, phonemeFolder(), "", std::type_identity<PhonemeScorer>()) {
         name = "both";
-        // The limits of each, on the English model's scale.
-        const float scale = 1 + share / CombinedScorer::weight();
         usual = english.usual;
-        usual.worstCostPerFrame *= scale;
-        usual.worstCostPerFrameOfAWord *= scale;
-        usual.smallestLead *= scale;
-        usual.largestLead *= scale;
+        usual.worstCostPerFrame *= 2;
+        usual.worstCostPerFrameOfAWord *= 2;
+        usual.smallestLead *= 2;
+        usual.largestLead *= 2;
         grid = limitsAround(usual);
     }
 
     [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
-        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme), share);
+        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme));
     }
 
 private:
     ThemeScorer english;
-    PhonemeScorers phonemes;
-    float share;
+    ThemeScorer phonemes;
 };
 
 void measureBoth(Language language) {

@@ -2,9 +2,8 @@
 """The phoneme model: its training data, its training, and the weights file that the app reads.
 
     phonemes.py data FOLDER [--rooms]  gathers the speech of data.tsv into FOLDER (features and phonemes)
-    phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms] [--seed=N]
-                                       trains from nothing on FOLDER and writes the weights; another seed gives
-                                       another network from the same data
+    phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
+                                       trains from nothing on FOLDER and writes the weights
 
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
@@ -314,13 +313,13 @@ def gather(folder, rooms):
 
 # ---------------------------------------------------------------------------------------------------------- training
 
-def train(folder, weights_file, epochs, rooms, seed=SEED):
+def train(folder, weights_file, epochs, rooms):
     import torch
     from torch import nn
 
-    torch.manual_seed(seed)
+    torch.manual_seed(SEED)
     torch.set_num_threads(WORKERS)
-    rng = random.Random(seed)
+    rng = random.Random(SEED)
     folder = Path(folder)
     everything = np.load(folder / "features.npy")
     lengths = np.load(folder / "lengths.npy")
@@ -467,12 +466,11 @@ def write_weights(model, symbols, scale, path):
 
 
 if __name__ == "__main__":
-    seeds = [int(argument[len("--seed="):]) for argument in sys.argv[1:] if argument.startswith("--seed=")]
-    arguments = [argument for argument in sys.argv[1:] if argument != "--rooms" and not argument.startswith("--seed=")]
-    rooms = "--rooms" in sys.argv[1:]
+    arguments = [argument for argument in sys.argv[1:] if argument != "--rooms"]
+    rooms = len(arguments) < len(sys.argv) - 1
     if arguments[:1] == ["data"] and len(arguments) == 2:
         gather(arguments[1], rooms)
     elif arguments[:1] == ["train"] and len(arguments) in (3, 4):
-        train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms, *seeds[-1:])
+        train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms)
     else:
         sys.exit(__doc__)

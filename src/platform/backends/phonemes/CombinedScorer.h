@@ -19,13 +19,9 @@ public:
     std::vector<PhraseScore> score(const Utterance& recording, const std::vector<Phrases>& themes) override;
     [[nodiscard]] Decision::Limits limits() const override { return chosen; }
 
-    // How much more a frame costs with the English model than with the phoneme network, at the limits of each.
-    static float weight();
-
-    // Adds `phonemes`' costs, `share` times over, to those of the same lines in `english`, which loses the lines that
-    // `phonemes` lacks.
-    static std::vector<PhraseScore> combined(std::vector<PhraseScore> english, const std::vector<PhraseScore>& phonemes,
-                                             float share = weight());
+    // Adds `phonemes`' costs to those of the same lines in `english`, which loses the lines that `phonemes` lacks.
+    static std::vector<PhraseScore> combined(std::vector<PhraseScore> english,
+                                             const std::vector<PhraseScore>& phonemes);
 
 private:
     SphinxScorer english;

@@ -55,29 +55,11 @@ bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
     return std::filesystem::exists(folder / fileName, error);
 }
 
-std::vector<std::filesystem::path> PhonemeScorer::networksIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files{folder / fileName};
-    std::error_code error;
-    for (int number = 2;; ++number) {
-        auto file = folder / ("phonemes-" + std::to_string(number) + ".bin");
-        if (!std::filesystem::exists(file, error)) return files;
-        files.push_back(std::move(file));
+PhonemeScorer::PhonemeScorer(const SpeechModel& model)
+    : folder(model.acousticModel), network(model.acousticModel / fileName) {
+    for (std::size_t index = 0; index < network.phonemes().size(); ++index) {
+        outputOf[network.phonemes()[index]] = static_cast<int>(index) + 1;
     }
-}
-
-PhonemeScorer::PhonemeScorer(const SpeechModel& model) : folder(model.acousticModel) {
-    std::vector<int> counts{0};
-    for (const auto& file : networksIn(folder)) {
-        Member& member = members.emplace_back(Member{PhonemeNetwork(file), {0}});
-        ++counts[0];
-        for (const auto& name : member.network.phonemes()) {
-            const auto [found, isNew] = outputOf.emplace(name, static_cast<int>(counts.size()));
-            if (isNew) counts.push_back(0);
-            member.rowOf.push_back(found->second);
-            ++counts[found->second];
-        }
-    }
-    knownBy = Eigen::Map<Eigen::VectorXi>(counts.data(), static_cast<Eigen::Index>(counts.size())).cast<float>();
 }
 
 Decision::Limits PhonemeScorer::ownLimits() {
@@ -148,24 +130,7 @@ void PhonemeScorer::prepare(const Phrases& phrases) {
 }
 
 Eigen::MatrixXf PhonemeScorer::hear(const std::vector<float>& samples) const {
-    const auto features = Features::logMel(samples);
-    if (members.size() == 1) return members.front().network.logProbabilities(features);
-    Eigen::MatrixXf sum =
-        Eigen::MatrixXf::Zero(knownBy.size(), static_cast<Eigen::Index>(features.size()) / Features::bands);
-    // The voice bench may ask for the mean of the probabilities rather than of their logarithms.
-    static const bool ofProbabilities = std::getenv("KIVOZAM_MEAN_OF_PROBABILITIES") != nullptr;
-    for (const Member& member : members) {
-        const Eigen::MatrixXf heard = member.network.logProbabilities(features);
-        for (Eigen::Index output = 0; output < heard.rows(); ++output) {
-            if (ofProbabilities) {
-                sum.row(member.rowOf[output]) += heard.row(output).array().exp().matrix();
-            } else {
-                sum.row(member.rowOf[output]) += heard.row(output);
-            }
-        }
-    }
-    if (ofProbabilities) return (sum.array().colwise() / knownBy.array()).max(1e-30f).log();
-    return sum.array().colwise() / knownBy.array();
+    return network.logProbabilities(Features::logMel(samples));
 }
 
 std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const std::vector<Phrases>& themes) {

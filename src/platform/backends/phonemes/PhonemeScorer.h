@@ -9,14 +9,10 @@
 namespace kz {
 
 // Scores with the phoneme network of a language's model folder: each phrase, as espeak-ng spells it in the theme's
-// ".ipa" file, aligned with what the network hears, against the network's best guess in every frame. Beside
-// "phonemes.bin", the folder may hold more networks, "phonemes-2.bin" and on, which then hear together.
+// ".ipa" file, aligned with what the network hears, against the network's best guess in every frame.
 class PhonemeScorer : public Scorer {
 public:
     static constexpr const char* fileName = "phonemes.bin";
-
-    // The files of the networks in a model folder, "phonemes.bin" first.
-    static std::vector<std::filesystem::path> networksIn(const std::filesystem::path& folder);
 
     // Whether a model folder holds a phoneme network.
     static bool isModel(const std::filesystem::path& folder);
@@ -30,25 +26,15 @@ public:
     [[nodiscard]] Decision::Limits limits() const override { return ownLimits(); }
     static Decision::Limits ownLimits();
 
-    // What the networks hear in a sound of 16000 samples a second: a column of log probabilities per frame, one row
-    // per phoneme that any of them knows, after the blank. Where there are several, each phoneme's is the mean of
-    // those of the networks that know it.
+    // What the network hears in a sound of 16000 samples a second: a column of log probabilities per frame.
     [[nodiscard]] Eigen::MatrixXf hear(const std::vector<float>& samples) const;
 
 private:
     const std::vector<PhonemePhrase>& phrasesOf(const Phrases& phrases);
     [[nodiscard]] std::vector<PhonemePhrase> read(const Phrases& phrases) const;
 
-    struct Member {
-        PhonemeNetwork network;
-        // The row of `hear` that each of the network's outputs goes to.
-        std::vector<int> rowOf;
-    };
-
     std::filesystem::path folder;
-    std::vector<Member> members;
-    // Per row of `hear`, how many networks know its phoneme.
-    Eigen::VectorXf knownBy;
+    PhonemeNetwork network;
     std::map<std::string, int> outputOf;
     std::map<std::pair<std::filesystem::path, bool>, std::vector<PhonemePhrase>> ready;
 };

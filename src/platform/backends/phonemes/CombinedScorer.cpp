@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 
 namespace kz {
 namespace {
@@ -55,8 +56,11 @@ std::vector<PhraseScore> CombinedScorer::combined(std::vector<PhraseScore> engli
     return english;
 }
 
+// The network hears on a thread of its own while the English model does, so that the child waits only for the slower.
 std::vector<PhraseScore> CombinedScorer::score(const Utterance& recording, const std::vector<Phrases>& themes) {
-    return combined(english.score(recording, themes), phonemes.score(recording, themes));
+    auto network = std::async(std::launch::async, [&] { return phonemes.score(recording, themes); });
+    auto heard = english.score(recording, themes);
+    return combined(std::move(heard), network.get());
 }
 
 }  // namespace kz

@@ -110,6 +110,10 @@ apply perWord name=card
   else
     use used name=$word
 clip fruits_comp_row
+  if $gap > 5
+    let gap=20
+  else
+    let gap=0
   for key,y in left,1 right,2
     for i in 1..2
       group $key($i*2) at=($i*$gap),$y
@@ -119,7 +123,8 @@ clip Copy like=fruits_comp_row
     EXPECT_EQ(card->textField("title").text(), "En espagnol !");
     card->gotoAndStop("banana");
     EXPECT_TRUE(card->find("banana") && !card->find("title"));
-    EXPECT_EQ(library->createClip("Copy")->child("right4").position(), (Point{40, 4}));
+    // The 'let' under the 'if' still holds in the loop after it.
+    EXPECT_EQ(library->createClip("Copy")->child("right4").position(), (Point{80, 4}));
     EXPECT_FALSE(library->hasClip("unused"));
 }
 

@@ -47,8 +47,8 @@ std::vector<Statement> Expander::bodyOf(const Statement& statement) const {
     return out;
 }
 
-void Expander::expandInto(Statements& out, const std::vector<SourceLine>& lines,
-                          std::shared_ptr<const Scope> scope) const {
+std::shared_ptr<const Scope> Expander::expandInto(Statements& out, const std::vector<SourceLine>& lines,
+                                                  std::shared_ptr<const Scope> scope) const {
     std::optional<bool> lastCondition;
     for (const SourceLine& line : lines) {
         if (isTemplate(line)) continue;
@@ -59,11 +59,12 @@ void Expander::expandInto(Statements& out, const std::vector<SourceLine>& lines,
             if (keyword == "for") {
                 repeat(out, statement);
             } else if (keyword == "if") {
-                if (*(lastCondition = holds(statement))) expandInto(out, line.body, scope);
+                // What an 'if' or 'else' sets with 'let' holds for the lines after it, as for its own.
+                if (*(lastCondition = holds(statement))) scope = expandInto(out, line.body, scope);
             } else if (keyword == "else") {
                 statement.finish();
                 if (!condition) throw std::runtime_error("'else' follows no 'if'");
-                if (!*condition) expandInto(out, line.body, scope);
+                if (!*condition) scope = expandInto(out, line.body, scope);
             } else if (keyword == "let") {
                 scope = withLets(statement);
             } else if (keyword == "apply") {
@@ -81,6 +82,7 @@ void Expander::expandInto(Statements& out, const std::vector<SourceLine>& lines,
             if (out.size() > mostStatements) throw std::runtime_error("this repeats too often");
         });
     }
+    return scope;
 }
 
 void Expander::repeat(Statements& out, const Statement& loop) const {

@@ -24,7 +24,9 @@ public:
 private:
     using Statements = std::vector<Statement>;
 
-    void expandInto(Statements& out, const std::vector<SourceLine>& lines, std::shared_ptr<const Scope> scope) const;
+    // Returns the scope that the lines leave behind, with what their 'let' lines set.
+    std::shared_ptr<const Scope> expandInto(Statements& out, const std::vector<SourceLine>& lines,
+                                            std::shared_ptr<const Scope> scope) const;
     void repeat(Statements& out, const Statement& loop) const;
     void apply(Statements& out, const Statement& call) const;
     [[nodiscard]] std::vector<std::string> itemsOf(const std::string& word) const;

@@ -53,7 +53,7 @@ void CatchingModel::setNewItem() {
 }
 
 CatchingView::CatchingView(const CatchingRules& rules)
-    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
+    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()), steering(*this, *character) {
     things->setTouchEnabled(false);
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
@@ -89,7 +89,7 @@ bool CatchingView::isWanted(const std::string& thing) const {
 }
 
 void CatchingView::catchThings() {
-    if (paused || !isPlaying()) return;
+    if (paused || !isPlaying() || !steering.isSteered()) return;
     for (const auto& clip : std::vector(falling)) {
         if (clip->hitTestObject(catcher())) catchThing(clip);
     }

@@ -18,7 +18,7 @@ constexpr Seconds fadeTime = 200ms;
 
 }  // namespace
 
-ScannerView::ScannerView(const ScannerRules& rules) : rules(rules) {
+ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*this, catcher()) {
     const auto strips = ui->add<Sprite>();
     strips->name = "scrollingStrips";
     strips->setTouchEnabled(false);
@@ -98,7 +98,7 @@ bool ScannerView::isWanted(const std::string& thing) const {
 }
 
 void ScannerView::scan() {
-    if (!scanning || paused || !isPlaying()) return;
+    if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
     const Ref<DisplayObject> zone = hitZone();
     for (const auto& thing : std::vector(waiting)) {
         if (thing->hitTestObject(zone)) judge(thing);

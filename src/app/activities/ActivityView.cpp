@@ -26,6 +26,9 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
+// A glad or puzzled face, and the tilt of its head in degrees, which shows even on a small one.
+constexpr Seconds moodLasts = 1s;
+constexpr double gladTilt = -7, puzzledTilt = 9;
 
 // The shown objects of one of these names, not looking inside them.
 void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
@@ -247,6 +250,36 @@ void ActivityView::turnEyes(Rect thing) {
         if (length < 1) continue;
         const double reach = ResolutionTools::posX(gazeReach);
         tween(gaze, 250ms).x(toward.x / length * reach).y(toward.y / length * reach * 0.6).ease(Ease::quadOut);
+    }
+}
+
+void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
+    const char* label = mood == Mood::glad ? "glad" : "puzzled";
+    const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
+    std::vector<DisplayObject*> found;
+    collectShown(*activityView, {"gaze"}, found);
+    const auto* within = dynamic_cast<const Sprite*>(besides);
+    std::vector<Ref<MovieClip>> faces;
+    for (DisplayObject* gaze : found) {
+        auto* face = dynamic_cast<MovieClip*>(gaze);
+        if (face && face->hasLabel(label) && !(within && within->contains(face))) faces.emplace_back(face);
+    }
+    if (faces.empty()) return;
+    // These faces have mouths of their own; one that the scene has hidden stays so.
+    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(moodLasts);
+    // A later mood of the same faces outlasts this one.
+    const int shown = ++moodsShown;
+    for (const Ref<MovieClip>& face : faces) {
+        face->gotoAndStop(label);
+        // At once: a head that turns slowly by a few degrees is not worth painting a frame.
+        const Ref<Sprite> head = face->parent();
+        if (head) head->rotation = tilt;
+        // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
+        after(moodLasts, [this, shown, face, head] {
+            if (shown != moodsShown) return;
+            face->gotoAndStop("rest");
+            if (head) head->rotation = 0;
+        });
     }
 }
 

@@ -82,6 +82,10 @@ protected:
 
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);
+    // Where a scene has no reaction of its own to an answer, the faces still tell: every resting face of the scene
+    // (a `gaze` with a label of that name), but those in `besides`, looks so for about a second, its head tilted.
+    enum class Mood { glad, puzzled };
+    void showMood(Mood mood, const DisplayObject* besides = nullptr);
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
@@ -106,6 +110,7 @@ private:
     Owner framework;
     Owner delayedWrongAnswers;
     Owner nextGoodAnswer;
+    int moodsShown = 0;
     // The answer marks, over the scene and under the bar.
     const Ref<Sprite> marks;
     Ref<MovieClip> countDown;

@@ -48,6 +48,12 @@ void ExpView::askQuestion() {
     SoundManager::play("question");
 }
 
+void ExpView::answeredRight() {
+    celebrate();
+    // A reaction of the character's own has replaced the face by now.
+    showMood(Mood::glad, &presented());
+}
+
 void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
@@ -57,6 +63,10 @@ void ExpView::onItemSkipped() {
 
 void ExpView::onWrongAnswer(Rect, Seconds delay) {
     ActivityView::onWrongAnswer(soundTool->stageBounds(), delay);
+    if (!isPlaying()) return;
+    // The thing to be named may have faces of its own, which are not the ones listening.
+    if (delay <= 0s) return showMood(Mood::puzzled, &presented());
+    after(delay, [this] { showMood(Mood::puzzled, &presented()); });
 }
 
 void ExpView::resume() {

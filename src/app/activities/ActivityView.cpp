@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/activities/ActivityBar.h"
 #include "app/activities/KivoBubble.h"
@@ -78,6 +80,13 @@ void bookUnder(const std::string& word, void (*count)()) {
     AccountManager::setCurrentWord(current);
 }
 
+// A word asked for while the countdown still runs is said once it has ended, not over it.
+struct HeldVoice {
+    bool countingDown = false;
+    std::string word;
+};
+HeldVoice heldVoice;
+
 Ref<MovieClip> wideScreenBackdrop() {
     auto backdrop = global::getMCInterface("iPhoneXBG");
     backdrop->setTouchEnabled(false);
@@ -123,6 +132,10 @@ void ActivityView::startSounds(double ambianceVolume, const std::vector<std::str
 }
 
 void ActivityView::sayWord(const std::string& key) {
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
     SoundManager::startComputingSound("activity-" + key);
     SoundManager::play("activity-" + key);
 }
@@ -136,6 +149,9 @@ void ActivityView::startCountdown() {
     MovieClip& anim = countDown->child("anim");
     anim.on("COUNTDOWN_FINISHED").addOnce(this, &ActivityView::endCountdown);
     anim.gotoAndPlay("startCountdown");
+    heldVoice = {.countingDown = true, .word = {}};
+    // Once the controller listens: a listening game starts its countdown as it is made.
+    later([this] { countdownStarted.dispatch(); });
 }
 
 void ActivityView::endCountdown() {
@@ -152,11 +168,17 @@ void ActivityView::endCountdown() {
     onCountdownFinished();
     readyToStartShowingItem.dispatch();
     if (!paused) resumeAmbiance();
+    if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
 }
 
 void ActivityView::updateNewItem(const std::string& key) {
     currentTarget = key;
-    if (level > 1) SoundManager::play("activity-" + key);
+    if (level == 1) return;
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
+    SoundManager::play("activity-" + key);
 }
 
 void ActivityView::updateStopWatch(const std::string& remainingTime) {
@@ -333,6 +355,7 @@ void ActivityView::showScores() {
 }
 
 void ActivityView::superDispose() {
+    heldVoice = {};
     framework.close();
     AndroidHelper::instance().disposeSignal(this);
     mouthForLipSync.reset();

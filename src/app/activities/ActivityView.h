@@ -51,6 +51,8 @@ public:
     void showScores();
     void superDispose();
 
+    // The countdown has begun: the game deals what the child will act on, so that it is there when play starts.
+    Signal<> countdownStarted;
     Signal<> readyToStartShowingItem;
     Signal<> quitClicked, quitCanceled, quitValidated;
     Signal<> replayClicked, kivoBookBtnClicked, rewardsClicked;
@@ -70,7 +72,7 @@ public:
 protected:
     // Registers "ambiance" and the game's effects, and starts the first.
     static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
-    // Says a word, with the mouth following it.
+    // Says a word, with the mouth following it; during the countdown, as soon as it ends.
     static void sayWord(const std::string& key);
 
     // Into the game layer, at the decor's left edge.

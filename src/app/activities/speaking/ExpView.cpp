@@ -1,5 +1,7 @@
 #include "app/activities/speaking/ExpView.h"
 
+#include <utility>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -33,6 +35,7 @@ void ExpView::onCountdownFinished() {
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
         activityInterface->add<TutorialExpActivity>(soundTool);
     }
+    if (std::exchange(asksAsPlayStarts, false)) askQuestion();
 }
 
 void ExpView::updateNewItem(const std::string& key) {
@@ -44,6 +47,10 @@ void ExpView::updateNewItem(const std::string& key) {
 
 void ExpView::askQuestion() {
     if (level < 3 || paused) return;
+    if (!isPlaying()) {
+        asksAsPlayStarts = true;
+        return;
+    }
     SoundManager::startComputingSound("question");
     SoundManager::play("question");
 }

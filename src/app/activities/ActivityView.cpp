@@ -14,6 +14,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/AndroidHelper.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
@@ -28,16 +29,6 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-
-// The shown objects of one of these names, not looking inside them.
-void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
-                  std::vector<DisplayObject*>& found) {
-    if (!object.visible || object.alpha <= 0) return;
-    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
-    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collectShown(*child, names, found);
-    }
-}
 
 // Where a mark of that size goes for an answered thing: on its upper right quarter, pulled in from the edge of the
 // screen, unless that touches a head; then next to the head, at the nearest place that touches none and stays on the
@@ -171,6 +162,10 @@ void ActivityView::endCountdown() {
     if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
 }
 
+Ref<DisplayObject> ActivityView::bar() const {
+    return interfaceUI;
+}
+
 void ActivityView::updateNewItem(const std::string& key) {
     currentTarget = key;
     if (level == 1) return;
@@ -227,7 +222,7 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
     mark->setTouchEnabled(false);
     std::vector<DisplayObject*> found;
-    collectShown(*activityView, {"head", "face"}, found);
+    Misc::collectShown(*activityView, {"head", "face"}, found);
     std::vector<Rect> heads;
     heads.reserve(found.size());
     for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
@@ -257,7 +252,7 @@ void ActivityView::lookAt(Rect thing) {
 
 void ActivityView::turnEyes(Rect thing) {
     std::vector<DisplayObject*> gazes;
-    collectShown(*activityView, {"gaze"}, gazes);
+    Misc::collectShown(*activityView, {"gaze"}, gazes);
     for (DisplayObject* found : gazes) {
         DisplayObject& gaze = *found;
         const Sprite* head = gaze.parent();

@@ -91,6 +91,8 @@ protected:
     virtual void finish() {}
     // A listening game starts its countdown by itself; a speaking game once the recogniser is ready.
     void startCountdown();
+    // The time, the score and the buttons over play; empty during the countdown.
+    [[nodiscard]] Ref<DisplayObject> bar() const;
 
     Dragger drag;
     std::string currentTarget;

@@ -33,7 +33,8 @@ ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
 void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
-        activityInterface->add<TutorialExpActivity>(soundTool);
+        // Its text leaves the time and the score in view, which the child will look to next.
+        activityInterface->add<TutorialExpActivity>(soundTool)->keepInView(bar());
     }
     if (std::exchange(asksAsPlayStarts, false)) askQuestion();
 }

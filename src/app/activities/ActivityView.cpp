@@ -107,6 +107,7 @@ ActivityView::ActivityView()
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
+    drag.began.add(this, [this] { endDragHint(); });
 }
 
 ActivityView::~ActivityView() = default;
@@ -157,9 +158,17 @@ void ActivityView::endCountdown() {
     });
     AndroidHelper::instance().onBackAndroid(this).add(interfaceUI.get(), &ActivityBar::askToQuit);
     onCountdownFinished();
+    if (const auto shown = std::exchange(draggedToShow, std::nullopt)) {
+        dragHint.show(*marks, shown->thing, shown->way, shown->grip);
+    }
     readyToStartShowingItem.dispatch();
     if (!paused) resumeAmbiance();
     if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
+}
+
+void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip) {
+    if (isPlaying()) return dragHint.show(*marks, thing, way, grip);
+    draggedToShow = {thing, way, grip};
 }
 
 Ref<DisplayObject> ActivityView::bar() const {
@@ -325,6 +334,7 @@ void ActivityView::superFinish() {
     drag.cancel();
     finish();
     disposeKivoBubble();
+    dragHint.end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {
         if (owner) owner->close();
     }

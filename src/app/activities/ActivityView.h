@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include "app/activities/LipSyncMouth.h"
+
+#include "app/activities/mechanics/DragHint.h"
 #include "app/activities/mechanics/Dragger.h"
 
 namespace kz {
@@ -82,6 +86,13 @@ protected:
     void hideMouth(Seconds showMouthDelay = 0s);
     void showMouth();
 
+    // For a thing that is dragged but does not look it: from the start of play, a hand drags it along `way` (design
+    // units) a few times, by its middle or by a grip of its own (design units of its space), until the child first
+    // drags anything.
+    void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt);
+    // A drag that does not go through `drag` ends the hint itself.
+    void endDragHint() { dragHint.end(); }
+
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);
 
@@ -116,6 +127,14 @@ private:
     Ref<ActivityBar> interfaceUI;
     Ref<KivoBubble> kivoBubble;
     std::optional<LipSyncMouth> mouthForLipSync;
+    DragHint dragHint;
+    // What the hand shows how to drag once the countdown has ended.
+    struct DraggedToShow {
+        Ref<DisplayObject> thing;
+        Point way;
+        std::optional<Point> grip;
+    };
+    std::optional<DraggedToShow> draggedToShow;
 };
 
 }  // namespace kz

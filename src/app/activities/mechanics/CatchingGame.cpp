@@ -19,6 +19,8 @@ constexpr int decorWidth = 1363;
 // At level 1, one drop in this many is a real word.
 constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
+// How far the hand shows the catcher being moved, in design units.
+constexpr double catcherHint = 220;
 
 }  // namespace
 
@@ -62,6 +64,8 @@ CatchingView::CatchingView(const CatchingRules& rules)
                    {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
     });
     Runtime::current().enterFrame.add(this, &CatchingView::catchThings);
+    // Someone holding a basket does not look like a thing to move along the ground.
+    showHowToDrag(character, {catcherHint, 0});
 }
 
 void CatchingView::addNewThing(const std::string& thing) {

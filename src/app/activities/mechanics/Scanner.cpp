@@ -15,6 +15,8 @@ using ResolutionTools::posY;
 constexpr int decorWidth = 1363;
 constexpr int decorHeight = 768;
 constexpr Seconds fadeTime = 200ms;
+// How far the hand shows the catcher being moved, in design units.
+constexpr double catcherHint = 120;
 
 }  // namespace
 
@@ -54,6 +56,8 @@ void ScannerView::scroll(const Ref<MovieClip>& strip, Seconds period) {
 void ScannerView::startScanning() {
     scanning = true;
     catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
+    // A swimmer or a ship does not look like a thing to pull up and down the rail.
+    showHowToDrag(catcher(), {0, -catcherHint});
 }
 
 void ScannerView::grab() {

@@ -1,5 +1,7 @@
 #include "app/activities/speaking/ExpView.h"
 
+#include <utility>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -31,8 +33,10 @@ ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
 void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
-        activityInterface->add<TutorialExpActivity>(soundTool);
+        // Its text leaves the time and the score in view, which the child will look to next.
+        activityInterface->add<TutorialExpActivity>(soundTool)->keepInView(bar());
     }
+    if (std::exchange(asksAsPlayStarts, false)) askQuestion();
 }
 
 void ExpView::updateNewItem(const std::string& key) {
@@ -44,6 +48,10 @@ void ExpView::updateNewItem(const std::string& key) {
 
 void ExpView::askQuestion() {
     if (level < 3 || paused) return;
+    if (!isPlaying()) {
+        asksAsPlayStarts = true;
+        return;
+    }
     SoundManager::startComputingSound("question");
     SoundManager::play("question");
 }

@@ -46,6 +46,9 @@ protected:
 
 private:
     void onCountdownFinished() override;
+
+    // The first item is presented during the countdown; its question waits for the end.
+    bool asksAsPlayStarts = false;
 };
 
 }  // namespace kz

@@ -36,9 +36,9 @@ PopUpParentAccountLogin::PopUpParentAccountLogin() : AParentAccountPopUp("Parent
 }
 
 void PopUpParentAccountLogin::logIn() {
-    const auto refuse = [this](std::string_view textId) {
+    const auto refuse = [this](std::string_view textId, const global::Replacements& replacements = {}) {
         request.cancelAll();
-        showError(textId);
+        showError(textId, replacements);
         ui->get<Button>("btnConnect").activate();
     };
     ui->get<Button>("btnConnect").inactivate();
@@ -46,6 +46,9 @@ void PopUpParentAccountLogin::logIn() {
     api.APINotAvailable.addOnce(&request, [refuse] { refuse(genericError); });
     api.parentAccountLoginResult.addOnce(&request, [this, refuse](const std::string& answer) {
         Debugger::log("Parent account login: " + answer);
+        if (answer.starts_with(APIManager::damagedAccount)) {
+            return refuse("PopUps.login_form_damaged", {{"file", answer.substr(APIManager::damagedAccount.size())}});
+        }
         Text::contains(answer, "ok") ? dismiss() : refuse(refusalText(answer));
     });
     api.loginToParentAccount(emailTF->text(), passwordTF->text());
@@ -58,8 +61,8 @@ void PopUpParentAccountLogin::openPasswordPage() {
     if (!page.starts_with("http") || !platform().device->openWebPage(page)) showError(genericError);
 }
 
-void PopUpParentAccountLogin::showError(std::string_view textId) {
-    ui->textField("error").setText(global::getText(textId));
+void PopUpParentAccountLogin::showError(std::string_view textId, const global::Replacements& replacements) {
+    ui->textField("error").setText(global::getText(textId, replacements));
     ui->textField("error").visible = true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/view/popups/AParentAccountPopUp.h"
 
 namespace kz {
@@ -15,7 +17,7 @@ public:
 private:
     void logIn();
     void openPasswordPage();
-    void showError(std::string_view textId);
+    void showError(std::string_view textId, const std::map<std::string, std::string>& replacements = {});
     void onDismissed() override;
 
     Ref<NativeText> emailTF, passwordTF;

@@ -46,7 +46,6 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     openArea();
     EXPECT_FALSE(isShown("tab3")) << "there are no children yet";
     press("account_logOut_btn");
-    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
     press("btn_noAccount");
     submit("btn_doCreateAccount", "ana@example.org", "Contraseña é");
     EXPECT_TRUE(shows("ana@example.org"));
@@ -71,16 +70,19 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     app->waitForScreen("HomeView");
 }
 
-// The log-in form after a log-out covers the header and has no close button: a parent who forgot the password leaves by
-// the back key.
-TEST_F(ParentsAreaTest, TheBackKeyLeavesItWhereTheLogInFormCannotBeClosed) {
-    openArea();
-    press("account_logOut_btn");
-    ASSERT_EQ(popup(), "LoginScreen");
-    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
-    app->back();
-    app->waitForScreen("HomeView");
-    EXPECT_FALSE(UserData::loggedIn);
+// The log-in form after a log-out has no close button: a parent who forgot the password leaves by the back key, or with
+// a finger or the mouse by the back arrow, while the tabs wait under the form.
+TEST_F(ParentsAreaTest, TheBackKeyAndTheBackArrowLeaveItWhereTheLogInFormCannotBeClosed) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "back arrow");
+        byKey ? openArea() : openPlace(*app, "parents");
+        press("account_logOut_btn");
+        ASSERT_EQ(popup(), "LoginScreen");
+        EXPECT_FALSE(Driver::touchPoint(Driver::find("tab5")));
+        byKey ? app->back() : app->tap("btnBack");
+        app->waitForScreen("HomeView");
+        EXPECT_FALSE(UserData::loggedIn);
+    }
 }
 
 TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
@@ -90,6 +92,12 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     scrollTo("account_restoreData_btn2");
     const auto& code = shown<InputTextElement>("restoreDataInput");
     fillIn(*app, "restoreDataInput", "ABC12-345");
+    press("account_restoreData_btn2");
+    EXPECT_TRUE(tellsServiceMissing()) << "without a server no code can be right";
+    EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_NORMAL);
+
+    setServer();
+    server->answers["restore"] = {.status = 200, .body = "dataRestoreID not found"};
     press("account_restoreData_btn2");
     EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_ERROR);
     EXPECT_EQ(paragraph("restoreError"), global::getText("ParentsSection.account_restoreData_error"));

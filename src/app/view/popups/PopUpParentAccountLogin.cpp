@@ -3,6 +3,7 @@
 #include "app/KivoCredentials.h"
 #include "app/kzlayout/NativeText.h"
 #include "app/model/api/APIManager.h"
+#include "app/model/dataschemes/UserData.h"
 #include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
@@ -25,9 +26,11 @@ const char* refusalText(const std::string& answer) {
 
 }  // namespace
 
-PopUpParentAccountLogin::PopUpParentAccountLogin() : AParentAccountPopUp("ParentAccountLoginPopUp", 880) {
-    setHeading(global::getText("Onboarding.step4_login_title"), global::getText("Onboarding.step4_login_text"));
+PopUpParentAccountLogin::PopUpParentAccountLogin(std::string_view textId)
+    : AParentAccountPopUp("ParentAccountLoginPopUp", 880) {
+    setHeading(global::getText("Onboarding.step4_login_title"), global::getText(textId));
     emailTF = addField("emailTF", "form1", global::getText("ParentsSection.subscription_account_form1") + ":");
+    emailTF->setText(UserData::email);
     passwordTF = addField("passwordTF", "form2", global::getText("ParentsSection.subscription_account_form3") + ":");
     passwordTF->field().setMasked(true);
     passwordTF->field().setMaxChars(SignUpForm::longestPassword);

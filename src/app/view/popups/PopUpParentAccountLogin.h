@@ -9,7 +9,8 @@ namespace kz {
 // Logs a parent in to an account that exists.
 class PopUpParentAccountLogin : public AParentAccountPopUp {
 public:
-    PopUpParentAccountLogin();
+    // With the address that the device record holds, if any.
+    explicit PopUpParentAccountLogin(std::string_view textId = "Onboarding.step4_login_text");
 
     // However it closed; UserData::loggedIn tells the outcome.
     Signal<> popUpClosed;

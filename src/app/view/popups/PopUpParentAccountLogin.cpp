@@ -7,7 +7,6 @@
 #include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
-#include "app/view/interfaces/SignUpForm.h"
 #include "platform/Device.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
@@ -32,8 +31,8 @@ PopUpParentAccountLogin::PopUpParentAccountLogin(std::string_view textId)
     emailTF = addField("emailTF", "form1", global::getText("ParentsSection.subscription_account_form1") + ":");
     emailTF->setText(UserData::email);
     passwordTF = addField("passwordTF", "form2", global::getText("ParentsSection.subscription_account_form3") + ":");
+    // Without a limit of length: the portrait forms make accounts with passwords longer than the landscape ones.
     passwordTF->field().setMasked(true);
-    passwordTF->field().setMaxChars(SignUpForm::longestPassword);
     ui->child("btnConnect").on(Event::click).add(this, &PopUpParentAccountLogin::logIn);
     ui->child("btnPasswordForgotten").on(Event::click).add(this, &PopUpParentAccountLogin::openPasswordPage);
 }

@@ -45,6 +45,8 @@ void ParentsAreaPortraitView::relayout() {
         layout.padding.set("5%", "5%", header->baseHeight(), tabNavigator->baseHeight() + 40);
     }
     CloudPortraitView::relayout();
+    // A pop-up opened from now on stays clear of the header, which lies above it.
+    popups.keptClearAtTop = header->baseHeight() + cutouts.top();
 
     const Rect& visibleArea = topViewPositionHelper.rect();
     // A little above the edge, so that rounding leaves no gap.

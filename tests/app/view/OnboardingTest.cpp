@@ -98,12 +98,22 @@ TEST_F(OnboardingTest, AFamilyThatLeftBeforeItsEndMeetsItAgainFromTheStart) {
         EXPECT_FALSE(Constants::FIRST_SESSION) << "the second start, not greeted as an old family's";
     }));
 
+    ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
+        launchOnPhone(options);
+        EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
+        press("btn_create");
+        submit("btn_doCreateAccount", "ana@example.org", "secret");
+        app->waitForScreen("HomeView");
+        UserData::logOutParentAccount();
+        Runtime::current().exit();
+        app->wait(0s);
+        TearDown();
+    }));
+
+    // Nor is a family of this version that logged out welcomed back from an earlier one.
     launchOnPhone(options);
+    EXPECT_EQ(Driver::screen(), "OnboardingPortraitView");
     EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
-    press("btn_create");
-    submit("btn_doCreateAccount", "ana@example.org", "secret");
-    app->waitForScreen("HomeView");
-    EXPECT_FALSE(Constants::ONBOARDING_PENDING);
 }
 
 // Nothing of the family's can be saved then, and nothing is written beside what it saved: no account is made.

@@ -34,6 +34,8 @@ void MainController::showOnboarding() {
         const auto onboarding = mainView->addInterface(make<OnboardingPortraitView>());
         const auto finish = [this] {
             Constants::ONBOARDING_PENDING = false;
+            // A family of this version, which is not to be welcomed back from an earlier one after a log-out.
+            Constants::HAS_SEEN_ONBOARDING_UPGRADE = true;
             DBManager::getInstance().flushToLocalDB();
             showHome();
         };

@@ -1,10 +1,10 @@
-#include "app/controller/NetworkController.h"
 #include "app/kzlayout/core/LoadingCover.h"
 #include "app/kzlayout/extensions/elements/BoxVerticalCollapsibleElement.h"
 #include "app/model/api/APIManager.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/DataFormat.h"
 #include "app/utils/global.h"
+#include "platform/Device.h"
 #include "platform/Settings.h"
 #include "support/PortraitTest.h"
 
@@ -59,7 +59,8 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     // The tab under the form is rebuilt meanwhile, which must not leave the form waiting for ever.
     server->answers["gethash"] = std::nullopt;
     press("btn_connect");
-    NetworkController::instance().onStatusChange.dispatch(true);
+    app->machine().device().setConnection(Connection::wideArea);
+    app->wait(100ms);
     APIManager::getInstance().APINotAvailable.dispatch("timed out");
     EXPECT_FALSE(LoadingCover::isUp);
     server->answers.clear();
@@ -117,7 +118,7 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
 
     server->answers["restore"] = std::nullopt;
     press("account_restoreData_btn2");
-    NetworkController::instance().onStatusChange.dispatch(false);
+    app->machine().device().setConnection(Connection::none);
     app->wait(100ms);
     EXPECT_TRUE(tells(serverIssue));
 }

@@ -6,6 +6,8 @@
 #include "app/utils/global.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "runtime/io/File.h"
+#include "runtime/io/Hashes.h"
 #include "support/PortraitTest.h"
 
 namespace kz {
@@ -70,6 +72,23 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     EXPECT_EQ(popup(), "");
     press("btnBack");
     app->waitForScreen("HomeView");
+}
+
+// Once, at the log-in, the parent hears why the password no longer opens the account, and where its file went.
+TEST_F(ParentsAreaTest, ALogInToAnAccountWhoseFileWasDamagedSaysSoAndWhere) {
+    openArea();
+    press("account_logOut_btn");
+    press("btn_noAccount");
+    submit("btn_doCreateAccount", "ana@example.org", "secret");
+    press("account_logOut_btn");
+    const File account = File::storage("accounts/" + Hashes::sha256("ana@example.org") + ".json");
+    account.write(R"({"hash": "12)");
+    submit("btn_connect", "ana@example.org", "secret");
+    const std::string setAside = Files::Path(account.path()).replace_extension(".damaged-1.json").string();
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.login_form_damaged", {{"file", setAside}}));
+    press("btn_connect");
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.login_form_error"));
+    EXPECT_FALSE(UserData::loggedIn);
 }
 
 // The log-in form after a log-out has no close button: a parent who forgot the password leaves by the back key, or with

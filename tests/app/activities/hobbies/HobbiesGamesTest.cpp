@@ -148,11 +148,11 @@ TEST_F(HobbiesGamesTest, AtLevelOneAPhotoGoesWhereItsPictureIs) {
     EXPECT_EQ(place.child("icon").alpha, 0);
 }
 
-// Timothy's mouth and, at level 3, the question come each time a photo is up, and not before the first one is.
+// Timothy's mouth and, at level 3, the question come each time a photo is up. The first one goes up during the
+// countdown: the mouth is there as play starts, and the question is asked then, not over the countdown.
 TEST_F(HobbiesGamesTest, TheQuestionAndTheMouthComeWhenThePhotoIsUp) {
     const ActivityView& view = start("exp", 3);
-    app->takeSounds();
-    EXPECT_FALSE(Driver::find("mouth"));
+    EXPECT_TRUE(Driver::find("mouth"));
     for (const Skill skill : {Skill::perfect, Skill::idle}) {
         ASSERT_TRUE(app->waitUntil([&] { return Driver::find("mouth") != nullptr; }, 3s));
         EXPECT_THAT(app->takeSounds(), testing::Contains("question"));

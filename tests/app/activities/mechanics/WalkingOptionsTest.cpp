@@ -46,7 +46,8 @@ TEST_F(WalkingOptionsTest, TheFirstItemWalksInFromTheEdgeAndTheQuestionWaitsForT
     startGame(launch(), "toys", "exp", 3);
     const auto view = make<EdgeWalkingView>();
     stage().addChild(view);
-    app->wait(500ms);
+    // A question is never asked over the countdown: the walk is watched in play.
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying(); }, 10s));
     app->takeSounds();
     view->updateNewItem("doll");
     const Ref<MovieClip> item = view->ui->child("signContainer").get<MovieClip>("doll");

@@ -115,10 +115,17 @@ TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     EXPECT_EQ(view->getTimeByHandPosition(), shown);
 }
 
-// The alarm clock's art tells when it has rung; only then does it show the time.
+// The alarm clock's art tells when it has rung; only then does it show the time. The first time rings during the
+// countdown, so that it can be read as play starts.
 TEST_F(TimeCompTest, AtLevelOneTheAlarmClockRingsAndThenShowsTheTime) {
     start(1);
     const TextField& digits = view->ui->textField("alarmClock.text");
+    EXPECT_TRUE(digits.visible);
+    const std::string first = view->wanted();
+    EXPECT_EQ(digits.text(), first);
+    set(first);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->wanted().empty() && view->wanted() != first; },
+                               TimeCompView::validationTime + 3s));
     EXPECT_FALSE(digits.visible);
     EXPECT_TRUE(app->waitUntil([&] { return digits.visible; }, 2s));
     EXPECT_EQ(digits.text(), view->wanted());

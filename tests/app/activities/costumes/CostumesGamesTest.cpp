@@ -117,7 +117,8 @@ TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth)
         const bool masked = std::set<std::string>{"unicorn", "dragon", "king", "santa"}.contains(asked);
         if (masksSeen.empty()) {
             const std::string wearing = view->worn();
-            for (const auto& costume : view->machines.things) {
+            // A copy: the lifts take on new costumes while one is carried.
+            for (const auto& costume : std::vector(view->machines.things)) {
                 if (costume->name == asked || !Driver::touchPoint(costume)) continue;
                 give(costume, elf());
                 app->wait(300ms);

@@ -125,7 +125,11 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     const std::string target = view.target();
     const Ref<DisplayObject> dish = *dishWhere(view, [&](const auto& found) { return found.name == target; });
-    ASSERT_TRUE(app->grab(dish));
+    // At once: the first dishes have ridden since the countdown began, and a finger on its way may meet the next one.
+    std::optional<Point> at;
+    ASSERT_TRUE(app->waitUntil([&] { return (at = Driver::touchPoint(dish)).has_value(); }));
+    app->glideTo(*at, 0s);
+    app->press();
     ASSERT_TRUE(app->waitUntil([&] { return !reports.empty() && reports.back().first == target; }, 20s));
     EXPECT_FALSE(reports.back().second);
     const int before = goodAnswers();

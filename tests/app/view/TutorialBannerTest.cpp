@@ -47,6 +47,12 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          0,
          {100, 35},
          {{20, 20, 60, 60}, {920, 20, 60, 60}, {20, 520, 60, 60}, {920, 520, 60, 60}, {470, 520, 60, 60}}},
+        {"where it cannot help hiding a control, it still leaves the kept box in view",
+         {},
+         {logo},
+         0,
+         {100, 490},
+         {{0, 0, 1000, 600}}},
     };
     for (const auto& [what, targets, kept, shape, at, controls] : cases) {
         const auto choice = BannerPlace::choose(screen, 10, shapes, targets, kept, controls);

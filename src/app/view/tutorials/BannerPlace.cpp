@@ -42,7 +42,14 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
         if (clearOfControls(choice) && !meetsAny(boxOf(choice, shapes), kept, margin)) return choice;
     }
     auto found = std::ranges::find_if(candidates, clearOfControls);
-    if (found == candidates.end()) found = std::ranges::find_if(candidates, clearOfTargets);
+    if (found == candidates.end()) {
+        // Where every place hides some control anyway, it at least hides nothing kept, if it can.
+        const auto clearOfKept = std::ranges::find_if(candidates, [&](const Choice& choice) {
+            return clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), kept, margin);
+        });
+        if (clearOfKept != candidates.end()) return *clearOfKept;
+        found = std::ranges::find_if(candidates, clearOfTargets);
+    }
     Choice choice = found == candidates.end() ? candidates.front() : *found;
 
     // Over what it cannot help covering, it covers all.

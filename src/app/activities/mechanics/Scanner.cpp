@@ -5,6 +5,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -78,7 +79,10 @@ void ScannerView::addNewThing(const std::string& name) {
     // Any lane but the last one.
     const std::size_t laneCount = rules.lanes.size();
     lastLane = (lastLane + 1 + static_cast<std::size_t>(Random::index(laneCount - 1))) % laneCount;
-    const double start = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
+    // From just beyond the right edge of this screen: from the widest screen's edge, the first thing would still be
+    // out of sight on a narrower one when the countdown ends.
+    const double start = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
+                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
     const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - clip->width();
     clip->setPosition({start, 1.0 * posY(rules.lanes[lastLane])});
     things->addChild(clip);

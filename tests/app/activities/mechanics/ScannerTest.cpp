@@ -87,6 +87,8 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
     view->log.clear();
     view->updateNewItem(words[2]);
     view->pause();
+    // Longer than a catcher just let go still counts.
+    app->wait(1200ms);
     const auto third = view->send(words[2]);
     ASSERT_TRUE(app->waitUntil([&] { return third->hitTestObject(view->hitZone()); }));
     app->wait(50ms);

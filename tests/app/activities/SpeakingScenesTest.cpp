@@ -178,10 +178,11 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(animal.child("wrongFood").visible);
 }
 
-// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket.
+// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket: what flies is in
+// the air, never on the road.
 void expectVehicle(const MovieClip& decor, const std::string& key) {
     std::vector<const MovieClip*> vehicles;
-    for (const char* lane : {"container0", "container1", "container2", "container3"}) {
+    for (const char* lane : {"container0", "container1", "container2", "container3", "container4"}) {
         for (const auto& child : decor.get<Sprite>(lane).children()) {
             vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
         }
@@ -190,6 +191,7 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    if (key == "plane" || key == "helicopter") EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }

@@ -191,7 +191,9 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
-    if (key == "plane" || key == "helicopter") EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    if (key == "plane" || key == "helicopter") {
+        EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }

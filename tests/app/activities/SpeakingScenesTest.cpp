@@ -143,6 +143,11 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
     EXPECT_EQ(met.child(key + "shape").alpha, 1);
     EXPECT_EQ(met.child(key).alpha, 0);
+    // Under both, what the animal is met on: the orca, a sea animal, comes up through open water, not the snow.
+    const MovieClip& ground = met.child(key + "ground");
+    EXPECT_EQ(&met.childAt(0), &ground);
+    EXPECT_EQ(ground.currentLabel(), key);
+    if (key == "killer_whale") EXPECT_GT(ground.width(), 200);
 }
 
 // The animal met sits in its trap, still shut.

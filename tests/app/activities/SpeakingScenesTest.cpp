@@ -147,7 +147,9 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     const MovieClip& ground = met.child(key + "ground");
     EXPECT_EQ(&met.childAt(0), &ground);
     EXPECT_EQ(ground.currentLabel(), key);
-    if (key == "killer_whale") EXPECT_GT(ground.width(), 200);
+    if (key == "killer_whale") {
+        EXPECT_GT(ground.width(), 200);
+    }
 }
 
 // The animal met sits in its trap, still shut.

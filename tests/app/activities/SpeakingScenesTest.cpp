@@ -144,6 +144,13 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
     EXPECT_EQ(met.child(key + "shape").alpha, 1);
     EXPECT_EQ(met.child(key).alpha, 0);
+    // Under both, what the animal is met on: the orca, a sea animal, comes up through open water, not the snow.
+    const MovieClip& ground = met.child(key + "ground");
+    EXPECT_EQ(&met.childAt(0), &ground);
+    EXPECT_EQ(ground.currentLabel(), key);
+    if (key == "killer_whale") {
+        EXPECT_GT(ground.width(), 200);
+    }
 }
 
 // The animal met sits in its trap, still shut.
@@ -179,10 +186,11 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(animal.child("wrongFood").visible);
 }
 
-// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket.
+// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket: what flies is in
+// the air, never on the road.
 void expectVehicle(const MovieClip& decor, const std::string& key) {
     std::vector<const MovieClip*> vehicles;
-    for (const char* lane : {"container0", "container1", "container2", "container3"}) {
+    for (const char* lane : {"container0", "container1", "container2", "container3", "container4"}) {
         for (const auto& child : decor.get<Sprite>(lane).children()) {
             vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
         }
@@ -191,6 +199,9 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    if (key == "plane" || key == "helicopter") {
+        EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }

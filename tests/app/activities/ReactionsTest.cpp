@@ -265,6 +265,8 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
             return std::ranges::none_of(marks.children(), [&](const auto& mark) { return mark.get() == entry.first; });
         });
         for (const auto& mark : marks.children()) {
+            // The hand that shows how a thing is dragged is no mark: it rides on that thing until the child drags.
+            if (mark->name == "dragHint") continue;
             const auto [place, fresh] = seen.try_emplace(mark.get(), now());
             EXPECT_LT(now() - place->second, 1s);
             if (!fresh) continue;

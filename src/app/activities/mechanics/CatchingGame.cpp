@@ -25,9 +25,7 @@ constexpr double catcherHint = 220;
 }  // namespace
 
 CatchingModel::CatchingModel(const CatchingRules& rules)
-    : rules(rules),
-      thingsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)),
-      addNewThingTimer(level == 1 ? 500ms : 800ms) {}
+    : rules(rules), thingsLeft(ActivityContent::themeWords()), addNewThingTimer(level == 1 ? 500ms : 800ms) {}
 
 void CatchingModel::init() {
     addNewThingTimer.ticked.add(this, &CatchingModel::dropThing);

@@ -7,7 +7,6 @@
 #include "app/activities/mechanics/LineTool.h"
 #include "app/activities/mechanics/Stream.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 
 namespace kz {
 
@@ -43,9 +42,7 @@ inline constexpr double fishSpeed = 100;
 
 class AdjectivesCompModel : public StreamModel {
 public:
-    AdjectivesCompModel()
-        : StreamModel(adjectivesStream, ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {
-    }
+    AdjectivesCompModel() : StreamModel(adjectivesStream, ActivityContent::themeWords()) {}
 };
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one

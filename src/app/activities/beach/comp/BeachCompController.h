@@ -4,7 +4,6 @@
 
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
@@ -36,9 +35,7 @@ inline constexpr ScannerRules beachScanner{
 
 class BeachCompModel : public StreamModel {
 public:
-    BeachCompModel()
-        : StreamModel(beachScanner.stream,
-                      ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+    BeachCompModel() : StreamModel(beachScanner.stream, ActivityContent::themeWords()) {}
 };
 
 // Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.

@@ -29,8 +29,7 @@ constexpr Seconds afterGoodAnswer = 1s;
 
 }  // namespace
 
-CostumesCompModel::CostumesCompModel()
-    : StreamModel(costumesStream, ActivityContent::getThemeVocabularyList("costumes")) {}
+CostumesCompModel::CostumesCompModel() : StreamModel(costumesStream, ActivityContent::themeWords()) {}
 
 CostumesCompView::CostumesCompView()
     : DropView(Aim::thing),

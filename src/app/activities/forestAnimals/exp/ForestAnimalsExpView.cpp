@@ -13,7 +13,7 @@ constexpr double callVolume = 0.5;
 
 ForestAnimalsExpView::ForestAnimalsExpView() : WalkingView(forestWalk) {
     std::vector<std::string> effects{"happy"};
-    for (const std::string& animal : ActivityContent::getThemeVocabularyList("forestAnimals")) {
+    for (const std::string& animal : ActivityContent::themeWords()) {
         effects.push_back("sfx_" + animal);
     }
     startSounds(ambianceVolume, effects);

@@ -17,25 +17,21 @@ constexpr Seconds nextTarget = 200ms;
 
 }  // namespace
 
-HobbiesCompModel::HobbiesCompModel() : itemsLeft(ActivityContent::getThemeVocabularyList("hobbies")) {}
+HobbiesCompModel::HobbiesCompModel() : sets(ActivityContent::themeWords(), setSize) {}
 
 void HobbiesCompModel::setNewPhotoSet() {
-    photosOnStage = itemsLeft.drawDistinct(setSize);
     setCurrentItem("");
-    newPhotoSet.dispatch(photosOnStage);
+    newPhotoSet.dispatch(sets.deal());
 }
 
 void HobbiesCompModel::setNewItem() {
-    if (!currentItem().empty()) {
-        // At level 1 the child places the photos in any order: what counts is that four good answers end a set.
-        std::erase(photosOnStage, currentItem());
-        if (photosOnStage.empty()) {
-            setNewPhotoSet();
-            after(firstTargetOfASet, [this] { setNewItem(); });
-            return;
-        }
+    // At level 1 the child places the photos in any order: what counts is that four good answers end a set.
+    if (!currentItem().empty() && sets.allAsked()) {
+        setNewPhotoSet();
+        after(firstTargetOfASet, [this] { setNewItem(); });
+        return;
     }
-    announce(Random::pick(photosOnStage));
+    announce(sets.ask());
 }
 
 HobbiesCompView::HobbiesCompView() : DropView(Aim::pointer) {

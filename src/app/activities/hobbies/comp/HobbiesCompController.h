@@ -2,7 +2,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/WordSets.h"
 
 namespace kz {
 
@@ -18,9 +18,7 @@ public:
     Signal<std::vector<std::string>> newPhotoSet;
 
 private:
-    DrawPool<> itemsLeft;
-    // The photos of the set that have not been placed.
-    std::vector<std::string> photosOnStage;
+    WordSets sets;
 };
 
 // Four photos lie on the table in front of an open album with four places. At level 1 each place shows which photo

@@ -16,7 +16,7 @@ constexpr Seconds firstTarget = 1100ms;
 constexpr Seconds nextTarget = 1s;
 
 std::vector<std::string> menu() {
-    return ActivityContent::getThemeVocabularyList("meals");
+    return ActivityContent::themeWords();
 }
 
 }  // namespace

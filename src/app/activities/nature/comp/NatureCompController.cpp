@@ -44,8 +44,7 @@ const StickerPosterRules natureRules{.posters = NatureCompModel::STICKER_BY_POST
 
 }  // namespace
 
-NatureCompModel::NatureCompModel()
-    : StickerPosterModel(natureRules, ActivityContent::getThemeVocabularyList("nature")) {}
+NatureCompModel::NatureCompModel() : StickerPosterModel(natureRules, ActivityContent::themeWords()) {}
 
 NatureCompView::NatureCompView()
     : StickerPosterView(natureRules, "drag_sticker"),

@@ -16,15 +16,14 @@ constexpr Seconds walkTime = 2s;
 
 }  // namespace
 
-PetsCompModel::PetsCompModel() : itemsLeft(ActivityContent::getThemeVocabularyList("pets")) {}
+PetsCompModel::PetsCompModel() : groups(ActivityContent::themeWords(), petsPerGroup) {}
 
 void PetsCompModel::setNewPetGroup() {
-    currentPetGoup = itemsLeft.drawDistinct(petsPerGroup);
-    newPetGroup.dispatch(currentPetGoup);
+    newPetGroup.dispatch(groups.deal());
 }
 
 void PetsCompModel::setNewItem() {
-    currentPetGoup.empty() ? setNewPetGroup() : announce(Random::take(currentPetGoup));
+    groups.allAsked() ? setNewPetGroup() : announce(groups.ask());
 }
 
 PetsCompView::PetsCompView() : DropView(Aim::pointer) {

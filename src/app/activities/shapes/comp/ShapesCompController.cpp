@@ -23,8 +23,7 @@ constexpr Seconds boxAppears = 300ms;
 
 }  // namespace
 
-ShapesCompModel::ShapesCompModel()
-    : shapesList(ActivityContent::getThemeVocabularyList("shapes")), modelLeft(modelList()) {}
+ShapesCompModel::ShapesCompModel() : shapesList(ActivityContent::themeWords()), modelLeft(modelList()) {}
 
 void ShapesCompModel::setNewItem() {
     if (!hasModel) return setNewTreeModel();
@@ -109,7 +108,7 @@ void ShapesCompView::droppedRight(DisplayObject& box, DisplayObject&) {
     withdraw(kept);
     kept->removeFromParent();
     // The eleventh ornament starts the next tree.
-    if (treeCounter == std::ssize(ActivityContent::getThemeVocabularyList("shapes")) - 1) clearTree();
+    if (treeCounter == std::ssize(ActivityContent::themeWords()) - 1) clearTree();
     treeDeco.child(kept->name).setOpacity(1);
     ++treeCounter;
 }

@@ -43,8 +43,7 @@ const StickerPosterRules supermarketRules{
 
 }  // namespace
 
-SupermarketCompModel::SupermarketCompModel()
-    : StickerPosterModel(supermarketRules, ActivityContent::getThemeVocabularyList("supermarket")) {}
+SupermarketCompModel::SupermarketCompModel() : StickerPosterModel(supermarketRules, ActivityContent::themeWords()) {}
 
 SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules, "drag") {
     startSounds(0.5, {"happy", "unhappy", "drag"});

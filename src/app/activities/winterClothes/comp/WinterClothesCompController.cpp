@@ -18,8 +18,7 @@ constexpr Seconds fadeTime = 500ms;
 
 }  // namespace
 
-WinterClothesCompModel::WinterClothesCompModel()
-    : winterClothesLeft(ActivityContent::getThemeVocabularyList("winterClothes")) {}
+WinterClothesCompModel::WinterClothesCompModel() : winterClothesLeft(ActivityContent::themeWords()) {}
 
 void WinterClothesCompModel::getNewClotheForSnowman(int snowman) {
     if (level == 1 && Random::index(2) > 0)

@@ -135,12 +135,4 @@ void NatureCompView::letGo() {
     SoundManager::play("drop_sticker", false, 0.4);
 }
 
-NatureCompController::NatureCompController() {
-    connectStickerPoster(*view, *model);
-}
-
-void NatureCompController::startDisplayingItems() {
-    view->newPosterNeeded.dispatch();
-}
-
 }  // namespace kz

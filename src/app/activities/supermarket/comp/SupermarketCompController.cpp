@@ -109,12 +109,4 @@ void SupermarketCompView::hoverChanged(DisplayObject&, bool hovered) {
     ui->child("rolloverPoster").visible = hovered;
 }
 
-SupermarketCompController::SupermarketCompController() {
-    connectStickerPoster(*view, *model);
-}
-
-void SupermarketCompController::startDisplayingItems() {
-    view->newPosterNeeded.dispatch();
-}
-
 }  // namespace kz

@@ -52,8 +52,6 @@ public:
     AdjectivesCompView();
 
     void addNewFish(const std::string& name);
-    // Stops the voice of the target before.
-    void updateNewItem(const std::string& key) override;
     [[nodiscard]] const LineTool& lineTool() const override { return *hook; }
     // The lanes free for the next fish: the slow fish keeps its own to itself while it swims.
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }

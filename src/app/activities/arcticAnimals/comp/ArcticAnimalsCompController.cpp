@@ -102,12 +102,12 @@ void ArcticAnimalsCompView::judge(DisplayObject& animal) {
     if (!isJudgeable(animal)) return;
     if (level > 1 && !onTarget) {
         onWrongAnswer(animal);
-        return react("wrongAnswer", "sad", 1300ms);
+        return react(ui->child("char"), "wrongAnswer", "sad", 1300ms);
     }
     // Found: it takes no more presses while it shows, so that it never scores or is judged twice.
     animal.touchable = false;
     onGoodAnswer(animal);
-    react("goodAnswer", "happy", 1s);
+    react(ui->child("char"), "goodAnswer", "happy", 1s);
     if (level == 1) sayWord(animal.name);
     reveal(dynamic_cast<MovieClip&>(animal));
 }
@@ -122,12 +122,6 @@ void ArcticAnimalsCompView::reveal(MovieClip& animal) {
             animalRemoved.dispatch(found->name);
         });
     });
-}
-
-void ArcticAnimalsCompView::react(const char* label, const char* sound, Seconds mouthAway) {
-    hideMouth(mouthAway);
-    ui->child("char").gotoAndPlay(label);
-    SoundManager::play(sound);
 }
 
 void ArcticAnimalsCompView::finish() {

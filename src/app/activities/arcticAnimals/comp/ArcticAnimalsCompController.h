@@ -62,7 +62,6 @@ private:
     void press(MovieClip& animal);
     void judge(DisplayObject& animal);
     void reveal(MovieClip& animal);
-    void react(const char* label, const char* sound, Seconds mouthAway);
     void finish() override;
 
     Scribble scribble{arcticBrush};

@@ -150,10 +150,7 @@ void ForestAnimalsCompView::judge(MovieClip& animal) {
     const std::string key = animal.name;
     if (!isWanted(animal)) {
         onWrongAnswer(animal);
-        character.gotoAndPlay("wrongAnswer");
-        SoundManager::play("unhappy");
-        hideMouth(mouthAwayWhenSorry);
-        return;
+        return react(character, "wrongAnswer", "unhappy", mouthAwayWhenSorry);
     }
     freed.insert(key);
     const Rect box = animal.stageBounds();

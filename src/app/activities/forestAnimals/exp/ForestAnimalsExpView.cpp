@@ -29,13 +29,9 @@ void ForestAnimalsExpView::arrived() {
 }
 
 void ForestAnimalsExpView::celebrate() {
-    disposeKivoBubble();
-    // Her glad face has a mouth of its own; hers comes back when she meets the next animal.
-    hideMouth();
-    inactivateSoundTool();
     currentItem->child("trap").gotoAndPlay(2);
-    ui->child("character").gotoAndPlay("happy");
-    SoundManager::play("happy");
+    // Her glad face has a mouth of its own; hers comes back when she meets the next animal.
+    walkerReacts("happy", "happy", 0s);
     currentItem->child("animal").gotoAndPlay(currentItem->name + "Free");
 }
 

@@ -92,10 +92,7 @@ Ref<DisplayObject> HobbiesCompView::standIn(DisplayObject& photo) {
 
 void HobbiesCompView::pickedUp(DisplayObject& photo) {
     SoundManager::play("drag");
-    if (level > 1) return;
-    const std::string& key = photoKeys.at(indexIn(photos, photo));
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, key));
-    sayWord(key);
+    if (level == 1) sayPicked(photoKeys.at(indexIn(photos, photo)));
 }
 
 void HobbiesCompView::hoverChanged(DisplayObject& place, bool hovered) {

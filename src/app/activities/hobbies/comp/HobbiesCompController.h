@@ -42,7 +42,6 @@ private:
     std::vector<MovieClip*> photos, places, albumPhotos;
     // What each photo on the table shows, and at level 1 what each place of the album asks for.
     std::vector<std::string> photoKeys, placeKeys;
-    std::string lastSpoken;
 };
 
 class HobbiesCompController : public GameController<HobbiesCompView, HobbiesCompModel> {

@@ -88,9 +88,7 @@ bool ShapesCompView::fits(const DisplayObject& box, const DisplayObject&) const 
 void ShapesCompView::pickedUp(DisplayObject& box) {
     ui->addChild(box.parent());
     SoundManager::play("drag");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, box.name));
-    sayWord(box.name);
+    sayPicked(box.name);
 }
 
 void ShapesCompView::letGo() {

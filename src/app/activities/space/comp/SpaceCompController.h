@@ -54,7 +54,7 @@ public:
     }
 
     void updateNewItem(const std::string& key) override {
-        if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+        cutOffTarget();
         currentTarget = key;
         SoundManager::play("activity-" + key);
     }

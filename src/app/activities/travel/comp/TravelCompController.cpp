@@ -140,9 +140,7 @@ void TravelCompView::showPressed(DisplayObject& vignette, bool shown) {
 void TravelCompView::pickedUp(DisplayObject& vignette) {
     itemContainer.addChild(vignette);
     SoundManager::play("drag", dragVolume);
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, vignette.name));
-    sayWord(vignette.name);
+    sayPicked(vignette.name);
 }
 
 void TravelCompView::letGo() {
@@ -170,19 +168,13 @@ void TravelCompView::droppedRight(DisplayObject& vignette, DisplayObject& zone) 
         after(nextTarget, [this] { countryValidated.dispatch(); });
     }
     onGoodAnswer(country);
-    react("goodAnswer", "happy");
+    // Her mouth is back when she rests again.
+    react(presenter, "goodAnswer", "happy");
 }
 
 void TravelCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
-    react("wrongAnswer", "unhappy");
-}
-
-void TravelCompView::react(const char* label, const char* sound) {
-    presenter.gotoAndPlay(label);
-    SoundManager::play(sound);
-    // Until she rests again.
-    hideMouth();
+    react(presenter, "wrongAnswer", "unhappy");
 }
 
 TravelCompController::TravelCompController() {

@@ -69,7 +69,6 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void droppedRight(DisplayObject& vignette, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& vignette, DisplayObject& zone) override;
-    void react(const char* label, const char* sound);
 
     MovieClip& worldMap;
     MovieClip& itemContainer;
@@ -77,7 +76,6 @@ private:
     EventMouth mouth;
     // The one shape that follows the finger.
     const Ref<MovieClip> movingCountry;
-    std::string lastSpoken;
 };
 
 class TravelCompController : public GameController<TravelCompView, TravelCompModel> {

@@ -82,9 +82,7 @@ bool VegetablesCompView::fits(const DisplayObject& jar, const DisplayObject&) co
 void VegetablesCompView::pickedUp(DisplayObject& jar) {
     ui->addChild(jar.parent());
     SoundManager::play("ingredient_drag");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, jar.name));
-    sayWord(jar.name);
+    sayPicked(jar.name);
 }
 
 void VegetablesCompView::hoverChanged(DisplayObject&, bool hovered) {

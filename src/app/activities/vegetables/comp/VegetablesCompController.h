@@ -48,7 +48,6 @@ private:
 
     Ref<MovieClip> currentPizza;
     std::vector<std::string> currentPizzaIngredients;
-    std::string lastSpoken;
 };
 
 class VegetablesCompController : public GameController<VegetablesCompView, VegetablesCompModel> {

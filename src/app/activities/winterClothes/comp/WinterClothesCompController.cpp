@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -11,7 +12,6 @@ namespace {
 
 using ResolutionTools::posX;
 
-constexpr int decorWidth = 1363;
 // Between which two x the thrower stands in front of each snowman.
 constexpr std::array<std::pair<int, int>, 4> throwingZones{{{254, 369}, {488, 598}, {713, 813}, {920, 1037}}};
 constexpr Seconds fadeTime = 500ms;

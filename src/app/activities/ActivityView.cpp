@@ -283,7 +283,7 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
     const char* label = mood == Mood::glad ? "glad" : "puzzled";
     const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
     std::vector<DisplayObject*> found;
-    collectShown(*activityView, {"gaze"}, found);
+    Misc::collectShown(*activityView, {"gaze"}, found);
     const auto* within = dynamic_cast<const Sprite*>(besides);
     std::vector<Ref<MovieClip>> faces;
     for (DisplayObject* gaze : found) {

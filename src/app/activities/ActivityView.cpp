@@ -135,6 +135,16 @@ void ActivityView::sayWord(const std::string& key) {
     SoundManager::play("activity-" + key);
 }
 
+void ActivityView::sayPicked(const std::string& key, bool withMouth) {
+    if (level > 1) return;
+    SoundManager::stopPlaying("activity-" + std::exchange(lastPicked, key));
+    withMouth ? sayWord(key) : SoundManager::play("activity-" + key);
+}
+
+void ActivityView::cutOffTarget() const {
+    if (!currentTarget.empty()) SoundManager::stopPlaying("activity-" + currentTarget);
+}
+
 void ActivityView::addToView(const Ref<DisplayObject>& child) {
     child->x = ResolutionTools::posX(Constants::IPHONEX_FORMAT_GAP);
     activityView->addChild(child);
@@ -179,6 +189,7 @@ Ref<DisplayObject> ActivityView::bar() const {
 }
 
 void ActivityView::updateNewItem(const std::string& key) {
+    if (newTargetCutsOff) cutOffTarget();
     currentTarget = key;
     if (level == 1) return;
     if (heldVoice.countingDown) {
@@ -347,6 +358,12 @@ void ActivityView::hideMouth(Seconds showMouthDelay) {
 
 void ActivityView::showMouth() {
     if (mouthForLipSync) mouthForLipSync->show();
+}
+
+void ActivityView::react(MovieClip& character, std::string_view label, const char* sound, Seconds mouthAway) {
+    character.gotoAndPlay(label);
+    if (sound) SoundManager::play(sound);
+    hideMouth(mouthAway);
 }
 
 void ActivityView::pause() {

@@ -78,6 +78,13 @@ protected:
     static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
     // Says a word, with the mouth following it; during the countdown, as soon as it ends.
     static void sayWord(const std::string& key);
+    // Level 1: the name of the thing that the child picks up is heard at once, and cuts off the name of the one picked
+    // before. Without `withMouth` the mouth goes on following the word asked for.
+    void sayPicked(const std::string& key, bool withMouth = true);
+    // Stops the word asked for, where a new one is not to wait for it.
+    void cutOffTarget() const;
+    // A new word asked for cuts off the one before, which in these games may be heard again and again.
+    bool newTargetCutsOff = false;
 
     // Into the game layer, at the decor's left edge.
     void addToView(const Ref<DisplayObject>& child);
@@ -85,6 +92,9 @@ protected:
     MovieClip& addMouthForLipSync(Point at, double scale = 1, MouthType type = MouthType::classic);
     void hideMouth(Seconds showMouthDelay = 0s);
     void showMouth();
+    // A character of the scene answers: it plays the label, the sound is heard, and the lip-sync mouth is hidden for
+    // that long (without a time, until the scene shows it again).
+    void react(MovieClip& character, std::string_view label, const char* sound = nullptr, Seconds mouthAway = 0s);
 
     // For a thing that is dragged but does not look it: from the start of play, a hand drags it along `way` (design
     // units) a few times, by its middle or by a grip of its own (design units of its space), until the child first
@@ -123,6 +133,7 @@ private:
 
     // The listeners that outlast play.
     Owner framework;
+    std::string lastPicked;
     Owner delayedWrongAnswers;
     Owner nextGoodAnswer;
     int moodsShown = 0;

@@ -81,7 +81,7 @@ int thingsToActOn(ActivityView& view) {
     }
     if (auto* swipe = dynamic_cast<ForestAnimalsCompView*>(&view)) {
         int pickable = 0;
-        for (int zone = 1; zone <= 4; ++zone) {
+        for (int zone = 0; zone < swipe->placeCount(); ++zone) {
             const MovieClip* animal = swipe->pickable(zone);
             pickable += animal && isSeen(*animal) ? 1 : 0;
         }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -33,17 +35,16 @@ std::vector<std::string> editionsOf(const std::string& theme) {
 std::vector<Game> everyGame(bool inEveryEdition) {
     std::vector<Game> games;
     std::size_t place = 0;
-    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
-        if (!Catalogue::isFinished(theme.key)) continue;
-        const std::vector<std::string> editions = editionsOf(theme.key);
+    for (const std::string& theme : themesWithGames()) {
+        const std::vector<std::string> editions = editionsOf(theme);
         for (const char* type : {"comp", "exp"}) {
             for (int level = 1; level <= 3; ++level) {
                 if (!inEveryEdition) {
                     const std::size_t turn = (place + static_cast<std::size_t>(level)) % editions.size();
-                    games.push_back({theme.key, type, level, editions.at(turn)});
+                    games.push_back({theme, type, level, editions.at(turn)});
                     continue;
                 }
-                for (const std::string& edition : editions) games.push_back({theme.key, type, level, edition});
+                for (const std::string& edition : editions) games.push_back({theme, type, level, edition});
             }
         }
         ++place;
@@ -62,6 +63,17 @@ int mostStars(const Game& game) {
 
 void PrintTo(const Game& game, std::ostream* out) {
     *out << game.theme << '_' << game.type << '_' << game.level << '_' << game.edition;
+}
+
+// A theme is played once its games are registered and the editions call it finished; a theme with only one of the two
+// would be left out of the store or out of this test.
+TEST(GameRegistryTest, HoldsTheGamesOfTheFinishedThemesAndNoOther) {
+    std::vector<std::string> registered = themesWithGames();
+    std::vector<std::string> finished = Catalogue::finishedThemes();
+    std::ranges::sort(registered);
+    std::ranges::sort(finished);
+    EXPECT_EQ(registered, finished);
+    for (const std::string& theme : registered) EXPECT_FALSE(editionsOf(theme).empty()) << theme;
 }
 
 class PlayTest : public AppTest, public testing::WithParamInterface<Game> {

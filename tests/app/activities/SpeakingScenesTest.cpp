@@ -1,8 +1,10 @@
+#include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/speaking/ExpView.h"
 #include "app/activities/time/comp/TimeCompController.h"
+#include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
@@ -14,11 +16,11 @@ namespace kz {
 namespace {
 
 // A player may know the word asked for; a child has only the scene. Each of these checks that the two agree.
-struct SceneCase {
+struct SceneCheck {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
-    // One that lists the theme.
-    const char* edition = "spanish";
+    // One that lists the theme; without it, Spanish if it does, else English.
+    const char* edition = nullptr;
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -285,7 +287,8 @@ void expectUncoloured(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(uncoloured, 1);
 }
 
-// The clients think of the dish asked for, alone in their bubble.
+// The clients think of the dish asked for, alone in their bubble; the pizza maker and the tailor wish for what is asked
+// in the same way.
 void expectWishedDish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bubble").alpha, 1);
     const Sprite& wish = decor.get<Sprite>("bubble.illuContainer");
@@ -293,13 +296,49 @@ void expectWishedDish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(wish.childAt(0).name, key);
 }
 
+// The newest building on the street is the one asked for, and the truck has driven up to it.
+void expectBuilding(const MovieClip& decor, const std::string& key) {
+    const auto& street = decor.get<Sprite>("buildingContainer");
+    const auto& building = dynamic_cast<const MovieClip&>(*street.children().back());
+    EXPECT_EQ(building.currentLabel(), key);
+    EXPECT_TRUE(building.isShown());
+    EXPECT_NEAR(street.x + building.x, 0, 1);
+}
+
+// The newest snowman wears the garment asked for and stands still in front of the child.
+void expectSnowman(const MovieClip& decor, const std::string& key) {
+    const MovieClip* snowman = nullptr;
+    for (const auto& child : decor.children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        if (clip && clip->clipName() == "winterClothes_exp_snowman") snowman = clip;
+    }
+    ASSERT_TRUE(snowman);
+    EXPECT_EQ(snowman->currentLabel(), key);
+    EXPECT_TRUE(snowman->isShown());
+    EXPECT_EQ(snowman->position(), ResolutionTools::pos({438, -14}));
+}
+
+// Santa has walked up to the signpost of the toy asked for.
+void expectToySign(const MovieClip& decor, const std::string& key) {
+    const auto& signs = decor.get<Sprite>(toysWalk.itemContainer);
+    const auto& sign = dynamic_cast<const MovieClip&>(*signs.children().back());
+    EXPECT_EQ(sign.child("sign.toy").currentLabel(), key);
+    EXPECT_TRUE(sign.child("sign.toy").isShown());
+    EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
+}
+
 // clang-format off
-const SceneCase sceneCases[] = {
+const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
+    {"everydayClothes", expectWishedDish},
     {"fruits", expectOddFruit},
     {"colors", expectPaint},
     {"body", expectBarePart},
+    {"vegetables", expectWishedDish},
+    {"city", expectBuilding},
     {"pets", expectPatient},
+    {"winterClothes", expectSnowman},
+    {"toys", expectToySign},
     {"sports", expectPhoto},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
@@ -324,35 +363,45 @@ const SceneCase sceneCases[] = {
 };
 // clang-format on
 
-void PrintTo(const SceneCase& scene, std::ostream* out) {
-    *out << scene.theme;
-}
+// Every registered theme has its check: a new one fails here until it is given one.
+class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        const auto* found = std::ranges::find(sceneChecks, GetParam(), &SceneCheck::theme);
+        ASSERT_NE(found, std::end(sceneChecks)) << "nothing checks what the scene of " << GetParam() << " shows";
+        check = found;
+    }
 
-class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
+    [[nodiscard]] std::string edition() const {
+        if (check->edition) return check->edition;
+        return Catalogue::find(Language::spanish, GetParam()) ? "spanish" : "english";
+    }
+    void expectShown(const MovieClip& decor, const std::string& key) const { check->expectShown(decor, key); }
+
+    const SceneCheck* check = nullptr;
+};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    // A theme's scene is in the store once the theme is finished.
-    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
-    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();
         while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
         ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
         app->wait(2500ms);
-        GetParam().expectShown(*view->ui, view->target());
+        expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));
     }
 }
 
 // The scripted app's "start" stops on the first frame of play: the word to say is shown, and can be said at once.
 TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
-    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
-    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 1);
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 1);
     const auto view = runningGame()->aview.as<ExpView>();
     ASSERT_TRUE(view && view->isPlaying());
     ASSERT_FALSE(view->target().empty());
-    GetParam().expectShown(*view->ui, view->target());
+    expectShown(*view->ui, view->target());
     const DisplayObject& presented = view->presented();
     EXPECT_NE(&presented, view->ui.get());
     EXPECT_TRUE(presented.isShown());
@@ -362,7 +411,8 @@ TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
     EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(sceneCases), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
+                         [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
 }  // namespace
 }  // namespace kz

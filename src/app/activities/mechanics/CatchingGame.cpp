@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -15,7 +15,6 @@ namespace {
 using ResolutionTools::posX;
 
 constexpr std::array lanes{318, 546, 774, 1004};
-constexpr int decorWidth = 1363;
 // At level 1, one drop in this many is a real word.
 constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
@@ -25,9 +24,7 @@ constexpr double catcherHint = 220;
 }  // namespace
 
 CatchingModel::CatchingModel(const CatchingRules& rules)
-    : rules(rules),
-      thingsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)),
-      addNewThingTimer(level == 1 ? 500ms : 800ms) {}
+    : rules(rules), thingsLeft(ActivityContent::themeWords()), addNewThingTimer(level == 1 ? 500ms : 800ms) {}
 
 void CatchingModel::init() {
     addNewThingTimer.ticked.add(this, &CatchingModel::dropThing);
@@ -57,6 +54,7 @@ void CatchingModel::setNewItem() {
 CatchingView::CatchingView(const CatchingRules& rules)
     : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()), steering(*this, *character) {
     things->setTouchEnabled(false);
+    newTargetCutsOff = true;
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
     character->on(Event::pointerDown).add(this, [this] {
@@ -81,11 +79,6 @@ void CatchingView::addNewThing(const std::string& thing) {
         .y(Constants::REFERENCE_LANDSCAPE_HEIGHT + clip->height())
         .ease(Ease::quadIn)
         .then([this, clip] { removeThing(clip, false); });
-}
-
-void CatchingView::updateNewItem(const std::string& key) {
-    SoundManager::stopPlaying("activity-" + target());
-    ActivityView::updateNewItem(key);
 }
 
 bool CatchingView::isWanted(const std::string& thing) const {

@@ -46,7 +46,6 @@ private:
 class CatchingView : public ActivityView {
 public:
     void addNewThing(const std::string& thing);
-    void updateNewItem(const std::string& key) override;
 
     // Whether catching this thing now would be a good answer.
     [[nodiscard]] bool isWanted(const std::string& thing) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/activities/DecorSize.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -13,7 +14,6 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr int decorWidth = 1363;
 constexpr int decorHeight = 768;
 constexpr Seconds fadeTime = 200ms;
 // How far the hand shows the catcher being moved, in design units.

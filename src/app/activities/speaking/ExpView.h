@@ -33,6 +33,7 @@ protected:
 
     // Plays a label of the decor's `character`, with the lip-sync mouth hidden meanwhile.
     void react(std::string_view label, Seconds time = 1s);
+    using ActivityView::react;
     void inactivateSoundTool();
     void activateSoundTool(Seconds delay = 0s);
     // Speaks only at level 3.

@@ -23,6 +23,7 @@ AdjectivesCompView::AdjectivesCompView()
       line(make<Shape>()),
       posY(std::begin(adjectivesLanes), std::end(adjectivesLanes)) {
     startSounds(1, {"fishing_line", "rewinding"});
+    newTargetCutsOff = true;
     MovieClip& hookClip = ui->child("hook");
     ui->addChildAt(line, ui->indexOf(hookClip));
     hook.emplace(*this, drag, hookClip, *line, adjectivesHook);
@@ -79,11 +80,6 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     water.enter(clip);
     hook->offer(clip);
     tween(clip, swimTime(name, end - start)).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
-}
-
-void AdjectivesCompView::updateNewItem(const std::string& key) {
-    if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
-    ActivityView::updateNewItem(key);
 }
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {

@@ -14,7 +14,7 @@ constexpr double callVolume = 0.5;
 
 ArcticAnimalsExpView::ArcticAnimalsExpView() : WalkingView(arcticWalk) {
     std::vector<std::string> effects{"happy", "sad"};
-    for (const std::string& animal : ActivityContent::getThemeVocabularyList("arcticAnimals")) {
+    for (const std::string& animal : ActivityContent::themeWords()) {
         effects.push_back(animal + "sfx");
     }
     startSounds(1, effects);

@@ -34,7 +34,7 @@ std::string TimeCompModel::digitalTime(std::string_view key) {
     return std::string(time->digital);
 }
 
-TimeCompModel::TimeCompModel() : hourNotGuessedYet(ActivityContent::getThemeVocabularyList("time")) {}
+TimeCompModel::TimeCompModel() : hourNotGuessedYet(ActivityContent::themeWords()) {}
 
 void TimeCompModel::setNewItem() {
     announce(hourNotGuessedYet.draw());

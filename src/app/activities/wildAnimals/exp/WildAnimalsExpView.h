@@ -8,10 +8,9 @@ namespace kz {
 inline constexpr WalkingRules wildAnimalsDrive{
     .walker = "truck.anim",
     .itemContainer = "animalContainer",
-    .firstItemAt = {1363, 570},
+    .firstItemAt = {decorWidth, 570},
     .firstWalk = {1s, 660},
     .laterWalk = {1300ms, 860},
-    .backgroundPeriod = 2726,
 };
 
 // A truck drives across the plain from animal to animal, and each one that is named climbs aboard.

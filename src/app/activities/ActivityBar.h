@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/view/popups/QuitPopUp.h"
 #include "runtime/display/MovieClip.h"
 

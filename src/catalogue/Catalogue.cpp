@@ -72,9 +72,13 @@ std::string title(Language language, std::string_view theme) {
     return wordTable(theme).cell("@title", languageCode(language));
 }
 
-bool isFinished(std::string_view theme) {
+const std::vector<std::string>& finishedThemes() {
     static const std::vector<std::string> finished = themeList("finished");
-    return std::ranges::find(finished, theme) != finished.end();
+    return finished;
+}
+
+bool isFinished(std::string_view theme) {
+    return std::ranges::find(finishedThemes(), theme) != finishedThemes().end();
 }
 
 }  // namespace kz::Catalogue

@@ -47,6 +47,8 @@ const Topic* find(Language language, std::string_view theme);
 std::string title(Language language, std::string_view theme);
 // Whether the theme's pictures and games exist.
 bool isFinished(std::string_view theme);
+// Those themes, in the order in which content/editions.tsv lists them.
+const std::vector<std::string>& finishedThemes();
 
 // The text as a synthesiser must be given it, for the voices and the recogniser's dictionary alike. Takes a single
 // word or a whole phrase.

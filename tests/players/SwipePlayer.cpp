@@ -6,7 +6,7 @@ namespace kz {
 
 void playSwiping(Driver& driver, ForestAnimalsCompView& view, bool right) {
     std::vector<int> choices;
-    for (int zone = 1; zone <= 4; ++zone) {
+    for (int zone = 0; zone < view.placeCount(); ++zone) {
         const MovieClip* animal = view.pickable(zone);
         if (animal && view.isWanted(*animal) == right) choices.push_back(zone);
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "app/activities/ActivityBar.h"
 #include "app/activities/KivoBubble.h"
@@ -14,6 +16,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/AndroidHelper.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
@@ -28,16 +31,9 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-
-// The shown objects of one of these names, not looking inside them.
-void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
-                  std::vector<DisplayObject*>& found) {
-    if (!object.visible || object.alpha <= 0) return;
-    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
-    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collectShown(*child, names, found);
-    }
-}
+// A glad or puzzled face, and the tilt of its head in degrees, which shows even on a small one.
+constexpr Seconds moodLasts = 1s;
+constexpr double gladTilt = -7, puzzledTilt = 9;
 
 // Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
 // may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
@@ -93,6 +89,13 @@ void bookUnder(const std::string& word, void (*count)()) {
     AccountManager::setCurrentWord(current);
 }
 
+// A word asked for while the countdown still runs is said once it has ended, not over it.
+struct HeldVoice {
+    bool countingDown = false;
+    std::string word;
+};
+HeldVoice heldVoice;
+
 Ref<MovieClip> wideScreenBackdrop() {
     auto backdrop = global::getMCInterface("iPhoneXBG");
     backdrop->setTouchEnabled(false);
@@ -122,6 +125,7 @@ ActivityView::ActivityView()
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
+    drag.began.add(this, [this] { endDragHint(); });
 }
 
 ActivityView::~ActivityView() = default;
@@ -138,8 +142,22 @@ void ActivityView::startSounds(double ambianceVolume, const std::vector<std::str
 }
 
 void ActivityView::sayWord(const std::string& key) {
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
     SoundManager::startComputingSound("activity-" + key);
     SoundManager::play("activity-" + key);
+}
+
+void ActivityView::sayPicked(const std::string& key, bool withMouth) {
+    if (level > 1) return;
+    SoundManager::stopPlaying("activity-" + std::exchange(lastPicked, key));
+    withMouth ? sayWord(key) : SoundManager::play("activity-" + key);
+}
+
+void ActivityView::cutOffTarget() const {
+    if (!currentTarget.empty()) SoundManager::stopPlaying("activity-" + currentTarget);
 }
 
 void ActivityView::addToView(const Ref<DisplayObject>& child) {
@@ -151,6 +169,9 @@ void ActivityView::startCountdown() {
     MovieClip& anim = countDown->child("anim");
     anim.on("COUNTDOWN_FINISHED").addOnce(this, &ActivityView::endCountdown);
     anim.gotoAndPlay("startCountdown");
+    heldVoice = {.countingDown = true, .word = {}};
+    // Once the controller listens: a listening game starts its countdown as it is made.
+    later([this] { countdownStarted.dispatch(); });
 }
 
 void ActivityView::endCountdown() {
@@ -165,13 +186,32 @@ void ActivityView::endCountdown() {
     });
     AndroidHelper::instance().onBackAndroid(this).add(interfaceUI.get(), &ActivityBar::askToQuit);
     onCountdownFinished();
+    if (const auto shown = std::exchange(draggedToShow, std::nullopt)) {
+        dragHint.show(*marks, shown->thing, shown->way, shown->grip);
+    }
     readyToStartShowingItem.dispatch();
     if (!paused) resumeAmbiance();
+    if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
+}
+
+void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip) {
+    if (isPlaying()) return dragHint.show(*marks, thing, way, grip);
+    draggedToShow = {thing, way, grip};
+}
+
+Ref<DisplayObject> ActivityView::bar() const {
+    return interfaceUI;
 }
 
 void ActivityView::updateNewItem(const std::string& key) {
+    if (newTargetCutsOff) cutOffTarget();
     currentTarget = key;
-    if (level > 1) SoundManager::play("activity-" + key);
+    if (level == 1) return;
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
+    SoundManager::play("activity-" + key);
 }
 
 void ActivityView::updateStopWatch(const std::string& remainingTime) {
@@ -229,7 +269,7 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
 
 void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     std::vector<DisplayObject*> found;
-    collectShown(*activityView, {"head", "face", "body"}, found);
+    Misc::collectShown(*activityView, {"head", "face", "body"}, found);
     std::vector<Rect> clear;
     clear.reserve(found.size() + 3);
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
@@ -254,7 +294,7 @@ void ActivityView::lookAt(Rect thing) {
 
 void ActivityView::turnEyes(Rect thing) {
     std::vector<DisplayObject*> gazes;
-    collectShown(*activityView, {"gaze"}, gazes);
+    Misc::collectShown(*activityView, {"gaze"}, gazes);
     for (DisplayObject* found : gazes) {
         DisplayObject& gaze = *found;
         const Sprite* head = gaze.parent();
@@ -266,6 +306,36 @@ void ActivityView::turnEyes(Rect thing) {
         if (length < 1) continue;
         const double reach = ResolutionTools::posX(gazeReach);
         tween(gaze, 250ms).x(toward.x / length * reach).y(toward.y / length * reach * 0.6).ease(Ease::quadOut);
+    }
+}
+
+void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
+    const char* label = mood == Mood::glad ? "glad" : "puzzled";
+    const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(*activityView, {"gaze"}, found);
+    const auto* within = dynamic_cast<const Sprite*>(besides);
+    std::vector<Ref<MovieClip>> faces;
+    for (DisplayObject* gaze : found) {
+        auto* face = dynamic_cast<MovieClip*>(gaze);
+        if (face && face->hasLabel(label) && !(within && within->contains(face))) faces.emplace_back(face);
+    }
+    if (faces.empty()) return;
+    // These faces have mouths of their own; one that the scene has hidden stays so.
+    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(moodLasts);
+    // A later mood of the same faces outlasts this one.
+    const int shown = ++moodsShown;
+    for (const Ref<MovieClip>& face : faces) {
+        face->gotoAndStop(label);
+        // At once: a head that turns slowly by a few degrees is not worth painting a frame.
+        const Ref<Sprite> head = face->parent();
+        if (head) head->rotation = tilt;
+        // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
+        after(moodLasts, [this, shown, face, head] {
+            if (shown != moodsShown) return;
+            face->gotoAndStop("rest");
+            if (head) head->rotation = 0;
+        });
     }
 }
 
@@ -309,6 +379,12 @@ void ActivityView::showMouth() {
     if (mouthForLipSync) mouthForLipSync->show();
 }
 
+void ActivityView::react(MovieClip& character, std::string_view label, const char* sound, Seconds mouthAway) {
+    character.gotoAndPlay(label);
+    if (sound) SoundManager::play(sound);
+    hideMouth(mouthAway);
+}
+
 void ActivityView::pause() {
     paused = true;
     drag.cancel();
@@ -327,6 +403,7 @@ void ActivityView::superFinish() {
     drag.cancel();
     finish();
     disposeKivoBubble();
+    dragHint.end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {
         if (owner) owner->close();
     }
@@ -352,6 +429,7 @@ void ActivityView::showScores() {
 }
 
 void ActivityView::superDispose() {
+    heldVoice = {};
     framework.close();
     AndroidHelper::instance().disposeSignal(this);
     mouthForLipSync.reset();

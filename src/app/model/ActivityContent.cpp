@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/model/Theme.h"
+#include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/DataFormat.h"
 #include "catalogue/Catalogue.h"
@@ -140,6 +141,10 @@ const Keys& getThemeVocabularyList(const std::string& theme) {
     static const Keys none;
     const auto found = vocabularyPerThemes().find(theme);
     return found == vocabularyPerThemes().end() ? none : found->second;
+}
+
+const Keys& themeWords() {
+    return getThemeVocabularyList(AccountManager::currentThemeSelected);
 }
 
 int getThemeWordsLength(const std::string& theme) {

@@ -34,6 +34,9 @@ const std::vector<std::string>& getCalendarList();
 // Empty for an unknown theme.
 const std::vector<std::string>& getThemeVocabularyList(const std::string& theme);
 int getThemeWordsLength(const std::string& theme);
+// The words of the theme being played, in their order in the content. A game reads its words here, never by its
+// theme's name, so that a game copied to another theme plays that theme's words.
+const std::vector<std::string>& themeWords();
 // Adds "ñ" to the alphabet. The Spanish edition calls it at start-up.
 void handleSpanishGN();
 

@@ -1,7 +1,10 @@
+#include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/activities/time/comp/TimeCompController.h"
+#include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
@@ -13,11 +16,11 @@ namespace kz {
 namespace {
 
 // A player may know the word asked for; a child has only the scene. Each of these checks that the two agree.
-struct SceneCase {
+struct SceneCheck {
     const char* theme;
     void (*expectShown)(const MovieClip& decor, const std::string& key);
-    // One that lists the theme.
-    const char* edition = "spanish";
+    // One that lists the theme; without it, Spanish if it does, else English.
+    const char* edition = nullptr;
 };
 
 void expectNumber(const MovieClip& decor, const std::string& key) {
@@ -143,6 +146,13 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
     EXPECT_EQ(met.child(key + "shape").alpha, 1);
     EXPECT_EQ(met.child(key).alpha, 0);
+    // Under both, what the animal is met on: the orca, a sea animal, comes up through open water, not the snow.
+    const MovieClip& ground = met.child(key + "ground");
+    EXPECT_EQ(&met.childAt(0), &ground);
+    EXPECT_EQ(ground.currentLabel(), key);
+    if (key == "killer_whale") {
+        EXPECT_GT(ground.width(), 200);
+    }
 }
 
 // The animal met sits in its trap, still shut.
@@ -178,10 +188,11 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(animal.child("wrongFood").visible);
 }
 
-// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket.
+// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket: what flies is in
+// the air, never on the road.
 void expectVehicle(const MovieClip& decor, const std::string& key) {
     std::vector<const MovieClip*> vehicles;
-    for (const char* lane : {"container0", "container1", "container2", "container3"}) {
+    for (const char* lane : {"container0", "container1", "container2", "container3", "container4"}) {
         for (const auto& child : decor.get<Sprite>(lane).children()) {
             vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
         }
@@ -190,6 +201,9 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    if (key == "plane" || key == "helicopter") {
+        EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }
@@ -273,7 +287,8 @@ void expectUncoloured(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(uncoloured, 1);
 }
 
-// The clients think of the dish asked for, alone in their bubble.
+// The clients think of the dish asked for, alone in their bubble; the pizza maker and the tailor wish for what is asked
+// in the same way.
 void expectWishedDish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bubble").alpha, 1);
     const Sprite& wish = decor.get<Sprite>("bubble.illuContainer");
@@ -281,13 +296,49 @@ void expectWishedDish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(wish.childAt(0).name, key);
 }
 
+// The newest building on the street is the one asked for, and the truck has driven up to it.
+void expectBuilding(const MovieClip& decor, const std::string& key) {
+    const auto& street = decor.get<Sprite>("buildingContainer");
+    const auto& building = dynamic_cast<const MovieClip&>(*street.children().back());
+    EXPECT_EQ(building.currentLabel(), key);
+    EXPECT_TRUE(building.isShown());
+    EXPECT_NEAR(street.x + building.x, 0, 1);
+}
+
+// The newest snowman wears the garment asked for and stands still in front of the child.
+void expectSnowman(const MovieClip& decor, const std::string& key) {
+    const MovieClip* snowman = nullptr;
+    for (const auto& child : decor.children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+        if (clip && clip->clipName() == "winterClothes_exp_snowman") snowman = clip;
+    }
+    ASSERT_TRUE(snowman);
+    EXPECT_EQ(snowman->currentLabel(), key);
+    EXPECT_TRUE(snowman->isShown());
+    EXPECT_EQ(snowman->position(), ResolutionTools::pos({438, -14}));
+}
+
+// Santa has walked up to the signpost of the toy asked for.
+void expectToySign(const MovieClip& decor, const std::string& key) {
+    const auto& signs = decor.get<Sprite>(toysWalk.itemContainer);
+    const auto& sign = dynamic_cast<const MovieClip&>(*signs.children().back());
+    EXPECT_EQ(sign.child("sign.toy").currentLabel(), key);
+    EXPECT_TRUE(sign.child("sign.toy").isShown());
+    EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
+}
+
 // clang-format off
-const SceneCase sceneCases[] = {
+const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
+    {"everydayClothes", expectWishedDish},
     {"fruits", expectOddFruit},
     {"colors", expectPaint},
     {"body", expectBarePart},
+    {"vegetables", expectWishedDish},
+    {"city", expectBuilding},
     {"pets", expectPatient},
+    {"winterClothes", expectSnowman},
+    {"toys", expectToySign},
     {"sports", expectPhoto},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
@@ -312,28 +363,56 @@ const SceneCase sceneCases[] = {
 };
 // clang-format on
 
-void PrintTo(const SceneCase& scene, std::ostream* out) {
-    *out << scene.theme;
-}
+// Every registered theme has its check: a new one fails here until it is given one.
+class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        const auto* found = std::ranges::find(sceneChecks, GetParam(), &SceneCheck::theme);
+        ASSERT_NE(found, std::end(sceneChecks)) << "nothing checks what the scene of " << GetParam() << " shows";
+        check = found;
+    }
 
-class SpeakingScenesTest : public AppTest, public testing::WithParamInterface<SceneCase> {};
+    [[nodiscard]] std::string edition() const {
+        if (check->edition) return check->edition;
+        return Catalogue::find(Language::spanish, GetParam()) ? "spanish" : "english";
+    }
+    void expectShown(const MovieClip& decor, const std::string& key) const { check->expectShown(decor, key); }
+
+    const SceneCheck* check = nullptr;
+};
 
 TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
-    // A theme's scene is in the store once the theme is finished.
-    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
-    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 2);
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
         const std::string before = view->target();
         while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
         ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
         app->wait(2500ms);
-        GetParam().expectShown(*view->ui, view->target());
+        expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(sceneCases), testing::PrintToStringParamName());
+// The scripted app's "start" stops on the first frame of play: the word to say is shown, and can be said at once.
+TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view && view->isPlaying());
+    ASSERT_FALSE(view->target().empty());
+    expectShown(*view->ui, view->target());
+    const DisplayObject& presented = view->presented();
+    EXPECT_NE(&presented, view->ui.get());
+    EXPECT_TRUE(presented.isShown());
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    EXPECT_TRUE(screen.contains(presented.stageBounds().center()));
+    EXPECT_TRUE(view->soundTool->isShown());
+    EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
+                         [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
 }  // namespace
 }  // namespace kz

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -15,17 +15,16 @@ namespace {
 using ResolutionTools::posX;
 
 constexpr std::array lanes{318, 546, 774, 1004};
-constexpr int decorWidth = 1363;
 // At level 1, one drop in this many is a real word.
 constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
+// How far the hand shows the catcher being moved, in design units.
+constexpr double catcherHint = 220;
 
 }  // namespace
 
 CatchingModel::CatchingModel(const CatchingRules& rules)
-    : rules(rules),
-      thingsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)),
-      addNewThingTimer(level == 1 ? 500ms : 800ms) {}
+    : rules(rules), thingsLeft(ActivityContent::themeWords()), addNewThingTimer(level == 1 ? 500ms : 800ms) {}
 
 void CatchingModel::init() {
     addNewThingTimer.ticked.add(this, &CatchingModel::dropThing);
@@ -53,8 +52,9 @@ void CatchingModel::setNewItem() {
 }
 
 CatchingView::CatchingView(const CatchingRules& rules)
-    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
+    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()), steering(*this, *character) {
     things->setTouchEnabled(false);
+    newTargetCutsOff = true;
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
     character->on(Event::pointerDown).add(this, [this] {
@@ -62,6 +62,8 @@ CatchingView::CatchingView(const CatchingRules& rules)
                    {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
     });
     Runtime::current().enterFrame.add(this, &CatchingView::catchThings);
+    // Someone holding a basket does not look like a thing to move along the ground.
+    showHowToDrag(character, {catcherHint, 0});
 }
 
 void CatchingView::addNewThing(const std::string& thing) {
@@ -79,17 +81,12 @@ void CatchingView::addNewThing(const std::string& thing) {
         .then([this, clip] { removeThing(clip, false); });
 }
 
-void CatchingView::updateNewItem(const std::string& key) {
-    SoundManager::stopPlaying("activity-" + target());
-    ActivityView::updateNewItem(key);
-}
-
 bool CatchingView::isWanted(const std::string& thing) const {
     return level == 1 ? !thing.starts_with(rules.decoy) : thing == target();
 }
 
 void CatchingView::catchThings() {
-    if (paused || !isPlaying()) return;
+    if (paused || !isPlaying() || !steering.isSteered()) return;
     for (const auto& clip : std::vector(falling)) {
         if (clip->hitTestObject(catcher())) catchThing(clip);
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -21,7 +20,7 @@ constexpr double surfaceMargin = 12;
 
 }  // namespace
 
-MemoryModel::MemoryModel() : itemsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+MemoryModel::MemoryModel() : itemsLeft(ActivityContent::themeWords()) {}
 
 void MemoryModel::createCardSet() {
     newCardSet.dispatch(itemsLeft.drawDistinct(pairsPerSet));

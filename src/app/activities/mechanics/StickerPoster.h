@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/ActivityController.h"
 #include "app/activities/ActivityModel.h"
 #include "app/activities/mechanics/DropView.h"
 
@@ -121,7 +122,16 @@ private:
     int goodSticker = 0;
 };
 
-// Joins a poster game's view to its model: a theme's controller calls it once.
+// Joins a poster game's view to its model.
 void connectStickerPoster(StickerPosterView& view, StickerPosterModel& model);
+
+// A poster game: the first poster comes as the countdown starts.
+template <class View, class Model>
+class StickerPosterController : public GameController<View, Model> {
+protected:
+    StickerPosterController() { connectStickerPoster(*this->view, *this->model); }
+
+    void startDisplayingItems() override { this->view->newPosterNeeded.dispatch(); }
+};
 
 }  // namespace kz

@@ -1,17 +1,12 @@
 #include "app/activities/mechanics/WalkingView.h"
 
+#include "app/activities/DecorSize.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
 
 using ResolutionTools::posX;
-
-namespace {
-
-constexpr int decorWidth = 1363;
-
-}  // namespace
 
 void WalkingView::present(const std::string& key) {
     MovieClip& container = ui->child(rules.itemContainer);
@@ -55,9 +50,7 @@ void WalkingView::stopWalking() {
 void WalkingView::walkerReacts(const char* label, const char* sound, Seconds mouthAway) {
     disposeKivoBubble();
     inactivateSoundTool();
-    ui->child(rules.walker).gotoAndPlay(label);
-    SoundManager::play(sound);
-    hideMouth(mouthAway);
+    react(ui->child(rules.walker), label, sound, mouthAway);
 }
 
 }  // namespace kz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/DecorSize.h"
 #include "app/activities/speaking/ExpView.h"
 
 namespace kz {
@@ -19,7 +20,7 @@ struct WalkingRules {
     // Its distance is also the spacing of the items.
     Walk laterWalk;
     // After this much the background looks the same again.
-    int backgroundPeriod;
+    int backgroundPeriod = scrollingPeriod;
     // With this, the first item comes in from just outside the right edge, by half its own width (its origin is its
     // centre), and the first walk, of `firstWalk`'s time, brings it to this x; `firstItemAt` then gives only its y.
     std::optional<int> firstArrivalX = std::nullopt;

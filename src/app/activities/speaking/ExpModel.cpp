@@ -14,7 +14,7 @@
 
 namespace kz {
 
-ExpModel::ExpModel() : itemsLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {
+ExpModel::ExpModel() : itemsLeft(ActivityContent::themeWords()) {
     KivoSREngineManager::resultReceived.add(this, &ExpModel::validateSRResult);
 }
 

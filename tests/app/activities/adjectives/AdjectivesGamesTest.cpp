@@ -4,6 +4,7 @@
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
+#include "app/model/account/AccountManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "support/AppTest.h"

@@ -18,16 +18,22 @@ protected:
     ArcticAnimalsCompModel& start(int level) {
         AccountManager::currentActivityLevel = level;
         model = make<ArcticAnimalsCompModel>();
-        model->newAnimalToShow.add(this, [this](const std::string& animal, int zone) {
-            EXPECT_EQ(ArcticAnimalsCompModel::zoneOf(animal), zone) << animal;
-            log.push_back("+" + std::to_string(zone));
+        model->places.setPlaces(zones);
+        // Logged from 1.
+        model->places.arrived.add(this, [this](const std::string& animal, int zone) {
+            EXPECT_EQ(model->places.placeOf(animal), zone) << animal;
+            log.push_back("+" + std::to_string(zone + 1));
         });
-        model->hideAnimal.add(this, [this](int zone) { log.push_back("-" + std::to_string(zone)); });
+        model->places.left.add(this,
+                               [this](const std::string&, int zone) { log.push_back("-" + std::to_string(zone + 1)); });
         model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
         model->start();
         return *model;
     }
 
+    // Zones of four and three, as in the scene.
+    const std::vector<std::vector<std::string>> zones{
+        {"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3"}, {"c1", "c2", "c3"}, {"d1", "d2", "d3"}};
     Ref<ArcticAnimalsCompModel> model;
     std::vector<std::string> log;
     std::vector<std::string> targets;
@@ -71,7 +77,7 @@ TEST_F(ArcticAnimalsCompModelTest, FromLevelTwoEveryZoneHoldsItsAnimalUntilItIsF
         EXPECT_EQ(model->onStage().size(), 3u);
         runFor(200ms);
         EXPECT_EQ(model->onStage().size(), 4u);
-        EXPECT_EQ(log.back(), "+" + std::to_string(ArcticAnimalsCompModel::zoneOf(found)));
+        EXPECT_EQ(log.back(), "+" + std::to_string(model->places.placeOf(found) + 1));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/activities/forestAnimals/comp/ForestAnimalsCompController.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -19,8 +20,9 @@ protected:
     ForestAnimalsCompModel& start(int level) {
         AccountManager::currentActivityLevel = level;
         model = make<ForestAnimalsCompModel>();
-        model->newAnimalToShow.add(this, [this](const std::string& animal, int zone) {
-            EXPECT_EQ(ForestAnimalsCompModel::zoneOf(animal), zone);
+        model->places.setPlaces(places);
+        model->places.arrived.add(this, [this](const std::string& animal, int zone) {
+            EXPECT_EQ(model->places.placeOf(animal), zone);
             shown.push_back(animal);
             zones.push_back(zone);
         });
@@ -29,6 +31,9 @@ protected:
         return *model;
     }
 
+    // Places of three and four, as in the scene.
+    const std::vector<std::vector<std::string>> places{
+        {"a1", "a2", "a3"}, {"b1", "b2", "b3", "b4"}, {"c1", "c2", "c3", "c4"}, {"d1", "d2", "d3", "d4"}};
     Ref<ForestAnimalsCompModel> model;
     std::vector<std::string> shown, targets;
     std::vector<int> zones;
@@ -40,7 +45,7 @@ TEST_F(ForestAnimalsCompModelTest, AFreedAnimalsPlaceShowsAnotherASecondLaterAnd
         zones.clear();
         targets.clear();
         start(level);
-        EXPECT_THAT(zones, UnorderedElementsAreArray({1, 2, 3, 4}));
+        EXPECT_THAT(zones, UnorderedElementsAreArray({0, 1, 2, 3}));
         for (int round = 0; round < 12; ++round) {
             model->setNewItem();
             ASSERT_EQ(targets.size(), round + 1U);
@@ -55,7 +60,7 @@ TEST_F(ForestAnimalsCompModelTest, AFreedAnimalsPlaceShowsAnotherASecondLaterAnd
             EXPECT_EQ(shown.size(), before);
             runFor(200ms);
             ASSERT_EQ(shown.size(), before + 1);
-            EXPECT_EQ(zones.back(), ForestAnimalsCompModel::zoneOf(freed));
+            EXPECT_EQ(zones.back(), model->places.placeOf(freed));
             runFor(2s);
             EXPECT_EQ(shown.size(), before + 1);
         }
@@ -63,22 +68,22 @@ TEST_F(ForestAnimalsCompModelTest, AFreedAnimalsPlaceShowsAnotherASecondLaterAnd
 }
 
 TEST_F(ForestAnimalsCompModelTest, AtLevelOneAFreedAnimalIsNotReplacedAndATargetNeedsAnAnimalShown) {
-    AccountManager::setCurrentWord("owl");
+    AccountManager::setCurrentWord("c2");
     start(1);
     model->setNewItem();
     EXPECT_THAT(targets, IsEmpty());
-    EXPECT_EQ(AccountManager::currentWord, "owl");
+    EXPECT_EQ(AccountManager::currentWord, "c2");
     // The place in front shows its animal half a second in, the next one a second later.
     runFor(600ms);
-    ASSERT_EQ(zones, std::vector<int>{1});
+    ASSERT_EQ(zones, std::vector<int>{0});
     model->setNewItem();
     EXPECT_EQ(targets, shown);
     model->removeAnimal(shown.front());
     EXPECT_THAT(model->animalsOnStage(), IsEmpty());
     // The place goes on with its own time: it stays empty for at least four seconds.
     runFor(3s);
+    EXPECT_EQ(std::ranges::count(zones, 0), 1);
     EXPECT_EQ(std::ranges::count(zones, 1), 1);
-    EXPECT_EQ(std::ranges::count(zones, 2), 1);
 }
 
 // The whole game, with its scene.
@@ -93,11 +98,11 @@ protected:
 
     // A place whose animal a swipe would pick, and whose freeing would be good or not.
     [[nodiscard]] int placeWith(bool wanted) const {
-        for (int zone = 1; zone <= 4; ++zone) {
+        for (int zone = 0; zone < view->placeCount(); ++zone) {
             const MovieClip* animal = view->pickable(zone);
             if (animal && view->isWanted(*animal) == wanted) return zone;
         }
-        return 0;
+        return -1;
     }
 
     [[nodiscard]] Point middleOf(int zone) const { return view->plane(zone).child("hit").stageBounds().center(); }
@@ -120,7 +125,7 @@ protected:
     // A freed animal runs off for a second, still in sight: swiping it again neither scores nor counts as wrong.
     void expectFreedAnimalNotPickedAgain(int level) {
         start(level);
-        ASSERT_TRUE(app->waitUntil([&] { return placeWith(true) != 0; }, 20s));
+        ASSERT_TRUE(app->waitUntil([&] { return placeWith(true) >= 0; }, 20s));
         const int zone = placeWith(true);
         const Ref<MovieClip> animal = view->pickable(zone);
         swipeAcross(zone);
@@ -150,7 +155,7 @@ TEST_F(ForestAnimalsCompGameTest, AFreedAnimalIsNotJudgedAgainAtLevelTwo) {
 
 TEST_F(ForestAnimalsCompGameTest, OnlyTheFirstPlaceCrossedByAQuickSwipeIsJudged) {
     start(2);
-    ASSERT_TRUE(app->waitUntil([&] { return placeWith(true) != 0 && placeWith(false) != 0; }));
+    ASSERT_TRUE(app->waitUntil([&] { return placeWith(true) >= 0 && placeWith(false) >= 0; }));
     const int wanted = placeWith(true);
     const int other = placeWith(false);
     const std::string target = view->target();
@@ -162,7 +167,7 @@ TEST_F(ForestAnimalsCompGameTest, OnlyTheFirstPlaceCrossedByAQuickSwipeIsJudged)
     EXPECT_EQ(view->target(), target);
 
     // A press held too long ends at its first move, whatever it crosses then.
-    const Point outside = view->plane(1).child("hit").stageBounds().topLeft() - Point{20, 20};
+    const Point outside = view->plane(0).child("hit").stageBounds().topLeft() - Point{20, 20};
     app->glideTo(outside, 0s);
     app->press();
     app->wait(600ms);
@@ -182,7 +187,7 @@ TEST_F(ForestAnimalsCompGameTest, OnlyTheFirstPlaceCrossedByAQuickSwipeIsJudged)
 
 TEST_F(ForestAnimalsCompGameTest, AtLevelOneAFreeAnimalSwipedIsWrongAndStays) {
     start(1);
-    ASSERT_TRUE(app->waitUntil([&] { return placeWith(false) != 0; }, 30s));
+    ASSERT_TRUE(app->waitUntil([&] { return placeWith(false) >= 0; }, 30s));
     const int zone = placeWith(false);
     const Ref<MovieClip> animal = view->pickable(zone);
     swipeAcross(zone);
@@ -194,7 +199,7 @@ TEST_F(ForestAnimalsCompGameTest, AtLevelOneAFreeAnimalSwipedIsWrongAndStays) {
 // What play waits for in the art: an animal that ran free stands as at rest when it is shown again, since only its
 // trap is reset then.
 TEST_F(ForestAnimalsCompGameTest, EveryAnimalRunningFreeEndsInItsRestingPose) {
-    const MovieClip& decor = *start(2).ui;
+    start(2);
     // The pose of what is drawn of the animal, its trap aside.
     const auto pose = [](const MovieClip& animal) {
         std::vector<std::array<double, 6>> parts;
@@ -204,10 +209,14 @@ TEST_F(ForestAnimalsCompGameTest, EveryAnimalRunningFreeEndsInItsRestingPose) {
         }
         return parts;
     };
-    for (int zone = 1; zone <= 4; ++zone) {
-        for (const std::string& key : ForestAnimalsCompModel::zones.at(zone - 1)) {
+    const auto places = view->animalsByPlace();
+    std::vector<std::string> placed;
+    for (const auto& animals : places) std::ranges::copy(animals, std::back_inserter(placed));
+    EXPECT_THAT(placed, UnorderedElementsAreArray(ActivityContent::getThemeVocabularyList("forestAnimals")));
+    for (int zone = 0; zone < std::ssize(places); ++zone) {
+        for (const std::string& key : places.at(zone)) {
             SCOPED_TRACE(key);
-            MovieClip& animal = decor.child("plan" + std::to_string(zone) + "." + key);
+            MovieClip& animal = view->plane(zone).child(key);
             MovieClip& trap = animal.child("trap");
             animal.gotoAndStop(1);
             const auto resting = pose(animal);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/activities/insects/comp/InsectsCompController.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -19,26 +20,27 @@ protected:
     InsectsCompModel& start(int level) {
         AccountManager::currentActivityLevel = level;
         model = make<InsectsCompModel>();
-        model->newInsectToShow.add(this, [this](const std::string& insect) { shown.push_back(insect); });
+        model->places.setPlaces(places);
+        model->places.arrived.add(this, [this](const std::string& insect, int) { shown.push_back(insect); });
         model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
         model->start();
         return *model;
     }
 
     // The place of each insect shown, from 0.
-    [[nodiscard]] static std::vector<int> placesOf(const std::vector<std::string>& insects) {
-        std::vector<int> places;
+    [[nodiscard]] std::vector<int> placesOf(const std::vector<std::string>& insects) const {
+        std::vector<int> found;
         for (const auto& insect : insects) {
-            for (int zone = 0; zone < 4; ++zone) {
-                if (std::ranges::find(InsectsCompModel::zones.at(zone), insect) !=
-                    InsectsCompModel::zones[zone].end()) {
-                    places.push_back(zone);
-                }
+            for (int zone = 0; zone < std::ssize(places); ++zone) {
+                if (std::ranges::find(places.at(zone), insect) != places[zone].end()) found.push_back(zone);
             }
         }
-        return places;
+        return found;
     }
 
+    // Places of three and four, as in the scene.
+    const std::vector<std::vector<std::string>> places{
+        {"a1", "a2", "a3"}, {"b1", "b2", "b3"}, {"c1", "c2", "c3", "c4"}, {"d1", "d2", "d3"}};
     Ref<InsectsCompModel> model;
     std::vector<std::string> shown, targets;
 };
@@ -68,11 +70,11 @@ TEST_F(InsectsCompModelTest, ACaughtInsectsPlaceShowsAnotherASecondLaterAndTarge
 }
 
 TEST_F(InsectsCompModelTest, AtLevelOneATargetWithNoInsectShownKeepsTheWord) {
-    AccountManager::setCurrentWord("bee");
+    AccountManager::setCurrentWord("b1");
     start(1);
     model->setNewItem();
     EXPECT_THAT(targets, IsEmpty());
-    EXPECT_EQ(AccountManager::currentWord, "bee");
+    EXPECT_EQ(AccountManager::currentWord, "b1");
     // The first place shows its insect half a second in.
     runFor(600ms);
     ASSERT_EQ(shown.size(), 1U);
@@ -166,8 +168,12 @@ TEST_F(InsectsCompGameTest, TheArtSendsTheEventsThatPlayWaitsFor) {
     for (const char* reaction : {"goodAnswer", "wrongAnswer"}) {
         EXPECT_TRUE(playsTo(decor.child("character"), reaction, "FIRST_FRAME")) << reaction;
     }
-    for (int zone = 0; zone < 4; ++zone) {
-        for (const std::string& insect : InsectsCompModel::zones.at(zone)) {
+    const auto places = dynamic_cast<InsectsCompView&>(*runningGame()->aview).insectsByPlace();
+    std::vector<std::string> placed;
+    for (const auto& insects : places) std::ranges::copy(insects, std::back_inserter(placed));
+    EXPECT_THAT(placed, UnorderedElementsAreArray(ActivityContent::getThemeVocabularyList("insects")));
+    for (int zone = 0; zone < std::ssize(places); ++zone) {
+        for (const std::string& insect : places.at(zone)) {
             MovieClip& clip = decor.child("zone" + std::to_string(zone + 1) + ".insect_" + insect);
             EXPECT_TRUE(clip.hasLabel("apparition") && clip.hasLabel("stopped")) << insect;
             EXPECT_TRUE(playsTo(clip, "disparition", "complete")) << insect;

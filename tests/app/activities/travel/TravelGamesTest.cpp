@@ -24,12 +24,16 @@ protected:
         AccountManager::currentThemeSelected = "travel";
         AccountManager::currentActivityLevel = level;
         model = make<TravelCompModel>();
+        model->setMaps(europe, world);
         model->newCountrySet.add(
             this, [this](const std::vector<std::string>& set, bool europe) { sets.emplace_back(set, europe); });
         model->newItem.add(this, [this](const std::string& key) { targets.push_back(key); });
         model->init();
     }
 
+    // Seven countries on one map and ten on the other, as in the scene.
+    const std::vector<std::string> europe{"e1", "e2", "e3", "e4", "e5", "e6", "e7"};
+    const std::vector<std::string> world{"w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10"};
     Ref<TravelCompModel> model;
     std::vector<std::pair<std::vector<std::string>, bool>> sets;
     std::vector<std::string> targets;
@@ -46,7 +50,7 @@ TEST_F(TravelCompModelTest, SetsTakeTurnsBetweenTheMapsAndNeverMixThem) {
         if (set > 0) {
             EXPECT_NE(europe, sets[set - 1].second) << set;
         }
-        const auto& list = europe ? TravelCompModel::europeanCountryList : TravelCompModel::nonEuropeanCountryList;
+        const auto& list = europe ? this->europe : world;
         const std::set<std::string> distinct(countries.begin(), countries.end());
         EXPECT_EQ(distinct.size(), 5U);
         for (const auto& key : countries) EXPECT_THAT(list, testing::Contains(key)) << set;
@@ -147,6 +151,15 @@ TEST_F(TravelGamesTest, FromLevelTwoOnlyTheCountryNamedCounts) {
     EXPECT_EQ(country(view, named).currentLabel(), "colour");
 }
 
+// The sets are dealt from the maps of the scene: every country of the theme is on one of them, and on one only.
+TEST_F(TravelGamesTest, EachCountryIsOnOneMap) {
+    TravelCompView& view = startComp(1);
+    std::vector<std::string> onMaps = view.countriesOn("europe");
+    EXPECT_EQ(onMaps.size(), 7U);
+    std::ranges::copy(view.countriesOn("world"), std::back_inserter(onMaps));
+    EXPECT_THAT(onMaps, UnorderedElementsAreArray(ActivityContent::getThemeVocabularyList("travel")));
+}
+
 class TravelHintTest : public TravelGamesTest, public testing::WithParamInterface<Size> {};
 
 // The hint that opens from level 2 lies on no country of either map, nor under the bar.
@@ -159,8 +172,7 @@ TEST_P(TravelHintTest, TheHintHidesNoCountryOfEitherMap) {
         EXPECT_THAT(hiddenParts(hint, GetParam()), testing::IsEmpty());
         const std::string map = view.ui->child("worldMap.map").currentLabel();
         maps.insert(map);
-        for (const auto& key :
-             map == "europe" ? TravelCompModel::europeanCountryList : TravelCompModel::nonEuropeanCountryList) {
+        for (const auto& key : view.countriesOn(map)) {
             EXPECT_FALSE(hint.intersects(country(view, key).stageBounds())) << key;
         }
         // The set placed, the next comes on the other map.

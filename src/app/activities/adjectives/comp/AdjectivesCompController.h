@@ -7,7 +7,6 @@
 #include "app/activities/mechanics/LineTool.h"
 #include "app/activities/mechanics/Stream.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 
 namespace kz {
 
@@ -43,9 +42,7 @@ inline constexpr double fishSpeed = 100;
 
 class AdjectivesCompModel : public StreamModel {
 public:
-    AdjectivesCompModel()
-        : StreamModel(adjectivesStream, ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {
-    }
+    AdjectivesCompModel() : StreamModel(adjectivesStream, ActivityContent::themeWords()) {}
 };
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
@@ -55,8 +52,6 @@ public:
     AdjectivesCompView();
 
     void addNewFish(const std::string& name);
-    // Stops the voice of the target before.
-    void updateNewItem(const std::string& key) override;
     [[nodiscard]] const LineTool& lineTool() const override { return *hook; }
     // The lanes free for the next fish: the slow fish keeps its own to itself while it swims.
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }

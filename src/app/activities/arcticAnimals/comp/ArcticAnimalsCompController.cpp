@@ -7,14 +7,6 @@
 namespace kz {
 namespace {
 
-// Together, the theme's words.
-const std::array<std::vector<std::string>, arcticZoneCount> zoneAnimals{{
-    {"moose", "polar_bear", "husky", "walrus"},
-    {"seal", "bison", "reindeer"},
-    {"lemming", "owl", "arctic_fox"},
-    {"killer_whale", "penguin", "puffin"},
-}};
-
 constexpr Seconds fadeInTime = 500ms;
 constexpr Seconds revealTime = 200ms;
 constexpr Seconds shownAfterFind = 1s;
@@ -27,47 +19,18 @@ constexpr Seconds nextTargetAfter = 1600ms;
 
 }  // namespace
 
-ArcticAnimalsCompModel::ArcticAnimalsCompModel()
-    : zonesLeft{DrawPool<>(zoneAnimals[0]), DrawPool<>(zoneAnimals[1]), DrawPool<>(zoneAnimals[2]),
-                DrawPool<>(zoneAnimals[3])},
-      spots(*this, arcticSpots, level) {
-    spots.arrived.add(this, [this](int place, bool) { setNewAnimal(place + 1); });
-    spots.left.add(this, [this](int place) { animalLeaves(place + 1); });
-}
-
-int ArcticAnimalsCompModel::zoneOf(const std::string& animal) {
-    for (int zone = 0; zone < arcticZoneCount; ++zone) {
-        if (std::ranges::find(zoneAnimals.at(zone), animal) != zoneAnimals.at(zone).end()) return zone + 1;
-    }
-    throw std::out_of_range("No zone holds " + animal);
-}
-
-void ArcticAnimalsCompModel::start() {
-    spots.start();
-}
-
-void ArcticAnimalsCompModel::setNewAnimal(int zone) {
-    animalsOnStage.push_back(zonesLeft.at(zone - 1).draw());
-    newAnimalToShow.dispatch(animalsOnStage.back(), zone);
-}
-
 void ArcticAnimalsCompModel::setNewItem() {
-    announce(animalsOnStage.empty() ? std::string() : Random::pick(animalsOnStage));
-}
-
-void ArcticAnimalsCompModel::animalLeaves(int zone) {
-    std::erase_if(animalsOnStage, [zone](const std::string& animal) { return zoneOf(animal) == zone; });
-    hideAnimal.dispatch(zone);
+    announce(onStage().empty() ? std::string() : Random::pick(onStage()));
 }
 
 void ArcticAnimalsCompModel::removeAnimal(const std::string& animal) {
-    std::erase(animalsOnStage, animal);
-    spots.cleared(zoneOf(animal) - 1);
+    places.remove(animal);
+    places.refill(animal);
 }
 
 ArcticAnimalsCompView::ArcticAnimalsCompView() {
     std::vector<std::string> effects{"happy", "sad", "brush"};
-    for (const std::string& animal : ActivityContent::getThemeVocabularyList("arcticAnimals")) {
+    for (const std::string& animal : ActivityContent::themeWords()) {
         effects.push_back(animal + "sfx");
     }
     startSounds(1, effects);
@@ -95,6 +58,18 @@ void ArcticAnimalsCompView::removeAnimalByZone(int zoneNumber) {
     tween(animal, fadeOutOnLeaving).delay(staysBeforeLeaving).alpha(0).then([animal] { animal->removeFromParent(); });
 }
 
+std::vector<std::vector<std::string>> ArcticAnimalsCompView::animalsByZone() const {
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::vector<std::string>> zones;
+    for (std::size_t index = 0; index < arcticSpots.firstArrivals.size(); ++index) {
+        auto& animals = zones.emplace_back();
+        for (const auto& child : ui->child("places.place" + std::to_string(index + 1)).children()) {
+            if (std::ranges::find(words, child->name) != words.end()) animals.push_back(child->name);
+        }
+    }
+    return zones;
+}
+
 bool ArcticAnimalsCompView::isJudgeable(const DisplayObject& animal) const {
     // Neither fading in nor fading out, and not found already.
     return animal.alpha == 1 && animal.touchable && animal.parent() != nullptr;
@@ -102,8 +77,8 @@ bool ArcticAnimalsCompView::isJudgeable(const DisplayObject& animal) const {
 
 std::vector<Ref<DisplayObject>> ArcticAnimalsCompView::rubbable() const {
     std::vector<Ref<DisplayObject>> animals;
-    for (int number = 1; number <= arcticZoneCount; ++number) {
-        const MovieClip& place = zone(number);
+    for (int index = 0; index < arcticZoneCount; ++index) {
+        const MovieClip& place = zone(index);
         for (int index = 0; index < place.numChildren(); ++index) {
             DisplayObject& animal = place.childAt(index);
             if (isJudgeable(animal)) animals.emplace_back(&animal);
@@ -127,12 +102,12 @@ void ArcticAnimalsCompView::judge(DisplayObject& animal) {
     if (!isJudgeable(animal)) return;
     if (level > 1 && !onTarget) {
         onWrongAnswer(animal);
-        return react("wrongAnswer", "sad", 1300ms);
+        return react(ui->child("char"), "wrongAnswer", "sad", 1300ms);
     }
     // Found: it takes no more presses while it shows, so that it never scores or is judged twice.
     animal.touchable = false;
     onGoodAnswer(animal);
-    react("goodAnswer", "happy", 1s);
+    react(ui->child("char"), "goodAnswer", "happy", 1s);
     if (level == 1) sayWord(animal.name);
     reveal(dynamic_cast<MovieClip&>(animal));
 }
@@ -149,22 +124,17 @@ void ArcticAnimalsCompView::reveal(MovieClip& animal) {
     });
 }
 
-void ArcticAnimalsCompView::react(const char* label, const char* sound, Seconds mouthAway) {
-    hideMouth(mouthAway);
-    ui->child("char").gotoAndPlay(label);
-    SoundManager::play(sound);
-}
-
 void ArcticAnimalsCompView::finish() {
     // The brush may still be on the snow when time runs out.
     scribble.cancel();
 }
 
 ArcticAnimalsCompController::ArcticAnimalsCompController() {
-    model->newAnimalToShow.add(view.get(), &ArcticAnimalsCompView::showAnimal);
+    model->places.setPlaces(view->animalsByZone());
+    model->places.arrived.add(view.get(), &ArcticAnimalsCompView::showAnimal);
     model->newItem.add(view.get(), &ArcticAnimalsCompView::updateNewItem);
     view->animalRemoved.add(model.get(), &ArcticAnimalsCompModel::removeAnimal);
-    model->hideAnimal.add(view.get(), &ArcticAnimalsCompView::removeAnimalByZone);
+    model->places.left.add(view.get(), [this](const std::string&, int zone) { view->removeAnimalByZone(zone); });
     model->start();
 }
 

@@ -3,9 +3,8 @@
 #include <array>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/PlacedWords.h"
 #include "app/activities/mechanics/Scribble.h"
-#include "app/activities/mechanics/Spots.h"
-#include "runtime/core/DrawPool.h"
 
 namespace kz {
 
@@ -24,29 +23,18 @@ inline constexpr ScribbleRules arcticBrush{.longerThan = 500ms, .width = 20, .co
 // level 2 every zone keeps its animal until it is found, and the target is one of those on show.
 class ArcticAnimalsCompModel : public ActivityModel {
 public:
-    ArcticAnimalsCompModel();
+    ArcticAnimalsCompModel() : places(*this, arcticSpots, level) {}
 
     // Level 1 arms the zone timers, levels 2 and 3 fill the four zones. Called once the view listens.
-    void start();
-    // Zones count from 1.
-    void setNewAnimal(int zone);
+    void start() { places.start(); }
     void setNewItem() override;
     // A found animal has left its zone.
     void removeAnimal(const std::string& animal);
 
-    [[nodiscard]] const std::vector<std::string>& onStage() const { return animalsOnStage; }
-    [[nodiscard]] static int zoneOf(const std::string& animal);
+    [[nodiscard]] const std::vector<std::string>& onStage() const { return places.onStage(); }
 
-    Signal<std::string, int> newAnimalToShow;
-    Signal<int> hideAnimal;
-
-private:
-    void animalLeaves(int zone);
-
-    std::array<DrawPool<>, arcticZoneCount> zonesLeft;
-    // In the order they came, at most one a zone.
-    std::vector<std::string> animalsOnStage;
-    Spots spots;
+    // The animals of each zone come from the scene.
+    PlacedWords places;
 };
 
 // A snowfield where animals hide under the snow. The child presses one and rubs the snow off it; a press held long
@@ -55,8 +43,11 @@ class ArcticAnimalsCompView : public ActivityView, public ScribbleGame {
 public:
     ArcticAnimalsCompView();
 
+    // Zones count from 0.
     void showAnimal(const std::string& animal, int zone);
     void removeAnimalByZone(int zone);
+    // The animals that the scene brings to each zone.
+    [[nodiscard]] std::vector<std::vector<std::string>> animalsByZone() const;
 
     [[nodiscard]] std::vector<Ref<DisplayObject>> rubbable() const override;
     [[nodiscard]] bool isWanted(const DisplayObject& animal) const override;
@@ -66,12 +57,11 @@ public:
     Signal<std::string> animalRemoved;
 
 private:
-    [[nodiscard]] MovieClip& zone(int number) const { return ui->child("zone" + std::to_string(number)); }
+    [[nodiscard]] MovieClip& zone(int index) const { return ui->child("zone" + std::to_string(index + 1)); }
     [[nodiscard]] bool isJudgeable(const DisplayObject& animal) const;
     void press(MovieClip& animal);
     void judge(DisplayObject& animal);
     void reveal(MovieClip& animal);
-    void react(const char* label, const char* sound, Seconds mouthAway);
     void finish() override;
 
     Scribble scribble{arcticBrush};

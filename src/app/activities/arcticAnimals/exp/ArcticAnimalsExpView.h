@@ -10,7 +10,6 @@ inline constexpr WalkingRules arcticWalk{
     .firstItemAt = {0, 408},
     .firstWalk = {2s, 0},
     .laterWalk = {2s, 1000},
-    .backgroundPeriod = 2726,
     .firstArrivalX = 800,
     .asksOnArrival = true,
 };

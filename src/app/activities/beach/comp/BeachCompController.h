@@ -4,7 +4,6 @@
 
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
@@ -36,9 +35,7 @@ inline constexpr ScannerRules beachScanner{
 
 class BeachCompModel : public StreamModel {
 public:
-    BeachCompModel()
-        : StreamModel(beachScanner.stream,
-                      ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+    BeachCompModel() : StreamModel(beachScanner.stream, ActivityContent::themeWords()) {}
 };
 
 // Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.
@@ -55,7 +52,7 @@ public:
 
     // Heard at every level: at level 1 it is a word to listen to, and changes nothing in what counts.
     void updateNewItem(const std::string& key) override {
-        if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+        cutOffTarget();
         currentTarget = key;
         // At level 1 it follows the word of the piece just gathered, which is heard to its end first; a piece
         // gathered meanwhile says its own word and brings another.
@@ -70,14 +67,9 @@ public:
 private:
     void celebrate(const std::string& thing) override {
         if (level == 1) sayWord(thing);
-        react("goodAnswer", "happy", 800ms);
+        react(catcher(), "goodAnswer", "happy", 800ms);
     }
-    void regret(const std::string&) override { react("wrongAnswer", "unhappy", 1s); }
-    void react(const char* label, const char* sound, Seconds mouthAway) {
-        catcher().gotoAndPlay(label);
-        SoundManager::play(sound);
-        hideMouth(mouthAway);
-    }
+    void regret(const std::string&) override { react(catcher(), "wrongAnswer", "unhappy", 1s); }
     void grabbed() override { SoundManager::play("swim", true); }
     void released() override { SoundManager::stop("swim"); }
 };

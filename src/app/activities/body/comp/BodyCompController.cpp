@@ -47,7 +47,7 @@ void BodyCompView::updateNewItem(const std::string& key) {
 }
 
 void BodyCompView::stock() {
-    const auto pots = selection(ActivityContent::getThemeVocabularyList("body"), potPos.size());
+    const auto pots = selection(ActivityContent::themeWords(), potPos.size());
     for (std::size_t slot = 0; slot < pots.size(); ++slot) shelve("pot", pots[slot], potPos.at(slot));
 }
 

@@ -1,6 +1,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 
 #include "app/activities/mechanics/Halo.h"
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -16,7 +17,7 @@ struct Slot {
 };
 
 // On the street in front of each building, the firefighter between the truck and the building.
-constexpr std::array<Slot, 6> truckPos{{
+constexpr std::array<Slot, CityCompModel::buildingsPerMap> truckPos{{
     {"left0", {270, 336}, 1},
     {"left1", {270, 642}, 1},
     {"center0", {720, 336}, -1},
@@ -31,19 +32,15 @@ constexpr Seconds TIME_BEFORE_BURNING_MAX = 3s;
 
 }  // namespace
 
-CityCompModel::CityCompModel()
-    : buildingsLeft{DrawPool<>({"bakery", "post_office", "bank", "candy_shop", "hospital", "park"}),
-                    DrawPool<>({"hotel", "library", "restaurant", "school", "supermarket", "train_station"}),
-                    DrawPool<>({"butcher", "fire_station", "hairdresser", "movie_theater", "police_station", "zoo"})} {}
+CityCompModel::CityCompModel() : maps(ActivityContent::themeWords(), buildingsPerMap) {}
 
 void CityCompModel::setNewMap() {
-    for (DrawPool<>& side : buildingsLeft) std::ranges::copy(side.drawDistinct(2), std::back_inserter(currentMap));
-    newMap.dispatch(currentMap);
+    newMap.dispatch(maps.deal());
 }
 
 void CityCompModel::setNewItem() {
-    if (currentMap.empty()) setNewMap();
-    announce(Random::take(currentMap));
+    if (maps.allAsked()) setNewMap();
+    announce(maps.ask());
 }
 
 CityCompView::CityCompView() : DropView(Aim::pointer), truck(ui->child("truck")) {

@@ -4,7 +4,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/WordSets.h"
 
 namespace kz {
 
@@ -16,12 +16,14 @@ public:
     void setNewMap();
     void setNewItem() override;
 
-    // Two buildings for the left, two for the centre, two for the right.
+    // Six different buildings, for the left, centre and right of the two streets. Every building of the theme is on
+    // a map before any comes again.
     Signal<std::vector<std::string>> newMap;
 
+    static constexpr int buildingsPerMap = 6;
+
 private:
-    std::array<DrawPool<>, 3> buildingsLeft;
-    std::vector<std::string> currentMap;
+    WordSets maps;
 };
 
 // The child drags the fire truck to the building that burns (level 1) or that is named. Its firefighter is glad when

@@ -1,5 +1,6 @@
 #include "app/activities/city/exp/CityExpView.h"
 
+#include "app/activities/DecorSize.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -8,8 +9,6 @@ namespace {
 
 using ResolutionTools::posX;
 
-constexpr int slotWidth = 1363;
-constexpr int skylinePeriod = 2726;
 constexpr double skylineSpeed = 0.7;
 constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
@@ -32,7 +31,7 @@ void CityExpView::present(const std::string& key) {
     if (street.numChildren() >= 2) street.childAt(0).removeFromParent();
     tween(ui->child("cloud"), cloudFade).alpha(0);
 
-    const double place = (currentBuilding ? currentBuilding->x : 0) + posX(slotWidth);
+    const double place = (currentBuilding ? currentBuilding->x : 0) + posX(decorWidth);
     currentBuilding = getClip("building");
     currentBuilding->gotoAndStop(key);
     currentBuilding->x = place;
@@ -41,8 +40,8 @@ void CityExpView::present(const std::string& key) {
     truck.gotoAndPlay("drive");
     SoundManager::play("siren", false, 0.8);
     tween(street, driveTime).x(-place).ease(Ease::linear).then([&truck] { truck.gotoAndStop(1); });
-    tween(skyline, driveTime).x(skyline.x - skylineSpeed * posX(slotWidth)).ease(Ease::linear).then([&skyline] {
-        if (skyline.x < -posX(skylinePeriod)) skyline.x += posX(skylinePeriod);
+    tween(skyline, driveTime).x(skyline.x - skylineSpeed * posX(decorWidth)).ease(Ease::linear).then([&skyline] {
+        if (skyline.x < -posX(scrollingPeriod)) skyline.x += posX(scrollingPeriod);
     });
     delayedCall("fire", 500ms, [this] { crackle(); });
 }

@@ -29,8 +29,7 @@ constexpr Seconds afterGoodAnswer = 1s;
 
 }  // namespace
 
-CostumesCompModel::CostumesCompModel()
-    : StreamModel(costumesStream, ActivityContent::getThemeVocabularyList("costumes")) {}
+CostumesCompModel::CostumesCompModel() : StreamModel(costumesStream, ActivityContent::themeWords()) {}
 
 CostumesCompView::CostumesCompView()
     : DropView(Aim::thing),
@@ -110,10 +109,8 @@ void CostumesCompView::showPressed(DisplayObject& costume, bool shown) {
 
 void CostumesCompView::pickedUp(DisplayObject& costume) {
     SoundManager::play("drag");
-    if (level > 1) return;
     // The name only: the mouth goes on following the word asked for.
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, costume.name));
-    SoundManager::play("activity-" + costume.name);
+    sayPicked(costume.name, false);
 }
 
 void CostumesCompView::hoverChanged(DisplayObject&, bool hovered) {

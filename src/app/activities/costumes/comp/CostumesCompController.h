@@ -59,7 +59,6 @@ private:
     MovieClip& bubble;
     Ref<MovieClip> elf;
     int costumesSent = 0;
-    std::string lastSpoken;
 };
 
 class CostumesCompController : public GameController<CostumesCompView, CostumesCompModel> {

@@ -56,7 +56,7 @@ void EverydayClothesCompView::stock() {
     }
     std::vector<std::string> big;
     std::vector<std::string> small;
-    for (const std::string& key : ActivityContent::getThemeVocabularyList("everydayClothes")) {
+    for (const std::string& key : ActivityContent::themeWords()) {
         (EverydayClothesCompModel::isSmallItem(key) ? small : big).push_back(key);
     }
     for (double slot = 0; const std::string& key : selection(big, 5))

@@ -60,7 +60,7 @@ FarmAnimalsCompView::FarmAnimalsCompView() : DropView(Aim::thing), farmer(ui->ch
         occupant(spot).setOpacity(0);
     }
     farmer.setTouchEnabled(false);
-    addMouthForLipSync({1085, 548}, 0.8);
+    addMouthForLipSync({1110, 548}, 0.8);
 }
 
 MovieClip& FarmAnimalsCompView::occupant(int spot) const {
@@ -132,14 +132,14 @@ void FarmAnimalsCompView::droppedRight(DisplayObject& thing, DisplayObject& zone
         clip.setPosition(home);
     });
     onGoodAnswer(clip);
-    react("goodAnswer", gladFace);
+    react(farmer, "goodAnswer", nullptr, gladFace);
     if (level == 1) sayWord(animal);
     after(happyAfter, [] { SoundManager::play("farmer_happy"); });
     taken.dispatch(spotOf(clip));
 }
 
 void FarmAnimalsCompView::droppedWrong(DisplayObject& thing, DisplayObject&) {
-    react("wrongAnswer", sorryFace);
+    react(farmer, "wrongAnswer", nullptr, sorryFace);
     SoundManager::play("farmer_unhappy");
     SoundManager::play("barn");
     // A child is sent out of the yard, which is no mistake at level 1; an animal not asked for goes back to its
@@ -150,11 +150,6 @@ void FarmAnimalsCompView::droppedWrong(DisplayObject& thing, DisplayObject&) {
     } else {
         onWrongAnswer(droppedAt());
     }
-}
-
-void FarmAnimalsCompView::react(const char* label, Seconds mouthBack) {
-    farmer.gotoAndPlay(label);
-    hideMouth(mouthBack);
 }
 
 void FarmAnimalsCompView::finish() {

@@ -75,7 +75,6 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& thing, DisplayObject& zone) override;
-    void react(const char* label, Seconds mouthBack);
     void finish() override;
 
     MovieClip& farmer;

@@ -11,7 +11,6 @@ inline constexpr WalkingRules farmWalk{
     .firstItemAt = {1300, 172},
     .firstWalk = {1500ms, 660},
     .laterWalk = {2s, 1000},
-    .backgroundPeriod = 2726,
 };
 
 // Charlie walks along his farm's lane from animal to animal. A named one gets its own food in its trough; a skipped

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -25,68 +26,41 @@ constexpr double swipeStep = 8;
 
 }  // namespace
 
-const std::array<std::vector<std::string>, 4> ForestAnimalsCompModel::zones = {{
-    {"snake", "skunk", "beaver"},
-    {"wolf", "raccoon", "rabbit", "fox"},
-    {"squirrel", "owl", "eagle", "bird"},
-    {"moose", "deer", "boar", "bear"},
-}};
-
-int ForestAnimalsCompModel::zoneOf(const std::string& animal) {
-    const auto zone =
-        std::ranges::find_if(zones, [&](const auto& keys) { return std::ranges::find(keys, animal) != keys.end(); });
-    if (zone == zones.end()) throw std::out_of_range("No place for the animal " + animal);
-    return static_cast<int>(zone - zones.begin()) + 1;
-}
-
-ForestAnimalsCompModel::ForestAnimalsCompModel() : spots(*this, forestSpots, level) {
-    for (const auto& keys : zones) zonesLeft.emplace_back(keys);
-    spots.arrived.add(this, [this](int place, bool) { setNewAnimal(place); });
-    spots.left.add(this, &ForestAnimalsCompModel::animalLeft);
-}
-
-void ForestAnimalsCompModel::setNewAnimal(int place) {
-    const std::string animal = zonesLeft.at(static_cast<std::size_t>(place)).draw();
-    animalOnStage.push_back(animal);
-    newAnimalToShow.dispatch(animal, place + 1);
-}
-
-void ForestAnimalsCompModel::animalLeft(int place) {
-    const auto& keys = zones.at(static_cast<std::size_t>(place));
-    const auto shown = std::ranges::find_if(
-        animalOnStage, [&](const std::string& animal) { return std::ranges::find(keys, animal) != keys.end(); });
-    if (shown == animalOnStage.end()) return;
-    const std::string animal = *shown;
-    animalOnStage.erase(shown);
-    hideAnimal.dispatch(animal, place + 1);
-}
-
 void ForestAnimalsCompModel::removeAnimal(const std::string& animal) {
-    if (std::ranges::find(animalOnStage, animal) == animalOnStage.end()) return;
-    std::erase(animalOnStage, animal);
-    if (level == 1) return;
-    const int place = zoneOf(animal) - 1;
-    spots.find(place);
-    spots.cleared(place);
+    if (level == 1) {
+        places.remove(animal);
+    } else {
+        places.found(animal);
+    }
 }
 
 void ForestAnimalsCompModel::setNewItem() {
-    if (!animalOnStage.empty()) announce(Random::pick(animalOnStage));
+    if (!animalsOnStage().empty()) announce(Random::pick(animalsOnStage()));
 }
 
 ForestAnimalsCompView::ForestAnimalsCompView() : character(ui->child("character")) {
     std::vector<std::string> effects{"happy", "unhappy"};
-    for (const auto& keys : ForestAnimalsCompModel::zones) {
-        for (const std::string& animal : keys) effects.push_back("sfx_" + animal);
-    }
+    for (const std::string& animal : ActivityContent::themeWords()) effects.push_back("sfx_" + animal);
     startSounds(1, effects);
     character.setTouchEnabled(false);
     ui->on(Event::pointerDown).add(this, [this](Event&) { press(); });
     addMouthForLipSync({300, 510}, 0.86);
 }
 
-MovieClip& ForestAnimalsCompView::plane(int zone) const {
-    return ui->child("plan" + std::to_string(zone));
+MovieClip& ForestAnimalsCompView::plane(int place) const {
+    return ui->child("plan" + std::to_string(place + 1));
+}
+
+std::vector<std::vector<std::string>> ForestAnimalsCompView::animalsByPlace() const {
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::vector<std::string>> places;
+    for (int place = 0; place < placeCount(); ++place) {
+        auto& animals = places.emplace_back();
+        for (const auto& child : plane(place).children()) {
+            if (std::ranges::find(words, child->name) != words.end()) animals.push_back(child->name);
+        }
+    }
+    return places;
 }
 
 bool ForestAnimalsCompView::isTrapped(const MovieClip& animal) {
@@ -156,7 +130,7 @@ void ForestAnimalsCompView::move() {
     for (int step = 0; step <= steps && over; ++step) {
         const double along = static_cast<double>(step) / steps;
         const Point at{from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along};
-        for (int zone = 1; zone <= 4 && over; ++zone) {
+        for (int zone = 0; zone < placeCount() && over; ++zone) {
             if (!plane(zone).child("hit").hitTestPoint(at)) continue;
             over = false;
             animalOvered = pickable(zone);
@@ -176,10 +150,7 @@ void ForestAnimalsCompView::judge(MovieClip& animal) {
     const std::string key = animal.name;
     if (!isWanted(animal)) {
         onWrongAnswer(animal);
-        character.gotoAndPlay("wrongAnswer");
-        SoundManager::play("unhappy");
-        hideMouth(mouthAwayWhenSorry);
-        return;
+        return react(character, "wrongAnswer", "unhappy", mouthAwayWhenSorry);
     }
     freed.insert(key);
     const Rect box = animal.stageBounds();
@@ -206,10 +177,13 @@ void ForestAnimalsCompView::finish() {
 }
 
 ForestAnimalsCompController::ForestAnimalsCompController() {
-    model->newAnimalToShow.add(this, [this](const std::string& key, int zone) { view->showAnimal(key, zone); });
+    model->places.setPlaces(view->animalsByPlace());
+    model->places.arrived.add(this, [this](const std::string& key, int place) { view->showAnimal(key, place); });
     model->newItem.add(this, [this](const std::string& key) { view->updateNewItem(key); });
     view->removeAnimal.add(this, [this](const std::string& key) { model->removeAnimal(key); });
-    model->hideAnimal.add(this, [this](const std::string& key, int zone) { view->hideAnimal(key, zone); });
+    model->places.left.add(this, [this](const std::string& key, int place) {
+        if (!key.empty()) view->hideAnimal(key, place);
+    });
     // At level 1 the first animals come during the countdown; at levels 2 and 3 four are there, with their calls.
     model->start();
 }

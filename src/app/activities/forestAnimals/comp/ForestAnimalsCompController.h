@@ -4,8 +4,7 @@
 #include <set>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/Spots.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/PlacedWords.h"
 #include "runtime/display/Shape.h"
 
 namespace kz {
@@ -22,37 +21,23 @@ inline constexpr SpotsRules forestSpots{
 // A swipe is quick: it ends by itself at the first move after this.
 inline constexpr Seconds swipeTime = 500ms;
 
-// The animals of the clearing's four places, each place showing one at a time, and the one asked for among those shown.
+// The animals of the clearing's places, each place showing one at a time, and the one asked for among those shown.
 class ForestAnimalsCompModel : public ActivityModel {
 public:
-    ForestAnimalsCompModel();
+    ForestAnimalsCompModel() : places(*this, forestSpots, level) {}
 
     // Level 1 starts the places' timers; levels 2 and 3 fill the four places at once.
-    void start() { spots.start(); }
+    void start() { places.start(); }
     // Among the animals shown. At level 1 nothing is said, and with no animal shown nothing is asked.
     void setNewItem() override;
     // The animal was freed and has gone. At levels 2 and 3 its place shows another a second later; at level 1 the
     // place goes on with its own time.
     void removeAnimal(const std::string& animal);
 
-    [[nodiscard]] const std::vector<std::string>& animalsOnStage() const { return animalOnStage; }
+    [[nodiscard]] const std::vector<std::string>& animalsOnStage() const { return places.onStage(); }
 
-    // The animal and its place, from 1.
-    Signal<std::string, int> newAnimalToShow;
-    Signal<std::string, int> hideAnimal;
-
-    // The animals of each place, the first place in front.
-    static const std::array<std::vector<std::string>, 4> zones;
-    // The place of an animal, from 1.
-    [[nodiscard]] static int zoneOf(const std::string& animal);
-
-private:
-    void setNewAnimal(int place);
-    void animalLeft(int place);
-
-    std::vector<DrawPool<>> zonesLeft;
-    std::vector<std::string> animalOnStage;
-    Spots spots;
+    // The animals of each place come from the scene.
+    PlacedWords places;
 };
 
 // The child frees an animal with a quick swipe across its place: the first place that the swipe crosses is the one
@@ -62,12 +47,15 @@ class ForestAnimalsCompView : public ActivityView {
 public:
     ForestAnimalsCompView();
 
-    void showAnimal(const std::string& key, int zone);
-    void hideAnimal(const std::string& key, int zone);
+    void showAnimal(const std::string& key, int place);
+    void hideAnimal(const std::string& key, int place);
 
-    // The place, from 1, and the animal that a swipe across it would pick now, if any.
-    [[nodiscard]] MovieClip& plane(int zone) const;
-    [[nodiscard]] MovieClip* pickable(int zone) const;
+    // The animals that the scene has in each place, the first place in front.
+    [[nodiscard]] std::vector<std::vector<std::string>> animalsByPlace() const;
+    [[nodiscard]] int placeCount() const { return static_cast<int>(forestSpots.firstArrivals.size()); }
+    // The place, from 0, and the animal that a swipe across it would pick now, if any.
+    [[nodiscard]] MovieClip& plane(int place) const;
+    [[nodiscard]] MovieClip* pickable(int place) const;
     // Whether freeing it would be a good answer.
     [[nodiscard]] bool isWanted(const MovieClip& animal) const;
 

@@ -13,7 +13,7 @@ constexpr double callVolume = 0.5;
 
 ForestAnimalsExpView::ForestAnimalsExpView() : WalkingView(forestWalk) {
     std::vector<std::string> effects{"happy"};
-    for (const std::string& animal : ActivityContent::getThemeVocabularyList("forestAnimals")) {
+    for (const std::string& animal : ActivityContent::themeWords()) {
         effects.push_back("sfx_" + animal);
     }
     startSounds(ambianceVolume, effects);
@@ -29,13 +29,9 @@ void ForestAnimalsExpView::arrived() {
 }
 
 void ForestAnimalsExpView::celebrate() {
-    disposeKivoBubble();
-    // Her glad face has a mouth of its own; hers comes back when she meets the next animal.
-    hideMouth();
-    inactivateSoundTool();
     currentItem->child("trap").gotoAndPlay(2);
-    ui->child("character").gotoAndPlay("happy");
-    SoundManager::play("happy");
+    // Her glad face has a mouth of its own; hers comes back when she meets the next animal.
+    walkerReacts("happy", "happy", 0s);
     currentItem->child("animal").gotoAndPlay(currentItem->name + "Free");
 }
 

@@ -51,7 +51,7 @@ FruitsExpView::FruitsExpView()
 }
 
 void FruitsExpView::present(const std::string& key) {
-    const std::string decoy = DrawPool(ActivityContent::getThemeVocabularyList("fruits")).drawExcept({key});
+    const std::string decoy = DrawPool(ActivityContent::themeWords()).drawExcept({key});
     // The odd one is as often on the left of the pair as on its right.
     const bool oddFirst = Random::index(2) == 0;
     const double standX = oddFirst ? standHalf : 2 * trayHalf + apart + standHalf;

@@ -17,25 +17,21 @@ constexpr Seconds nextTarget = 200ms;
 
 }  // namespace
 
-HobbiesCompModel::HobbiesCompModel() : itemsLeft(ActivityContent::getThemeVocabularyList("hobbies")) {}
+HobbiesCompModel::HobbiesCompModel() : sets(ActivityContent::themeWords(), setSize) {}
 
 void HobbiesCompModel::setNewPhotoSet() {
-    photosOnStage = itemsLeft.drawDistinct(setSize);
     setCurrentItem("");
-    newPhotoSet.dispatch(photosOnStage);
+    newPhotoSet.dispatch(sets.deal());
 }
 
 void HobbiesCompModel::setNewItem() {
-    if (!currentItem().empty()) {
-        // At level 1 the child places the photos in any order: what counts is that four good answers end a set.
-        std::erase(photosOnStage, currentItem());
-        if (photosOnStage.empty()) {
-            setNewPhotoSet();
-            after(firstTargetOfASet, [this] { setNewItem(); });
-            return;
-        }
+    // At level 1 the child places the photos in any order: what counts is that four good answers end a set.
+    if (!currentItem().empty() && sets.allAsked()) {
+        setNewPhotoSet();
+        after(firstTargetOfASet, [this] { setNewItem(); });
+        return;
     }
-    announce(Random::pick(photosOnStage));
+    announce(sets.ask());
 }
 
 HobbiesCompView::HobbiesCompView() : DropView(Aim::pointer) {
@@ -96,10 +92,7 @@ Ref<DisplayObject> HobbiesCompView::standIn(DisplayObject& photo) {
 
 void HobbiesCompView::pickedUp(DisplayObject& photo) {
     SoundManager::play("drag");
-    if (level > 1) return;
-    const std::string& key = photoKeys.at(indexIn(photos, photo));
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, key));
-    sayWord(key);
+    if (level == 1) sayPicked(photoKeys.at(indexIn(photos, photo)));
 }
 
 void HobbiesCompView::hoverChanged(DisplayObject& place, bool hovered) {

@@ -2,7 +2,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/WordSets.h"
 
 namespace kz {
 
@@ -18,9 +18,7 @@ public:
     Signal<std::vector<std::string>> newPhotoSet;
 
 private:
-    DrawPool<> itemsLeft;
-    // The photos of the set that have not been placed.
-    std::vector<std::string> photosOnStage;
+    WordSets sets;
 };
 
 // Four photos lie on the table in front of an open album with four places. At level 1 each place shows which photo
@@ -44,7 +42,6 @@ private:
     std::vector<MovieClip*> photos, places, albumPhotos;
     // What each photo on the table shows, and at level 1 what each place of the album asks for.
     std::vector<std::string> photoKeys, placeKeys;
-    std::string lastSpoken;
 };
 
 class HobbiesCompController : public GameController<HobbiesCompView, HobbiesCompModel> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -9,54 +10,13 @@ namespace {
 
 constexpr Seconds nextTargetAfterGoodAnswer = 1100ms;
 
-// The place of an insect, from 0.
-int zoneOf(const std::string& insect) {
-    const auto& zones = InsectsCompModel::zones;
-    const auto zone =
-        std::ranges::find_if(zones, [&](const auto& keys) { return std::ranges::find(keys, insect) != keys.end(); });
-    if (zone == zones.end()) throw std::out_of_range("No place for the insect " + insect);
-    return static_cast<int>(zone - zones.begin());
-}
+// The insects of the scene are named so.
+constexpr std::string_view insectPrefix = "insect_";
 
 }  // namespace
 
-const std::array<std::vector<std::string>, 4> InsectsCompModel::zones = {{
-    {"worm", "ant", "ladybug"},
-    {"spider", "bee", "dragonfly"},
-    {"snail", "fly", "scorpion", "mosquito"},
-    {"caterpillar", "grasshopper", "butterfly"},
-}};
-
-InsectsCompModel::InsectsCompModel() : spots(*this, insectSpots, level) {
-    for (const auto& keys : zones) zonesLeft.emplace_back(keys);
-    spots.arrived.add(this, [this](int zone, bool) { setNewInsect(zone); });
-    spots.left.add(this, &InsectsCompModel::insectLeft);
-}
-
-void InsectsCompModel::setNewInsect(int zone) {
-    const auto place = static_cast<std::size_t>(zone);
-    shown.at(place) = zonesLeft.at(place).draw();
-    insectOnStage.push_back(shown[place]);
-    newInsectToShow.dispatch(shown[place]);
-}
-
-void InsectsCompModel::insectLeft(int zone) {
-    const std::string insect = std::exchange(shown.at(static_cast<std::size_t>(zone)), "");
-    std::erase(insectOnStage, insect);
-    hideInsect.dispatch(insect);
-}
-
-void InsectsCompModel::removeInsect(const std::string& insect) {
-    if (std::ranges::find(insectOnStage, insect) == insectOnStage.end()) return;
-    std::erase(insectOnStage, insect);
-    const int zone = zoneOf(insect);
-    shown.at(static_cast<std::size_t>(zone)).clear();
-    spots.find(zone);
-    spots.cleared(zone);
-}
-
 void InsectsCompModel::setNewItem() {
-    if (!insectOnStage.empty()) announce(Random::pick(insectOnStage));
+    if (!insectsOnStage().empty()) announce(Random::pick(insectsOnStage()));
 }
 
 InsectsCompView::InsectsCompView() : character(ui->child("character")), line(make<Shape>()) {
@@ -64,7 +24,9 @@ InsectsCompView::InsectsCompView() : character(ui->child("character")), line(mak
     MovieClip& netClip = ui->child("net");
     ui->addChildAt(line, ui->indexOf(netClip));
     net.emplace(*this, drag, netClip, *line, insectsNet);
-    net->wanted = [this](const DisplayObject& thing) { return level == 1 || thing.name == "insect_" + target(); };
+    net->wanted = [this](const DisplayObject& thing) {
+        return level == 1 || thing.name == std::string(insectPrefix) + target();
+    };
     net->grabbed = [] { SoundManager::play("drag"); };
     net->markChanged = [](DisplayObject& thing, bool marked) {
         auto& clip = dynamic_cast<MovieClip&>(thing);
@@ -77,8 +39,30 @@ InsectsCompView::InsectsCompView() : character(ui->child("character")), line(mak
     addMouthForLipSync({330, 415});
 }
 
+MovieClip& InsectsCompView::place(std::size_t index) const {
+    return ui->child("zone" + std::to_string(index + 1));
+}
+
+std::vector<std::vector<std::string>> InsectsCompView::insectsByPlace() const {
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::vector<std::string>> places;
+    for (std::size_t index = 0; index < insectSpots.firstArrivals.size(); ++index) {
+        auto& insects = places.emplace_back();
+        for (const auto& child : place(index).children()) {
+            if (!child->name.starts_with(insectPrefix)) continue;
+            const std::string key = child->name.substr(insectPrefix.size());
+            if (std::ranges::find(words, key) != words.end()) insects.push_back(key);
+        }
+    }
+    return places;
+}
+
 MovieClip& InsectsCompView::insect(const std::string& key) const {
-    return ui->child("zone" + std::to_string(zoneOf(key) + 1) + ".insect_" + key);
+    const std::string name = std::string(insectPrefix) + key;
+    for (std::size_t index = 0; index < insectSpots.firstArrivals.size(); ++index) {
+        if (auto* found = place(index).find<MovieClip>(name)) return *found;
+    }
+    throw std::out_of_range("No place for the insect " + key);
 }
 
 void InsectsCompView::showInsect(const std::string& key) {
@@ -144,10 +128,13 @@ void InsectsCompView::finish() {
 }
 
 InsectsCompController::InsectsCompController() {
-    model->newInsectToShow.add(this, [this](const std::string& key) { view->showInsect(key); });
+    model->places.setPlaces(view->insectsByPlace());
+    model->places.arrived.add(this, [this](const std::string& key, int) { view->showInsect(key); });
     model->newItem.add(this, [this](const std::string& key) { view->updateNewItem(key); });
     view->removeInsect.add(this, [this](const std::string& key) { model->removeInsect(key); });
-    model->hideInsect.add(this, [this](const std::string& key) { view->hideInsect(key); });
+    model->places.left.add(this, [this](const std::string& key, int) {
+        if (!key.empty()) view->hideInsect(key);
+    });
     // At level 1 the first insects come during the countdown; at levels 2 and 3 four are there when it ends.
     model->start();
 }

@@ -5,8 +5,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/LineTool.h"
-#include "app/activities/mechanics/Spots.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/PlacedWords.h"
 
 namespace kz {
 
@@ -30,32 +29,19 @@ inline constexpr LineToolRules insectsNet{
 // The insects of the garden's four places, each place showing one at a time, and the one asked for among those shown.
 class InsectsCompModel : public ActivityModel {
 public:
-    InsectsCompModel();
+    InsectsCompModel() : places(*this, insectSpots, level) {}
 
     // Level 1 starts the places' timers; levels 2 and 3 fill the four places at once.
-    void start() { spots.start(); }
+    void start() { places.start(); }
     // Among the insects shown. At level 1 nothing is said, and with no insect shown nothing is asked.
     void setNewItem() override;
     // Levels 2 and 3: the insect was caught; its place shows another a moment later.
-    void removeInsect(const std::string& insect);
+    void removeInsect(const std::string& insect) { places.found(insect); }
 
-    [[nodiscard]] const std::vector<std::string>& insectsOnStage() const { return insectOnStage; }
+    [[nodiscard]] const std::vector<std::string>& insectsOnStage() const { return places.onStage(); }
 
-    Signal<std::string> newInsectToShow;
-    Signal<std::string> hideInsect;
-
-    // The insects of each place.
-    static const std::array<std::vector<std::string>, 4> zones;
-
-private:
-    void setNewInsect(int zone);
-    void insectLeft(int zone);
-
-    std::vector<DrawPool<>> zonesLeft;
-    // What each place shows, or empty.
-    std::array<std::string, 4> shown;
-    std::vector<std::string> insectOnStage;
-    Spots spots;
+    // The insects of each place come from the scene.
+    PlacedWords places;
 };
 
 // The child takes the net on its line over an insect and lets go to catch it. After each catch Amanda reacts, and the
@@ -66,6 +52,8 @@ public:
 
     void showInsect(const std::string& key);
     void hideInsect(const std::string& key);
+    // The insects that the scene has in each place.
+    [[nodiscard]] std::vector<std::vector<std::string>> insectsByPlace() const;
     [[nodiscard]] const LineTool& lineTool() const override { return *net; }
 
     Signal<std::string> removeInsect;
@@ -77,6 +65,8 @@ private:
     void react(const char* label, const char* sound);
     void backInHand();
     [[nodiscard]] MovieClip& insect(const std::string& key) const;
+    // From 0.
+    [[nodiscard]] MovieClip& place(std::size_t index) const;
 
     MovieClip& character;
     const Ref<Shape> line;

@@ -16,7 +16,7 @@ constexpr Seconds firstTarget = 1100ms;
 constexpr Seconds nextTarget = 1s;
 
 std::vector<std::string> menu() {
-    return ActivityContent::getThemeVocabularyList("meals");
+    return ActivityContent::themeWords();
 }
 
 }  // namespace
@@ -89,9 +89,7 @@ Ref<DisplayObject> MealsCompView::standIn(DisplayObject& dish) {
 
 void MealsCompView::pickedUp(DisplayObject& dish) {
     SoundManager::play("drag");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, dish.name));
-    sayWord(dish.name);
+    sayPicked(dish.name);
 }
 
 void MealsCompView::hoverChanged(DisplayObject&, bool hovered) {

@@ -61,7 +61,6 @@ private:
     MovieClip& character;
     WishBubble bubble;
     const Ref<Sprite> millSprite;
-    std::string lastSpoken;
 };
 
 class MealsCompController : public GameController<MealsCompView, MealsCompModel> {

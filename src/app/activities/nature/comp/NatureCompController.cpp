@@ -44,8 +44,7 @@ const StickerPosterRules natureRules{.posters = NatureCompModel::STICKER_BY_POST
 
 }  // namespace
 
-NatureCompModel::NatureCompModel()
-    : StickerPosterModel(natureRules, ActivityContent::getThemeVocabularyList("nature")) {}
+NatureCompModel::NatureCompModel() : StickerPosterModel(natureRules, ActivityContent::themeWords()) {}
 
 NatureCompView::NatureCompView()
     : StickerPosterView(natureRules, "drag_sticker"),
@@ -134,14 +133,6 @@ void NatureCompView::hoverChanged(DisplayObject&, bool hovered) {
 
 void NatureCompView::letGo() {
     SoundManager::play("drop_sticker", false, 0.4);
-}
-
-NatureCompController::NatureCompController() {
-    connectStickerPoster(*view, *model);
-}
-
-void NatureCompController::startDisplayingItems() {
-    view->newPosterNeeded.dispatch();
 }
 
 }  // namespace kz

@@ -33,12 +33,6 @@ private:
     Ref<MovieClip> posterRollOver;
 };
 
-class NatureCompController : public GameController<NatureCompView, NatureCompModel> {
-public:
-    NatureCompController();
-
-private:
-    void startDisplayingItems() override;
-};
+class NatureCompController : public StickerPosterController<NatureCompView, NatureCompModel> {};
 
 }  // namespace kz

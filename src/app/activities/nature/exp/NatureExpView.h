@@ -10,7 +10,6 @@ inline constexpr WalkingRules natureWalk{
     .firstItemAt = {500, 0},
     .firstWalk = {1s, 500},
     .laterWalk = {2s, 1000},
-    .backgroundPeriod = 2726,
 };
 
 // Charles walks through the countryside to the next thing of nature to photograph; an eagle answers each naming

@@ -8,7 +8,7 @@ namespace {
 constexpr int chestsPerSet = 7;
 
 std::vector<std::string> numbers() {
-    return ActivityContent::getThemeVocabularyList("numbers020");
+    return ActivityContent::themeWords();
 }
 
 }  // namespace

@@ -83,9 +83,7 @@ void Numbers020CompView::hover(Chest* chest) {
     hovered = chest;
     if (!hovered) return;
     show(*hovered, "over");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, hovered->key));
-    SoundManager::play("activity-" + lastSpoken);
+    sayPicked(hovered->key, false);
 }
 
 void Numbers020CompView::endRoute() {

@@ -48,7 +48,6 @@ private:
 
     std::vector<Chest> chests;
     Chest* hovered = nullptr;
-    std::string lastSpoken;
     // While the ship sinks: the chest that it was sent to, and where it came from.
     std::optional<std::pair<Chest*, Point>> sunk;
     bool shipIsFree = false;

@@ -11,7 +11,7 @@ constexpr Seconds levelThreeRepeatDelay = 5s;
 
 }  // namespace
 
-Numbers2050CompModel::Numbers2050CompModel() : numbersLeft(ActivityContent::getThemeVocabularyList("numbers2050")) {}
+Numbers2050CompModel::Numbers2050CompModel() : numbersLeft(ActivityContent::themeWords()) {}
 
 void Numbers2050CompModel::init() {
     if (level == 3) additionalRepeatDelay = levelThreeRepeatDelay;

@@ -10,7 +10,6 @@ inline constexpr WalkingRules numbers2050Walk{
     .firstItemAt = {1563, 546},
     .firstWalk = {1s, 700},
     .laterWalk = {1s, 700},
-    .backgroundPeriod = 2726,
     .firstArrivalX = 863,
     .asksOnArrival = true,
     .mouthBackAfter = 1s,

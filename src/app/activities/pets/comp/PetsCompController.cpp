@@ -1,5 +1,6 @@
 #include "app/activities/pets/comp/PetsCompController.h"
 
+#include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -11,20 +12,18 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 
 constexpr int petsPerGroup = 4;
-constexpr int pageWidth = 1363;
 constexpr Seconds walkTime = 2s;
 
 }  // namespace
 
-PetsCompModel::PetsCompModel() : itemsLeft(ActivityContent::getThemeVocabularyList("pets")) {}
+PetsCompModel::PetsCompModel() : groups(ActivityContent::themeWords(), petsPerGroup) {}
 
 void PetsCompModel::setNewPetGroup() {
-    currentPetGoup = itemsLeft.drawDistinct(petsPerGroup);
-    newPetGroup.dispatch(currentPetGoup);
+    newPetGroup.dispatch(groups.deal());
 }
 
 void PetsCompModel::setNewItem() {
-    currentPetGoup.empty() ? setNewPetGroup() : announce(Random::take(currentPetGoup));
+    groups.allAsked() ? setNewPetGroup() : announce(groups.ask());
 }
 
 PetsCompView::PetsCompView() : DropView(Aim::pointer) {
@@ -59,14 +58,14 @@ void PetsCompView::walkOn(const Ref<Sprite>& healed) {
     MovieClip& background = ui->child("background");
     character.gotoAndPlay(2);
     hideMouth();
-    page->x = posX(pageWidth);
-    tween(healed, walkTime).x(-posX(pageWidth)).ease(Ease::linear);
+    page->x = posX(decorWidth);
+    tween(healed, walkTime).x(-posX(decorWidth)).ease(Ease::linear);
     tween(page, walkTime).x(0).ease(Ease::linear);
-    tween(background, walkTime).x(background.x - posX(pageWidth)).ease(Ease::linear).then([&, this, healed] {
+    tween(background, walkTime).x(background.x - posX(decorWidth)).ease(Ease::linear).then([&, this, healed] {
         character.gotoAndStop(1);
         showMouth();
         healed->removeFromParent();
-        if (background.x <= -2 * posX(pageWidth)) background.x = 0;
+        if (background.x <= -2 * posX(decorWidth)) background.x = 0;
         animalsReady.dispatch();
     });
 }

@@ -2,7 +2,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "runtime/core/DrawPool.h"
+#include "app/activities/mechanics/WordSets.h"
 
 namespace kz {
 
@@ -18,8 +18,7 @@ public:
     Signal<std::vector<std::string>> newPetGroup;
 
 private:
-    DrawPool<> itemsLeft;
-    std::vector<std::string> currentPetGoup;
+    WordSets groups;
 };
 
 // Four sick pets, each healed by its own box of food. The vet then walks on to the next four.

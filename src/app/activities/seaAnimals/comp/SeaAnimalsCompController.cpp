@@ -33,12 +33,12 @@ MovieClip& animalOf(const DisplayObject& zone) {
 
 }  // namespace
 
-SeaAnimalsCompModel::SeaAnimalsCompModel() : itemsLeft(ActivityContent::getThemeVocabularyList("seaAnimals")) {}
+SeaAnimalsCompModel::SeaAnimalsCompModel() : itemsLeft(ActivityContent::themeWords()) {}
 
 void SeaAnimalsCompModel::getNewAnimal(const std::string& place) {
     const bool swimming = place.find("swimming") != std::string::npos;
     std::vector<std::string> unwanted = animalsOnStage;
-    for (const std::string& key : ActivityContent::getThemeVocabularyList("seaAnimals")) {
+    for (const std::string& key : ActivityContent::themeWords()) {
         if (swims(key) != swimming) unwanted.push_back(key);
     }
     const std::string animal = itemsLeft.drawExcept(unwanted);

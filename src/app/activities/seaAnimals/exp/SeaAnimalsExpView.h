@@ -8,10 +8,9 @@ namespace kz {
 inline constexpr WalkingRules seaSwim{
     .walker = "character",
     .itemContainer = "itemContainer",
-    .firstItemAt = {1363, 0},
+    .firstItemAt = {decorWidth, 0},
     .firstWalk = {1s, 650},
     .laterWalk = {1300ms, 850},
-    .backgroundPeriod = 2726,
     .asksOnArrival = true,
 };
 

@@ -23,8 +23,7 @@ constexpr Seconds boxAppears = 300ms;
 
 }  // namespace
 
-ShapesCompModel::ShapesCompModel()
-    : shapesList(ActivityContent::getThemeVocabularyList("shapes")), modelLeft(modelList()) {}
+ShapesCompModel::ShapesCompModel() : shapesList(ActivityContent::themeWords()), modelLeft(modelList()) {}
 
 void ShapesCompModel::setNewItem() {
     if (!hasModel) return setNewTreeModel();
@@ -89,9 +88,7 @@ bool ShapesCompView::fits(const DisplayObject& box, const DisplayObject&) const 
 void ShapesCompView::pickedUp(DisplayObject& box) {
     ui->addChild(box.parent());
     SoundManager::play("drag");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, box.name));
-    sayWord(box.name);
+    sayPicked(box.name);
 }
 
 void ShapesCompView::letGo() {
@@ -109,7 +106,7 @@ void ShapesCompView::droppedRight(DisplayObject& box, DisplayObject&) {
     withdraw(kept);
     kept->removeFromParent();
     // The eleventh ornament starts the next tree.
-    if (treeCounter == std::ssize(ActivityContent::getThemeVocabularyList("shapes")) - 1) clearTree();
+    if (treeCounter == std::ssize(ActivityContent::themeWords()) - 1) clearTree();
     treeDeco.child(kept->name).setOpacity(1);
     ++treeCounter;
 }

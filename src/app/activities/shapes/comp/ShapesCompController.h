@@ -59,7 +59,6 @@ private:
     // The model as its boxes were set out: at level 1 any of its shapes is good, in any order.
     std::vector<std::string> currentTree;
     int treeCounter = 0;
-    std::string lastSpoken;
 };
 
 class ShapesCompController : public GameController<ShapesCompView, ShapesCompModel> {

@@ -29,7 +29,7 @@ void ShapesExpView::present(const std::string& key) {
 
 void ShapesExpView::celebrate() {
     // The tree holds one ornament per shape: the twelfth good answer starts a new one.
-    if (treeCounter == std::ssize(ActivityContent::getThemeVocabularyList("shapes"))) clearTree();
+    if (treeCounter == std::ssize(ActivityContent::themeWords())) clearTree();
     tree.child(box->name).setOpacity(1);
     react("happy", 1100ms);
     SoundManager::play(Random::index(2) == 0 ? "girlHappy2" : "girlHappy");
@@ -45,7 +45,7 @@ void ShapesExpView::skip() {
 
 void ShapesExpView::clearTree() {
     treeCounter = 0;
-    for (const std::string& shape : ActivityContent::getThemeVocabularyList("shapes")) {
+    for (const std::string& shape : ActivityContent::themeWords()) {
         tree.child(shape).setOpacity(0);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -37,9 +36,7 @@ inline constexpr Seconds resetAfterWrong = 1500ms;
 
 class SpaceCompModel : public StreamModel {
 public:
-    SpaceCompModel()
-        : StreamModel(spaceScanner.stream,
-                      ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected)) {}
+    SpaceCompModel() : StreamModel(spaceScanner.stream, ActivityContent::themeWords()) {}
 };
 
 // A pilot steers her ship up and down to scan what flies by among the fireballs; its sonar pings while it scans.
@@ -57,7 +54,7 @@ public:
     }
 
     void updateNewItem(const std::string& key) override {
-        if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
+        cutOffTarget();
         currentTarget = key;
         SoundManager::play("activity-" + key);
     }

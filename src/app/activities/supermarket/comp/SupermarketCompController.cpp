@@ -43,8 +43,7 @@ const StickerPosterRules supermarketRules{
 
 }  // namespace
 
-SupermarketCompModel::SupermarketCompModel()
-    : StickerPosterModel(supermarketRules, ActivityContent::getThemeVocabularyList("supermarket")) {}
+SupermarketCompModel::SupermarketCompModel() : StickerPosterModel(supermarketRules, ActivityContent::themeWords()) {}
 
 SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules, "drag") {
     startSounds(0.5, {"happy", "unhappy", "drag"});
@@ -108,14 +107,6 @@ void SupermarketCompView::posterLeaves(std::function<void()> gone) {
 
 void SupermarketCompView::hoverChanged(DisplayObject&, bool hovered) {
     ui->child("rolloverPoster").visible = hovered;
-}
-
-SupermarketCompController::SupermarketCompController() {
-    connectStickerPoster(*view, *model);
-}
-
-void SupermarketCompController::startDisplayingItems() {
-    view->newPosterNeeded.dispatch();
 }
 
 }  // namespace kz

@@ -32,12 +32,6 @@ private:
     std::vector<Ref<MovieClip>> posterAssets;
 };
 
-class SupermarketCompController : public GameController<SupermarketCompView, SupermarketCompModel> {
-public:
-    SupermarketCompController();
-
-private:
-    void startDisplayingItems() override;
-};
+class SupermarketCompController : public StickerPosterController<SupermarketCompView, SupermarketCompModel> {};
 
 }  // namespace kz

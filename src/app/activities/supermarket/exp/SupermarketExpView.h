@@ -10,7 +10,6 @@ inline constexpr WalkingRules supermarketWalk{
     .firstItemAt = {0, 704},
     .firstWalk = {2s, 0},
     .laterWalk = {2s, 1000},
-    .backgroundPeriod = 2726,
     .firstArrivalX = 800,
     .asksOnArrival = true,
 };

@@ -77,6 +77,7 @@ std::string TransportationsCompModel::drawDecoy() {
 
 TransportationsCompView::TransportationsCompView()
     : DropView(Aim::pointer), character(ui->child("character")), ticket(ui->child("ticket")) {
+    newTargetCutsOff = true;
     startSounds(1, {"drag", "sfx_subway", "sfx_motorbike", "sfx_bicycle", "sfx_boat", "sfx_helicopter", "sfx_train",
                     "sfx_plane", "sfx_board", "sfx_road"});
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
@@ -121,11 +122,6 @@ void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
     if (unticketed && !transportationsStream.isDecoy(vehicle->name))
         vehicleHasBeenRemoved.dispatch(vehicle->name, false);
-}
-
-void TransportationsCompView::updateNewItem(const std::string& key) {
-    if (!target().empty()) SoundManager::stopPlaying("activity-" + target());
-    ActivityView::updateNewItem(key);
 }
 
 bool TransportationsCompView::fits(const DisplayObject&, const DisplayObject& vehicle) const {

@@ -57,7 +57,6 @@ public:
     TransportationsCompView();
 
     void addNewVehicle(const std::string& name);
-    void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
 
     // The name of a vehicle that is no longer there for a ticket, and whether it got one.

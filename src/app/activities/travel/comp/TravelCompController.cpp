@@ -25,34 +25,22 @@ bool isSmall(const std::string& key) {
 
 }  // namespace
 
-const std::vector<std::string> TravelCompModel::europeanCountryList = {
-    "france", "italy", "germany", "spain", "ireland", "the_united_kingdom", "sweden"};
-const std::vector<std::string> TravelCompModel::nonEuropeanCountryList = {
-    "the_united_states", "canada", "argentina", "brazil", "south_africa", "india", "china", "japan", "russia",
-    "australia"};
-
 void TravelCompModel::init() {
     isEuropeMode = Random::fraction() < 0.5;
-    itemList = isEuropeMode ? europeanCountryList : nonEuropeanCountryList;
-    itemsLeft = itemList;
+}
+
+void TravelCompModel::setMaps(std::vector<std::string> europeanCountries, std::vector<std::string> otherCountries) {
+    europe = WordSets(std::move(europeanCountries), setSize);
+    world = WordSets(std::move(otherCountries), setSize);
 }
 
 void TravelCompModel::createCountrySet() {
-    if (itemsLeft.empty()) {
-        isEuropeMode = !isEuropeMode;
-        itemList = isEuropeMode ? europeanCountryList : nonEuropeanCountryList;
-        itemsLeft = itemList;
-    }
-    std::vector<std::string> set;
-    while (std::ssize(set) < setSize && !itemsLeft.empty()) set.push_back(Random::take(itemsLeft));
-    itemsLeft.clear();
-    currentCountrySet = set;
-    newCountrySet.dispatch(set, isEuropeMode);
+    if (std::exchange(dealt, true)) isEuropeMode = !isEuropeMode;
+    newCountrySet.dispatch(onShow().deal(), isEuropeMode);
 }
 
 void TravelCompModel::getNewItem() {
-    if (currentCountrySet.empty()) return;
-    announce(Random::take(currentCountrySet));
+    if (!onShow().allAsked()) announce(onShow().ask());
 }
 
 TravelCompView::TravelCompView()
@@ -70,6 +58,19 @@ TravelCompView::TravelCompView()
     startSounds(0.5, {"drag", "drop", "happy", "unhappy"});
 }
 
+std::vector<std::string> TravelCompView::countriesOn(const std::string& map) const {
+    MovieClip& maps = worldMap.child("map");
+    const std::string shown = maps.currentLabel();
+    maps.gotoAndStop(map);
+    std::vector<std::string> countries;
+    for (const auto& child : maps.children()) {
+        const auto& words = ActivityContent::themeWords();
+        if (std::ranges::find(words, child->name) != words.end()) countries.push_back(child->name);
+    }
+    maps.gotoAndStop(shown);
+    return countries;
+}
+
 MovieClip& TravelCompView::mapCountry(const std::string& key) const {
     return worldMap.child(key);
 }
@@ -80,7 +81,7 @@ const std::string& TravelCompView::countryOf(const DisplayObject& zone) {
 
 void TravelCompView::showMap(bool isEuropeanMode) {
     worldMap.visible = true;
-    for (const auto& key : ActivityContent::getThemeVocabularyList("travel")) mapCountry(key).visible = false;
+    for (const auto& key : ActivityContent::themeWords()) mapCountry(key).visible = false;
     worldMap.child("map").gotoAndStop(isEuropeanMode ? "europe" : "world");
 }
 
@@ -105,7 +106,7 @@ void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet,
         tween(country, fadeIn).alpha(1);
     }
     // A shape over two red countries is judged against the first of them in the word list.
-    for (const auto& key : ActivityContent::getThemeVocabularyList("travel")) {
+    for (const auto& key : ActivityContent::themeWords()) {
         if (std::ranges::find(currentSet, key) != currentSet.end())
             zones.emplace_back(&mapCountry(key).child("hitZone"));
     }
@@ -139,9 +140,7 @@ void TravelCompView::showPressed(DisplayObject& vignette, bool shown) {
 void TravelCompView::pickedUp(DisplayObject& vignette) {
     itemContainer.addChild(vignette);
     SoundManager::play("drag", dragVolume);
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, vignette.name));
-    sayWord(vignette.name);
+    sayPicked(vignette.name);
 }
 
 void TravelCompView::letGo() {
@@ -169,22 +168,17 @@ void TravelCompView::droppedRight(DisplayObject& vignette, DisplayObject& zone) 
         after(nextTarget, [this] { countryValidated.dispatch(); });
     }
     onGoodAnswer(country);
-    react("goodAnswer", "happy");
+    // Her mouth is back when she rests again.
+    react(presenter, "goodAnswer", "happy");
 }
 
 void TravelCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
-    react("wrongAnswer", "unhappy");
-}
-
-void TravelCompView::react(const char* label, const char* sound) {
-    presenter.gotoAndPlay(label);
-    SoundManager::play(sound);
-    // Until she rests again.
-    hideMouth();
+    react(presenter, "wrongAnswer", "unhappy");
 }
 
 TravelCompController::TravelCompController() {
+    model->setMaps(view->countriesOn("europe"), view->countriesOn("world"));
     // The model has chosen its first map by now; the board is not left empty through the countdown.
     view->showMap(model->isEuropeMode);
 }

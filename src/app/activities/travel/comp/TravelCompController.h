@@ -3,6 +3,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/EventMouth.h"
+#include "app/activities/mechanics/WordSets.h"
 
 namespace kz {
 
@@ -10,24 +11,28 @@ namespace kz {
 // the countries of a set one after another.
 class TravelCompModel : public ActivityModel {
 public:
-    static const std::vector<std::string> europeanCountryList;
-    static const std::vector<std::string> nonEuropeanCountryList;
     static constexpr int setSize = 5;
 
     void init() override;
-    // Five countries of one map, never of the map of the set before: the countries of a map that a set leaves out
-    // are not kept for later.
+    // The countries of the map of Europe and of the world map, as the scene draws them. Called before the first set.
+    void setMaps(std::vector<std::string> europe, std::vector<std::string> world);
+    // Five countries of one map, never of the map of the set before; each map has every one of its countries in a
+    // set before any comes again.
     void createCountrySet();
     // Names one of the countries of the set on show that has not been named yet.
     void getNewItem();
 
     Signal<std::vector<std::string>, bool> newCountrySet;
 
+    // The map of the set on show, or of the first set.
     bool isEuropeMode = false;
-    std::vector<std::string> itemList;
-    std::vector<std::string> itemsLeft;
-    // The countries of the set on show that are still to be named.
-    std::vector<std::string> currentCountrySet;
+
+private:
+    [[nodiscard]] WordSets& onShow() { return isEuropeMode ? europe : world; }
+
+    WordSets europe{{}, setSize};
+    WordSets world{{}, setSize};
+    bool dealt = false;
 };
 
 // The wall map of the travel agency shows five countries in red, and the postcard rack a postcard for each. The child
@@ -47,6 +52,9 @@ public:
     // The next country to name is wanted (levels 2 and 3).
     Signal<> countryValidated;
 
+    // The countries that the map of that label draws.
+    [[nodiscard]] std::vector<std::string> countriesOn(const std::string& map) const;
+
     // The countries of the set that are not placed yet.
     std::vector<std::string> currentSet;
 
@@ -61,7 +69,6 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void droppedRight(DisplayObject& vignette, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& vignette, DisplayObject& zone) override;
-    void react(const char* label, const char* sound);
 
     MovieClip& worldMap;
     MovieClip& itemContainer;
@@ -69,7 +76,6 @@ private:
     EventMouth mouth;
     // The one shape that follows the finger.
     const Ref<MovieClip> movingCountry;
-    std::string lastSpoken;
 };
 
 class TravelCompController : public GameController<TravelCompView, TravelCompModel> {

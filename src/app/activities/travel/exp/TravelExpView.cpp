@@ -29,18 +29,13 @@ void TravelExpView::present(const std::string& key) {
 }
 
 void TravelExpView::celebrate() {
-    react("goodAnswer", "happy");
+    react(character, "goodAnswer", "happy");
+    inactivateSoundTool();
 }
 
 // The hint bubble stays open until the next country closes it.
 void TravelExpView::skip() {
-    react("wrongAnswer", "unhappy");
-}
-
-void TravelExpView::react(const char* label, const char* sound) {
-    character.gotoAndPlay(label);
-    SoundManager::play(sound);
-    hideMouth();
+    react(character, "wrongAnswer", "unhappy");
     inactivateSoundTool();
 }
 

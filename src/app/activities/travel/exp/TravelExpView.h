@@ -16,7 +16,6 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    void react(const char* label, const char* sound);
 
     MovieClip& character;
     MovieClip& globe;

@@ -13,17 +13,10 @@ constexpr Point pizzaEntry{1362, 578};
 constexpr int pizzaRestX = 611;
 constexpr Seconds slideTime = 500ms;
 
-std::vector<VegetablesCompModel::Vegetables> pizzaList() {
-    return {{"tomato", "onion", "green_beans"}, {"olives", "potato", "salad"},    {"mushroom", "pumpkin", "leek"},
-            {"cucumber", "carrot", "corn"},     {"broccoli", "pepper", "radish"}, {"chili", "avocado"}};
-}
-
 }  // namespace
 
 VegetablesCompModel::VegetablesCompModel()
-    : vegetablesList(ActivityContent::getThemeVocabularyList("vegetables")),
-      vegetablesLeft(vegetablesList),
-      pizzaLeft(pizzaList()) {
+    : vegetablesList(ActivityContent::themeWords()), vegetablesLeft(vegetablesList), pizzaLeft({}) {
     if (level == 3) additionalRepeatDelay = 5s;
 }
 
@@ -41,6 +34,22 @@ VegetablesCompView::VegetablesCompView() : DropView(Aim::thing) {
     ui->child("sign").visible = level == 1;
     ui->child("pin").visible = level > 1;
     ui->addChildAt(addMouthForLipSync({491, 380}), ui->indexOf(ui->child("character")) + 1);
+}
+
+std::vector<std::vector<std::string>> VegetablesCompView::pizzas() const {
+    MovieClip& sign = ui->child("sign");
+    const std::string shown = sign.currentLabel();
+    std::vector<std::vector<std::string>> all;
+    for (const std::string& label : sign.labels()) {
+        sign.gotoAndStop(label);
+        auto& pizza = all.emplace_back();
+        for (const auto& child : sign.children()) {
+            const auto& words = ActivityContent::themeWords();
+            if (std::ranges::find(words, child->name) != words.end()) pizza.push_back(child->name);
+        }
+    }
+    sign.gotoAndStop(shown);
+    return all;
 }
 
 void VegetablesCompView::updateNewPizza(const std::vector<std::string>& goodItems,
@@ -73,9 +82,7 @@ bool VegetablesCompView::fits(const DisplayObject& jar, const DisplayObject&) co
 void VegetablesCompView::pickedUp(DisplayObject& jar) {
     ui->addChild(jar.parent());
     SoundManager::play("ingredient_drag");
-    if (level > 1) return;
-    SoundManager::stopPlaying("activity-" + std::exchange(lastSpoken, jar.name));
-    sayWord(jar.name);
+    sayPicked(jar.name);
 }
 
 void VegetablesCompView::hoverChanged(DisplayObject&, bool hovered) {
@@ -121,6 +128,7 @@ void VegetablesCompController::startDisplayingItems() {
     model->newPizza.add(view.get(), &VegetablesCompView::updateNewPizza);
     model->newItem.add(view.get(), &VegetablesCompView::updateNewItem);
     view->pizzaFinished.add(model.get(), &VegetablesCompModel::setNewPizza);
+    model->setPizzas(view->pizzas());
     model->setNewPizza();
 }
 

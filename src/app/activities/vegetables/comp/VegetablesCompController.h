@@ -13,6 +13,8 @@ public:
 
     VegetablesCompModel();
 
+    // The pizzas of level 1, as the scene shows them. Called before the first pizza.
+    void setPizzas(const std::vector<Vegetables>& pizzas) { pizzaLeft = DrawPool<Vegetables>(pizzas); }
     void setNewPizza();
 
     // What goes on the pizza, and the jars to choose from.
@@ -30,6 +32,8 @@ public:
     VegetablesCompView();
 
     void updateNewPizza(const std::vector<std::string>& goodItems, const std::vector<std::string>& jarList);
+    // The vegetables of each pizza of level 1, read from the sign that shows them.
+    [[nodiscard]] std::vector<std::vector<std::string>> pizzas() const;
     [[nodiscard]] bool fits(const DisplayObject& jar, const DisplayObject& zone) const override;
 
     Signal<> pizzaFinished;
@@ -44,7 +48,6 @@ private:
 
     Ref<MovieClip> currentPizza;
     std::vector<std::string> currentPizzaIngredients;
-    std::string lastSpoken;
 };
 
 class VegetablesCompController : public GameController<VegetablesCompView, VegetablesCompModel> {

@@ -8,10 +8,9 @@ namespace kz {
 inline constexpr WalkingRules wildAnimalsDrive{
     .walker = "truck.anim",
     .itemContainer = "animalContainer",
-    .firstItemAt = {1363, 570},
+    .firstItemAt = {decorWidth, 570},
     .firstWalk = {1s, 660},
     .laterWalk = {1300ms, 860},
-    .backgroundPeriod = 2726,
 };
 
 // A truck drives across the plain from animal to animal, and each one that is named climbs aboard.
@@ -20,7 +19,7 @@ public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
         startSounds(0.1, {"truck"});
         // On the face of the driver, who speaks while the truck stands.
-        addMouthForLipSync({388, 588}, 0.34);
+        addMouthForLipSync({388, 587}, 0.42);
     }
 
 private:

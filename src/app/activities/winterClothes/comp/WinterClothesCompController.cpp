@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -11,15 +12,13 @@ namespace {
 
 using ResolutionTools::posX;
 
-constexpr int decorWidth = 1363;
 // Between which two x the thrower stands in front of each snowman.
 constexpr std::array<std::pair<int, int>, 4> throwingZones{{{254, 369}, {488, 598}, {713, 813}, {920, 1037}}};
 constexpr Seconds fadeTime = 500ms;
 
 }  // namespace
 
-WinterClothesCompModel::WinterClothesCompModel()
-    : winterClothesLeft(ActivityContent::getThemeVocabularyList("winterClothes")) {}
+WinterClothesCompModel::WinterClothesCompModel() : winterClothesLeft(ActivityContent::themeWords()) {}
 
 void WinterClothesCompModel::getNewClotheForSnowman(int snowman) {
     if (level == 1 && Random::index(2) > 0)

@@ -44,6 +44,14 @@ void ActivityBar::layOut() {
     hints->setPosition(book.position());
 }
 
+std::vector<Rect> ActivityBar::covered() const {
+    std::vector<Rect> boxes;
+    for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
+        boxes.push_back(ui->child(part).stageBounds());
+    }
+    return boxes;
+}
+
 void ActivityBar::showTime(const std::string& seconds) {
     TextField& field = ui->textField("timeScoreInterface.countdown");
     field.setText(seconds);

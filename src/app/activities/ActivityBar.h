@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/view/popups/QuitPopUp.h"
 #include "runtime/display/MovieClip.h"
 
@@ -16,6 +18,8 @@ public:
     void addHint(const Ref<DisplayObject>& bubble);
     // Does nothing while the pop-up is open.
     void askToQuit();
+    // The boxes on the stage of the time and score panel and the two buttons, under which nothing should show.
+    [[nodiscard]] std::vector<Rect> covered() const;
 
     Signal<> kivoBookClicked;
     Signal<> quitAsked;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -33,37 +35,50 @@ constexpr double gazeReach = 16;
 constexpr Seconds moodLasts = 1s;
 constexpr double gladTilt = -7, puzzledTilt = 9;
 
-// Where a mark of that size goes for an answered thing: on its upper right quarter, pulled in from the edge of the
-// screen, unless that touches a head; then next to the head, at the nearest place that touches none and stays on the
-// screen. Heads are given a margin, as a character may still be moving.
-Point markPlace(Rect thing, double width, double height, std::vector<Rect> heads, Rect screen) {
-    for (Rect& head : heads) head = head.grown(std::max(width, height) / 4);
-    // A thing near the edge of a narrow screen keeps its mark, rather than sending it beside a face far away.
-    const Point wanted{std::clamp(thing.x + thing.width * 0.75, screen.x + width / 2, screen.right() - width / 2),
-                       std::clamp(thing.y + thing.height * 0.25, screen.y + height / 2, screen.bottom() - height / 2)};
-    const auto boxAt = [&](Point at) { return Rect{at.x - width / 2, at.y - height / 2, width, height}; };
-    const auto fits = [&](Point at) {
-        const Rect box = boxAt(at);
-        const bool onScreen =
-            box.x >= screen.x && box.y >= screen.y && box.right() <= screen.right() && box.bottom() <= screen.bottom();
-        return onScreen && std::ranges::none_of(heads, [&](const Rect& head) { return head.intersects(box); });
+// Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
+// may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
+// boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). Those are given a margin, as a
+// character may still be moving. In a scene too full for that, the place that covers least of them.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen) {
+    // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
+    const double margin = std::max(width, height) / 3;
+    for (Rect& box : clear) {
+        box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
+    }
+    if (!thing.isEmpty()) clear.push_back(thing);
+    // A line, such as the foot of a photo, gives its middle.
+    const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
+    // The places tried: a lattice through the wanted point, a quarter of the mark apart, within the screen.
+    const double step = std::max(4.0, std::min(width, height) / 4);
+    const auto line = [step](double from, double to, double through) {
+        std::vector<double> places{from, to};
+        for (double at = through - std::floor((through - from) / step) * step; at < to; at += step) {
+            if (at > from) places.push_back(at);
+        }
+        return places;
     };
-    if (fits(wanted)) return wanted;
-    // Below or above a head first: characters walk and are dragged sideways, into a mark beside them.
-    std::vector<Point> under;
-    std::vector<Point> beside;
-    for (const Rect& head : heads) {
-        under.push_back({wanted.x, head.bottom() + height / 2 + 1});
-        under.push_back({wanted.x, head.y - height / 2 - 1});
-        beside.push_back({head.x - width / 2 - 1, wanted.y});
-        beside.push_back({head.right() + width / 2 + 1, wanted.y});
+    const std::vector<double> xs = line(screen.x + width / 2, screen.right() - width / 2, wanted.x);
+    const std::vector<double> ys = line(screen.y + height / 2, screen.bottom() - height / 2, wanted.y);
+    Point best = wanted;
+    double leastCovered = std::numeric_limits<double>::infinity();
+    double nearest = leastCovered;
+    for (const double y : ys) {
+        for (const double x : xs) {
+            const Rect box{x - width / 2, y - height / 2, width, height};
+            double covered = 0;
+            for (const Rect& kept : clear) {
+                const Rect over = kept.intersected(box);
+                if (!over.isEmpty()) covered += over.width * over.height;
+            }
+            const double distance = std::hypot(x - wanted.x, y - wanted.y);
+            if (covered < leastCovered || (covered == leastCovered && distance < nearest)) {
+                best = {x, y};
+                leastCovered = covered;
+                nearest = distance;
+            }
+        }
     }
-    const auto distance = [&](Point at) { return std::hypot(at.x - wanted.x, at.y - wanted.y); };
-    for (std::vector<Point>* places : {&under, &beside}) {
-        std::erase_if(*places, [&](Point at) { return !fits(at); });
-        if (!places->empty()) return *std::ranges::min_element(*places, {}, distance);
-    }
-    return wanted;
+    return best;
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
@@ -244,27 +259,31 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     lookAt(answered);
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
     mark->setTouchEnabled(false);
-    std::vector<DisplayObject*> found;
-    Misc::collectShown(*activityView, {"head", "face"}, found);
-    std::vector<Rect> heads;
-    heads.reserve(found.size());
-    for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
-    marks->addChild(mark);
-    // A glow may spill over a little: the mark is its middle.
-    const Rect size = mark->stageBounds();
-    const Size stage = Runtime::current().stage().size();
-    const Rect screen{0, 0, static_cast<double>(stage.width), static_cast<double>(stage.height)};
-    const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, heads, screen));
-    mark->setPosition(at);
     // It fades in rather than growing, as a picture drawn at a new size each frame costs more than one moved.
     mark->alpha = 0;
-    tween(mark, markPops)
-        .alpha(1)
-        .next(markFades)
-        .alpha(0)
-        .y(at.y - ResolutionTools::posY(24))
-        .ease(Ease::quadIn)
-        .then([mark] { mark->removeFromParent(); });
+    marks->addChild(mark);
+    // After the frame, so that what the answer brings (a photo put in place, a character's reaction) is there to keep
+    // clear.
+    later([this, mark, answered] { placeMark(mark, answered); });
+}
+
+void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(*activityView, {"head", "face", "body"}, found);
+    std::vector<Rect> clear;
+    clear.reserve(found.size() + 3);
+    for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
+    if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
+    // A glow may spill over a little: the mark is its middle. It rises as it fades, and stays on the screen.
+    const Rect size = mark->stageBounds();
+    const double rise = ResolutionTools::posY(24);
+    const Size stage = Runtime::current().stage().size();
+    const Rect screen{0, rise, static_cast<double>(stage.width), stage.height - rise};
+    const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, clear, screen));
+    mark->setPosition(at);
+    tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
+        mark->removeFromParent();
+    });
 }
 
 void ActivityView::lookAt(Rect thing) {

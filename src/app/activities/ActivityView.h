@@ -30,8 +30,8 @@ public:
     [[nodiscard]] bool isPlaying() const { return interfaceUI && !isClosed(); }
 
     // Both count the answer and show the feedback after `delay`, under the word that is current now. Its mark goes
-    // where the answered thing is at the call (a box of the stage), never on what the scene names `head` or `face`, and
-    // is gone within a second; the eyes of the scene turn to it.
+    // beside where the answered thing is at the call (a box of the stage), never on it, on what the scene names `head`,
+    // `face` or `body`, or under the bar, and is gone within a second; the eyes of the scene turn to it.
     void onGoodAnswer(Rect answered, Seconds delay = 0s);
     virtual void onWrongAnswer(Rect answered, Seconds delay = 0s);
     void onGoodAnswer(const DisplayObject& answered, Seconds delay = 0s) {
@@ -129,6 +129,7 @@ private:
     void showGoodAnswer(const std::string& word, Rect answered);
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
+    void placeMark(const Ref<MovieClip>& mark, Rect answered);
     void turnEyes(Rect thing);
 
     // The listeners that outlast play.

@@ -11,6 +11,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -251,12 +252,13 @@ TEST_P(ReactionsTest, MemoryCardsLieOnTheTable) {
     }
 }
 
-// Marks land beside heads and faces, never on them, and are gone within a second; the scene's eyes turn to what
-// happens.
+// Marks land beside heads, faces and bodies, never on them, on the screen and clear of the bar, and are gone within a
+// second; the scene's eyes turn to what happens.
 TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
     ActivityView& view = start();
     const auto& marks = view.activityInterface->get<Sprite>("marks");
-    std::map<const DisplayObject*, Seconds> seen;
+    // When each mark came, and whether its place has been judged: once it shows, as it is laid out after its frame.
+    std::map<const DisplayObject*, std::pair<Seconds, bool>> seen;
     bool looked = false;
     int shown = 0;
     const auto inspect = [&] {
@@ -267,16 +269,22 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
         for (const auto& mark : marks.children()) {
             // The hand that shows how a thing is dragged is no mark: it rides on that thing until the child drags.
             if (mark->name == "dragHint") continue;
-            const auto [place, fresh] = seen.try_emplace(mark.get(), now());
-            EXPECT_LT(now() - place->second, 1s);
-            if (!fresh) continue;
+            auto& [came, judged] = seen.try_emplace(mark.get(), now(), false).first->second;
+            EXPECT_LT(now() - came, 1s);
+            if (judged || mark->alpha <= 0) continue;
+            judged = true;
             ++shown;
+            // A glow may spill over a little: the mark is its middle.
             const Rect box = mark->stageBounds();
-            const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
-                              box.height / 2};
-            for (const Rect& head : boxes(*view.activityView, {"head", "face"})) {
+            const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                              box.height * 0.6};
+            // Less a rounding, as a mark may be put against the edge.
+            EXPECT_EQ(hiddenParts(middle.grown(-0.5), Runtime::current().stage().size()), std::vector<std::string>{})
+                << "a mark under the bar or off the screen: " << middle.x << "," << middle.y << " " << middle.width
+                << "x" << middle.height;
+            for (const Rect& head : boxes(*view.activityView, {"head", "face", "body"})) {
                 EXPECT_FALSE(head.intersects(middle))
-                    << "a mark on a face, " << shown << " marks in: " << middle.x << "," << middle.y << " "
+                    << "a mark on a face or a body, " << shown << " marks in: " << middle.x << "," << middle.y << " "
                     << middle.width << "x" << middle.height << " on " << head.x << "," << head.y << " " << head.width
                     << "x" << head.height;
             }

@@ -77,8 +77,9 @@ TEST_P(ArcticAnimalsCompViewTest, AFoundAnimalTakesNoMorePressesWhileItStillShow
     EXPECT_THAT(view->rubbable(), testing::Not(testing::Contains(animal)));
 }
 
-// The floe's animal stands near the right edge of a 4:3 screen, where its star has no room on its upper right.
-TEST_P(ArcticAnimalsCompViewTest, TheStarOfAFindLandsOnTheAnimalEvenAtTheEdgeOfANarrowScreen) {
+// The floe's animal stands near the right edge of a 4:3 screen, where its star has no room on its upper right: the star
+// still comes beside it, on the screen, rather than on it or far away.
+TEST_P(ArcticAnimalsCompViewTest, TheStarOfAFindLandsBesideTheAnimalEvenAtTheEdgeOfANarrowScreen) {
     if (GetParam() != 1) GTEST_SKIP() << "At level 1 any animal may be found.";
     start(1, {1024, 768});
     Ref<DisplayObject> animal;
@@ -86,10 +87,19 @@ TEST_P(ArcticAnimalsCompViewTest, TheStarOfAFindLandsOnTheAnimalEvenAtTheEdgeOfA
         animal = newcomer();
         ASSERT_TRUE(animal);
     }
+    const Rect found = animal->stageBounds();
     rub(*Driver::touchPoint(animal), 700ms);
+    // It is put in place after the frame.
+    app->wait(100ms);
     const auto& marks = view->activityInterface->get<Sprite>("marks");
     ASSERT_EQ(marks.numChildren(), 1);
-    EXPECT_TRUE(marks.childAt(0).stageBounds().intersects(animal->stageBounds()));
+    const Rect box = marks.childAt(0).stageBounds();
+    // A glow may spill over a little: the star is its middle.
+    const Rect star{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                    box.height * 0.6};
+    EXPECT_FALSE(star.intersects(found));
+    EXPECT_TRUE(star.intersects(found.grown(star.width / 2)));
+    EXPECT_LE(star.right(), 1024.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArcticAnimalsCompViewTest, testing::Values(1, 2, 3));

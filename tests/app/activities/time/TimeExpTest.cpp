@@ -1,5 +1,7 @@
 #include "app/activities/time/exp/TimeExpView.h"
 
+#include <cmath>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/controller/KivoSREngineManager.h"
@@ -8,6 +10,7 @@
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
+#include "runtime/text/TextField.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -54,21 +57,36 @@ protected:
     std::vector<std::string> items;
 };
 
-// The clockmaker's art tells when his face is free: the mouth is there from the start, and back after his joy.
-TEST_F(TimeExpTest, TheTimeSaidStopsTheHandsOnItsHourAndMinutes) {
+// From the moment a clock stands on the counter, its dial reads as the digits of the alarm clock beside it, the hour
+// hand part of the way on to the next hour, and it stays so through the clockmaker's joy. His art tells when his face
+// is free: the mouth is there from the start, and back after his joy.
+TEST_F(TimeExpTest, TheDialTellsTheTimeOfTheDigits) {
     start();
     EXPECT_TRUE(Driver::find("mouth"));
+    const auto expectDialAsDigits = [&] {
+        const std::string digits = view->ui->textField("alarmClock.text").text();
+        ASSERT_EQ(digits.size(), 5U) << digits;
+        const int hours = std::stoi(digits.substr(0, 2));
+        const int minutes = std::stoi(digits.substr(3, 2));
+        // Degrees from the 12, clockwise, of a hand drawn pointing at the 3.
+        const auto apart = [](double rotation, double fromTwelve) {
+            return std::abs(std::remainder(rotation + 90 - fromTwelve, 360));
+        };
+        EXPECT_LT(apart(hand("minuteHand").rotation, minutes * 6), 1e-6) << digits;
+        EXPECT_LT(apart(hand("hourHand").rotation, (hours % 12) * 30 + minutes * 0.5), 1e-6) << digits;
+    };
+    expectDialAsDigits();
     const std::string key = view->target();
+    EXPECT_EQ(view->ui->textField("alarmClock.text").text(), TimeCompModel::digitalTime(key));
     say(key);
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }));
     EXPECT_FALSE(Driver::find("mouth"));
-    const std::string digital = TimeCompModel::digitalTime(key);
-    const double hour = hand("hourHand").rotation;
     app->wait(500ms);
-    EXPECT_EQ(hand("hourHand").rotation, hour) << "the spin stops";
-    EXPECT_EQ(hour, TimeExpView::getAngleByHour(std::stoi(digital.substr(0, 2))));
-    EXPECT_EQ(hand("minuteHand").rotation, TimeExpView::getAngleByHour(std::stoi(digital.substr(3, 2)) / 5.0));
+    expectDialAsDigits();
     EXPECT_TRUE(app->waitUntil([] { return Driver::find("mouth") != nullptr; }, 1500ms));
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    EXPECT_NE(view->target(), key);
+    expectDialAsDigits();
 }
 
 // The skipped clock explodes and the view asks for the next one itself: an answer heard in between must not bring a

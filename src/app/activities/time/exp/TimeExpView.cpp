@@ -3,7 +3,6 @@
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
-#include "runtime/core/Runtime.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -11,11 +10,6 @@ namespace {
 
 using ResolutionTools::pos;
 
-// Each frame, in degrees: the minute hand races on, the hour hand creeps back. The hands move on every other frame
-// by twice as much, which looks the same and paints the dial half as often, so a window at rest stays cheap.
-constexpr double minuteSpin = 25;
-constexpr double hourSpin = -5;
-constexpr int framesPerTurn = 2;
 constexpr Seconds newClockAfterExplosion = 1s;
 
 }  // namespace
@@ -26,11 +20,6 @@ TimeExpView::TimeExpView()
       mouth(*this, character, {.at = {900, 502}}) {
     character.gotoAndPlay("idle");
     startSounds(1, {"clock_explosion", "happy", "unhappy"});
-    Runtime::current().enterFrame.add(this, [this] {
-        if (!spinning || Runtime::current().frameNumber() % framesPerTurn != 0) return;
-        hand("minuteHand").rotation += minuteSpin * framesPerTurn;
-        hand("hourHand").rotation += hourSpin * framesPerTurn;
-    });
 }
 
 double TimeExpView::getAngleByHour(double hour) {
@@ -49,7 +38,12 @@ void TimeExpView::present(const std::string& key) {
     ui->addChildAt(currentClock, ui->numChildren() - 1);
     currentTimeDigital = TimeCompModel::digitalTime(key);
     ui->textField("alarmClock.text").setText(currentTimeDigital);
-    spinning = true;
+    // From the moment it stands there, the dial tells the same time as the digits, as a clock would: the hour hand
+    // part of the way on to the next hour.
+    const int hours = std::stoi(currentTimeDigital.substr(0, 2));
+    const int minutes = std::stoi(currentTimeDigital.substr(3, 2));
+    hand("hourHand").rotation = getAngleByHour(hours + minutes / 60.0);
+    hand("minuteHand").rotation = getAngleByHour(minutes / 5.0);
 }
 
 void TimeExpView::celebrate() {
@@ -57,11 +51,6 @@ void TimeExpView::celebrate() {
     SoundManager::play("happy");
     // Until he rests again.
     hideMouth();
-    spinning = false;
-    const int hours = std::stoi(currentTimeDigital.substr(0, 2));
-    const int minutes = std::stoi(currentTimeDigital.substr(3, 2));
-    hand("hourHand").rotation = getAngleByHour(hours);
-    hand("minuteHand").rotation = getAngleByHour(minutes / 5.0);
     inactivateSoundTool();
 }
 

@@ -5,9 +5,9 @@
 
 namespace kz {
 
-// A clock with spinning hands stands on the clockmaker's counter, and an alarm clock shows a time in digits. Said,
-// the hands stop at that time and the clockmaker is glad; a wrong time makes him sorry; left unsaid, the clock
-// explodes and a new one comes.
+// A clock stands on the clockmaker's counter, its hands at the time that the alarm clock beside it shows in digits.
+// Said, that time makes the clockmaker glad; a wrong one makes him sorry; left unsaid, the clock explodes and a new one
+// comes.
 class TimeExpView : public ExpView {
 public:
     TimeExpView();
@@ -31,8 +31,6 @@ private:
     Ref<MovieClip> currentClock;
     Ref<MovieClip> lastActiveExplosion;
     std::string currentTimeDigital;
-    // The hands of the clock on show spin until its time is said; an exploding one spins on until it is replaced.
-    bool spinning = false;
 };
 
 }  // namespace kz

@@ -149,14 +149,23 @@ TEST_F(APIManagerTest, AnErrorPageIsNoAnswerButAKnownRefusalIs) {
     }
 }
 
-TEST_F(APIManagerTest, AnAnswerThatTricklesInFailsTenSecondsAfterTheRequest) {
+// A log-in waits for the hash and then for the sync, and the form for both.
+TEST_F(APIManagerTest, AFormsStepEndsTenSecondsAfterItsFirstRequestHoweverSlowlyItsAnswersTrickleIn) {
     ScriptedHttp& http = scriptHttp();
     http.answer = [](const HttpRequest&) { return std::nullopt; };
     Runtime::current().enterFrame.add(this, [&http] { http.trickle(); });
-    const Seconds asked = now();
+    Seconds asked = now();
     api.createParentAccount("mum@home.org", "secret", false);
     EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
     EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+
+    asked = now();
+    api.loginToParentAccount("mum@home.org", "secret");
+    runFor(6s);
+    http.answerLatest({200, Hashes::sha256("saltsecret") + ":salt"});
+    EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
+    EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+    EXPECT_TRUE(http.requests.back().url.ends_with("parentaccount/update/"));
 }
 
 TEST_F(APIManagerTest, PlainHttpIsTakenOnlyForThisMachine) {

@@ -257,7 +257,12 @@ File APIManager::recordingFile() {
 
 void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict) {
     const std::string service = KivoCredentials::SoapboxApiURL();
-    askVerifier(service.empty() ? BuiltIn::speechVerification : service, currentWord, onVerdict);
+    askVerifier(service.empty() || verifierMissedItsTime ? BuiltIn::speechVerification : service, currentWord,
+                onVerdict);
+}
+
+void APIManager::askVerifierAgain() {
+    verifierMissedItsTime = false;
 }
 
 void APIManager::askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict) {
@@ -281,7 +286,10 @@ void APIManager::askVerifier(const std::string& url, const std::string& currentW
         if (!verdict) logSoapboxError(response.body.empty() ? response.problem() : response.body);
         // A service that failed tells nothing of the child's answer, so the recogniser on the device judges it.
         if (!verdict && url != BuiltIn::speechVerification) {
-            Debugger::log("SOAPBOX judging on the device instead");
+            // Each answer would wait as long again, so the child is not kept waiting for it twice.
+            if (response.failure == UrlRequest::timedOut) verifierMissedItsTime = true;
+            Debugger::log(verifierMissedItsTime ? "SOAPBOX judging on the device instead, until the next game"
+                                                : "SOAPBOX judging on the device instead");
             return askVerifier(BuiltIn::speechVerification, currentWord, onVerdict);
         }
         deliver(verdict, onVerdict);

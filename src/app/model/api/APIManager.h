@@ -60,6 +60,8 @@ public:
     // service fails, the recogniser on the device is asked in its place; none comes only when that fails too.
     // A caller that may have several requests out passes `onVerdict`, which is called in its place.
     void sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict = {});
+    // Once the service has failed to answer in time, the device judges at once until a new game calls this.
+    void askVerifierAgain();
 
 private:
     APIManager() = default;
@@ -76,6 +78,8 @@ private:
     void readRestoreAnswer(const std::string& answer);
     void askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict);
     void deliver(const std::optional<SoapboxResult>& verdict, const OnVerdict& onVerdict);
+
+    bool verifierMissedItsTime = false;
 };
 
 }  // namespace kz

@@ -31,6 +31,8 @@ MyKivoSpaceModel::MyKivoSpaceModel()
     pet.updateGaugeLevel(false);
     logGauges("after");
     changeWord();
+    // A visit counts as a game of its own for the verification service.
+    APIManager::getInstance().askVerifierAgain();
     SWFAssetsManager::kivoBookSWFLoadingCompleted.addOnce(
         this, [this] { KivoSREngineManager::resultReceived.add(this, &MyKivoSpaceModel::onResultReceived); });
 }

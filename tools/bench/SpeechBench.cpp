@@ -6,7 +6,7 @@
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
 #include "platform/Files.h"
-#include "platform/backends/sphinx/SphinxRecognizer.h"
+#include "platform/backends/speech/SphinxRecognizer.h"
 #include "runtime/core/Text.h"
 
 namespace kz {

@@ -12,7 +12,7 @@
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
 #include "platform/Files.h"
-#include "platform/backends/phonemes/CombinedScorer.h"
+#include "platform/backends/speech/CombinedScorer.h"
 #include "platform/backends/sphinx/SphinxScorer.h"
 #include "runtime/core/Text.h"
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/Utterance.h"
-#include "platform/backends/sphinx/Decision.h"
+#include "platform/backends/speech/Decision.h"
 
 namespace kz::VoiceBench {
 

@@ -1,5 +1,6 @@
 #include "drive/ParentAccount.h"
 
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/view/MainView.h"
 
 namespace kz {
@@ -9,7 +10,7 @@ void submit(Driver& driver, const std::string& button) {
     fillIn(driver, "email", "parent@example.org");
     fillIn(driver, "password", "a password for trying things out");
     driver.tap(button);
-    driver.waitUntil([] { return !MainView::isLoadingActive; }, 30s);
+    driver.waitUntil([] { return !LoadingCover::isUp; }, 30s);
     driver.wait(100ms);
 }
 

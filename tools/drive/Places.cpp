@@ -7,6 +7,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MainController.h"
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/model/account/AccountManager.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/AccountCreationView.h"
@@ -64,7 +65,7 @@ void settle(Driver& driver) {
     driver.wait(700ms);
     // A loading cover takes the taps; on iOS, one stands over the app for a moment after its return from the
     // background.
-    driver.waitUntil([] { return !MainView::isLoadingActive; }, 30s);
+    driver.waitUntil([] { return !LoadingCover::isUp; }, 30s);
     if (Driver::screen() == "ActivitySelectionView") {
         const auto armed = [] { return SWFAssetsManager::kivoBookSWFLoadingComplete; };
         driver.waitUntil([&] { return armed() || Driver::screen() != "ActivitySelectionView"; }, 60s);

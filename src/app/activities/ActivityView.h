@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/activities/LipSyncMouth.h"
-#include "app/activities/mechanics/Dragger.h"
+#include "runtime/input/Dragger.h"
 
 namespace kz {
 

@@ -2,6 +2,7 @@
 
 #include "app/assets/RemoteAssetsDownloader.h"
 #include "app/assets/SWFAssetsManager.h"
+#include "app/controller/KivoSREngineManager.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
@@ -18,7 +19,18 @@ MyKivoSpaceController::MyKivoSpaceController() {
     SWFAssetsManager::kivoBookSWFLoadingCompleted.addOnce(this, [] { SoundManager::loadMyKivoSRVoices(); });
     SWFAssetsManager::loadKivoBookSWF(AccountManager::currentMyKivoThemeSelected);
 
-    model = make<MyKivoSpaceModel>();
+    model = make<MyKivoSpaceModel>(MyKivoSpaceModel::Ears{
+        .listenFor = [](const std::string& word) { KivoSREngineManager::currentWord = word; },
+        .accepted =
+            [] {
+                KivoSREngineManager::SRIsNowInactive.removeAll();
+                KivoSREngineManager::validateResult();
+            },
+        .rejected = [] { KivoSREngineManager::rejectResult(false); },
+    });
+    SWFAssetsManager::kivoBookSWFLoadingCompleted.addOnce(model.get(), [model = model.get()] {
+        KivoSREngineManager::resultReceived.add(model, &MyKivoSpaceModel::heard);
+    });
     screen = make<MyKivoSpaceView>();
     screen->getNewWord.add(model.get(), &MyKivoSpaceModel::changeWord);
     screen->buyItem.add(model.get(), &MyKivoSpaceModel::buyItem);

@@ -7,11 +7,11 @@ void BordersHelper::setSpace(const DisplayObject* container) {
     if (lastInsets) onRelayout(*lastInsets);
 }
 
-void BordersHelper::onRelayout(const Borders& stageInsets) {
+void BordersHelper::onRelayout(const SafeAreaInsets& stageInsets) {
     if (space && !space->isOnStage()) return;
     const Matrix toSpace = space ? space->stageMatrix().inverted() : Matrix{};
-    const Point start = toSpace.map({stageInsets.left(), stageInsets.top()});
-    const Point end = toSpace.map({stageInsets.right(), stageInsets.bottom()});
+    const Point start = toSpace.map({stageInsets.left, stageInsets.top});
+    const Point end = toSpace.map({stageInsets.right, stageInsets.bottom});
     converted.set(start.x, end.x, start.y, end.y);
     lastInsets = stageInsets;
 }

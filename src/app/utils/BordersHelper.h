@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/kzlayout/core/data/Borders.h"
+#include "platform/Device.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace kz {
@@ -10,7 +11,7 @@ class BordersHelper {
 public:
     // Null is the stage. The space is the helper's owner or an ancestor of it, and so outlives it.
     void setSpace(const DisplayObject* container);
-    void onRelayout(const Borders& stageInsets);
+    void onRelayout(const SafeAreaInsets& stageInsets);
 
     [[nodiscard]] const Borders& asBorders() const { return converted; }
     [[nodiscard]] double left() const { return converted.left(); }
@@ -21,7 +22,7 @@ public:
 private:
     const DisplayObject* space = nullptr;
     Borders converted;
-    std::optional<Borders> lastInsets;
+    std::optional<SafeAreaInsets> lastInsets;
 };
 
 }  // namespace kz

@@ -10,7 +10,7 @@ namespace kz {
 
 void setDisplayConstants(Size stage, const SafeAreaInsets& insets, double pixelRatio) {
     using namespace Constants;
-    CUTOUT.set(insets.left, insets.right, insets.top, insets.bottom);
+    CUTOUT = insets;
     ASPECT_RATIO = getAspectRatio(stage);
     STAGE_WIDTH = stage.width;
     STAGE_HEIGHT = stage.height;

@@ -1,6 +1,7 @@
 #include "app/view/MainView.h"
 
 #include "app/controller/KivoSREngineManager.h"
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/sprites/Button.h"
@@ -32,6 +33,7 @@ void playButtonSound(const Event& press) {
 
 MainView::MainView() : interfaceStage(make<Sprite>()), gameStage(make<Sprite>()), stageBackground(make<Shape>()) {
     name = "mainView";
+    LoadingCover::show = [](bool up) { MainView::instance().setLoadingScreenVisibility(up); };
     interfaceStage->name = "interfaceStage";
     gameStage->name = "gameStage";
     interfaceStage->addChild(global::getMCInterface("DefaultBackground"));
@@ -74,8 +76,8 @@ void MainView::drawSideBars() {
     stageBackground->clear();
     if (ASPECT_RATIO != Orientation::landscape) return;
     const double side = (STAGE_WIDTH - REFERENCE_LANDSCAPE_WIDTH * MAIN_VIEW_SCALE_FACTOR) / 2;
-    const double left = side + CUTOUT.left();
-    const double right = side + CUTOUT.right();
+    const double left = side + CUTOUT.left;
+    const double right = side + CUTOUT.right;
     stageBackground->beginFill(0x000000);
     // The bars reach under the canvas, whose edges fall between pixels.
     constexpr double overlap = 2;
@@ -104,10 +106,10 @@ void MainView::removeVideoInstructionView() {
 
 void MainView::setLoadingScreenVisibility(bool value, LoadingReason type) {
     (type == LOADING_SCREEN_ACTIVATION ? loadingShowActivation : loadingShowApp) = value;
-    isLoadingActive = loadingAnimation->visible = loadingShowApp || loadingShowActivation;
+    LoadingCover::isUp = loadingAnimation->visible = loadingShowApp || loadingShowActivation;
     if (!loadingUI) loadingUI = global::getMCInterface("LoadingUI");
     // Off the stage it stands still, and costs nothing.
-    isLoadingActive ? loadingAnimation->addChild(loadingUI) : loadingUI->removeFromParent();
+    LoadingCover::isUp ? loadingAnimation->addChild(loadingUI) : loadingUI->removeFromParent();
     layOutLoading();
 }
 

@@ -17,7 +17,6 @@ public:
 
     static MainView& instance();
     // Scroll views ignore input while the overlay is up.
-    static inline bool isLoadingActive = false;
 
     // Both put the view on top of its layer, in place of any other of class View or a subclass of it.
     template <class View>

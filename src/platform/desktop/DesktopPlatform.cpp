@@ -5,7 +5,6 @@
 #include <csignal>
 #include <random>
 
-#include "platform/backends/SharedBackEnds.h"
 #include "platform/backends/pulse/PulseSpeakers.h"
 #include "platform/backends/qt/QtApplication.h"
 #include "platform/backends/qt/QtMicrophone.h"
@@ -13,6 +12,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/RunningInstance.h"
 #include "platform/desktop/VideoModule.h"
+#include "platform/shared/SharedBackEnds.h"
 #include "runtime/core/Runtime.h"
 
 namespace kz {

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "platform/backends/SharedBackEnds.h"
 #include "platform/headless/HeadlessVideo.h"
+#include "platform/shared/SharedBackEnds.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/model/quiz/VideoQuizModel.h"
@@ -101,7 +102,7 @@ protected:
     }
     void expectUsableCovers() {
         app->waitForScreen("VideoQuizSelectionView");
-        EXPECT_FALSE(MainView::isLoadingActive);
+        EXPECT_FALSE(LoadingCover::isUp);
         EXPECT_EQ(stage().videoPlane().numChildren(), 0);
         EXPECT_TRUE(soundLibrary().isPlaying("theme"));
         EXPECT_TRUE(isShown("btnBack"));
@@ -168,7 +169,7 @@ TEST_F(VideoQuizTest, OnlyTheFirstTapCountsAndAQuizThatIsLeftRecordsNothing) {
 
 TEST_F(VideoQuizTest, TheBackKeyClosesTheWholeSection) {
     const std::function<void()> places[] = {
-        [this] { choose("fruits", "btnPlayQuiz"), app->waitUntil([] { return MainView::isLoadingActive; }); },
+        [this] { choose("fruits", "btnPlayQuiz"), app->waitUntil([] { return LoadingCover::isUp; }); },
         [this] { choose("pets", "btnPlayQuiz"), app->waitForScreen("QuizInstructionsView"); },
         [this] { choose("pets", "btnPlayQuiz"), skipInstructions(); },
         [this] { choose("fruits", "btnPlayVideo"), app->wait(1s); },
@@ -180,7 +181,7 @@ TEST_F(VideoQuizTest, TheBackKeyClosesTheWholeSection) {
         app->wait(3s);
         EXPECT_EQ(Driver::screen(), "SectionSelectionView");
         EXPECT_TRUE(isShown("btnVideoSection"));
-        EXPECT_FALSE(MainView::isLoadingActive);
+        EXPECT_FALSE(LoadingCover::isUp);
         EXPECT_EQ(stage().videoPlane().numChildren(), 0);
     }
 }

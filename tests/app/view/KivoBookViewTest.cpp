@@ -1,3 +1,4 @@
+#include "app/model/KivoBookState.h"
 #include "app/view/interfaces/KivoBookView.h"
 
 #include "app/activities/ActivityController.h"
@@ -157,7 +158,7 @@ TEST_F(KivoBookTest, ClosingBeforeTheLoopHasStartedLeavesNoneRunning) {
         app->back();
         app->wait(2s);
         EXPECT_EQ(Driver::screen(), "ActivitySelectionView");
-        EXPECT_FALSE(KivoSREngineManager::isReady || KivoBookView::isCurrentlyOpened) << open.count();
+        EXPECT_FALSE(KivoSREngineManager::isReady || KivoBookState::isOpen) << open.count();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/KivoZam.h"
 #include "app/controller/MainController.h"
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/kzlayout/extensions/elements/CarouselElement.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
@@ -49,15 +50,15 @@ TEST_F(OnboardingTest, AFailingServerLeavesAUsableForm) {
         server->answers["create"] = answer;
         submit("btn_doCreateAccount", "ana@example.org", std::string(300, 'x'));
         EXPECT_EQ(paragraph("errorText"), global::getText(message));
-        EXPECT_FALSE(MainView::isLoadingActive);
+        EXPECT_FALSE(LoadingCover::isUp);
     }
 
     server->answers["create"] = std::nullopt;
     press("btn_doCreateAccount");
-    EXPECT_TRUE(MainView::isLoadingActive);
+    EXPECT_TRUE(LoadingCover::isUp);
     app->back();
     EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
-    EXPECT_FALSE(MainView::isLoadingActive);
+    EXPECT_FALSE(LoadingCover::isUp);
 }
 
 TEST_F(OnboardingTest, AResetIsConfirmedOnlyOnceTheServerHasAnswered) {

@@ -1,4 +1,5 @@
 #include "app/controller/NetworkController.h"
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/kzlayout/extensions/elements/BoxVerticalCollapsibleElement.h"
 #include "app/model/api/APIManager.h"
 #include "app/model/dataschemes/UserData.h"
@@ -27,7 +28,7 @@ protected:
 
     // Whether the message with that title is up, with no overlay over it. It is then closed.
     bool tells(const std::string& titleKey) {
-        if (MainView::isLoadingActive || popup() != "PopupMessage" || !shows(global::getText(titleKey))) return false;
+        if (LoadingCover::isUp || popup() != "PopupMessage" || !shows(global::getText(titleKey))) return false;
         press("btnClose");
         return true;
     }
@@ -61,7 +62,7 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     press("btn_connect");
     NetworkController::instance().onStatusChange.dispatch(true);
     APIManager::getInstance().APINotAvailable.dispatch("timed out");
-    EXPECT_FALSE(MainView::isLoadingActive);
+    EXPECT_FALSE(LoadingCover::isUp);
     server->answers.clear();
 
     submit("btn_connect", "ana@example.org", "Contraseña é");

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <numbers>
 
-#include "platform/backends/phonemes/CombinedScorer.h"
 #include "platform/backends/phonemes/Features.h"
 #include "platform/backends/phonemes/PhonemeNetwork.h"
 #include "platform/backends/phonemes/PhonemePhrase.h"
+#include "platform/backends/speech/CombinedScorer.h"
 
 namespace kz {
 namespace {

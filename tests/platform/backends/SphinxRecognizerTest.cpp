@@ -1,4 +1,4 @@
-#include "platform/backends/sphinx/SphinxRecognizer.h"
+#include "platform/backends/speech/SphinxRecognizer.h"
 
 #include "app/model/api/APIManager.h"
 #include "drive/Judge.h"

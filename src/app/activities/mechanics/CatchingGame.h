@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

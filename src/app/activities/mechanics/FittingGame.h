@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/FittedFigure.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/MemoryCard.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

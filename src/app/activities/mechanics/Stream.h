@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/activities/ActivityModel.h"
-#include "app/activities/mechanics/DrawPool.h"
+#include "runtime/core/DrawPool.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace kz {

@@ -2,6 +2,7 @@
 
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/KivoBookState.h"
 #include "app/model/SpokenAnswer.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/api/APIManager.h"
@@ -10,7 +11,6 @@
 #include "app/utils/AndrosphinxValidator.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
-#include "app/view/interfaces/KivoBookView.h"
 
 namespace kz {
 
@@ -35,7 +35,7 @@ void ExpModel::closeItem() {
 }
 
 void ExpModel::validateSRResult(const std::vector<std::string>& results) {
-    if (!awaitsAnswer || isPaused() || KivoBookView::isCurrentlyOpened) return;
+    if (!awaitsAnswer || isPaused() || KivoBookState::isOpen) return;
     const std::string pattern =
         level == 3 ? TranslationManager::getSentenceTemplate(AccountManager::currentThemeSelected) : "";
     const std::string expected = SpokenAnswer::expectedText(TranslationManager::getTranslation(currentItem()), pattern);

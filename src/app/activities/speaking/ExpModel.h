@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/activities/ActivityModel.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/model/api/SoapboxResult.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -1,7 +1,7 @@
 #include "app/kzlayout/views/ScrollLayoutView.h"
 
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/kzlayout/core/events/LayoutEvent.h"
-#include "app/view/MainView.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -59,7 +59,7 @@ void ScrollLayoutView::onFrame() {
 }
 
 bool ScrollLayoutView::takesInput() const {
-    return direction != SCROLL_NONE && !MainView::isLoadingActive;
+    return direction != SCROLL_NONE && !LoadingCover::isUp;
 }
 
 Point ScrollLayoutView::scrollingPartOf(Point offset) const {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/kzlayout/core/data/Borders.h"
+#include "platform/Device.h"
 #include "platform/Window.h"
 #include "runtime/core/Numbers.h"
 
@@ -58,7 +58,7 @@ inline int STAGE_WIDTH = 1024;
 inline int STAGE_HEIGHT = 768;
 inline int STAGE_W_CUTOUT = 1024;
 inline int STAGE_H_CUTOUT = 768;
-inline Borders CUTOUT;
+inline SafeAreaInsets CUTOUT;
 inline bool CALCULATE_SCALE_WITH_CUTOUT = false;
 inline double SCREEN_RATIO_FACTOR = 0;
 inline double MAIN_VIEW_SCALE_FACTOR = 1;

@@ -1,6 +1,5 @@
 #include "app/model/kivospace/MyKivoSpaceModel.h"
 
-#include "app/assets/SWFAssetsManager.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/analytics/AnalyticsManager.h"
@@ -21,8 +20,9 @@ constexpr double leniency = 30;
 
 }  // namespace
 
-MyKivoSpaceModel::MyKivoSpaceModel()
-    : profile(AccountManager::currentAccountSelected),
+MyKivoSpaceModel::MyKivoSpaceModel(Ears ears)
+    : ears(std::move(ears)),
+      profile(AccountManager::currentAccountSelected),
       pet(profile->myKivoData),
       currentStage(pet.getStage()),
       themeWordLeft(ActivityContent::getThemeVocabularyList(AccountManager::currentMyKivoThemeSelected)),
@@ -33,8 +33,6 @@ MyKivoSpaceModel::MyKivoSpaceModel()
     changeWord();
     // A visit counts as a game of its own for the verification service.
     APIManager::getInstance().askVerifierAgain();
-    SWFAssetsManager::kivoBookSWFLoadingCompleted.addOnce(
-        this, [this] { KivoSREngineManager::resultReceived.add(this, &MyKivoSpaceModel::onResultReceived); });
 }
 
 void MyKivoSpaceModel::logGauges(const std::string& when) const {
@@ -67,10 +65,11 @@ void MyKivoSpaceModel::buyItem(const std::string& itemName) {
 }
 
 void MyKivoSpaceModel::changeWord() {
-    KivoSREngineManager::currentWord = currentWord = themeWordLeft.draw();
+    currentWord = themeWordLeft.draw();
+    ears.listenFor(currentWord);
 }
 
-void MyKivoSpaceModel::onResultReceived(const Hypotheses& results) {
+void MyKivoSpaceModel::heard(const std::vector<std::string>& results) {
     const std::string expected =
         Text::replaceAll(Text::upper(TranslationManager::getTranslation(currentWord)), "_", " ");
     if (Constants::USE_SOAPBOX) return verifyRecording(expected);
@@ -93,17 +92,16 @@ void MyKivoSpaceModel::verifyRecording(const std::string& expected) {
 }
 
 void MyKivoSpaceModel::accept() {
-    KivoSREngineManager::SRIsNowInactive.removeAll();
     AnalyticsManager::logEvent("My Kivo: SR good result");
     pet.increaseSocialLevel(MyKivoConstants::SOCIAL_POINT_BY_WORD);
     onWordSRRight.dispatch();
-    KivoSREngineManager::validateResult();
+    ears.accepted();
 }
 
 void MyKivoSpaceModel::reject() {
     AnalyticsManager::logEvent("My Kivo: SR wrong result");
     onWordSRWrong.dispatch();
-    KivoSREngineManager::rejectResult(false);
+    ears.rejected();
 }
 
 void MyKivoSpaceModel::dispose() {

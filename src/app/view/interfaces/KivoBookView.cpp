@@ -1,6 +1,7 @@
 #include "app/view/interfaces/KivoBookView.h"
 
 #include "app/assets/SWFAssetsManager.h"
+#include "app/model/KivoBookState.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/analytics/AnalyticsManager.h"
 #include "app/model/api/APIManager.h"
@@ -79,7 +80,7 @@ KivoBookView::KivoBookView()
     tween(book, slideTime).y(0);
     darkBackground->alpha = 0;
     tween(darkBackground, dimTime).alpha(1);
-    isCurrentlyOpened = true;
+    KivoBookState::isOpen = true;
 }
 
 void KivoBookView::addSpeechButton() {
@@ -183,7 +184,7 @@ void KivoBookView::stopTraining() {
     attempt.close();
     tiles->close();
     revealTimer.stop();
-    isCurrentlyOpened = false;
+    KivoBookState::isOpen = false;
     Engine::disposeTrainingSoundTool();
 }
 

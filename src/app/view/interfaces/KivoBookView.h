@@ -19,9 +19,6 @@ class KivoBookView : public ADisposableView {
 public:
     KivoBookView();
 
-    // What is said in the book must not count in a paused game.
-    static inline bool isCurrentlyOpened = false;
-
     // As the book starts to slide away.
     Signal<> kivoBookClosed;
 

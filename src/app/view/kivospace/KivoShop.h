@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/activities/mechanics/Dragger.h"
 #include "app/model/kivospace/MyKivoData.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/input/Dragger.h"
 
 namespace kz {
 

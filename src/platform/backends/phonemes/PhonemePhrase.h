@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/sphinx/PhraseScore.h"
+#include "platform/backends/speech/PhraseScore.h"
 
 namespace kz {
 

@@ -5,7 +5,7 @@
 
 #include "platform/PhraseList.h"
 #include "platform/backends/phonemes/Features.h"
-#include "platform/backends/sphinx/VoiceSignal.h"
+#include "platform/backends/speech/VoiceSignal.h"
 
 namespace kz {
 namespace {

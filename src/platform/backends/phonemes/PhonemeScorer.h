@@ -4,7 +4,7 @@
 
 #include "platform/backends/phonemes/PhonemeNetwork.h"
 #include "platform/backends/phonemes/PhonemePhrase.h"
-#include "platform/backends/sphinx/Scorer.h"
+#include "platform/backends/speech/Scorer.h"
 
 namespace kz {
 

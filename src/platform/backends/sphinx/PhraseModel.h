@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/speech/PhraseScore.h"
 #include "platform/backends/sphinx/Background.h"
 #include "platform/backends/sphinx/PhoneGraph.h"
-#include "platform/backends/sphinx/PhraseScore.h"
 
 namespace kz {
 

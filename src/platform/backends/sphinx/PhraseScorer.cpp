@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/PhraseList.h"
-#include "platform/backends/sphinx/VoiceSignal.h"
+#include "platform/backends/speech/VoiceSignal.h"
 
 namespace kz {
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/backends/sphinx/SphinxScorer.h"
 
-#include "platform/backends/phonemes/CombinedScorer.h"
-
 namespace kz {
 namespace {
 
@@ -28,16 +26,6 @@ std::vector<PhraseScore> SphinxScorer::score(const Utterance& recording, const s
     std::vector<PhraseModel> all;
     for (const auto& theme : themes) std::ranges::copy(modelsOf(theme), std::back_inserter(all));
     return scorer.score(recording, all);
-}
-
-std::unique_ptr<Scorer> makeScorer(const SpeechModel& model) {
-    std::error_code error;
-    const bool isBoth = std::filesystem::exists(model.acousticModel / CombinedScorer::limitsFile, error);
-    if (PhonemeScorer::isModel(model.acousticModel)) {
-        if (isBoth) return std::make_unique<CombinedScorer>(model);
-        return std::make_unique<PhonemeScorer>(model);
-    }
-    return std::make_unique<SphinxScorer>(model);
 }
 
 }  // namespace kz

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/backends/speech/Scorer.h"
 #include "platform/backends/sphinx/PhraseScorer.h"
-#include "platform/backends/sphinx/Scorer.h"
 
 namespace kz {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/Scribble.h"
 #include "app/activities/mechanics/Spots.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/DropView.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/Spots.h"
+#include "runtime/core/DrawPool.h"
 #include "runtime/display/Shape.h"
 
 namespace kz {

@@ -1,9 +1,9 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/LineTool.h"
 #include "app/activities/mechanics/Spots.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/Stream.h"
 #include "app/activities/mechanics/WishBubble.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

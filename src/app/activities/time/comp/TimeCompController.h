@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
-#include "app/activities/mechanics/DrawPool.h"
 #include "app/activities/mechanics/DropView.h"
+#include "runtime/core/DrawPool.h"
 
 namespace kz {
 

@@ -1,16 +1,16 @@
 #include "app/kzlayout/core/navigator/KZLayoutNavigatorScreen.h"
 
-#include "app/controller/NetworkController.h"
+#include "app/extensions/NetworkInfo_proxy.h"
+#include "app/kzlayout/core/LoadingCover.h"
 #include "app/model/api/APIManager.h"
 #include "app/model/constants/Constants.h"
-#include "app/view/MainView.h"
 #include "app/view/NavigatorBaseView.h"
 
 namespace kz {
 
 KZLayoutNavigatorScreen::KZLayoutNavigatorScreen()
     : scrollContainer(add<ScrollLayoutView>(ScrollLayoutView::SCROLL_DIRECTION_VERTICAL)) {
-    NetworkController::instance().onStatusChange.add(this, &KZLayoutNavigatorScreen::onNetworkStatusChange);
+    NetworkInfo_proxy::onNetworkChange.add(this, &KZLayoutNavigatorScreen::onNetworkStatusChange);
 }
 
 void KZLayoutNavigatorScreen::showIn(NavigatorBaseView& view) {
@@ -58,7 +58,7 @@ PopupSystem& KZLayoutNavigatorScreen::popups() const {
 void KZLayoutNavigatorScreen::beginRequest(std::function<void()> onUnavailable) {
     endRequest();
     requestPending = true;
-    MainView::instance().setLoadingScreenVisibility(true);
+    if (LoadingCover::show) LoadingCover::show(true);
     APIManager::getInstance().APINotAvailable.addOnce(&request, [this, onUnavailable = std::move(onUnavailable)] {
         endRequest();
         onUnavailable();
@@ -67,7 +67,7 @@ void KZLayoutNavigatorScreen::beginRequest(std::function<void()> onUnavailable) 
 
 void KZLayoutNavigatorScreen::endRequest() {
     request.cancelAll();
-    if (std::exchange(requestPending, false)) MainView::instance().setLoadingScreenVisibility(false);
+    if (std::exchange(requestPending, false) && LoadingCover::show) LoadingCover::show(false);
 }
 
 }  // namespace kz

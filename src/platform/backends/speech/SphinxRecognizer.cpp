@@ -1,4 +1,4 @@
-#include "platform/backends/sphinx/SphinxRecognizer.h"
+#include "platform/backends/speech/SphinxRecognizer.h"
 
 #include <deque>
 #include <iostream>
@@ -6,8 +6,8 @@
 
 #include "platform/FreedMemory.h"
 #include "platform/PhraseList.h"
-#include "platform/backends/sphinx/Decision.h"
-#include "platform/backends/sphinx/Scorer.h"
+#include "platform/backends/speech/Decision.h"
+#include "platform/backends/speech/Scorer.h"
 
 namespace kz {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/backends/phonemes/CombinedScorer.h"
+#include "platform/backends/speech/CombinedScorer.h"
 
 #include <algorithm>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Recognizer.h"
-#include "platform/backends/sphinx/PhraseScore.h"
+#include "platform/backends/speech/PhraseScore.h"
 
 // Turns the scores of a theme's phrases, best first, into what the app is told.
 namespace kz::Decision {

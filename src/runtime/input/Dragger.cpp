@@ -1,4 +1,4 @@
-#include "app/activities/mechanics/Dragger.h"
+#include "runtime/input/Dragger.h"
 
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"

@@ -1,4 +1,4 @@
-#include "platform/backends/SharedBackEnds.h"
+#include "platform/shared/SharedBackEnds.h"
 
 #include <malloc.h>
 
@@ -6,7 +6,7 @@
 #include "platform/backends/mongo/MongoDatabase.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtHttp.h"
-#include "platform/backends/sphinx/SphinxRecognizer.h"
+#include "platform/backends/speech/SphinxRecognizer.h"
 #include "services/BuiltInServices.h"
 
 namespace kz {

@@ -1,4 +1,4 @@
-#include "platform/backends/sphinx/VoiceSignal.h"
+#include "platform/backends/speech/VoiceSignal.h"
 
 #include <algorithm>
 #include <cmath>

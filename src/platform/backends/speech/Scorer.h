@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Recognizer.h"
-#include "platform/backends/sphinx/Decision.h"
-#include "platform/backends/sphinx/PhraseScore.h"
+#include "platform/backends/speech/Decision.h"
+#include "platform/backends/speech/PhraseScore.h"
 
 namespace kz {
 

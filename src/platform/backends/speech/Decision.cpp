@@ -1,4 +1,4 @@
-#include "platform/backends/sphinx/Decision.h"
+#include "platform/backends/speech/Decision.h"
 
 #include <algorithm>
 #include <cmath>

@@ -197,5 +197,16 @@ TEST_F(ShellTest, EveryMicrophoneCheckEndsInAllowedOrGivenUp) {
     }
 }
 
+// Whoever set this copy up learns at its start that an address is refused, even from a store build, whose log otherwise
+// echoes nothing.
+TEST_F(LaunchProblemTest, APlainHttpAddressIsRefusedWithALineInTheLog) {
+    const std::string settings = testing::TempDir() + "/kivozam-plain-http.conf";
+    std::ofstream(settings) << "kzbase = http://api.example.org/\nSoapboxApiURL = http://speech.example.org/v1\n";
+    testing::internal::CaptureStderr();
+    launch({.machine = {.edition = "english", .settingsFile = settings}, .mode = "app-store"});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(testing::HasSubstr("kzbase is refused"),
+                                                                       testing::HasSubstr("SoapboxApiURL is refused")));
+}
+
 }  // namespace
 }  // namespace kz

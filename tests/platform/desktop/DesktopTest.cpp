@@ -290,6 +290,22 @@ TEST_P(RealWindowTest, ASecondLaunchBringsTheRunningWindowToTheFront) {
     EXPECT_EQ(secondEnded, "well");
 }
 
+// Without a window manager the display gives the window any size that it is asked for, as by dragging a border.
+TEST_P(RealWindowTest, ALiveResizeIsHeldToTheSizesThatSizeTakes) {
+    runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
+        const QWindow& window = dynamic_cast<QWindow&>(*platform().window);
+        const auto sized = [&window](QSize wanted) { return [&window, wanted] { return window.size() == wanted; }; };
+        perform({
+            // In the screen's pixels, two to a unit of the desktop here.
+            {"too wide", user("search --onlyvisible --name Kivo windowsize %1 16800 600"), sized({8192, 300})},
+            {"too small", user("search --onlyvisible --name Kivo windowsize %1 100 100"), sized({200, 200})},
+            {"within", user("search --onlyvisible --name Kivo windowsize %1 1200 800"), sized({600, 400})},
+            {"end", [] { Runtime::current().exit(); }, [] { return true; }},
+        });
+    });
+    EXPECT_EQ(stepsDone, 4U);
+}
+
 INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),
                          [](const auto& memory) { return memory.param ? "SharedMemory" : "NoSharedMemory"; });
 

@@ -1,6 +1,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
@@ -331,6 +332,23 @@ TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
         GetParam().expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));
     }
+}
+
+// The scripted app's "start" stops on the first frame of play: the word to say is shown, and can be said at once.
+TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
+    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view && view->isPlaying());
+    ASSERT_FALSE(view->target().empty());
+    GetParam().expectShown(*view->ui, view->target());
+    const DisplayObject& presented = view->presented();
+    EXPECT_NE(&presented, view->ui.get());
+    EXPECT_TRUE(presented.isShown());
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    EXPECT_TRUE(screen.contains(presented.stageBounds().center()));
+    EXPECT_TRUE(view->soundTool->isShown());
+    EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(sceneCases), testing::PrintToStringParamName());

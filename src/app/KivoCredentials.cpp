@@ -51,9 +51,9 @@ std::string sentInConfidence(std::string_view name, std::string address) {
     if (!Text::lower(address).starts_with("http://") || (!unclear && isLoopbackHost(hostOf(address)))) return address;
     static std::set<std::string, std::less<>> told;
     if (told.emplace(name).second) {
-        Debugger::log("Settings: " + std::string(name) +
-                      " is refused: a plain http address outside this machine would send passwords and keys in "
-                      "clear. Give an https address.");
+        Debugger::warn("Settings: " + std::string(name) +
+                       " is refused: a plain http address outside this machine would send passwords and keys in "
+                       "clear. Give an https address.");
     }
     return "";
 }
@@ -86,6 +86,11 @@ std::string websiteURL() {
 
 std::string SoapboxApiURL() {
     return sentInConfidence("SoapboxApiURL", setting("SoapboxApiURL", BuiltIn::speechVerification));
+}
+
+void logRefusedAddresses() {
+    kzbase();
+    SoapboxApiURL();
 }
 
 std::string SoapboxAppKey() {

@@ -47,6 +47,10 @@ std::string KZFrenchAppID();
 std::string googlePlayPage(const std::string& editionId);
 std::string appStorePage(const std::string& editionId);
 
+// Puts a line in the log for each address that is refused, so that whoever set this copy up reads it at the start and
+// not only once the service is first asked.
+void logRefusedAddresses();
+
 // True while nothing that the app waits for needs a network, which then reads as available.
 bool allServicesBuiltIn();
 

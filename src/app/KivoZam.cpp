@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/KivoCredentials.h"
 #include "app/assets/RemoteAssetsDownloader.h"
 #include "app/controller/LaunchController.h"
 #include "app/controller/MainController.h"
@@ -61,6 +62,7 @@ KivoZam::KivoZam(const std::string& mode, const std::string& edition) {
     Debugger::DEBUG_MODE = Debugger::HIGH;
     setMode(mode);
     setEdition(edition);
+    KivoCredentials::logRefusedAddresses();
     const bool android = Text::contains(platform().device->osDescription(), "Linux");
     Constants::PLATFORM_OS = android ? "Android" : "iOS";
     AndroidHelper::init();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Bytes.h"
@@ -19,6 +20,10 @@ enum class Folder {
     documents,
     cache,
 };
+
+// The end of the name of what is still being made, such as a file half written. What a process that ended abruptly left
+// with this name is cleared at the next start.
+inline constexpr std::string_view unfinished = ".part";
 
 // Whether a write waits until it would survive a power cut.
 enum class Durability { eventual, synced };

@@ -23,6 +23,11 @@ void ScriptedHttp::trickle() const {
     for (const Listener& listener : unanswered) listener.moved();
 }
 
+void ScriptedHttp::answerLatest(const HttpResponse& response) {
+    unanswered.back().done(response);
+    unanswered.pop_back();
+}
+
 DataTest::DataTest() {
     Constants::APP_STORE_VERSION = Constants::KIVO_ZAM_SPANISH = Constants::CONNECTION_AVAILABLE = true;
     Constants::APP_ID = "KivoZamSpanish";

@@ -15,6 +15,8 @@ public:
 
     // Tells every request left unanswered that a byte came, as a server that trickles its answer would.
     void trickle() const;
+    // Answers the latest request left unanswered.
+    void answerLatest(const HttpResponse& response);
 
     std::vector<HttpRequest> requests;
     // None leaves the request unanswered.

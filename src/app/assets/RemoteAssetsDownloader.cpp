@@ -20,8 +20,6 @@ namespace kz::RemoteAssetsDownloader {
 namespace {
 
 constexpr int failuresBeforeGivingUp = 8;
-// The first start waits for the list behind its splash, so a server that trickles it must not hold that up for good.
-constexpr std::chrono::seconds checksumListTimeout{30};
 
 // Empty for anything that is not a list, such as a store's error page in XML.
 std::map<std::string, std::string> readChecksumList(const Bytes& xml) {
@@ -41,7 +39,7 @@ std::map<std::string, std::string> readChecksumList(const Bytes& xml) {
 // Fetches the checksum list, again at each activation until it has one.
 class ChecksumSync : public Owner {
 public:
-    void start() {
+    void start(const UrlRequest::Deadline& splash) {
         cancelAll();
         if (!Constants::CONTENT_DELIVERY_ENABLED && !Constants::APP_STORE_VERSION) {
             Debugger::log("[Assets] Warning: content delivery is off, using the storage directly");
@@ -50,12 +48,11 @@ public:
         // The packed content can be rebuilt under the same version, and reading its list costs nothing.
         if (hasListOfThisVersion() && !url.starts_with(BuiltIn::scheme)) return keepStoredList();
 
-        Runtime::current().activated.add(this, [this] {
-            start();
+        Runtime::current().activated.add(this, [this, splash] {
+            start(splash.again());
             restartChecksumSync.dispatch();
         });
-        UrlRequest::send(this, {.url = url, .timeout = checksumListTimeout},
-                         [this](const HttpResponse& response) { onList(response); });
+        UrlRequest::send(this, splash.limit({.url = url}), [this](const HttpResponse& response) { onList(response); });
     }
 
 private:
@@ -205,8 +202,8 @@ QuizCache& quizCache() {
 
 }  // namespace
 
-void syncChecksums() {
-    Runtime::current().service<ChecksumSync>().start();
+void syncChecksums(const UrlRequest::Deadline& splash) {
+    Runtime::current().service<ChecksumSync>().start(splash);
 }
 
 void synchThemeAssets(const std::string& theme) {

@@ -6,6 +6,7 @@
 
 #include "platform/Bytes.h"
 #include "runtime/core/Signal.h"
+#include "runtime/io/UrlRequest.h"
 
 // Keeps the cache of theme libraries, instruction videos and quiz media in step with the file store.
 namespace kz::RemoteAssetsDownloader {
@@ -20,8 +21,10 @@ inline Signal<> noConnection;
 inline Signal<double> percentDownloadedUpdate;
 inline Signal<> themeAssetsFinished;
 
-// Fetches the list once per version, trying again at every activation until it has it.
-void syncChecksums();
+// Fetches the list once per version, trying again at every activation until it has it. The first start waits for it
+// behind the splash, so each try ends by the splash's deadline: the first try by this one, each later one as long after
+// its activation.
+void syncChecksums(const UrlRequest::Deadline& splash);
 
 // Downloads what is missing or out of date of the theme's nine files. When nothing is, it finishes inside this call.
 void synchThemeAssets(const std::string& theme);

@@ -30,7 +30,9 @@
 namespace kz {
 namespace {
 
-constexpr Seconds settingsTimeout = 5s;
+// The splash waits for the network no longer than this: for the remote settings, and on a first start for the checksum
+// list after them.
+constexpr Seconds splashTimeout = 5s;
 
 std::vector<long> versionNumbers(const std::string& version) {
     std::vector<long> numbers;
@@ -114,6 +116,7 @@ void LaunchController::init() {
     Constants::APP_VERSION_LABEL = Constants::APP_VERSION_NUMBER = appVersion(languageOf(Constants::APP_ID));
     DBManager::getInstance().initDBs();
     Debugger::logMult("Connection available:", Constants::CONNECTION_AVAILABLE);
+    splash.emplace(splashTimeout);
     Constants::CONNECTION_AVAILABLE ? fetchRemoteSettings() : initLibs();
 }
 
@@ -122,10 +125,10 @@ void LaunchController::fetchRemoteSettings() {
         Debugger::log("Connection error, no connection mode enabled");
         initLibs();
     };
-    settingsFetch.after(settingsTimeout, giveUp);
+    settingsFetch.after(splashTimeout, giveUp);
     const std::string url =
         KivoCredentials::fileStoreURL() + (Constants::isAndroid() ? "variablesAndroid.xml" : "variables.xml");
-    UrlRequest::send(&settingsFetch, {.url = url}, [this, giveUp](const HttpResponse& response) {
+    UrlRequest::send(&settingsFetch, splash->limit({.url = url}), [this, giveUp](const HttpResponse& response) {
         pugi::xml_document settings;
         if (!response.ok() || !settings.load_buffer(response.body.data(), response.body.size())) return giveUp();
         checkForUpdate(settings.document_element().child("ipadApp"));
@@ -151,7 +154,7 @@ void LaunchController::initLibs() {
         Modal_proxy::showModalConfirmationDialog("", reason, "OK", [] { Runtime::current().exit(); });
     });
 
-    RemoteAssetsDownloader::syncChecksums();
+    RemoteAssetsDownloader::syncChecksums(*splash);
     KivoSREngineManager::launchSREngine();
     XMLLangManager::loadXmls();
     SWFAssetsManager::startSWFAssetLoading();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/core/Signal.h"
+#include "runtime/io/UrlRequest.h"
 
 namespace kz {
 
@@ -17,6 +20,7 @@ private:
     void checkIfAllLoadingsComplete();
 
     Owner settingsFetch;
+    std::optional<UrlRequest::Deadline> splash;
     bool completed = false;
 };
 

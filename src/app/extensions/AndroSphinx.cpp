@@ -68,6 +68,7 @@ void AndroSphinx::generateLanguageModel(const std::string& theme, const std::str
     auto copy = SpeechModel::shipped(cache, acousticModelName, theme, shipped.level);
     copy.acousticModel = cache / acousticModelName;
     copy.dictionary = cache / (theme + ".dic");
+    // Made by the recogniser, for the owner only.
     copy.workFolder = cache / ANDROSPHINX_RAW_SUBFOLDERNAME;
     transfer(shipped.phrases, copy.phrases);
     transfer(shipped.languageModel, copy.languageModel);
@@ -77,8 +78,6 @@ void AndroSphinx::generateLanguageModel(const std::string& theme, const std::str
     auto phonemes = shipped.dictionary;
     auto phonemesCopy = copy.dictionary;
     transfer(phonemes.replace_extension(".ipa"), phonemesCopy.replace_extension(".ipa"));
-    std::error_code leftToTheEngine;
-    fs::create_directories(copy.workFolder, leftToTheEngine);
 
     log("raw path:" + shortened(copy.workFolder));
     log("dic path:" + shortened(copy.phrases));

@@ -64,14 +64,23 @@ Console& console() {
 
 bool armed = false;
 
+void keep(std::string message) {
+    messages.push_back(std::move(message));
+    if (messages.size() > MAXLINES) messages.pop_front();
+    if (armed && Runtime::exists()) console().refresh();
+}
+
 }  // namespace
 
 void log(std::string message, bool important) {
     const bool echoes = DEBUG_MODE == HIGH || (DEBUG_MODE == LOW && important);
     if (echoes && !Constants::APP_STORE_VERSION) std::fprintf(stderr, "%s\n", message.c_str());
-    messages.push_back(std::move(message));
-    if (messages.size() > MAXLINES) messages.pop_front();
-    if (armed && Runtime::exists()) console().refresh();
+    keep(std::move(message));
+}
+
+void warn(std::string message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    keep(std::move(message));
 }
 
 void stackTrace(const std::string& message, bool important) {

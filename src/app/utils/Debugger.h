@@ -13,7 +13,7 @@ class Stage;
 // The app's log: keeps the latest messages, echoes them to standard error and can show them over the app.
 namespace kz::Debugger {
 
-// Which messages are echoed: all, the important ones, or none. A store build echoes none.
+// Which messages are echoed: all, the important ones, or none. A store build echoes none but warnings.
 enum Level { HIGH, LOW, NO_DEBUG };
 inline Level DEBUG_MODE = NO_DEBUG;
 
@@ -21,6 +21,8 @@ inline constexpr std::size_t MAXLINES = 64;
 inline constexpr std::chrono::milliseconds TIME_TO_DISPLAY_CONSOLE{3000};
 
 void log(std::string message, bool important = false);
+// A warning for whoever set this copy up, such as a setting that is refused: echoed in every build, at every level.
+void warn(std::string message);
 // Logs the message, a blank and the call stack.
 void stackTrace(const std::string& message, bool important = false);
 

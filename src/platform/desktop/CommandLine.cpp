@@ -7,8 +7,8 @@
 namespace kz {
 namespace {
 
-constexpr int shortestSide = 200;
-constexpr int longestSide = 8192;
+constexpr int shortestSide = CommandLine::shortestSide;
+constexpr int longestSide = CommandLine::longestSide;
 
 std::optional<int> sideFrom(std::string_view text) {
     int side = 0;

@@ -10,6 +10,10 @@ namespace kz {
 
 // What the programs' arguments ask for.
 struct CommandLine {
+    // Each side of the window, whether asked for here or set by dragging its border, in the desktop's own units.
+    static constexpr int shortestSide = 200;
+    static constexpr int longestSide = 8192;
+
     // In the desktop's own units, which are larger than pixels on a high-density screen.
     std::optional<Size> size;
     bool fullscreen = false;

@@ -128,7 +128,8 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, [](int) { toldToEnd = 1; });
     const auto qt = startQtOnScreen();
 
-    Platform platform = sharedBackEnds(FolderLayout::standard(edition), openVideoThroughModule, {}, prepareVideoModule);
+    const FolderLayout layout = FolderLayout::standard(edition);
+    Platform platform = sharedBackEnds(layout, openVideoThroughModule, {}, prepareVideoModule);
     // A second instance could not save, and a child would play for nothing: the first one comes to the front instead.
     const std::filesystem::path storage = platform.files->folder(Folder::storage);
     const Files::Lock running = holdRunningLock(*platform.files);
@@ -136,6 +137,7 @@ void runOnDesktop(const std::string& edition, const CommandLine& options, const 
         if (RunningInstance::call(storage / "running.socket")) return;
         throw std::runtime_error("This edition is already running, and its window cannot be reached");
     }
+    tidyFolders(layout);
     platform.randomSeed = std::random_device()();
     platform.clock = std::make_shared<SystemClock>();
     platform.audio = makePulseSpeakers();

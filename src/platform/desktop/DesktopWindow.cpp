@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/backends/qt/painting/PaintingThread.h"
+#include "platform/desktop/CommandLine.h"
 #include "platform/desktop/StageShape.h"
 
 namespace kz {
@@ -14,7 +15,8 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 constexpr QSize usualSize{1334, 750};
-constexpr QSize smallestSize{200, 200};
+constexpr QSize smallestSize{CommandLine::shortestSide, CommandLine::shortestSide};
+constexpr QSize largestSize{CommandLine::longestSide, CommandLine::longestSide};
 constexpr double largestShareOfScreen = 0.9;
 // A wheel reports 120 for a notch.
 constexpr double pixelsPerWheelUnit = 0.5;
@@ -59,6 +61,7 @@ QImage partOf(const QImage& image, const QRect& wanted) {
 DesktopWindow::DesktopWindow(std::shared_ptr<AlertOverlay> alerts) : alerts(std::move(alerts)) {
     setTitle("Kivo Zam");
     setMinimumSize(smallestSize);
+    setMaximumSize(largestSize);
 }
 
 void DesktopWindow::open(std::optional<Size> size, bool fullscreen) {
@@ -85,8 +88,22 @@ void DesktopWindow::setOrientation(Orientation wanted) {
     if (std::exchange(orientation, wanted) != wanted) fitStage();
 }
 
+QSize DesktopWindow::heldSize() const {
+    return size().boundedTo(largestSize);
+}
+
+// A window manager keeps the window within its limits, but without one the display gives it any size it is asked for.
+// Until the window is back within them, the stage and the painting keep to them.
+void DesktopWindow::holdToLimits() {
+    const auto held = [this] { return size().expandedTo(smallestSize).boundedTo(largestSize); };
+    if (size() == held() || windowStates().testFlag(Qt::WindowFullScreen)) return;
+    // Set from inside the resize, the size could be undone by the resize that is still on its way.
+    QMetaObject::invokeMethod(
+        this, [this, held] { resize(held()); }, Qt::QueuedConnection);
+}
+
 void DesktopWindow::fitStage() {
-    const QSize pixels = size() * devicePixelRatio();
+    const QSize pixels = heldSize() * devicePixelRatio();
     const QRect fitted = toQt(stageWithin({pixels.width(), pixels.height()}, orientation)).toRect();
     const bool resizeIsQueued = !events.empty() && events.back().kind == Kind::resize;
     if (std::exchange(stage, fitted).size() != fitted.size() && !resizeIsQueued) send({.kind = Kind::resize});
@@ -120,8 +137,8 @@ void DesktopWindow::present(Scene scene) {
 
     QRegion region;
     if (whole) {
-        buffer.resize(size());
-        region = QRect({}, size());
+        buffer.resize(heldSize());
+        region = QRect({}, heldSize());
     }
     const QTransform toWindow = QTransform::fromScale(devicePixelRatio(), devicePixelRatio()).inverted();
     for (const QRect& part : parts) {
@@ -138,7 +155,7 @@ void DesktopWindow::present(Scene scene) {
 // The frame is painted and sent while the app goes on; the next one waits for it. Until then, the canvas and the image
 // are the painting thread's.
 void DesktopWindow::presentShared(const std::vector<QRect>& parts, bool whole) {
-    PaintingThread::start([this, parts, whole, pixels = size() * devicePixelRatio(), stageArea = stage] {
+    PaintingThread::start([this, parts, whole, pixels = heldSize() * devicePixelRatio(), stageArea = stage] {
         QImage* image = shared->beginPaint(pixels);
         if (!image) {
             sharedImageRefused = true;
@@ -189,8 +206,8 @@ void DesktopWindow::setClipboardText(const std::string& text) {
 
 bool DesktopWindow::event(QEvent* event) {
     switch (event->type()) {
-        case QEvent::Expose:
-        case QEvent::Resize: fitStage(); break;
+        case QEvent::Resize: holdToLimits(); [[fallthrough]];
+        case QEvent::Expose: fitStage(); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
             if (const auto& mouse = *static_cast<QMouseEvent*>(event); mouse.button() == Qt::LeftButton) {

@@ -48,6 +48,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The size that the stage is fitted in and that is painted, however large the window was made.
+    [[nodiscard]] QSize heldSize() const;
+    void holdToLimits();
     void fitStage();
     void send(WindowEvent event);
     void arrived() const;

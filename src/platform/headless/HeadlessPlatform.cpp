@@ -23,6 +23,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options) : dataFolder(
     }
     FolderLayout layout = FolderLayout::below(dataFolder, options.edition);
     layout.settingsFile = options.settingsFile;
+    // A temporary folder is new, but a given one may hold what a process that ended abruptly left there.
+    if (!temporaryFolder) tidyFolders(layout);
 
     Platform platform = sharedBackEnds(layout, openHeadlessVideo, [this](Platform& shared) {
         shared.recognizer = child = std::make_shared<ScriptedRecognizer>(shared.mailbox, mouthpiece, shared.recognizer);

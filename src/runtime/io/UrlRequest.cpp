@@ -1,5 +1,7 @@
 #include "runtime/io/UrlRequest.h"
 
+#include <algorithm>
+
 #include "platform/Mailbox.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Scheduler.h"
@@ -20,7 +22,7 @@ public:
     }
 
     void keepAlive() { due = std::min(now() + idleTimeout, end); }
-    void fire() override { finish({.failure = "The request timed out"}); }
+    void fire() override { finish({.failure = std::string(timedOut)}); }
 
     void finish(HttpResponse response) {
         const Done report = std::move(done);
@@ -69,6 +71,17 @@ HttpResponse readFile(const File& file) {
 }
 
 }  // namespace
+
+Deadline::Deadline(Seconds length) : length(length), end(now() + length) {}
+
+HttpRequest Deadline::limit(HttpRequest request) const {
+    using std::chrono::milliseconds;
+    // A zero time-out would set no limit at all.
+    const milliseconds left = std::max(milliseconds(1), std::chrono::ceil<milliseconds>(end - now()));
+    request.timeout = request.timeout > milliseconds::zero() ? std::min(request.timeout, left) : left;
+    request.idleTimeout = std::min(request.idleTimeout, left);
+    return request;
+}
 
 void send(Owner* owner, HttpRequest request, Done done) {
     const auto pending = std::make_shared<Pending>(request, std::move(done));

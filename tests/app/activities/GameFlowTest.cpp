@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/speaking/ExpView.h"
 #include "app/controller/KivoSREngineManager.h"
@@ -58,6 +60,20 @@ TEST_F(GameFlowTest, AVerificationServiceThatAnswersNonsenseLetsNoWrongAnswerThr
     const PlayResult wrong = play(*app, Skill::wrong);
     EXPECT_EQ(std::tuple(wrong.finished, wrong.good, wrong.stars), std::tuple(true, 0, 0));
     EXPECT_GT(wrong.wrong, 0);
+}
+
+// As if it were closed, once it has kept one answer waiting, and asked again in the next game.
+TEST_F(GameFlowTest, AVerificationServiceThatStaysSilentKeepsTheChildWaitingOnceAGame) {
+    std::atomic<int> asked = 0;
+    const LoopbackServer silent([&asked](const HttpRequest&, const LoopbackServer::Send&) { ++asked; });
+    launch({.machine = {.edition = "english"}});
+    platform().settings = std::make_shared<Settings>(Settings::Values{{"SoapboxApiURL", silent.url()}});
+    startGame(*app, "fruits", "exp", 1);
+    EXPECT_GE(play(*app, Skill::perfect, 20s).good, 3);
+    EXPECT_EQ(asked, 1);
+    startGame(*app, "fruits", "exp", 1);
+    play(*app, Skill::perfect, 5s);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(GameFlowTest, ASilentTurnEndsAndBringsTheSoundBack) {

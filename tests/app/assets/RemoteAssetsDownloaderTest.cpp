@@ -15,6 +15,11 @@ using namespace RemoteAssetsDownloader;
 using testing::ElementsAre;
 
 const std::string store = "https://store.test/";
+constexpr Seconds splashTime = 5s;
+
+void syncChecksums() {
+    RemoteAssetsDownloader::syncChecksums(UrlRequest::Deadline(splashTime));
+}
 
 class RemoteAssetsDownloaderTest : public DataTest {
 protected:
@@ -86,13 +91,23 @@ TEST_F(RemoteAssetsDownloaderTest, ABadListIsNotStoredAndEachActivationTriesAgai
     EXPECT_THAT(fetched(), ElementsAre());
 }
 
-TEST_F(RemoteAssetsDownloaderTest, AListThatTricklesInForeverFailsInTheEnd) {
+// The splash's time has partly gone on the remote settings: the list gets what is left of it, and a try at an
+// activation as long again.
+TEST_F(RemoteAssetsDownloaderTest, AListThatTricklesInEndsTheSplashsWaitOnTime) {
     http.answer = [](const HttpRequest&) { return std::nullopt; };
     Runtime::current().enterFrame.add(this, [this] { http.trickle(); });
-    const Seconds asked = now();
-    syncChecksums();
+    const Seconds launched = now();
+    const UrlRequest::Deadline splash(splashTime);
+    runFor(2s);
+    RemoteAssetsDownloader::syncChecksums(splash);
     EXPECT_EQ(outcome(), "failed");
-    EXPECT_NEAR((now() - asked).count(), 30, 0.1);
+    EXPECT_NEAR((now() - launched).count(), splashTime.count(), 0.05);
+
+    setActive(false);
+    setActive(true);
+    const Seconds activated = now();
+    EXPECT_EQ(outcome(), "failed");
+    EXPECT_NEAR((now() - activated).count(), splashTime.count(), 0.05);
 }
 
 TEST_F(RemoteAssetsDownloaderTest, AnyListEndsInOneOutcomeAndFetchesNothingElsewhere) {

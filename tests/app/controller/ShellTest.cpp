@@ -4,9 +4,11 @@
 
 #include <fstream>
 
+#include "app/assets/XMLLangManager.h"
 #include "app/controller/PermissionsController.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/AndroidHelper.h"
+#include "runtime/text/TextField.h"
 #include "support/AppTest.h"
 #include "support/FaultyFiles.h"
 #include "support/InterceptedHttp.h"
@@ -73,6 +75,36 @@ INSTANTIATE_TEST_SUITE_P(
                    false, false},
         UpdateCase{"Silent", Os::android, std::nullopt, newest("5.0.0", true), false, false}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+// A file store that takes requests and never answers them. It notes when the app gives up on each.
+class SilentStore : public Http {
+public:
+    explicit SilentStore(std::shared_ptr<Http> others) : others(std::move(others)) {}
+
+    Transfer send(HttpRequest request, Listener listener) override {
+        if (!request.url.starts_with(BuiltIn::fileStore)) return others->send(std::move(request), std::move(listener));
+        return {nullptr, [this](void*) { givenUp.push_back(now()); }};
+    }
+
+    std::vector<Seconds> givenUp;
+
+private:
+    std::shared_ptr<Http> others;
+};
+
+TEST_F(ShellTest, TheFirstStartsSplashWaitsForTheFileStoreFiveSecondsInAll) {
+    std::shared_ptr<SilentStore> store;
+    launch({.machine = {.adjust = [&store](Platform& machine) {
+                machine.http = store = std::make_shared<SilentStore>(machine.http);
+            }}});
+    // The remote settings, then the checksum list.
+    ASSERT_EQ(store->givenUp.size(), 2U);
+    EXPECT_LE(store->givenUp.back(), 5.05s);
+    EXPECT_EQ(Driver::screen(), "SplashScreenMultires");
+    const std::string told = Text::upper(XMLLangManager::getText("PopUps.assetsSyncError_title"));
+    EXPECT_TRUE(std::ranges::any_of(Driver::findAll<TextField>(),
+                                    [&told](const auto& field) { return field->text() == told; }));
+}
 
 // The app opens all the same, and says so in its window.
 class LaunchProblemTest : public AppTest {
@@ -171,6 +203,17 @@ TEST_F(ShellTest, EveryMicrophoneCheckEndsInAllowedOrGivenUp) {
         app->wait(1s);
         EXPECT_EQ(steps, tried.steps);
     }
+}
+
+// Whoever set this copy up learns at its start that an address is refused, even from a store build, whose log otherwise
+// echoes nothing.
+TEST_F(LaunchProblemTest, APlainHttpAddressIsRefusedWithALineInTheLog) {
+    const std::string settings = testing::TempDir() + "/kivozam-plain-http.conf";
+    std::ofstream(settings) << "kzbase = http://api.example.org/\nSoapboxApiURL = http://speech.example.org/v1\n";
+    testing::internal::CaptureStderr();
+    launch({.machine = {.edition = "english", .settingsFile = settings}, .mode = "app-store"});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::AllOf(testing::HasSubstr("kzbase is refused"),
+                                                                       testing::HasSubstr("SoapboxApiURL is refused")));
 }
 
 }  // namespace

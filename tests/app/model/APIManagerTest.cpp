@@ -153,14 +153,23 @@ TEST_F(APIManagerTest, AnErrorPageIsNoAnswerButAKnownRefusalIs) {
     }
 }
 
-TEST_F(APIManagerTest, AnAnswerThatTricklesInFailsTenSecondsAfterTheRequest) {
+// A log-in waits for the hash and then for the sync, and the form for both.
+TEST_F(APIManagerTest, AFormsStepEndsTenSecondsAfterItsFirstRequestHoweverSlowlyItsAnswersTrickleIn) {
     ScriptedHttp& http = scriptHttp();
     http.answer = [](const HttpRequest&) { return std::nullopt; };
     Runtime::current().enterFrame.add(this, [&http] { http.trickle(); });
-    const Seconds asked = now();
+    Seconds asked = now();
     api.createParentAccount("mum@home.org", "secret", false);
     EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
     EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+
+    asked = now();
+    api.loginToParentAccount("mum@home.org", "secret");
+    runFor(6s);
+    http.answerLatest({200, Hashes::sha256("saltsecret") + ":salt"});
+    EXPECT_THAT(outcomes(), ElementsAre("unavailable"));
+    EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+    EXPECT_TRUE(http.requests.back().url.ends_with("parentaccount/update/"));
 }
 
 TEST_F(APIManagerTest, PlainHttpIsTakenOnlyForThisMachine) {
@@ -272,6 +281,41 @@ TEST_F(APIManagerTest, SpeechVerificationAlwaysEndsInOneResult) {
     api.sendRecoToSoapbox("SILENCE");
     EXPECT_THAT(outcomes(), ElementsAre("error"));
     EXPECT_NEAR((now() - asked).count(), 10, 0.1);
+}
+
+// The device judges each answer that the service missed, and the rest of the game at once.
+TEST_F(APIManagerTest, AVerificationServiceThatMissedItsTimeIsNotWaitedForUntilTheNextGame) {
+    const std::string service = "https://speech.test/verification";
+    configure({{"SoapboxApiURL", service}});
+    ScriptedHttp& http = scriptHttp();
+    http.answer = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url != BuiltIn::speechVerification) return std::nullopt;
+        return HttpResponse{200, R"({"results": [{"hypothesis_score": 80}]})"};
+    };
+    File::storage("recording.wav").write("RIFF");
+    const auto judge = [this, &http, &service] {
+        http.requests.clear();
+        const Seconds asked = now();
+        api.sendRecoToSoapbox("CAT", [this](const auto& verdict) { heard.emplace_back(verdict ? "verdict" : "none"); });
+        EXPECT_THAT(outcomes(), ElementsAre("verdict"));
+        std::vector<std::string> asks;
+        for (const HttpRequest& request : http.requests) asks.push_back(request.url == service ? "service" : "device");
+        return std::tuple(nearest((now() - asked).count()), asks);
+    };
+    using Asks = std::vector<std::string>;
+    EXPECT_EQ(judge(), std::tuple(10, Asks{"service", "device"}));
+    EXPECT_EQ(judge(), std::tuple(0, Asks{"device"}));
+    api.askVerifierAgain();
+    EXPECT_EQ(judge(), std::tuple(10, Asks{"service", "device"}));
+
+    // A service that refuses at once is asked each time, as it costs the child no wait.
+    api.askVerifierAgain();
+    http.answer = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.url != BuiltIn::speechVerification) return HttpResponse{.failure = "Connection refused"};
+        return HttpResponse{200, R"({"results": [{"hypothesis_score": 80}]})"};
+    };
+    EXPECT_EQ(judge(), std::tuple(0, Asks{"service", "device"}));
+    EXPECT_EQ(judge(), std::tuple(0, Asks{"service", "device"}));
 }
 
 }  // namespace

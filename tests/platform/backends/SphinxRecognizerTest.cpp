@@ -150,6 +150,23 @@ TEST_F(ListeningTurns, HearTheSameWhetherTheRecognizerAnswersQuicklyOrSlowly) {
     EXPECT_GE(quickly.asked.size(), 3U) << "the second word is asked about again";
 }
 
+using RecognizerFolders = SpeechTest;
+
+// The child's recordings pass through them.
+TEST_F(RecognizerFolders, AreTheOwnersAlone) {
+    start("spanish");
+    Judge judge(*app, "fruits", 1);
+    judge.listen(ownVoice("fruits", "sound", Catalogue::find(Language::spanish, "fruits")->find("banana")->target));
+    EXPECT_TRUE(judge.verdictOn("banana").accepted);
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(machine().dataHome())) {
+        if (!entry.is_directory()) continue;
+        folders.push_back(entry.path());
+        EXPECT_EQ(static_cast<unsigned>(entry.status().permissions()), 0700U) << entry.path();
+    }
+    EXPECT_THAT(folders, testing::Contains(testing::Property(&std::filesystem::path::filename, "raw")));
+}
+
 using VerificationService = SpeechTest;
 
 TEST_F(VerificationService, AWrongWordFailsEvenWithTheBonusOfThePet) {

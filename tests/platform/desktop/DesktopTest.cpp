@@ -7,6 +7,7 @@
 #include <QRasterWindow>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "platform/Files.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -54,6 +55,52 @@ TEST(DesktopTest, OpensWhereItsDataFolderCannotBeMade) {
         Runtime::current().exit();
     }));
     EXPECT_TRUE(started);
+}
+
+// A process that ended while it wrote left its draft, one that ended while it scored a voice left that folder, and an
+// older copy made the recogniser's folder for all to read. None of it outlives the next start, and nothing of anyone
+// else's is touched through a link.
+TEST(DesktopTest, StartsWithItsFoldersOwnerOnlyAndNothingLeftUnfinished) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms forAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+    const auto mode = [](const fs::path& folder) {
+        return (std::ostringstream() << std::oct << static_cast<unsigned>(fs::status(folder).permissions())).str();
+    };
+    const VirtualScreen screen{{800, 600}};
+    const fs::path home = qgetenv("XDG_DATA_HOME").toStdString();
+    qputenv("XDG_CACHE_HOME", (home / "cache").c_str());
+    const fs::path data = home / "kivozam/spanish";
+    const fs::path cache = home / "cache/kivozam/spanish";
+    const fs::path raw = cache / "Androsphinx/raw";
+    const fs::path elsewhere = home / "elsewhere";
+    for (const fs::path& folder : {data / "documents", raw / "scores-4bTq2Z.part", elsewhere}) {
+        fs::create_directories(folder);
+    }
+    for (const fs::path& file : {data / "recording.wav.part", data / "documents/store.json",
+                                 raw / "scores-4bTq2Z.part/senones", elsewhere / "theirs.part"}) {
+        std::ofstream{file};
+    }
+    for (const fs::path& folder : {data.parent_path(), data, data / "documents", cache.parent_path(), cache,
+                                   raw.parent_path(), raw, elsewhere}) {
+        fs::permissions(folder, forAll);
+    }
+    fs::create_directory_symlink(elsewhere, data / "theirs");
+
+    runOnDesktop("spanish", {}, [] { Runtime::current().exit(); });
+
+    EXPECT_FALSE(fs::exists(data / "recording.wav.part"));
+    EXPECT_FALSE(fs::exists(raw / "scores-4bTq2Z.part"));
+    EXPECT_TRUE(fs::exists(data / "documents/store.json"));
+    EXPECT_TRUE(fs::exists(elsewhere / "theirs.part"));
+    EXPECT_EQ(mode(elsewhere), "755");
+    for (const fs::path& root : {data.parent_path(), cache.parent_path()}) {
+        EXPECT_EQ(mode(root), "700") << root;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_symlink() || !entry.is_directory()) continue;
+            EXPECT_EQ(mode(entry.path()), "700") << entry.path();
+        }
+    }
 }
 
 TEST(DesktopTest, NotificationsOutliveARunAndFallDueOnce) {
@@ -241,6 +288,22 @@ TEST_P(RealWindowTest, ASecondLaunchBringsTheRunningWindowToTheFront) {
         });
     });
     EXPECT_EQ(secondEnded, "well");
+}
+
+// Without a window manager the display gives the window any size that it is asked for, as by dragging a border.
+TEST_P(RealWindowTest, ALiveResizeIsHeldToTheSizesThatSizeTakes) {
+    runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
+        const QWindow& window = dynamic_cast<QWindow&>(*platform().window);
+        const auto sized = [&window](QSize wanted) { return [&window, wanted] { return window.size() == wanted; }; };
+        perform({
+            // In the screen's pixels, two to a unit of the desktop here.
+            {"too wide", user("search --onlyvisible --name Kivo windowsize %1 16800 600"), sized({8192, 300})},
+            {"too small", user("search --onlyvisible --name Kivo windowsize %1 100 100"), sized({200, 200})},
+            {"within", user("search --onlyvisible --name Kivo windowsize %1 1200 800"), sized({600, 400})},
+            {"end", [] { Runtime::current().exit(); }, [] { return true; }},
+        });
+    });
+    EXPECT_EQ(stepsDone, 4U);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopTest, RealWindowTest, testing::Bool(),

@@ -16,6 +16,7 @@ namespace kz {
 
 ExpModel::ExpModel() : itemsLeft(ActivityContent::themeWords()) {
     KivoSREngineManager::resultReceived.add(this, &ExpModel::validateSRResult);
+    APIManager::getInstance().askVerifierAgain();
 }
 
 void ExpModel::setNewItem() {

@@ -22,7 +22,8 @@
 namespace kz {
 namespace {
 
-// However slowly the answer trickles in, the parent is not kept waiting longer than this.
+// However slowly the answers trickle in, and however many requests a step makes, the parent is not kept waiting
+// longer than this.
 constexpr auto requestTimeout = 10s;
 
 // The server's refusals, which it may send with any status.
@@ -114,11 +115,15 @@ void APIManager::fail(const std::string& problem) {
 }
 
 void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse) {
+    makeAPICall(endpoint, fields, UrlRequest::Deadline(requestTimeout), std::move(onResponse));
+}
+
+void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& fields, const UrlRequest::Deadline& step,
+                             OnResponse onResponse) {
     const std::string base = KivoCredentials::kzbase();
     if (base.empty()) return later([this] { fail("The web API's address is refused"); });
 
-    HttpRequest request = UrlRequest::postForm(base + "api/" + endpoint, fields);
-    request.idleTimeout = request.timeout = requestTimeout;
+    HttpRequest request = step.limit(UrlRequest::postForm(base + "api/" + endpoint, fields));
     request.headers["Authorization"] =
         "Basic " + Hashes::base64(KivoCredentials::APILogin() + ':' + KivoCredentials::APIPassword());
     UrlRequest::send(this, std::move(request),
@@ -130,7 +135,9 @@ void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& field
 
 void APIManager::loginToParentAccount(const std::string& email, const std::string& password) {
     if (accountsOnHold()) return later([this] { fail(accountsHeld); });
-    makeAPICall("parentaccount/gethash/", {{"email", email}}, [this, email, password](const std::string& answer) {
+    // The form waits for the sync that follows the hash as well.
+    const UrlRequest::Deadline form(requestTimeout);
+    makeAPICall("parentaccount/gethash/", {{"email", email}}, form, [=, this](const std::string& answer) {
         if (contains(noAccountAnswers, answer)) {
             parentAccountLoginResult.dispatch(answer);
             return AnalyticsManager::logEvent("Parent Account: Hash received, no account", {{"answer", answer}});
@@ -143,7 +150,7 @@ void APIManager::loginToParentAccount(const std::string& email, const std::strin
             return parentAccountLoginResult.dispatch("Email or password incorrect");
         }
         AnalyticsManager::logEvent("Parent Account: log in");
-        logIn(email);
+        logIn(email, form);
     });
 }
 
@@ -156,23 +163,27 @@ void APIManager::createParentAccount(const std::string& email, const std::string
         Debugger::log(created ? "Account Creation : created" : "Account Creation : refused");
         if (created) {
             UserData::optin = optinStatus;
-            logIn(Text::lower(email));
+            logIn(Text::lower(email), UrlRequest::Deadline(requestTimeout));
             AnalyticsManager::logEvent("Parent Account: account created");
         }
         parentAccountCreationResult.dispatch(answer);
     });
 }
 
-void APIManager::logIn(const std::string& email) {
+void APIManager::logIn(const std::string& email, const UrlRequest::Deadline& step) {
     UserData::loggedIn = true;
     UserData::email = email;
     DBManager::getInstance().flushToLocalDB();
-    syncParentAccountWithServer();
+    syncParentAccount(step);
 }
 
 void APIManager::syncParentAccountWithServer() {
+    syncParentAccount(UrlRequest::Deadline(requestTimeout));
+}
+
+void APIManager::syncParentAccount(const UrlRequest::Deadline& step) {
     Debugger::log("Syncing Parent account");
-    makeAPICall("parentaccount/update/", withInstallation({{"email", UserData::email}}),
+    makeAPICall("parentaccount/update/", withInstallation({{"email", UserData::email}}), step,
                 [this](const std::string& answer) {
                     UserData::lastAccountSync = DataFormat::currentTimestamp();
                     Debugger::log("Account Sync Update : " + answer);
@@ -255,7 +266,12 @@ File APIManager::recordingFile() {
 
 void APIManager::sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict) {
     const std::string service = KivoCredentials::SoapboxApiURL();
-    askVerifier(service.empty() ? BuiltIn::speechVerification : service, currentWord, onVerdict);
+    askVerifier(service.empty() || verifierMissedItsTime ? BuiltIn::speechVerification : service, currentWord,
+                onVerdict);
+}
+
+void APIManager::askVerifierAgain() {
+    verifierMissedItsTime = false;
 }
 
 void APIManager::askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict) {
@@ -279,7 +295,10 @@ void APIManager::askVerifier(const std::string& url, const std::string& currentW
         if (!verdict) logSoapboxError(response.body.empty() ? response.problem() : response.body);
         // A service that failed tells nothing of the child's answer, so the recogniser on the device judges it.
         if (!verdict && url != BuiltIn::speechVerification) {
-            Debugger::log("SOAPBOX judging on the device instead");
+            // Each answer would wait as long again, so the child is not kept waiting for it twice.
+            if (response.failure == UrlRequest::timedOut) verifierMissedItsTime = true;
+            Debugger::log(verifierMissedItsTime ? "SOAPBOX judging on the device instead, until the next game"
+                                                : "SOAPBOX judging on the device instead");
             return askVerifier(BuiltIn::speechVerification, currentWord, onVerdict);
         }
         deliver(verdict, onVerdict);

@@ -7,6 +7,7 @@
 #include "runtime/core/Signal.h"
 #include "runtime/io/File.h"
 #include "runtime/io/Url.h"
+#include "runtime/io/UrlRequest.h"
 
 namespace kz {
 
@@ -64,6 +65,8 @@ public:
     // service fails, the recogniser on the device is asked in its place; none comes only when that fails too.
     // A caller that may have several requests out passes `onVerdict`, which is called in its place.
     void sendRecoToSoapbox(const std::string& currentWord, const OnVerdict& onVerdict = {});
+    // Once the service has failed to answer in time, the device judges at once until a new game calls this.
+    void askVerifierAgain();
 
 private:
     APIManager() = default;
@@ -71,11 +74,17 @@ private:
     // Reports a request that failed, or whose answer makes no sense.
     void fail(const std::string& problem);
     void makeAPICall(const std::string& endpoint, const Url::Form& fields, OnResponse onResponse = {});
+    // One request of a step that may make several.
+    void makeAPICall(const std::string& endpoint, const Url::Form& fields, const UrlRequest::Deadline& step,
+                     OnResponse onResponse);
     void sendSupportEmail(const std::string& email, const std::string& text, OnResponse onResponse);
-    void logIn(const std::string& email);
+    void logIn(const std::string& email, const UrlRequest::Deadline& step);
+    void syncParentAccount(const UrlRequest::Deadline& step);
     void readRestoreAnswer(const std::string& answer);
     void askVerifier(const std::string& url, const std::string& currentWord, const OnVerdict& onVerdict);
     void deliver(const std::optional<SoapboxResult>& verdict, const OnVerdict& onVerdict);
+
+    bool verifierMissedItsTime = false;
 };
 
 }  // namespace kz

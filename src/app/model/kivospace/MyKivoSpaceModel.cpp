@@ -31,6 +31,8 @@ MyKivoSpaceModel::MyKivoSpaceModel(Ears ears)
     pet.updateGaugeLevel(false);
     logGauges("after");
     changeWord();
+    // A visit counts as a game of its own for the verification service.
+    APIManager::getInstance().askVerifierAgain();
 }
 
 void MyKivoSpaceModel::logGauges(const std::string& when) const {

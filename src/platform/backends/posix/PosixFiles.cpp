@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace kz {
 namespace {
@@ -67,6 +69,36 @@ void writeWhole(const fs::path& file, BytesView data, Durability durability) {
     if (durability == Durability::synced && ::fsync(target.number) != 0) fail("write", file);
 }
 
+// False for anything but a folder, such as a link to one.
+bool makeOwnerOnly(const fs::path& folder) {
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(folder, unknown);
+    if (!fs::is_directory(status)) return false;
+    if (status.permissions() != fs::perms::owner_all) fs::permissions(folder, fs::perms::owner_all, unknown);
+    return true;
+}
+
+// Clears what was left unfinished in the folder, taking turns with writers as they do with each other, and makes the
+// folder owner-only, as all below it. Links are not followed.
+void tidy(const fs::path& folder) {
+    if (!makeOwnerOnly(folder)) return;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::flock(descriptor, LOCK_EX);
+    std::vector<fs::path> inside;
+    std::error_code unknown;
+    for (fs::directory_iterator entry(folder, unknown), end; !unknown && entry != end; entry.increment(unknown)) {
+        std::error_code ignored;
+        if (entry->path().extension() == fs::path(unfinished)) {
+            fs::remove_all(entry->path(), ignored);
+        } else if (entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+            inside.push_back(entry->path());
+        }
+    }
+    ::close(descriptor);
+    for (const fs::path& below : inside) tidy(below);
+}
+
 class PosixFiles final : public Files {
 public:
     explicit PosixFiles(FolderLayout layout) : layout(std::move(layout)) {}
@@ -94,7 +126,7 @@ public:
         // The draft's name is fixed, so that crashes leave no litter; writers to one folder therefore take turns.
         const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
         ::flock(folder.number, LOCK_EX);
-        const Path draft = file.string() + ".part";
+        const Path draft = file.string() + std::string(unfinished);
         try {
             writeWhole(draft, data, durability);
             move(draft, file);
@@ -164,6 +196,14 @@ FolderLayout FolderLayout::standard(const std::string& edition) {
 FolderLayout FolderLayout::below(const fs::path& dataHome, const std::string& edition) {
     const fs::path data = fs::absolute(dataHome) / "kivozam" / edition;
     return {.content = contentRoot() / edition, .data = data, .cache = data / "cache"};
+}
+
+void tidyFolders(const FolderLayout& layout) {
+    for (const fs::path& folder : {layout.data, layout.cache}) {
+        // That of all editions, which the app made too.
+        if (folder.parent_path().filename() == "kivozam") makeOwnerOnly(folder.parent_path());
+        tidy(folder);
+    }
 }
 
 std::shared_ptr<Files> makePosixFiles(FolderLayout layout) {

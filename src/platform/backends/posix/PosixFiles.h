@@ -22,6 +22,9 @@ struct FolderLayout {
 };
 
 std::shared_ptr<Files> makePosixFiles(FolderLayout layout);
+// For the one process that uses the layout, before it reads or writes there: clears what a process that ended abruptly
+// left unfinished in the data and cache folders, and makes each of their folders owner-only, as the app makes them.
+void tidyFolders(const FolderLayout& layout);
 
 // No file means no settings. One that cannot be read gives none either, and says so (Settings::couldBeRead).
 std::shared_ptr<Settings> loadSettings(const std::filesystem::path& file);

@@ -6,9 +6,12 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "platform/Files.h"
 
 namespace kz {
 namespace {
@@ -36,12 +39,20 @@ public:
     std::string name;
 };
 
+// Owner-only, as the rest of the app's folders: the recordings pass through it.
+void makeFolders(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::exists(folder)) return;
+    makeFolders(folder.parent_path());
+    require(mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST, "cannot create " + folder.string());
+}
+
+// Marked as unfinished, so that what a process that ended while scoring left there is cleared at the next start.
 std::filesystem::path unusedNameIn(const std::filesystem::path& parent) {
-    std::filesystem::create_directories(parent);
+    makeFolders(parent);
     std::string name = (parent / "scores-XXXXXX").string();
     require(mkdtemp(name.data()) != nullptr, "cannot write in " + parent.string());
     std::filesystem::remove(name);
-    return name;
+    return name + std::string(unfinished);
 }
 
 // The log is a text header, a byte-order mark, and per frame the number of senones and their costs.

@@ -49,6 +49,14 @@ Rect drawnBox(const Ref<DisplayObject>& thing, const DisplayObject& scene) {
     return thing->stageBounds();
 }
 
+// Its place in the scene: the zones of a map's countries share a name.
+std::string place(const DisplayObject& thing) {
+    const std::string path = thing.path();
+    const std::string scene = "activityView.";
+    const std::size_t found = path.find(scene);
+    return found == std::string::npos ? path : path.substr(found + scene.size());
+}
+
 double side(const Rect& box) {
     return std::max(box.width, box.height);
 }
@@ -77,7 +85,7 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     }
     ASSERT_EQ(bar.size(), 3U);
 
-    // Of each thing, by name: its largest drawing, and whether it was once seen all but whole. Things grow as they
+    // Of each thing: its largest drawing, and whether it was once seen all but whole. Things grow as they
     // come and slide in from beyond the edges, and a finger may reach for them meanwhile: each one reached for is
     // watched from then on.
     struct Seen {
@@ -96,13 +104,13 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     std::map<std::string, std::string> underTheBar;
     app->sought = [&](const Ref<DisplayObject>& thing) {
         if (!view.activityView->contains(thing)) return;
-        Seen& seen = things[thing->name];
+        Seen& seen = things[place(*thing)];
         seen.last = thing;
         const Rect box = measure(seen);
         const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
                           box.height / 2};
         if (std::ranges::any_of(bar, [&](const Rect& part) { return part.intersects(middle); }))
-            underTheBar.try_emplace(thing->name, said(box));
+            underTheBar.try_emplace(place(*thing), said(box));
     };
     Owner watching;
     int frames = 0;

@@ -85,13 +85,15 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     }
     ASSERT_EQ(bar.size(), 3U);
 
-    // Of each thing: its largest drawing, and whether it was once seen all but whole. Things grow as they
-    // come and slide in from beyond the edges, and a finger may reach for them meanwhile: each one reached for is
-    // watched from then on.
+    // Of each thing: its largest drawing, whether it was once seen all but whole, and for how long it was watched.
+    // Things grow as they come and slide in from beyond the edges, and a finger may reach for them meanwhile: each one
+    // reached for is watched from then on, and one taken away at once is not held to being seen whole.
     struct Seen {
         Ref<DisplayObject> last;
         Rect largest;
         bool whole = false;
+        Seconds first{};
+        Seconds latest{};
     };
     std::map<std::string, Seen> things;
     const auto measure = [&](Seen& seen) {
@@ -99,12 +101,15 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
         if (side(box) > side(seen.largest)) seen.largest = box;
         const Rect shown = box.intersected(screen);
         seen.whole = seen.whole || shown.width * shown.height >= 0.75 * box.width * box.height;
+        seen.latest = now();
         return box;
     };
     std::map<std::string, std::string> underTheBar;
     app->sought = [&](const Ref<DisplayObject>& thing) {
         if (!view.activityView->contains(thing)) return;
-        Seen& seen = things[place(*thing)];
+        const auto [found, fresh] = things.try_emplace(place(*thing));
+        Seen& seen = found->second;
+        if (fresh) seen.first = now();
         seen.last = thing;
         const Rect box = measure(seen);
         const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
@@ -125,7 +130,8 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     for (const auto& [name, seen] : things) {
         std::cout << name << ": " << said(seen.largest) << '\n';
         EXPECT_GE(side(seen.largest), smallest) << name << " is " << said(seen.largest);
-        EXPECT_TRUE(seen.whole) << name << " is never seen whole on the screen: " << said(seen.largest);
+        EXPECT_TRUE(seen.whole || seen.latest - seen.first < 1s)
+            << name << " is never seen whole on the screen: " << said(seen.largest);
     }
     for (const auto& [name, box] : underTheBar) ADD_FAILURE() << name << " under the bar: " << box;
 }

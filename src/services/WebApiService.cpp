@@ -11,6 +11,8 @@ namespace kz {
 namespace {
 
 constexpr const char* noSuchAccount = "Account inexistant";
+// Followed by the place of the damaged file. No server says it: only the accounts kept here can be damaged so.
+constexpr const char* damagedAccount = "Account damaged: ";
 
 std::string newSalt() {
     std::random_device chance;
@@ -37,13 +39,16 @@ public:
         if (isSound(found)) {
             record = std::move(found);
         } else {
-            setAside();
+            damaged = true;
         }
     }
 
     [[nodiscard]] bool exists() const { return !record.is_null(); }
+    // Left in its place until a log-in or a new account, which the parent can be told of.
+    [[nodiscard]] bool isDamaged() const { return damaged; }
 
     std::string create(const std::string& password, bool optIn) {
+        if (damaged) setAside();
         if (exists()) return "Account already exists";
         // The log-in is judged on the device, which fixes this form of the hash.
         const std::string salt = newSalt();
@@ -63,21 +68,24 @@ public:
         files.write(file, record.dump(2) + '\n', Durability::synced);
     }
 
-private:
     // As the local store does with a damaged file: kept beside it, and the account is no more, so that the parent can
-    // make it again.
-    void setAside() {
+    // make it again. Returns where it is now.
+    Files::Path setAside() {
         const auto place = [this](int number) {
             return Files::Path(file).replace_extension(".damaged-" + std::to_string(number) + ".json");
         };
         int number = 1;
         while (files.exists(place(number))) ++number;
         files.move(file, place(number));
+        damaged = false;
+        return place(number);
     }
 
+private:
     Files& files;
     Files::Path file;
     nlohmann::json record;
+    bool damaged = false;
 };
 
 HttpResponse say(std::string answer) {
@@ -90,6 +98,8 @@ HttpResponse answerForAccount(Files& files, const std::string& action, Url::Form
         if (fields["email"].empty() || fields["password"].empty()) return {.status = 400};
         return say(account.create(fields["password"], fields["optInEmail"] == "true"));
     }
+    // Said once, in answer to the log-in: the parent then knows why the password no longer opens it.
+    if (action == "gethash/" && account.isDamaged()) return say(damagedAccount + account.setAside().string());
     if (!account.exists()) return say(noSuchAccount);
     if (action == "gethash/") return say(account.hashAndSalt());
     if (action == "update/") return say("ok");

@@ -1,5 +1,7 @@
 #include "players/CatchingPlayer.h"
 
+#include "players/Seen.h"
+
 namespace kz {
 namespace {
 
@@ -12,7 +14,7 @@ double bestPlace(const CatchingView& view, bool right) {
     for (const auto& thing : view.falling) {
         const Rect box = thing->stageBounds();
         if (box.y > catcher.bottom()) continue;
-        if (view.isWanted(thing->name) != right) {
+        if (answers(view, *thing) != right) {
             if (box.bottom() + box.height > catcher.y) dangers.push_back(box.grown(catcher.width / 2 + 4));
         } else if (!std::exchange(chosen, true)) {
             goal = box.center().x;

@@ -1,5 +1,7 @@
 #include "players/LineToolPlayer.h"
 
+#include "players/Seen.h"
+
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
 
@@ -7,13 +9,14 @@ namespace kz {
 
 void playLineTool(Driver& driver, LineToolGame& game, bool right) {
     const LineTool& tool = game.lineTool();
+    const auto& view = dynamic_cast<const ActivityView&>(game);
     if (!tool.judging || !tool.tool->isShown()) return driver.wait(100ms);
     // Only what can be seen: things that swim in from beyond the edge of a narrow screen are not there yet.
     const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
     std::vector<Ref<DisplayObject>> choices;
     for (const auto& thing : tool.catchable()) {
         const bool seen = thing->isShown() && screen.contains(thing->stageBounds().center());
-        if (seen && tool.wanted && tool.wanted(*thing) == right) choices.push_back(thing);
+        if (seen && answers(view, *thing) == right) choices.push_back(thing);
     }
     if (choices.empty()) return driver.wait(100ms);
     const Ref<DisplayObject> thing = Random::pick(choices);

@@ -94,6 +94,7 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit) {
     }
     if (stage().isPointerDown()) driver.release();
     result.good = summary->goodAnswers();
+    result.errors = summary->errors();
     result.finished = game->finished;
     if (!result.finished) return result;
     result.stars = ScoresView::starsFor(result.good);

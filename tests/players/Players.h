@@ -11,6 +11,8 @@ enum class Skill { perfect, wrong, idle, random };
 struct PlayResult {
     int good = 0;
     int wrong = 0;
+    // The mistakes that the parents' area is told of.
+    int errors = 0;
     // The score screen was reached; only then are there stars and chilis.
     bool finished = false;
     int stars = 0;

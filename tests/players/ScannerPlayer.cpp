@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "players/Seen.h"
+
 namespace kz {
 namespace {
 
@@ -22,7 +24,7 @@ Sight look(const ScannerView& view, bool right) {
     for (const auto& thing : view.unjudged()) {
         const Rect box = thing->stageBounds();
         if (box.right() < zone.x) continue;
-        if (view.isWanted(thing->name) != right) {
+        if (answers(view, *thing) != right) {
             if (box.x < zone.right() + lookAhead * zone.width) sight.dangers.push_back(box);
         } else if (!sight.goal || box.x < nearest) {
             nearest = box.x;

@@ -1,12 +1,15 @@
 #include "players/ScribblePlayer.h"
 
+#include "players/Seen.h"
+
 #include "runtime/core/Random.h"
 
 namespace kz {
 
 void playScribbling(Driver& driver, ScribbleGame& game, bool right) {
+    const auto& view = dynamic_cast<const ActivityView&>(game);
     std::vector<Ref<DisplayObject>> choices = game.rubbable();
-    std::erase_if(choices, [&](const auto& thing) { return game.isWanted(*thing) != right; });
+    std::erase_if(choices, [&](const auto& thing) { return answers(view, *thing) != right; });
     if (choices.empty()) return driver.wait(100ms);
     const Ref<DisplayObject> thing = Random::pick(choices);
     const auto start = Driver::touchPoint(thing);

@@ -1,5 +1,7 @@
 #include "players/SnowballPlayer.h"
 
+#include "players/Seen.h"
+
 namespace kz {
 
 void playSnowballs(Driver& driver, WinterClothesCompView& view, bool right) {
@@ -9,7 +11,9 @@ void playSnowballs(Driver& driver, WinterClothesCompView& view, bool right) {
         return;
     }
     for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
-        const auto worthHitting = [&] { return view.canBeHit(index) && view.isWanted(index) == right; };
+        const auto worthHitting = [&] {
+            return view.canBeHit(index) && answers(view, view.snowman(index).child("clothes")) == right;
+        };
         if (!worthHitting()) continue;
         const double way = view.snowman(index).localToGlobal({}).x - view.thrower->localToGlobal({}).x;
         driver.glideTo(stage().pointerPosition() + Point{way, 0}, 400ms);

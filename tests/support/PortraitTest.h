@@ -17,7 +17,8 @@ class PortraitTest : public MenuTest {
 protected:
     void launchOnPhone(DriveOptions options = {}) {
         options.machine.size = {750, 1334};
-        options.machine.adjust = [this](Platform& machine) {
+        options.machine.adjust = [this, given = std::move(options.machine.adjust)](Platform& machine) {
+            if (given) given(machine);
             machine.http = server = std::make_shared<InterceptedHttp>(machine.http);
         };
         launch(options).wait(500ms);

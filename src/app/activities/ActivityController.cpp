@@ -1,5 +1,7 @@
 #include "app/activities/ActivityController.h"
 
+#include <utility>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -15,6 +17,7 @@ void ActivityController::initActivity(const Ref<ActivityView>& view, const Ref<A
     // First, so that a word set during the countdown belongs to this game and not to the last.
     AccountManager::launchActivity();
     amodel->init();
+    aview->countdownStarted.addOnce(&framework, [this] { dealFirstItems(); });
     aview->readyToStartShowingItem.addOnce(&framework, [this] { startActivity(); });
     aview->replayClicked.addOnce(&framework, [this] { restartActivity.dispatch(); });
     aview->quitValidated.addOnce(&framework, [this] {
@@ -24,7 +27,15 @@ void ActivityController::initActivity(const Ref<ActivityView>& view, const Ref<A
     if (!Runtime::current().isActive()) pauseInBackground();
 }
 
+void ActivityController::dealFirstItems() {
+    if (std::exchange(dealt, true)) return;
+    amodel->awaitPlay();
+    startDisplayingItems();
+}
+
 void ActivityController::startActivity() {
+    dealFirstItems();
+    amodel->startPlay();
     amodel->onStopWatchTick.add(aview.get(), &ActivityView::updateStopWatch);
     amodel->onStopWatchEnded.addOnce(this, &ActivityController::showScores);
     amodel->openBubble.add(this, [this](const std::string& item) { aview->openKivoBubble(item); });
@@ -32,7 +43,6 @@ void ActivityController::startActivity() {
     aview->quitClicked.add(this, &ActivityController::pause);
     aview->quitCanceled.add(this, &ActivityController::resume);
     amodel->startStopWatch();
-    startDisplayingItems();
     // After the game's own listeners, so that it reacts to an answer before the shared feedback does.
     amodel->onGoodAnswer.add(this, [this] { aview->onGoodAnswer(aview->presented()); });
     amodel->onWrongAnswer.add(this, [this] { aview->onWrongAnswer(aview->presented()); });

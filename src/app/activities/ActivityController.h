@@ -30,10 +30,12 @@ protected:
     // Every game's constructor calls this once.
     void initActivity(const Ref<ActivityView>& view, const Ref<ActivityModel>& model);
 
-    // The first moment of play: connect model and view, and show the first item.
+    // Connects model and view and shows the first item. It is called as the countdown starts, so that what the child
+    // acts on is in place when it ends; the model's item timers and the word's voice wait for play.
     virtual void startDisplayingItems() = 0;
 
 private:
+    void dealFirstItems();
     void startActivity();
     void pauseInBackground();
     void finish();
@@ -42,6 +44,7 @@ private:
     // The wiring that outlasts play: quit and replay still work on the score screen.
     Owner framework;
     bool isPaused = false;
+    bool dealt = false;
     // Nothing but the app's absence holds the game.
     bool resumesWithApp = false;
 };

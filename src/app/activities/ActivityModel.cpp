@@ -1,5 +1,7 @@
 #include "app/activities/ActivityModel.h"
 
+#include <utility>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/ActivityType.h"
@@ -33,7 +35,7 @@ void ActivityModel::announce(const std::string& key) {
 
 Timer& ActivityModel::arm(std::optional<Timer>& timer, Seconds delay, int repeatCount) {
     timer.emplace(delay, repeatCount);
-    if (!paused && !isGameCompleted) timer->start();
+    if (!paused && !waitsForPlay && !isGameCompleted) timer->start();
     return *timer;
 }
 
@@ -93,7 +95,15 @@ void ActivityModel::pause() {
 void ActivityModel::resume() {
     if (isGameCompleted) return;
     paused = false;
+    if (waitsForPlay) return;
     for (auto* timer : {&stopWatch, &kivoBubbleTimer, &skipTimer, &repeatTimer}) {
+        if (*timer) (*timer)->start();
+    }
+}
+
+void ActivityModel::startPlay() {
+    if (!std::exchange(waitsForPlay, false) || paused) return;
+    for (auto* timer : {&kivoBubbleTimer, &skipTimer, &repeatTimer}) {
         if (*timer) (*timer)->start();
     }
 }

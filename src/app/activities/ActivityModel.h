@@ -33,6 +33,9 @@ public:
 
     void pause();
     void resume();
+    // The first item is dealt during the countdown: its timers wait for play to start, and start with it.
+    void awaitPlay() { waitsForPlay = true; }
+    void startPlay();
     // The game is over: nothing runs or restarts from now on.
     void superFinish();
 
@@ -67,6 +70,7 @@ private:
     std::string item;
     std::optional<Timer> stopWatch, skipTimer, repeatTimer, kivoBubbleTimer;
     bool paused = false;
+    bool waitsForPlay = false;
     bool timerEndPlaying = false;
     bool isGameCompleted = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "app/activities/ActivityBar.h"
 #include "app/activities/KivoBubble.h"
@@ -12,6 +14,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/AndroidHelper.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
@@ -26,16 +29,9 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-
-// The shown objects of one of these names, not looking inside them.
-void collectShown(DisplayObject& object, std::initializer_list<std::string_view> names,
-                  std::vector<DisplayObject*>& found) {
-    if (!object.visible || object.alpha <= 0) return;
-    if (std::ranges::find(names, object.name) != names.end()) return found.push_back(&object);
-    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collectShown(*child, names, found);
-    }
-}
+// A glad or puzzled face, and the tilt of its head in degrees, which shows even on a small one.
+constexpr Seconds moodLasts = 1s;
+constexpr double gladTilt = -7, puzzledTilt = 9;
 
 // Where a mark of that size goes for an answered thing: on its upper right quarter, pulled in from the edge of the
 // screen, unless that touches a head; then next to the head, at the nearest place that touches none and stays on the
@@ -78,6 +74,13 @@ void bookUnder(const std::string& word, void (*count)()) {
     AccountManager::setCurrentWord(current);
 }
 
+// A word asked for while the countdown still runs is said once it has ended, not over it.
+struct HeldVoice {
+    bool countingDown = false;
+    std::string word;
+};
+HeldVoice heldVoice;
+
 Ref<MovieClip> wideScreenBackdrop() {
     auto backdrop = global::getMCInterface("iPhoneXBG");
     backdrop->setTouchEnabled(false);
@@ -107,6 +110,7 @@ ActivityView::ActivityView()
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
+    drag.began.add(this, [this] { endDragHint(); });
 }
 
 ActivityView::~ActivityView() = default;
@@ -123,6 +127,10 @@ void ActivityView::startSounds(double ambianceVolume, const std::vector<std::str
 }
 
 void ActivityView::sayWord(const std::string& key) {
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
     SoundManager::startComputingSound("activity-" + key);
     SoundManager::play("activity-" + key);
 }
@@ -136,6 +144,9 @@ void ActivityView::startCountdown() {
     MovieClip& anim = countDown->child("anim");
     anim.on("COUNTDOWN_FINISHED").addOnce(this, &ActivityView::endCountdown);
     anim.gotoAndPlay("startCountdown");
+    heldVoice = {.countingDown = true, .word = {}};
+    // Once the controller listens: a listening game starts its countdown as it is made.
+    later([this] { countdownStarted.dispatch(); });
 }
 
 void ActivityView::endCountdown() {
@@ -150,13 +161,31 @@ void ActivityView::endCountdown() {
     });
     AndroidHelper::instance().onBackAndroid(this).add(interfaceUI.get(), &ActivityBar::askToQuit);
     onCountdownFinished();
+    if (const auto shown = std::exchange(draggedToShow, std::nullopt)) {
+        dragHint.show(*marks, shown->thing, shown->way, shown->grip);
+    }
     readyToStartShowingItem.dispatch();
     if (!paused) resumeAmbiance();
+    if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
+}
+
+void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip) {
+    if (isPlaying()) return dragHint.show(*marks, thing, way, grip);
+    draggedToShow = {thing, way, grip};
+}
+
+Ref<DisplayObject> ActivityView::bar() const {
+    return interfaceUI;
 }
 
 void ActivityView::updateNewItem(const std::string& key) {
     currentTarget = key;
-    if (level > 1) SoundManager::play("activity-" + key);
+    if (level == 1) return;
+    if (heldVoice.countingDown) {
+        heldVoice.word = key;
+        return;
+    }
+    SoundManager::play("activity-" + key);
 }
 
 void ActivityView::updateStopWatch(const std::string& remainingTime) {
@@ -205,7 +234,7 @@ void ActivityView::showMark(const std::string& clipName, Rect answered) {
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
     mark->setTouchEnabled(false);
     std::vector<DisplayObject*> found;
-    collectShown(*activityView, {"head", "face"}, found);
+    Misc::collectShown(*activityView, {"head", "face"}, found);
     std::vector<Rect> heads;
     heads.reserve(found.size());
     for (const DisplayObject* head : found) heads.push_back(head->stageBounds());
@@ -235,7 +264,7 @@ void ActivityView::lookAt(Rect thing) {
 
 void ActivityView::turnEyes(Rect thing) {
     std::vector<DisplayObject*> gazes;
-    collectShown(*activityView, {"gaze"}, gazes);
+    Misc::collectShown(*activityView, {"gaze"}, gazes);
     for (DisplayObject* found : gazes) {
         DisplayObject& gaze = *found;
         const Sprite* head = gaze.parent();
@@ -247,6 +276,36 @@ void ActivityView::turnEyes(Rect thing) {
         if (length < 1) continue;
         const double reach = ResolutionTools::posX(gazeReach);
         tween(gaze, 250ms).x(toward.x / length * reach).y(toward.y / length * reach * 0.6).ease(Ease::quadOut);
+    }
+}
+
+void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
+    const char* label = mood == Mood::glad ? "glad" : "puzzled";
+    const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(*activityView, {"gaze"}, found);
+    const auto* within = dynamic_cast<const Sprite*>(besides);
+    std::vector<Ref<MovieClip>> faces;
+    for (DisplayObject* gaze : found) {
+        auto* face = dynamic_cast<MovieClip*>(gaze);
+        if (face && face->hasLabel(label) && !(within && within->contains(face))) faces.emplace_back(face);
+    }
+    if (faces.empty()) return;
+    // These faces have mouths of their own; one that the scene has hidden stays so.
+    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(moodLasts);
+    // A later mood of the same faces outlasts this one.
+    const int shown = ++moodsShown;
+    for (const Ref<MovieClip>& face : faces) {
+        face->gotoAndStop(label);
+        // At once: a head that turns slowly by a few degrees is not worth painting a frame.
+        const Ref<Sprite> head = face->parent();
+        if (head) head->rotation = tilt;
+        // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
+        after(moodLasts, [this, shown, face, head] {
+            if (shown != moodsShown) return;
+            face->gotoAndStop("rest");
+            if (head) head->rotation = 0;
+        });
     }
 }
 
@@ -308,6 +367,7 @@ void ActivityView::superFinish() {
     drag.cancel();
     finish();
     disposeKivoBubble();
+    dragHint.end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {
         if (owner) owner->close();
     }
@@ -333,6 +393,7 @@ void ActivityView::showScores() {
 }
 
 void ActivityView::superDispose() {
+    heldVoice = {};
     framework.close();
     AndroidHelper::instance().disposeSignal(this);
     mouthForLipSync.reset();

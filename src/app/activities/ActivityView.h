@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "app/activities/LipSyncMouth.h"
+#include "app/activities/mechanics/DragHint.h"
 #include "runtime/input/Dragger.h"
 
 namespace kz {
@@ -51,6 +55,8 @@ public:
     void showScores();
     void superDispose();
 
+    // The countdown has begun: the game deals what the child will act on, so that it is there when play starts.
+    Signal<> countdownStarted;
     Signal<> readyToStartShowingItem;
     Signal<> quitClicked, quitCanceled, quitValidated;
     Signal<> replayClicked, kivoBookBtnClicked, rewardsClicked;
@@ -70,7 +76,7 @@ public:
 protected:
     // Registers "ambiance" and the game's effects, and starts the first.
     static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
-    // Says a word, with the mouth following it.
+    // Says a word, with the mouth following it; during the countdown, as soon as it ends.
     static void sayWord(const std::string& key);
 
     // Into the game layer, at the decor's left edge.
@@ -80,8 +86,19 @@ protected:
     void hideMouth(Seconds showMouthDelay = 0s);
     void showMouth();
 
+    // For a thing that is dragged but does not look it: from the start of play, a hand drags it along `way` (design
+    // units) a few times, by its middle or by a grip of its own (design units of its space), until the child first
+    // drags anything.
+    void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt);
+    // A drag that does not go through `drag` ends the hint itself.
+    void endDragHint() { dragHint.end(); }
+
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);
+    // Where a scene has no reaction of its own to an answer, the faces still tell: every resting face of the scene
+    // (a `gaze` with a label of that name), but those in `besides`, looks so for about a second, its head tilted.
+    enum class Mood { glad, puzzled };
+    void showMood(Mood mood, const DisplayObject* besides = nullptr);
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
@@ -89,6 +106,8 @@ protected:
     virtual void finish() {}
     // A listening game starts its countdown by itself; a speaking game once the recogniser is ready.
     void startCountdown();
+    // The time, the score and the buttons over play; empty during the countdown.
+    [[nodiscard]] Ref<DisplayObject> bar() const;
 
     Dragger drag;
     std::string currentTarget;
@@ -106,12 +125,21 @@ private:
     Owner framework;
     Owner delayedWrongAnswers;
     Owner nextGoodAnswer;
+    int moodsShown = 0;
     // The answer marks, over the scene and under the bar.
     const Ref<Sprite> marks;
     Ref<MovieClip> countDown;
     Ref<ActivityBar> interfaceUI;
     Ref<KivoBubble> kivoBubble;
     std::optional<LipSyncMouth> mouthForLipSync;
+    DragHint dragHint;
+    // What the hand shows how to drag once the countdown has ended.
+    struct DraggedToShow {
+        Ref<DisplayObject> thing;
+        Point way;
+        std::optional<Point> grip;
+    };
+    std::optional<DraggedToShow> draggedToShow;
 };
 
 }  // namespace kz

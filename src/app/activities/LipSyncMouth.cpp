@@ -34,7 +34,9 @@ void LipSyncMouth::follow(double level) {
 
 void LipSyncMouth::hide(Seconds showAfter) {
     clip->visible = false;
-    if (showAfter > 0s) delayedCall(this, showAfter, [this] { show(); });
+    // A face that hides it for good must not get it back from a shorter reaction before.
+    if (showAfter <= 0s) return killTweens(this);
+    delayedCall(this, showAfter, [this] { show(); });
 }
 
 void LipSyncMouth::show() {

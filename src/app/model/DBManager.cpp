@@ -1,6 +1,8 @@
 #include "app/model/DBManager.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "app/KivoCredentials.h"
 #include "app/assets/XMLLangManager.h"
@@ -26,9 +28,28 @@ namespace {
 // The same in every edition; their storage folders keep them apart.
 constexpr const char* storeName = "KivoZamEnglish";
 const std::string upgradeFlag = "HAS_SEEN_ONBOARDING_UPGRADE";
+// Absent from what versions before it stored, whose families are greeted by the upgrade view.
+const std::string onboardingFlag = "onboardingPending";
 
 bool isSound(const nlohmann::json& entries) {
     return entries.contains("userData") && Records::isStoredRecord(entries["userData"]);
+}
+
+// Something that stands where the store's file, or a folder on its way, should be: no right to write gets past it.
+struct Obstacle {
+    const char* messageId;
+    std::filesystem::path place;
+};
+
+std::optional<Obstacle> obstacleTo(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    if (fs::is_directory(file, unknown)) return Obstacle{"PopUps.folderInTheWay_text", file};
+    for (fs::path folder = file.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        const fs::file_status found = fs::status(folder, unknown);
+        if (fs::exists(found) && !fs::is_directory(found)) return Obstacle{"PopUps.fileInTheWay_text", folder};
+    }
+    return std::nullopt;
 }
 
 std::string collectionOfBuild(const std::string& name) {
@@ -70,6 +91,7 @@ void DBManager::loadExtraData() {
     } else {
         Debugger::log("DBManager LoadExtraData: key " + upgradeFlag + " not in Constants or extraData");
     }
+    Constants::ONBOARDING_PENDING = stored.value(onboardingFlag, false) == true;
     extraData = std::make_unique<nlohmann::json>(std::move(stored));
 }
 
@@ -77,6 +99,7 @@ void DBManager::loadRecord() {
     const nlohmann::json stored = store->take("userData");
     Constants::FIRST_SESSION = stored.is_null();
     Constants::FIRST_SESSION ? UserData::firstInit() : UserData::init(stored);
+    if (Constants::FIRST_SESSION) Constants::ONBOARDING_PENDING = true;
     AnalyticsManager::init();
     if (Constants::FIRST_SESSION) AnalyticsManager::logEvent("First session");
 }
@@ -84,6 +107,7 @@ void DBManager::loadRecord() {
 void DBManager::flushToLocalDB() {
     if (!store) return Debugger::log("Warning: local db not open yet");
     (*extraData)[upgradeFlag] = Constants::HAS_SEEN_ONBOARDING_UPGRADE;
+    (*extraData)[onboardingFlag] = Constants::ONBOARDING_PENDING;
     Debugger::logMult("DBManager SaveExtraData:", upgradeFlag, "=", Constants::HAS_SEEN_ONBOARDING_UPGRADE);
     store->set("extraData", extraData->dump());
     spareRecord =
@@ -96,6 +120,10 @@ void DBManager::flushToLocalDB() {
     }
 }
 
+bool DBManager::canReadFamilyData() const {
+    return !store || store->unreadable().empty();
+}
+
 void DBManager::saveBeforeLeaving() {
     if (AccountManager::currentAccountSelected) AccountManager::currentAccountSelected->countPlaytime();
     flushToLocalDB();
@@ -106,8 +134,10 @@ void DBManager::reportFailedSave(const std::system_error& error) {
     if (!std::exchange(hasFailedToSave, true)) std::fprintf(stderr, "Progress is not being saved: %s\n", error.what());
     if (Misc::getDiskSpaceAvailable() >= Constants::MIN_DISK_SPACE) {
         Debugger::logMult("Warning: local db not flused", error.code().value(), error.what());
-        if (!std::exchange(toldOfFailedSave, true)) tellFamily("PopUps.saveFailed_title", "PopUps.saveFailed_text");
-        return;
+        if (std::exchange(toldOfFailedSave, true)) return;
+        const std::optional<Obstacle> obstacle = obstacleTo(File::storage(std::string(storeName) + ".json").path());
+        if (!obstacle) return tellFamily("PopUps.saveFailed_title", "PopUps.saveFailed_text");
+        return tellFamily("PopUps.saveFailed_title", obstacle->messageId, obstacle->place);
     }
     Debugger::log("Warning: No Memory to flush local DB");
     // Before the texts are in, the launch is still to give this warning itself.
@@ -129,9 +159,11 @@ void DBManager::reportOpening() {
     }
 }
 
-void DBManager::tellFamily(const std::string& titleId, const std::string& messageId) {
-    const auto show = [titleId, messageId] {
-        const global::Replacements folder{{"folder", platform().files->folder(Folder::storage).string()}};
+void DBManager::tellFamily(const std::string& titleId, const std::string& messageId,
+                           const std::filesystem::path& place) {
+    const auto show = [titleId, messageId, place] {
+        const std::string named = place.empty() ? platform().files->folder(Folder::storage).string() : place.string();
+        const global::Replacements folder{{"folder", named}};
         Modal_proxy::showModalConfirmationDialog(global::getText(titleId), global::getText(messageId, folder), "OK");
     };
     if (XMLLangManager::loadingComplete) return show();

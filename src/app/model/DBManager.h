@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -24,6 +25,8 @@ public:
     void flushToMongo();
     // Does nothing until the remote database has let the app in.
     void storeUncaughtError(const std::string& stackTrace);
+    // False while a store file is there that could not be read: nothing of the family's is then written in this run.
+    [[nodiscard]] bool canReadFamilyData() const;
 
 private:
     DBManager();
@@ -34,8 +37,9 @@ private:
     void reportFailedSave(const std::system_error& error);
     // What the family must hear of what was found in the store.
     void reportOpening();
-    // In the window, as soon as the interface texts are there.
-    void tellFamily(const std::string& titleId, const std::string& messageId);
+    // In the window, as soon as the interface texts are there. The message's {folder} is `place`, by default the
+    // storage folder.
+    void tellFamily(const std::string& titleId, const std::string& messageId, const std::filesystem::path& place = {});
     void connectToMongo();
     void onAuthenticated();
     void upsert(const std::string& collection, std::string update);

@@ -140,4 +140,20 @@ std::string getLadderLevel(int starScore) {
     return percent < 90 ? "Advanced" : "Expert";
 }
 
+void collectShown(DisplayObject& root, const std::function<bool(const DisplayObject&)>& wanted,
+                  std::vector<DisplayObject*>& found) {
+    if (!root.visible || root.alpha <= 0) return;
+    if (wanted(root)) return found.push_back(&root);
+    if (auto* sprite = dynamic_cast<Sprite*>(&root)) {
+        for (const auto& child : sprite->children()) collectShown(*child, wanted, found);
+    }
+}
+
+void collectShown(DisplayObject& root, std::initializer_list<std::string_view> names,
+                  std::vector<DisplayObject*>& found) {
+    collectShown(
+        root, [names](const DisplayObject& object) { return std::ranges::find(names, object.name) != names.end(); },
+        found);
+}
+
 }  // namespace kz::Misc

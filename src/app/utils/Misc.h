@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -54,6 +57,13 @@ void scaleTextToFitInTextField(TextField& field, int maxSize);
 // The width of the text with room for one more character, and the height of its first line.
 Point getTextFieldMeasurement(const TextField& field);
 void changeFieldColor(TextField& field, Color color = 0x000000);
+
+// The shown objects under `root` (itself included) that are wanted, not looking inside those found.
+void collectShown(DisplayObject& root, const std::function<bool(const DisplayObject&)>& wanted,
+                  std::vector<DisplayObject*>& found);
+// Those of these names: the scenes call what stands for a face `head` or `face`.
+void collectShown(DisplayObject& root, std::initializer_list<std::string_view> names,
+                  std::vector<DisplayObject*>& found);
 
 // "Beginner", "Intermediate", "Advanced" or "Expert", by the share of all the stars there are to win.
 std::string getLadderLevel(int starScore);

@@ -18,6 +18,7 @@ void Dragger::begin(const Ref<DisplayObject>& thing, Rules newRules) {
         if (!held) return;
         if (const Rules ended = letGo(); ended.dropped) ended.dropped();
     });
+    began.dispatch();
 }
 
 void Dragger::cancel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/core/Signal.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace kz {
@@ -27,6 +28,9 @@ public:
 
     // Empty between drags.
     [[nodiscard]] const Ref<DisplayObject>& carried() const { return held; }
+
+    // As each drag begins.
+    Signal<> began;
 
 private:
     Rules letGo();

@@ -1,5 +1,6 @@
-#include <chrono>
-#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "catalogue/Catalogue.h"
@@ -10,43 +11,41 @@
 namespace kz {
 namespace {
 
-// Each game is played by each test in every run, at one of its levels and in one of the editions. The choice turns
-// with the round, so that three rounds play every level, and the share of the run that play takes grows by four tests
-// a theme rather than twelve.
+// Every run plays the same cases: each game at each of its levels, in every edition that lists its theme, and once
+// more under random input at each level, in one of those editions.
 struct Game {
     std::string theme;
     std::string type;
-    // Among the finished themes.
-    std::size_t place = 0;
-};
-
-struct Choice {
-    int level;
+    int level = 1;
     std::string edition;
 };
 
-// A new round every hour, or the one that the environment names, so that a run can be repeated.
-unsigned round() {
-    if (const char* chosen = std::getenv("KIVOZAM_PLAY_ROUND")) return static_cast<unsigned>(std::stoul(chosen));
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::hours>(now).count());
+std::vector<std::string> editionsOf(const std::string& theme) {
+    std::vector<std::string> editions;
+    for (const Language language : allLanguages) {
+        if (Catalogue::find(language, theme)) editions.emplace_back(editionName(language));
+    }
+    return editions;
 }
 
-// The second test plays another level than the first.
-Choice choose(const Game& game, unsigned round, unsigned test) {
-    const std::size_t turn = game.place + round + (game.type == "exp" ? 1 : 0);
-    const int level = static_cast<int>((turn + test) % 3) + 1;
-    const Language language = allLanguages.at((turn + static_cast<std::size_t>(level)) % allLanguages.size());
-    const bool offered = Catalogue::find(language, game.theme);
-    return {level, std::string(editionName(offered ? language : Language::english))};
-}
-
-std::vector<Game> everyGame() {
+// With `inEveryEdition` false, the edition of each case turns with the theme's place and the level, so that every
+// edition is played under random input.
+std::vector<Game> everyGame(bool inEveryEdition) {
     std::vector<Game> games;
     std::size_t place = 0;
     for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
         if (!Catalogue::isFinished(theme.key)) continue;
-        for (const char* type : {"comp", "exp"}) games.push_back({theme.key, type, place});
+        const std::vector<std::string> editions = editionsOf(theme.key);
+        for (const char* type : {"comp", "exp"}) {
+            for (int level = 1; level <= 3; ++level) {
+                if (!inEveryEdition) {
+                    const std::size_t turn = (place + static_cast<std::size_t>(level)) % editions.size();
+                    games.push_back({theme.key, type, level, editions.at(turn)});
+                    continue;
+                }
+                for (const std::string& edition : editions) games.push_back({theme.key, type, level, edition});
+            }
+        }
         ++place;
     }
     return games;
@@ -56,28 +55,18 @@ std::vector<Game> everyGame() {
 // between about 13 and 31 pieces where three stars need 18; its own test holds that every one is gathered. At level 1
 // of forest animals only the trapped half of the animals that come can be freed, about 10 to 26 in a game, and of
 // adjectives three fish in four are dead, so that about 14 to 32 live ones swim by.
-int mostStars(const Game& game, int level) {
+int mostStars(const Game& game) {
     const bool byChance = game.theme == "beach" || game.theme == "forestAnimals" || game.theme == "adjectives";
-    return byChance && game.type == "comp" && level == 1 ? 2 : 3;
+    return byChance && game.type == "comp" && game.level == 1 ? 2 : 3;
 }
 
 void PrintTo(const Game& game, std::ostream* out) {
-    *out << game.theme << '_' << game.type;
+    *out << game.theme << '_' << game.type << '_' << game.level << '_' << game.edition;
 }
 
 class PlayTest : public AppTest, public testing::WithParamInterface<Game> {
 protected:
-    // Said in the log and in every failure.
-    void choose(unsigned test) {
-        const unsigned now = round();
-        chosen = kz::choose(GetParam(), now, test);
-        const std::string said = "level " + std::to_string(chosen.level) + " in " + chosen.edition + ", round " +
-                                 std::to_string(now) + " (KIVOZAM_PLAY_ROUND=" + std::to_string(now) + " repeats it)";
-        std::cout << said << '\n';
-        trace.emplace(__FILE__, __LINE__, said);
-    }
-
-    void start() { startGame(*app, GetParam().theme, GetParam().type, chosen.level); }
+    void start() { startGame(*app, GetParam().theme, GetParam().type, GetParam().level); }
 
     void replay() {
         // The first score screen has a tutorial, which a tap sends away.
@@ -99,21 +88,21 @@ protected:
                     app->touch(button);
         }
     }
-
-    Choice chosen{};
-    std::optional<testing::ScopedTrace> trace;
 };
 
+// The same games under random input.
+class RandomPlayTest : public PlayTest {};
+
 TEST_P(PlayTest, RewardsOnlyRightAnswers) {
-    choose(0);
-    launch({.machine = {.edition = chosen.edition, .size = chosen.level == 2 ? Size{1024, 768} : Size{1334, 750}}});
+    const Game& game = GetParam();
+    launch({.machine = {.edition = game.edition, .size = game.level == 2 ? Size{1024, 768} : Size{1334, 750}}});
     start();
     const PlayResult perfect = play(*app, Skill::perfect);
-    EXPECT_GE(perfect.stars, mostStars(GetParam(), chosen.level)) << perfect.good << " good answers";
+    EXPECT_GE(perfect.stars, mostStars(game)) << perfect.good << " good answers";
     // Two stars bring 6 chilis a level, three bring 8.
-    EXPECT_EQ(perfect.chilis, (perfect.stars == 3 ? 8 : 6) * chosen.level);
+    EXPECT_EQ(perfect.chilis, (perfect.stars == 3 ? 8 : 6) * game.level);
 
-    if (chosen.level > 1) {
+    if (game.level > 1) {
         replay();
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
@@ -121,9 +110,15 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
         EXPECT_GT(wrong.wrong, 0);
     }
 
+    // A child who never touches the screen earns nothing, and is blamed for nothing in the parents' area.
     replay();
-    EXPECT_TRUE(play(*app, Skill::idle).finished);
+    const PlayResult idle = play(*app, Skill::idle);
+    EXPECT_TRUE(idle.finished);
     EXPECT_EQ(Driver::screen(), "ScoresView");
+    EXPECT_EQ(idle.good, 0);
+    EXPECT_EQ(idle.wrong, 0);
+    EXPECT_EQ(idle.errors, 0);
+    EXPECT_EQ(idle.stars, 0);
     // Nothing of the game goes on under the score screen.
     app->wait(6s);
     app->takeSounds();
@@ -131,9 +126,8 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
     EXPECT_EQ(app->takeSounds(), std::vector<std::string>{});
 }
 
-TEST_P(PlayTest, SurvivesRandomInputAndInterruptions) {
-    choose(1);
-    launch({.machine = {.edition = chosen.edition, .os = chosen.level == 3 ? Os::ios : Os::android}});
+TEST_P(RandomPlayTest, SurvivesRandomInputAndInterruptions) {
+    launch({.machine = {.edition = GetParam().edition, .os = GetParam().level == 3 ? Os::ios : Os::android}});
     for (int round = 0; round < 16; ++round) {
         if (!runningGame() || runningGame()->finished) start();
         play(*app, round % 4 == 3 ? Skill::perfect : Skill::random, Seconds(Random::between(1, 9)));
@@ -144,7 +138,8 @@ TEST_P(PlayTest, SurvivesRandomInputAndInterruptions) {
     EXPECT_GT(play(*app, Skill::perfect, 40s).good, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, PlayTest, testing::ValuesIn(everyGame()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, PlayTest, testing::ValuesIn(everyGame(true)), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Every, RandomPlayTest, testing::ValuesIn(everyGame(false)), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kz

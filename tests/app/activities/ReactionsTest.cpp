@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/MemoryGame.h"
+#include "app/activities/speaking/ExpView.h"
+#include "app/model/account/AccountManager.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
@@ -101,6 +104,69 @@ double difference(const BitmapData& one, const BitmapData& other) {
     return static_cast<double>(differing) / (one.width() * one.height());
 }
 
+// A face as the child sees it, but for where its eyes look: a shown head of the scene drawn in its own space (so that
+// neither a jump nor a tilt counts), with each `gaze` in it put back in the middle, and where it is on the stage.
+struct SeenFace {
+    Point at;
+    Rect frame;
+    BitmapData drawing;
+};
+
+// The same as `collect`, for a test that moves what it finds.
+std::vector<DisplayObject*> shownNamed(const DisplayObject& within, std::initializer_list<std::string_view> names) {
+    std::vector<const DisplayObject*> found;
+    collect(within, names, found);
+    std::vector<DisplayObject*> objects;
+    objects.reserve(found.size());
+    for (const DisplayObject* object : found) objects.push_back(const_cast<DisplayObject*>(object));
+    return objects;
+}
+
+BitmapData drawFace(DisplayObject& head, Rect frame) {
+    std::vector<std::pair<DisplayObject*, Point>> turned;
+    for (DisplayObject* eyes : shownNamed(head, {"gaze"})) {
+        turned.emplace_back(eyes, Point{eyes->x, eyes->y});
+        eyes->x = eyes->y = 0;
+    }
+    BitmapData drawing(static_cast<int>(frame.width) + 1, static_cast<int>(frame.height) + 1);
+    drawing.draw(&head, Matrix::translation({-frame.x, -frame.y}));
+    for (const auto& [eyes, at] : turned) {
+        eyes->x = at.x;
+        eyes->y = at.y;
+    }
+    return drawing;
+}
+
+// The faces of the scene, but those of the thing that a speaking game asks to be named.
+std::vector<SeenFace> facesSeen(const ActivityView& view) {
+    const auto* named = dynamic_cast<const Sprite*>(view.isListeningGame ? nullptr : &view.presented());
+    std::vector<SeenFace> faces;
+    for (DisplayObject* head : shownNamed(*view.activityView, {"head", "face"})) {
+        if (named && named->contains(head)) continue;
+        const Rect frame = head->localBounds();
+        faces.push_back({head->stageBounds().center(), frame, drawFace(*head, frame)});
+    }
+    return faces;
+}
+
+// How much the face that changed most differs from itself at rest: each is compared with the face now nearest to
+// where it was, drawn in the same frame.
+double largestChange(const ActivityView& view, const std::vector<SeenFace>& rest) {
+    const std::vector<DisplayObject*> heads = shownNamed(*view.activityView, {"head", "face"});
+    double largest = 0;
+    for (const SeenFace& face : rest) {
+        const auto distance = [&](const DisplayObject* head) {
+            const Point at = head->stageBounds().center();
+            return std::hypot(at.x - face.at.x, at.y - face.at.y);
+        };
+        const auto nearest = std::ranges::min_element(heads, {}, distance);
+        if (nearest == heads.end()) return 1;
+        const BitmapData now = drawFace(**nearest, face.frame);
+        largest = std::max(largest, difference(face.drawing, now));
+    }
+    return largest;
+}
+
 class ReactionsTest : public AppTest, public testing::WithParamInterface<Game> {
 protected:
     ActivityView& start() {
@@ -140,6 +206,33 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
         for (const char* label : {"goodAnswer", "wrongAnswer"}) {
             EXPECT_TRUE(view.ui->child("character").hasLabel(label));
         }
+    }
+}
+
+// The character's face tells an answer as the child sees it: half a second after a wrong one and after a good one,
+// its face differs from itself at rest. In a speaking game, whose rules give a wrong answer no reaction of the
+// scene, the face is at rest again a second later.
+TEST_P(ReactionsTest, FacesTellAnswers) {
+    ActivityView& view = start();
+    const auto answer = [&](Skill skill) {
+        const int good = AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+        for (int move = 0; move < 100; ++move) {
+            const PlayResult result = play(*app, skill, 10ms);
+            if (skill == Skill::wrong ? result.wrong > 0 : result.good > good) return true;
+        }
+        return false;
+    };
+    app->wait(1s);
+    for (const Skill skill : {Skill::wrong, Skill::perfect}) {
+        SCOPED_TRACE(skill == Skill::wrong ? "wrong answer" : "good answer");
+        const auto rest = facesSeen(view);
+        ASSERT_FALSE(rest.empty()) << "no face to tell";
+        ASSERT_TRUE(answer(skill));
+        app->wait(500ms);
+        EXPECT_GT(largestChange(view, rest), 0.04);
+        if (skill == Skill::perfect || view.isListeningGame) continue;
+        app->wait(1100ms);
+        EXPECT_LT(largestChange(view, rest), 0.02) << "still puzzled";
     }
 }
 

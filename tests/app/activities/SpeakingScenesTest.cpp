@@ -1,6 +1,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/utils/ResolutionTools.h"
@@ -143,6 +144,13 @@ void expectAnimalShape(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(met.child(key + "shape").currentLabel(), key + "_shape");
     EXPECT_EQ(met.child(key + "shape").alpha, 1);
     EXPECT_EQ(met.child(key).alpha, 0);
+    // Under both, what the animal is met on: the orca, a sea animal, comes up through open water, not the snow.
+    const MovieClip& ground = met.child(key + "ground");
+    EXPECT_EQ(&met.childAt(0), &ground);
+    EXPECT_EQ(ground.currentLabel(), key);
+    if (key == "killer_whale") {
+        EXPECT_GT(ground.width(), 200);
+    }
 }
 
 // The animal met sits in its trap, still shut.
@@ -178,10 +186,11 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(animal.child("wrongFood").visible);
 }
 
-// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket.
+// The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket: what flies is in
+// the air, never on the road.
 void expectVehicle(const MovieClip& decor, const std::string& key) {
     std::vector<const MovieClip*> vehicles;
-    for (const char* lane : {"container0", "container1", "container2", "container3"}) {
+    for (const char* lane : {"container0", "container1", "container2", "container3", "container4"}) {
         for (const auto& child : decor.get<Sprite>(lane).children()) {
             vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
         }
@@ -190,6 +199,9 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    if (key == "plane" || key == "helicopter") {
+        EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }
@@ -331,6 +343,23 @@ TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
         GetParam().expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));
     }
+}
+
+// The scripted app's "start" stops on the first frame of play: the word to say is shown, and can be said at once.
+TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
+    if (!Catalogue::isFinished(GetParam().theme)) GTEST_SKIP() << GetParam().theme << " is not finished yet";
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view && view->isPlaying());
+    ASSERT_FALSE(view->target().empty());
+    GetParam().expectShown(*view->ui, view->target());
+    const DisplayObject& presented = view->presented();
+    EXPECT_NE(&presented, view->ui.get());
+    EXPECT_TRUE(presented.isShown());
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    EXPECT_TRUE(screen.contains(presented.stageBounds().center()));
+    EXPECT_TRUE(view->soundTool->isShown());
+    EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(sceneCases), testing::PrintToStringParamName());

@@ -105,6 +105,14 @@ TEST_F(LaunchProblemTest, ADataFolderThatCannotBeWrittenIsNamed) {
                  "Progress is not being saved", "/kivozam/spanish");
 }
 
+TEST_F(LaunchProblemTest, AFileWhereTheDataFolderShouldBeIsNamed) {
+    const TestFolder home;
+    const std::filesystem::path inTheWay = home.path() / "kivozam";
+    std::ofstream(inTheWay) << "not a folder";
+    expectToldOf({.dataHome = home.path()}, "Progress is not being saved", "a file stands where its folder should be");
+    EXPECT_THAT(app->machine().device().alerts[0].message, testing::EndsWith('\n' + inTheWay.string()));
+}
+
 TEST_F(ShellTest, TheBackKeyGoesToTheLatestCallerThatIsStillThere) {
     launch();
     std::string heard;

@@ -95,6 +95,7 @@ TEST_F(APIManagerTest, AccountsWorkOverASocket) {
     liveThroughAnAccount();
 }
 
+// The log-in that finds the damage says so once, with the place of the file; a sync before it leaves the file be.
 TEST_F(APIManagerTest, ADamagedAccountIsSetAsideAndItsAddressCanBeUsedAgain) {
     const File account = File::storage("accounts/" + Hashes::sha256("mum@home.org") + ".json");
     const Bytes damages[] = {"", R"({"hash": "12)", R"({"hash": 12, "salt": "ab"})", "[]"};
@@ -104,14 +105,17 @@ TEST_F(APIManagerTest, ADamagedAccountIsSetAsideAndItsAddressCanBeUsedAgain) {
         api.createParentAccount("mum@home.org", "first", false);
         EXPECT_THAT(outcomes(2), ElementsAre(HasSubstr("ok-"), "ok"));
         account.write(damage);
+        api.syncParentAccountWithServer();
+        EXPECT_THAT(outcomes(), ElementsAre("ok"));
         UserData::logOutParentAccount();
+        const File setAside = File::storage("accounts/" + Hashes::sha256("mum@home.org") + ".damaged-" +
+                                            std::to_string(++number) + ".json");
+        api.loginToParentAccount("mum@home.org", "first");
+        EXPECT_THAT(outcomes(), ElementsAre(std::string(APIManager::damagedAccount) + setAside.path().string()));
+        EXPECT_EQ(setAside.read(), damage);
+        EXPECT_FALSE(account.exists());
         api.loginToParentAccount("mum@home.org", "first");
         EXPECT_THAT(outcomes(), ElementsAre("Account inexistant"));
-        EXPECT_EQ(File::storage("accounts/" + Hashes::sha256("mum@home.org") + ".damaged-" + std::to_string(++number) +
-                                ".json")
-                      .read(),
-                  damage);
-        EXPECT_FALSE(account.exists());
     }
     account.write("{");
     api.createParentAccount("mum@home.org", "again", false);

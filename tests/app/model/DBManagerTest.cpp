@@ -9,6 +9,7 @@
 #include "app/model/dataschemes/UserData.h"
 #include "app/model/patchs/Patcher.h"
 #include "app/utils/Debugger.h"
+#include "app/utils/global.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 #include "support/DataTest.h"
@@ -164,31 +165,48 @@ TEST_F(DBManagerTest, StoreFilesThatCannotBeReadAreLeftAsTheyAreAndTheFamilyIsTo
     EXPECT_TRUE(UserData::highSensibilityMic);
 }
 
-TEST_F(DBManagerTest, ASaveThatFailsForAnotherReasonThanAFullDiskIsToldOnceAndNamesTheFolder) {
+// The alert names what is in the way: a right that is missing, or a folder or a file where the other should be.
+TEST_F(DBManagerTest, ASaveThatFailsForAnotherReasonThanAFullDiskIsToldOnceAndNamesWhatIsInTheWay) {
+    namespace fs = std::filesystem;
     const auto files = std::make_shared<FaultyFiles>(platform().files);
     platform().files = files;
+    const fs::path appFolder = fs::path(folder()).parent_path();
+    const fs::path away = appFolder.string() + ".away";
     const struct {
         const char* name;
         std::function<void()> fault;
         std::function<void()> mend;
+        const char* messageId;
+        fs::path named;
     } cases[] = {
-        {"read-only folder", [&files] { files->readOnly = true; }, [&files] { files->readOnly = false; }},
+        {"read-only folder", [&files] { files->readOnly = true; }, [&files] { files->readOnly = false; },
+         "PopUps.saveFailed_text", folder()},
         {"a folder in the store's place",
          [this] {
              storeFile.remove();
-             std::filesystem::create_directory(storeFile.path());
+             fs::create_directory(storeFile.path());
          },
-         [this] { std::filesystem::remove(storeFile.path()); }},
+         [this] { fs::remove(storeFile.path()); }, "PopUps.folderInTheWay_text", storeFile.path()},
+        {"a file in the place of a folder above it",
+         [&] {
+             fs::rename(appFolder, away);
+             File(appFolder).write("not a folder");
+         },
+         [&] {
+             fs::remove(appFolder);
+             fs::rename(away, appFolder);
+         },
+         "PopUps.fileInTheWay_text", appFolder},
     };
     start();
     loadTexts();
-    for (const auto& [name, fault, mend] : cases) {
+    for (const auto& [name, fault, mend, messageId, named] : cases) {
         SCOPED_TRACE(name);
         machine.device().alerts.clear();
         fault();
         for (const char* child : {"Ana", "Leo"}) AccountManager::createAccount(child, "001");
         ASSERT_THAT(alertTitles(), testing::ElementsAre("Progress is not being saved"));
-        EXPECT_THAT(machine.device().alerts[0].message, testing::HasSubstr(folder()));
+        EXPECT_EQ(machine.device().alerts[0].message, global::getText(messageId, {{"folder", named.string()}}));
         mend();
         UserData::toggleHighSensibilityMic();
         EXPECT_EQ(stored()["userData"]["accountList"].size(), AccountManager::getAccountDataList().size());

@@ -6,6 +6,7 @@
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/global.h"
 #include "platform/Settings.h"
+#include "support/FaultyFiles.h"
 #include "support/PortraitTest.h"
 
 namespace kz {
@@ -79,6 +80,70 @@ TEST_F(OnboardingTest, AResetIsConfirmedOnlyOnceTheServerHasAnswered) {
     EXPECT_TRUE(shows("Ana@example.org"));
     press("btnBack");
     EXPECT_EQ(view().navigator.getCurrentRoute(), "intro/login");
+}
+
+TEST_F(OnboardingTest, AFamilyThatLeftBeforeItsEndMeetsItAgainFromTheStart) {
+    const TestFolder home;
+    const DriveOptions options{.machine = {.dataHome = home.path()}};
+    const auto leaveOnTheFirstSlide = [&] {
+        launchOnPhone(options);
+        EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
+        Runtime::current().exit();
+        app->wait(0s);
+        TearDown();
+    };
+    ASSERT_NO_FATAL_FAILURE(inEarlierProcess(leaveOnTheFirstSlide));
+    ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
+        leaveOnTheFirstSlide();
+        EXPECT_FALSE(Constants::FIRST_SESSION) << "the second start, not greeted as an old family's";
+    }));
+
+    ASSERT_NO_FATAL_FAILURE(inEarlierProcess([&] {
+        launchOnPhone(options);
+        EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
+        press("btn_create");
+        submit("btn_doCreateAccount", "ana@example.org", "secret");
+        app->waitForScreen("HomeView");
+        UserData::logOutParentAccount();
+        Runtime::current().exit();
+        app->wait(0s);
+        TearDown();
+    }));
+
+    // Nor is a family of this version that logged out welcomed back from an earlier one.
+    launchOnPhone(options);
+    EXPECT_EQ(Driver::screen(), "OnboardingPortraitView");
+    EXPECT_EQ(view().navigator.getCurrentRoute(), "intro");
+}
+
+// Nothing of the family's can be saved then, and nothing is written beside what it saved: no account is made.
+TEST_F(OnboardingTest, AFamilyWhoseDataCannotBeReadIsNeitherTakenForANewOneNorWrittenAround) {
+    std::filesystem::path storage;
+    launchOnPhone({.machine = {.adjust = [&storage](Platform& machine) {
+                       storage = machine.files->folder(Folder::storage);
+                       const auto files = std::make_shared<FaultyFiles>(machine.files);
+                       for (const char* name : {"KivoZamEnglish.json", "KivoZamEnglish.previous.json"}) {
+                           machine.files->write(storage / name, "{}", Durability::eventual);
+                           files->unreadable.insert(storage / name);
+                       }
+                       machine.files = files;
+                   }}});
+    app->waitForScreen("HomeView");
+    ASSERT_EQ(app->machine().device().alerts.size(), 1U);
+    EXPECT_EQ(app->machine().device().alerts[0].title, global::getText("PopUps.unreadableData_title"));
+
+    KivoZam::getInstance().getMainController()->showParentsAreaPortrait();
+    app->wait(1s);
+    ASSERT_EQ(popup(), "LoginScreen");
+    submit("btn_connect", "ana@example.org", "secret");
+    const std::string onHold = global::getText("PopUps.accountsUnreadable_text", {{"folder", storage.string()}});
+    EXPECT_EQ(paragraph("errorText"), onHold);
+    press("btn_noAccount");
+    submit("btn_doCreateAccount", "ana@example.org", "secret");
+    EXPECT_EQ(paragraph("errorText"), onHold);
+    EXPECT_FALSE(UserData::loggedIn);
+    EXPECT_FALSE(std::filesystem::exists(storage / "accounts"));
+    EXPECT_EQ(std::filesystem::file_size(storage / "KivoZamEnglish.json"), 2U);
 }
 
 TEST_F(OnboardingTest, TheUpgradeViewIsLeftOnlyWithAnAccount) {

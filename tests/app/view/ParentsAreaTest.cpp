@@ -1,11 +1,13 @@
-#include "app/controller/NetworkController.h"
 #include "app/kzlayout/core/LoadingCover.h"
 #include "app/kzlayout/extensions/elements/BoxVerticalCollapsibleElement.h"
 #include "app/model/api/APIManager.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/DataFormat.h"
 #include "app/utils/global.h"
+#include "platform/Device.h"
 #include "platform/Settings.h"
+#include "runtime/io/File.h"
+#include "runtime/io/Hashes.h"
 #include "support/PortraitTest.h"
 
 namespace kz {
@@ -47,7 +49,6 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     openArea();
     EXPECT_FALSE(isShown("tab3")) << "there are no children yet";
     press("account_logOut_btn");
-    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
     press("btn_noAccount");
     submit("btn_doCreateAccount", "ana@example.org", "Contraseña é");
     EXPECT_TRUE(shows("ana@example.org"));
@@ -60,7 +61,8 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     // The tab under the form is rebuilt meanwhile, which must not leave the form waiting for ever.
     server->answers["gethash"] = std::nullopt;
     press("btn_connect");
-    NetworkController::instance().onStatusChange.dispatch(true);
+    app->machine().device().setConnection(Connection::wideArea);
+    app->wait(100ms);
     APIManager::getInstance().APINotAvailable.dispatch("timed out");
     EXPECT_FALSE(LoadingCover::isUp);
     server->answers.clear();
@@ -72,16 +74,36 @@ TEST_F(ParentsAreaTest, AfterALogOutOnlyTheRightPasswordOpensIt) {
     app->waitForScreen("HomeView");
 }
 
-// The log-in form after a log-out covers the header and has no close button: a parent who forgot the password leaves by
-// the back key.
-TEST_F(ParentsAreaTest, TheBackKeyLeavesItWhereTheLogInFormCannotBeClosed) {
+// Once, at the log-in, the parent hears why the password no longer opens the account, and where its file went.
+TEST_F(ParentsAreaTest, ALogInToAnAccountWhoseFileWasDamagedSaysSoAndWhere) {
     openArea();
     press("account_logOut_btn");
-    ASSERT_EQ(popup(), "LoginScreen");
-    EXPECT_FALSE(Driver::touchPoint(Driver::find("btnBack")));
-    app->back();
-    app->waitForScreen("HomeView");
+    press("btn_noAccount");
+    submit("btn_doCreateAccount", "ana@example.org", "secret");
+    press("account_logOut_btn");
+    const File account = File::storage("accounts/" + Hashes::sha256("ana@example.org") + ".json");
+    account.write(R"({"hash": "12)");
+    submit("btn_connect", "ana@example.org", "secret");
+    const std::string setAside = Files::Path(account.path()).replace_extension(".damaged-1.json").string();
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.login_form_damaged", {{"file", setAside}}));
+    press("btn_connect");
+    EXPECT_EQ(paragraph("errorText"), global::getText("PopUps.login_form_error"));
     EXPECT_FALSE(UserData::loggedIn);
+}
+
+// The log-in form after a log-out has no close button: a parent who forgot the password leaves by the back key, or with
+// a finger or the mouse by the back arrow, while the tabs wait under the form.
+TEST_F(ParentsAreaTest, TheBackKeyAndTheBackArrowLeaveItWhereTheLogInFormCannotBeClosed) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "back arrow");
+        byKey ? openArea() : openPlace(*app, "parents");
+        press("account_logOut_btn");
+        ASSERT_EQ(popup(), "LoginScreen");
+        EXPECT_FALSE(Driver::touchPoint(Driver::find("tab5")));
+        byKey ? app->back() : app->tap("btnBack");
+        app->waitForScreen("HomeView");
+        EXPECT_FALSE(UserData::loggedIn);
+    }
 }
 
 TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
@@ -91,6 +113,12 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
     scrollTo("account_restoreData_btn2");
     const auto& code = shown<InputTextElement>("restoreDataInput");
     fillIn(*app, "restoreDataInput", "ABC12-345");
+    press("account_restoreData_btn2");
+    EXPECT_TRUE(tellsServiceMissing()) << "without a server no code can be right";
+    EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_NORMAL);
+
+    setServer();
+    server->answers["restore"] = {.status = 200, .body = "dataRestoreID not found"};
     press("account_restoreData_btn2");
     EXPECT_EQ(code.actualStatus(), InputTextElement::STATE_ERROR);
     EXPECT_EQ(paragraph("restoreError"), global::getText("ParentsSection.account_restoreData_error"));
@@ -109,7 +137,7 @@ TEST_F(ParentsAreaTest, RestoresProfilesFromACode) {
 
     server->answers["restore"] = std::nullopt;
     press("account_restoreData_btn2");
-    NetworkController::instance().onStatusChange.dispatch(false);
+    app->machine().device().setConnection(Connection::none);
     app->wait(100ms);
     EXPECT_TRUE(tells(serverIssue));
 }

@@ -60,7 +60,9 @@ protected:
 TEST_F(PopUpsTest, HomeOffersNotificationsThenTheUpdateThenTheAccountReminder) {
     launchWithProfiles(0, {.machine = {.os = Os::ios}});
     configureStores();
+    // As if the launch had not made one.
     UserData::logOutParentAccount();
+    UserData::email.clear();
     UserData::sessionCounter = 3;
     Constants::UPDATE_AVAILABLE = true;
     LocalNotificationsController::authorizationAsked = false;
@@ -81,6 +83,23 @@ TEST_F(PopUpsTest, HomeOffersNotificationsThenTheUpdateThenTheAccountReminder) {
     EXPECT_EQ(revisitHome(), "PopUpReminderParentAccount");
     app->tap("btnClose");
     EXPECT_EQ(revisitHome(), "HomeView");
+}
+
+// A parent who has an account is not told that there is none, but that it is logged out, and can log in again, with
+// the password of more than 20 characters that the onboarding took.
+TEST_F(PopUpsTest, AfterALogOutHomeOffersToLogInAgain) {
+    launchWithProfiles(0);
+    const std::string email = UserData::email;
+    UserData::logOutParentAccount();
+    UserData::sessionCounter = 3;
+    EXPECT_EQ(revisitHome(), "PopUpParentAccountLogin");
+    EXPECT_EQ(textOf("desc"), global::getText("PopUps.reminderParentAccount_loggedOut_text"));
+    EXPECT_EQ(shown<NativeText>("emailTF").text(), email);
+    fill("passwordTF", "a password for trying things out");
+    app->tap("btnConnect");
+    EXPECT_TRUE(app->waitUntil([] { return UserData::loggedIn; }));
+    app->wait(1s);
+    EXPECT_EQ(Driver::screen(), "HomeView");
 }
 
 TEST_F(PopUpsTest, EachVisitHomeMovesBothRemindersToAWeekAndTwentyDaysFromThen) {

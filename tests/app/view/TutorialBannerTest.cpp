@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/model/dataschemes/UserData.h"
+#include "app/sprites/Button.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/HomeView.h"
 #include "app/view/tutorials/BannerPlace.h"
+#include "players/Players.h"
 #include "support/MenuTest.h"
 
 namespace kz {
@@ -22,6 +24,7 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
         std::vector<Rect> kept;
         std::size_t shape;
         Point at;
+        std::vector<Rect> controls = {};
     } cases[] = {
         {"a free screen keeps the box on top", {playButton}, {}, 0, {100, 10}},
         {"what is kept on top sends it down", {}, {logo}, 0, {100, 490}},
@@ -32,9 +35,21 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          {{300, 60, 400, 80}},
          0,
          {100, 50}},
+        {"a button of the screen counts for more than a kept box",
+         {playButton},
+         {{0, 400, 1000, 200}},
+         0,
+         {100, 490},
+         {{20, 20, 60, 60}}},
+        {"buttons in every corner and under the bottom send it over the kept box",
+         {},
+         {logo},
+         0,
+         {100, 40},
+         {{20, 20, 60, 60}, {920, 20, 60, 60}, {20, 520, 60, 60}, {920, 520, 60, 60}, {470, 520, 60, 60}}},
     };
-    for (const auto& [what, targets, kept, shape, at] : cases) {
-        const auto choice = BannerPlace::choose(screen, 10, shapes, targets, kept);
+    for (const auto& [what, targets, kept, shape, at, controls] : cases) {
+        const auto choice = BannerPlace::choose(screen, 10, shapes, targets, kept, controls);
         EXPECT_EQ(choice.shape, shape) << what;
         EXPECT_EQ(choice.at, at) << what;
     }
@@ -52,14 +67,25 @@ protected:
                 << path << " at " << Driver::screen();
         }
     }
+    // Nor any button of the screen behind it.
+    static void expectClearOfButtons() {
+        const Rect banner = shown<DisplayObject>("tutoTitle").stageBounds();
+        const auto buttons = Driver::findAll<Button>();
+        EXPECT_FALSE(buttons.empty());
+        for (const auto& button : buttons) {
+            if (!button->isShown()) continue;
+            EXPECT_FALSE(banner.intersects(button->stageBounds())) << button->name << " at " << Driver::screen();
+        }
+    }
 };
 
-TEST_P(TutorialBannerTest, AtHomeTheTextLeavesTheButtonAndTheLogoInView) {
+TEST_P(TutorialBannerTest, AtHomeTheTextLeavesTheButtonsInView) {
     launchWithProfiles(1, {.machine = {.edition = "english", .size = GetParam()}});
     UserData::tutorialCompletionList->clear();
     MainView::instance().addInterface(make<HomeView>());
     app->wait(1s);
-    expectClear({"btnPlay", "background.logo"});
+    expectClear({"btnPlay"});
+    expectClearOfButtons();
 }
 
 TEST_P(TutorialBannerTest, InTheMenusTheTextLeavesTheChoiceAndTheProfileInView) {
@@ -72,6 +98,23 @@ TEST_P(TutorialBannerTest, InTheMenusTheTextLeavesTheChoiceAndTheProfileInView) 
     app->waitForScreen("ActivitySelectionView");
     app->wait(2s);
     expectClear({"comp_1", "exp_1", "accountInfo"});
+}
+
+// The first speaking game: the text hides no button, nor the time and the score.
+TEST_P(TutorialBannerTest, InTheFirstSpeakingGameTheTextLeavesTheBarInView) {
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = GetParam()}});
+    startGame(*app, "meals", "exp", 1);
+    expectClearOfButtons();
+    expectClear({"timeScoreInterface"});
+}
+
+TEST_P(TutorialBannerTest, OnTheFirstScoresTheTextLeavesEveryButtonInView) {
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = GetParam()}});
+    startGame(*app, "fruits", "comp", 1);
+    play(*app, Skill::idle);
+    ASSERT_TRUE(app->waitUntil([] { return Driver::find("tutoTitle") != nullptr; }, 20s));
+    app->wait(1s);
+    expectClearOfButtons();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,

@@ -8,6 +8,16 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// The first object of that name at any depth inside a sprite.
+const DisplayObject* deepChild(const Sprite& in, std::string_view name) {
+    for (const auto& child : in.children()) {
+        if (child->name == name) return child.get();
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        if (const DisplayObject* found = sprite ? deepChild(*sprite, name) : nullptr) return found;
+    }
+    return nullptr;
+}
+
 class ClipCompilerTest : public PackTest {
 protected:
     Ref<MovieClip> show(BytesView clips, std::string_view name = "a") {
@@ -148,6 +158,40 @@ clip fruits_comp_decor
     EXPECT_NEAR(decor->width(), 2 * 1665, 2);
     EXPECT_EQ(decor->child("books.board2").position(), (Point{300, 470}));
     EXPECT_EQ(decor->child("stand.top").position(), (Point{400, 60}));
+}
+
+// A prop held by the shared character goes up with the arm that holds it when the character cheers, rather than
+// staying where the hand was; a still arm keeps its hand, and what it holds, where they were.
+TEST_F(ClipCompilerTest, APropHeldByTheCharacterGoesWhereItsArmGoes) {
+    for (const std::string file : {"person.clips", "person.svg"}) {
+        write("common/" + file, readFile(sourceFolder() / "content/common" / file));
+    }
+    const auto library = compile(R"(
+clip fruits_comp_decor
+  group holding
+    apply person skin=#c68e63 hair=#241a14 style=short top=#8f63ee legs=#37474f held=right
+      rect name=prop at=-10,-10 size=20,20
+  group still
+    apply personBody skin=#c68e63 top=#8f63ee legs=#37474f right=140 arms=wave held=right still=right
+      rect name=prop at=-10,-10 size=20,20
+)");
+    const auto decor = library->createClip("fruits_comp_decor");
+    stage().addChild(decor);
+    MovieClip& person = decor->child("holding");
+    const auto prop = [&] { return deepChild(person, "prop")->stageBounds().center(); };
+    const Point atRest = prop();
+    // The hand hangs at the side, right of the body and below the shoulder.
+    EXPECT_GT(atRest.x, 2 * 44);
+    EXPECT_GT(atRest.y, 2 * -172);
+    person.gotoAndPlay("goodAnswer");
+    runFrames(20);
+    EXPECT_LT(prop().y, 2 * -172 - 60) << "the raised hand left the prop behind";
+
+    const auto stillProp = [&] { return deepChild(decor->child("still"), "prop")->stageBounds().center(); };
+    const Point first = stillProp();
+    runFrames(12);
+    EXPECT_NEAR(stillProp().x, first.x, 0.5);
+    EXPECT_NEAR(stillProp().y, first.y, 0.5);
 }
 
 TEST_F(ClipCompilerTest, FaultsNameTheirFileAndLine) {

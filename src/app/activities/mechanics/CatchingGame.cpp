@@ -19,6 +19,8 @@ constexpr int decorWidth = 1363;
 // At level 1, one drop in this many is a real word.
 constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
+// How far the hand shows the catcher being moved, in design units.
+constexpr double catcherHint = 220;
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void CatchingModel::setNewItem() {
 }
 
 CatchingView::CatchingView(const CatchingRules& rules)
-    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()) {
+    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()), steering(*this, *character) {
     things->setTouchEnabled(false);
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
@@ -62,6 +64,8 @@ CatchingView::CatchingView(const CatchingRules& rules)
                    {.limits = Rect{0, character->y, posX(decorWidth) - character->width() / 2, 0}, .returns = false});
     });
     Runtime::current().enterFrame.add(this, &CatchingView::catchThings);
+    // Someone holding a basket does not look like a thing to move along the ground.
+    showHowToDrag(character, {catcherHint, 0});
 }
 
 void CatchingView::addNewThing(const std::string& thing) {
@@ -89,7 +93,7 @@ bool CatchingView::isWanted(const std::string& thing) const {
 }
 
 void CatchingView::catchThings() {
-    if (paused || !isPlaying()) return;
+    if (paused || !isPlaying() || !steering.isSteered()) return;
     for (const auto& clip : std::vector(falling)) {
         if (clip->hitTestObject(catcher())) catchThing(clip);
     }

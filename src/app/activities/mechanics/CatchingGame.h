@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/Steering.h"
 #include "runtime/core/DrawPool.h"
 
 namespace kz {
@@ -40,7 +41,8 @@ private:
     Timer addNewThingTimer;
 };
 
-// Things fall in four lanes, and the child drags a character sideways to catch them.
+// Things fall in four lanes, and the child drags a character sideways to catch them. A thing counts when it meets the
+// catcher while the child steers it.
 class CatchingView : public ActivityView {
 public:
     void addNewThing(const std::string& thing);
@@ -70,6 +72,7 @@ private:
 
     CatchingRules rules;
     Ref<Sprite> things;
+    Steering steering;
     int lastLane = 0;
 };
 

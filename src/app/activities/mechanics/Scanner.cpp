@@ -15,10 +15,12 @@ using ResolutionTools::posY;
 constexpr int decorWidth = 1363;
 constexpr int decorHeight = 768;
 constexpr Seconds fadeTime = 200ms;
+// How far the hand shows the catcher being moved, in design units.
+constexpr double catcherHint = 120;
 
 }  // namespace
 
-ScannerView::ScannerView(const ScannerRules& rules) : rules(rules) {
+ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*this, catcher()) {
     const auto strips = ui->add<Sprite>();
     strips->name = "scrollingStrips";
     strips->setTouchEnabled(false);
@@ -54,6 +56,8 @@ void ScannerView::scroll(const Ref<MovieClip>& strip, Seconds period) {
 void ScannerView::startScanning() {
     scanning = true;
     catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
+    // A swimmer or a ship does not look like a thing to pull up and down the rail.
+    showHowToDrag(catcher(), {0, -catcherHint});
 }
 
 void ScannerView::grab() {
@@ -98,7 +102,7 @@ bool ScannerView::isWanted(const std::string& thing) const {
 }
 
 void ScannerView::scan() {
-    if (!scanning || paused || !isPlaying()) return;
+    if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
     const Ref<DisplayObject> zone = hitZone();
     for (const auto& thing : std::vector(waiting)) {
         if (thing->hitTestObject(zone)) judge(thing);

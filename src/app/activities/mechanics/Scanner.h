@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/Steering.h"
 #include "app/activities/mechanics/Stream.h"
 
 namespace kz {
@@ -34,8 +35,9 @@ struct ScannerRules {
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
-// Each thing is judged once, at its first contact, and only between the countdown and the end of play, while the game
-// is not paused. A good one fades out where it was met; a wrong one goes on its way.
+// Each thing is judged once, at its first contact while the child steers the catcher, and only between the countdown
+// and the end of play, while the game is not paused. A good one fades out where it was met; a wrong one goes on its
+// way.
 class ScannerView : public ActivityView {
 public:
     void addNewThing(const std::string& name);
@@ -76,6 +78,7 @@ private:
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
+    Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
     std::size_t lastLane = 0;
     bool scanning = false;

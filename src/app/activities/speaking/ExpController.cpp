@@ -6,7 +6,7 @@ void ExpController::startDisplayingItems() {
     model->newItem.add(view.get(), &ExpView::updateNewItem);
     view->needNewItem.add(model.get(), &ExpModel::setNewItem);
     model->onGoodAnswer.add(this, [this] {
-        view->celebrate();
+        view->answeredRight();
         nextItemAfter(delays.good);
     });
     model->skipItemTimerComplete.add(this, [this] {

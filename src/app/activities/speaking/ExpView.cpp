@@ -1,5 +1,7 @@
 #include "app/activities/speaking/ExpView.h"
 
+#include <utility>
+
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -31,8 +33,10 @@ ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
 void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
-        activityInterface->add<TutorialExpActivity>(soundTool);
+        // Its text leaves the time and the score in view, which the child will look to next.
+        activityInterface->add<TutorialExpActivity>(soundTool)->keepInView(bar());
     }
+    if (std::exchange(asksAsPlayStarts, false)) askQuestion();
 }
 
 void ExpView::updateNewItem(const std::string& key) {
@@ -44,8 +48,18 @@ void ExpView::updateNewItem(const std::string& key) {
 
 void ExpView::askQuestion() {
     if (level < 3 || paused) return;
+    if (!isPlaying()) {
+        asksAsPlayStarts = true;
+        return;
+    }
     SoundManager::startComputingSound("question");
     SoundManager::play("question");
+}
+
+void ExpView::answeredRight() {
+    celebrate();
+    // A reaction of the character's own has replaced the face by now.
+    showMood(Mood::glad, &presented());
 }
 
 void ExpView::onItemSkipped() {
@@ -57,6 +71,10 @@ void ExpView::onItemSkipped() {
 
 void ExpView::onWrongAnswer(Rect, Seconds delay) {
     ActivityView::onWrongAnswer(soundTool->stageBounds(), delay);
+    if (!isPlaying()) return;
+    // The thing to be named may have faces of its own, which are not the ones listening.
+    if (delay <= 0s) return showMood(Mood::puzzled, &presented());
+    after(delay, [this] { showMood(Mood::puzzled, &presented()); });
 }
 
 void ExpView::resume() {

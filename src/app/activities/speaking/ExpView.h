@@ -10,12 +10,14 @@ namespace kz {
 class ExpView : public ActivityView {
 public:
     void updateNewItem(const std::string& key) override;
-    virtual void celebrate() = 0;
+    // The scene's reaction to a good answer; where it leaves the listener's face as it was, that looks glad.
+    void answeredRight();
     void onItemSkipped();
     void resume() override;
     // The thing to be named: the marks of its answers go there, and the scene's eyes follow it.
     [[nodiscard]] const DisplayObject& presented() const override = 0;
-    // A rejected answer shows only on the speech button, so that is where the scene's eyes turn.
+    // A rejected answer shows on the speech button, so that is where the scene's eyes turn, and in the listener's
+    // puzzled face.
     void onWrongAnswer(Rect answered, Seconds delay = 0s) override;
 
     // For a game without delays in the table, which asks for the next item itself.
@@ -26,6 +28,7 @@ protected:
     ExpView();
 
     virtual void present(const std::string& key) = 0;
+    virtual void celebrate() = 0;
     virtual void skip() = 0;
 
     // Plays a label of the decor's `character`, with the lip-sync mouth hidden meanwhile.
@@ -43,6 +46,9 @@ protected:
 
 private:
     void onCountdownFinished() override;
+
+    // The first item is presented during the countdown; its question waits for the end.
+    bool asksAsPlayStarts = false;
 };
 
 }  // namespace kz

@@ -9,6 +9,7 @@
 #include "app/utils/Debugger.h"
 #include "app/view/MainView.h"
 #include "app/view/popups/PopUpActivationPushNotifications.h"
+#include "app/view/popups/PopUpParentAccountLogin.h"
 #include "app/view/popups/PopUpReminderParentAccount.h"
 #include "app/view/popups/PopUpUnauthorizedMic.h"
 #include "app/view/popups/PopUpUnauthorizedMicAndroid.h"
@@ -25,7 +26,13 @@ void MainController::showLaunchPopUps() {
         mainView->addInterface(make<PopUpUpdate>(Constants::MANDATORY_UPDATE));
     } else if (!UserData::loggedIn && UserData::sessionCounter % sessionsBetweenReminders == 0 &&
                !PopUpReminderParentAccount::popUpHasBeenSeen) {
-        mainView->addInterface(make<PopUpReminderParentAccount>());
+        // A parent who logged out has an account already, and is offered to log in to it again.
+        if (UserData::email.empty()) {
+            mainView->addInterface(make<PopUpReminderParentAccount>());
+        } else {
+            PopUpReminderParentAccount::popUpHasBeenSeen = true;
+            mainView->addInterface(make<PopUpParentAccountLogin>("PopUps.reminderParentAccount_loggedOut_text"));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The first screen, and the parents' side of the app.
 
 #include "app/controller/MainController.h"
+#include "app/model/DBManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/Debugger.h"
@@ -12,10 +13,12 @@
 namespace kz {
 
 void MainController::showFirstScreen() {
-    if (UserData::loggedIn) {
+    // A family whose data cannot be read is no new family, and no account can be made for it now: the children play,
+    // as the alert tells, without anything being saved.
+    if (UserData::loggedIn || !DBManager::getInstance().canReadFamilyData()) {
         Debugger::log("MainController show home");
         showHome();
-    } else if (Constants::FIRST_SESSION) {
+    } else if (Constants::FIRST_SESSION || Constants::ONBOARDING_PENDING) {
         showOnboarding();
     } else if (!Constants::HAS_SEEN_ONBOARDING_UPGRADE) {
         Debugger::log("MainController showing onboarding upgrade message");
@@ -29,8 +32,15 @@ void MainController::showFirstScreen() {
 void MainController::showOnboarding() {
     switchToPortrait([this] {
         const auto onboarding = mainView->addInterface(make<OnboardingPortraitView>());
-        onboarding->onCreateAccountSuccess.add(this, &MainController::showHome);
-        onboarding->onLogin.add(this, &MainController::showHome);
+        const auto finish = [this] {
+            Constants::ONBOARDING_PENDING = false;
+            // A family of this version, which is not to be welcomed back from an earlier one after a log-out.
+            Constants::HAS_SEEN_ONBOARDING_UPGRADE = true;
+            DBManager::getInstance().flushToLocalDB();
+            showHome();
+        };
+        onboarding->onCreateAccountSuccess.add(this, finish);
+        onboarding->onLogin.add(this, finish);
     });
 }
 

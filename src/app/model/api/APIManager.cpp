@@ -29,6 +29,7 @@ constexpr auto requestTimeout = 10s;
 constexpr std::array noAccountAnswers{"Account not validated", "Account inexistant"};
 constexpr std::array noDataAnswers{"account data not found", "dataRestoreID not found"};
 constexpr const char* accountExistsAnswer = "Account already exists";
+constexpr const char* accountsHeld = "The accounts kept here wait until the family's data can be read";
 
 bool isAnswer(const HttpResponse& response) {
     return response.ok() || contains(noAccountAnswers, response.body) || contains(noDataAnswers, response.body) ||
@@ -102,6 +103,10 @@ bool APIManager::hasServer() {
     return !KivoCredentials::kzbase().starts_with(BuiltIn::scheme);
 }
 
+bool APIManager::accountsOnHold() {
+    return !hasServer() && !DBManager::getInstance().canReadFamilyData();
+}
+
 void APIManager::fail(const std::string& problem) {
     Debugger::log("API not responding " + problem);
     AnalyticsManager::logEvent("API error", {{"message", problem}});
@@ -124,11 +129,13 @@ void APIManager::makeAPICall(const std::string& endpoint, const Url::Form& field
 }
 
 void APIManager::loginToParentAccount(const std::string& email, const std::string& password) {
+    if (accountsOnHold()) return later([this] { fail(accountsHeld); });
     makeAPICall("parentaccount/gethash/", {{"email", email}}, [this, email, password](const std::string& answer) {
         if (contains(noAccountAnswers, answer)) {
             parentAccountLoginResult.dispatch(answer);
             return AnalyticsManager::logEvent("Parent Account: Hash received, no account", {{"answer", answer}});
         }
+        if (answer.starts_with(damagedAccount)) return parentAccountLoginResult.dispatch(answer);
         const std::vector<std::string> hashAndSalt = Text::split(answer, ":");
         // No password can match what is not a hash, so such an answer is the server's fault and not the parent's.
         if (hashAndSalt.size() < 2 || !isHash(hashAndSalt[0])) return fail("The server's answer is not a hash");
@@ -141,6 +148,7 @@ void APIManager::loginToParentAccount(const std::string& email, const std::strin
 }
 
 void APIManager::createParentAccount(const std::string& email, const std::string& password, bool optinStatus) {
+    if (accountsOnHold()) return later([this] { fail(accountsHeld); });
     const Url::Form fields{{"email", email}, {"password", password}, {"optInEmail", asText(optinStatus)}};
     makeAPICall("parentaccount/create/", withInstallation(fields), [=, this](const std::string& answer) {
         // The answer itself may hold a token, so it goes neither to the log nor to analytics.
@@ -178,6 +186,7 @@ void APIManager::requestNewPassword(const std::string& email, OnResponse onRespo
 }
 
 void APIManager::setEmailOptinStatus(const std::string& email, bool status, OnResponse onResponse) {
+    if (accountsOnHold()) return later([this] { fail(accountsHeld); });
     const Url::Form fields{{"email", email}, {"optin", asText(status)}};
     makeAPICall("parentaccount/update/optInEmail", fields,
                 [status, onResponse = std::move(onResponse)](const std::string& answer) {

@@ -22,11 +22,16 @@ public:
     static APIManager& getInstance();
     // False where no server is set: the accounts are then kept on this machine, which sends no mail.
     static bool hasServer();
+    // The accounts kept on this machine lie beside the family's data, and are neither made, opened nor changed while
+    // that cannot be read.
+    static bool accountsOnHold();
 
     // With what went wrong.
     Signal<std::string> APINotAvailable;
     // "ok", "Account not validated", "Account inexistant" or "Email or password incorrect". Every sync gives "ok".
+    // An account kept on this machine whose file was damaged gives `damagedAccount` and the place of that file, once.
     Signal<std::string> parentAccountLoginResult;
+    static constexpr std::string_view damagedAccount = "Account damaged: ";
     // The answer: it contains "ok-" for a new account.
     Signal<std::string> parentAccountCreationResult;
     // With the record to hand to DataFormat::restoreAccountData.

@@ -48,9 +48,11 @@ inline bool MANDATORY_UPDATE = false;
 inline bool CONNECTION_AVAILABLE = false;
 inline bool STAGE_VIDEO_AVAILABLE = false;
 
-// The local store, which also keeps the second flag once the upgrade view has set it.
+// The local store, which also keeps the other two flags.
 inline bool FIRST_SESSION = false;
 inline bool HAS_SEEN_ONBOARDING_UPGRADE = false;
+// From the first start until the onboarding ends with an account, however many starts that takes.
+inline bool ONBOARDING_PENDING = false;
 
 // Display metrics: the root, at every relayout. The screen flow switches CALCULATE_SCALE_WITH_CUTOUT.
 inline std::optional<Orientation> ASPECT_RATIO;

@@ -1,11 +1,13 @@
 #include "app/view/onboarding/BaseIntroFormScreen.h"
 
 #include "app/kzlayout/styles.h"
+#include "app/model/api/APIManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/AndroidHelper.h"
 #include "app/utils/Misc.h"
 #include "app/utils/global.h"
 #include "app/view/NavigatorBaseView.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -110,8 +112,14 @@ void BaseIntroFormScreen::beginFormRequest() {
     beginRequest([this] { showError(genericError); });
 }
 
-void BaseIntroFormScreen::showError(std::string_view key) {
-    errorText->setText(global::getText(key));
+void BaseIntroFormScreen::showError(std::string_view key, const global::Replacements& replacements) {
+    errorText->setText(global::getText(key, replacements));
+}
+
+bool BaseIntroFormScreen::refusesWhileDataUnreadable() {
+    if (!APIManager::accountsOnHold()) return false;
+    showError("PopUps.accountsUnreadable_text", {{"folder", platform().files->folder(Folder::storage).string()}});
+    return true;
 }
 
 }  // namespace kz

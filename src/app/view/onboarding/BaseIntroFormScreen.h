@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/kzlayout/core/navigator/KZLayoutNavigatorScreen.h"
 #include "app/kzlayout/extensions/elements/ClickableDOElement.h"
 #include "app/view/onboarding/AccountFormHost.h"
@@ -34,7 +36,9 @@ protected:
 
     // Waits for the server under the overlay; its failure shows in the error text.
     void beginFormRequest();
-    void showError(std::string_view key);
+    void showError(std::string_view key, const std::map<std::string, std::string>& replacements = {});
+    // Says why, when the accounts are on hold until the family's data can be read.
+    bool refusesWhileDataUnreadable();
 
     static constexpr std::string_view genericError = "PopUps.apiGenericError";
     static constexpr std::string_view serviceMissing = "PopUps.service_missing";

@@ -24,6 +24,7 @@ void CreateAccountScreen::buildContent() {
 }
 
 void CreateAccountScreen::createAccount() {
+    if (refusesWhileDataUnreadable()) return;
     APIManager& api = APIManager::getInstance();
     beginFormRequest();
     api.parentAccountCreationResult.addOnce(&request, [this](const std::string& answer) { onResult(answer); });

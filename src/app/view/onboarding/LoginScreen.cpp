@@ -28,6 +28,7 @@ void LoginScreen::buildContent() {
 }
 
 void LoginScreen::logIn() {
+    if (refusesWhileDataUnreadable()) return;
     APIManager& api = APIManager::getInstance();
     beginFormRequest();
     api.parentAccountLoginResult.addOnce(&request, [this](const std::string& answer) { onResult(answer); });
@@ -40,6 +41,9 @@ void LoginScreen::onResult(const std::string& answer) {
         email->setServerState(InputTextElement::STATE_ERROR);
         password->setServerState(InputTextElement::STATE_ERROR);
         return showError("PopUps.login_form_error");
+    }
+    if (answer.starts_with(APIManager::damagedAccount)) {
+        return showError("PopUps.login_form_damaged", {{"file", answer.substr(APIManager::damagedAccount.size())}});
     }
     if (answer == "Account not validated") return showError("Onboarding.login_error_notValidated");
     if (!Text::contains(answer, "ok")) return showError(genericError);

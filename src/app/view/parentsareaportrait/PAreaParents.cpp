@@ -77,6 +77,8 @@ void PAreaParents::restoreData() {
     APIManager& api = APIManager::getInstance();
     restoreDataInput->setServerState(InputTextElement::STATE_NORMAL);
     restoreError->setText("");
+    // Codes are handed out by a server, so without one none can be right.
+    if (!APIManager::hasServer()) return PopupMessage::showServiceMissing(popups());
     beginRequest([this] { PopupMessage::showServerIssue(popups()); });
     api.accountDataError.addOnce(&request, [this] {
         endRequest();

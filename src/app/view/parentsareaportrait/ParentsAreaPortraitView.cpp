@@ -12,8 +12,10 @@ namespace kz {
 
 ParentsAreaPortraitView::ParentsAreaPortraitView()
     : PopupFormHost(popups), header(overlay->add<NavHeader>()), tabNavigator(overlay->add<TabNavigator>(navigator)) {
+    // Above the pop-ups and below the loading overlay, so that its back button leaves as the back key does, even
+    // from the log-in form that follows a log-out and cannot be closed. The tabs stay under the pop-ups.
+    addChildAt(header, numChildren() - 1);
     header->onBack.add(this, [this] { onClose.dispatch(); });
-    // Also while a pop-up that cannot be closed covers the header, as the log-in form does after a log-out.
     AndroidHelper::instance().onBackAndroid(this).addOnce(this, [this] { onClose.dispatch(); });
 
     const auto titled = [](const std::string& key) { return NavParams{global::getText("ParentsSection." + key)}; };
@@ -43,6 +45,8 @@ void ParentsAreaPortraitView::relayout() {
         layout.padding.set("5%", "5%", header->baseHeight(), tabNavigator->baseHeight() + 40);
     }
     CloudPortraitView::relayout();
+    // A pop-up opened from now on stays clear of the header, which lies above it.
+    popups.keptClearAtTop = header->baseHeight() + cutouts.top();
 
     const Rect& visibleArea = topViewPositionHelper.rect();
     // A little above the edge, so that rounding leaves no gap.

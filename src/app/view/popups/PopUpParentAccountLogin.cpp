@@ -3,10 +3,10 @@
 #include "app/KivoCredentials.h"
 #include "app/kzlayout/NativeText.h"
 #include "app/model/api/APIManager.h"
+#include "app/model/dataschemes/UserData.h"
 #include "app/sprites/Button.h"
 #include "app/utils/Debugger.h"
 #include "app/utils/global.h"
-#include "app/view/interfaces/SignUpForm.h"
 #include "platform/Device.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
@@ -25,20 +25,22 @@ const char* refusalText(const std::string& answer) {
 
 }  // namespace
 
-PopUpParentAccountLogin::PopUpParentAccountLogin() : AParentAccountPopUp("ParentAccountLoginPopUp", 880) {
-    setHeading(global::getText("Onboarding.step4_login_title"), global::getText("Onboarding.step4_login_text"));
+PopUpParentAccountLogin::PopUpParentAccountLogin(std::string_view textId)
+    : AParentAccountPopUp("ParentAccountLoginPopUp", 880) {
+    setHeading(global::getText("Onboarding.step4_login_title"), global::getText(textId));
     emailTF = addField("emailTF", "form1", global::getText("ParentsSection.subscription_account_form1") + ":");
+    emailTF->setText(UserData::email);
     passwordTF = addField("passwordTF", "form2", global::getText("ParentsSection.subscription_account_form3") + ":");
+    // Without a limit of length: the portrait forms make accounts with passwords longer than the landscape ones.
     passwordTF->field().setMasked(true);
-    passwordTF->field().setMaxChars(SignUpForm::longestPassword);
     ui->child("btnConnect").on(Event::click).add(this, &PopUpParentAccountLogin::logIn);
     ui->child("btnPasswordForgotten").on(Event::click).add(this, &PopUpParentAccountLogin::openPasswordPage);
 }
 
 void PopUpParentAccountLogin::logIn() {
-    const auto refuse = [this](std::string_view textId) {
+    const auto refuse = [this](std::string_view textId, const global::Replacements& replacements = {}) {
         request.cancelAll();
-        showError(textId);
+        showError(textId, replacements);
         ui->get<Button>("btnConnect").activate();
     };
     ui->get<Button>("btnConnect").inactivate();
@@ -46,6 +48,9 @@ void PopUpParentAccountLogin::logIn() {
     api.APINotAvailable.addOnce(&request, [refuse] { refuse(genericError); });
     api.parentAccountLoginResult.addOnce(&request, [this, refuse](const std::string& answer) {
         Debugger::log("Parent account login: " + answer);
+        if (answer.starts_with(APIManager::damagedAccount)) {
+            return refuse("PopUps.login_form_damaged", {{"file", answer.substr(APIManager::damagedAccount.size())}});
+        }
         Text::contains(answer, "ok") ? dismiss() : refuse(refusalText(answer));
     });
     api.loginToParentAccount(emailTF->text(), passwordTF->text());
@@ -58,8 +63,8 @@ void PopUpParentAccountLogin::openPasswordPage() {
     if (!page.starts_with("http") || !platform().device->openWebPage(page)) showError(genericError);
 }
 
-void PopUpParentAccountLogin::showError(std::string_view textId) {
-    ui->textField("error").setText(global::getText(textId));
+void PopUpParentAccountLogin::showError(std::string_view textId, const global::Replacements& replacements) {
+    ui->textField("error").setText(global::getText(textId, replacements));
     ui->textField("error").visible = true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/model/constants/Constants.h"
 #include "app/sprites/Button.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/MainView.h"
@@ -13,6 +14,7 @@
 #include "app/view/tutorials/BannerPlace.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Text.h"
+#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -42,6 +44,20 @@ void moveInto(Sprite& container, const Ref<DisplayObject>& control) {
     }
     control->setPosition(container.globalToLocal(control->parent()->localToGlobal(control->position())));
     container.addChild(control);
+}
+
+// What of the screen behind a step must stay in view: its buttons, and the faces of its people.
+std::vector<DisplayObject*> controlsBehind(const DisplayObject& step) {
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(
+        stage(),
+        [&step](const DisplayObject& object) {
+            return &object == &step || dynamic_cast<const Button*>(&object) || object.name == "head" ||
+                   object.name == "face";
+        },
+        found);
+    std::erase(found, &step);
+    return found;
 }
 
 }  // namespace
@@ -85,12 +101,16 @@ void ATutorial::keepInView(const Ref<DisplayObject>& object) {
     placeTitle();
 }
 
+Rect ATutorial::screenBox() const {
+    const Point origin = globalToLocal({});
+    const Point corner = globalToLocal(Constants::STAGE_REAL);
+    return {origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
+}
+
 void ATutorial::placeTitle() {
     if (!tutoTitle) return;
     // Boxes are compared in the overlay's own space, wherever its owner stands.
-    const Point origin = globalToLocal({});
-    const Point corner = globalToLocal(Constants::STAGE_REAL);
-    const Rect screen{origin.x, origin.y, corner.x - origin.x, corner.y - origin.y};
+    const Rect screen = screenBox();
     const double margin = marginPixels * screen.width / Constants::STAGE_REAL.x;
     const auto boxesOf = [this](const std::vector<Ref<DisplayObject>>& objects, double grow) {
         std::vector<Rect> boxes;
@@ -101,7 +121,11 @@ void ATutorial::placeTitle() {
     };
     std::vector<Rect> targets = boxesOf(arrowList, ResolutionTools::posY(arrowTravel));
     std::ranges::copy(boxesOf(pointedAt, 0), std::back_inserter(targets));
-    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0));
+    std::vector<Rect> controls;
+    if (isOnStage()) {
+        for (const DisplayObject* control : controlsBehind(*this)) controls.push_back(control->boundsIn(*this));
+    }
+    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0), controls);
     const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
     if (std::exchange(shownFrame, frame) != frame) {
         tutoTitle->gotoAndStop(frame);
@@ -122,14 +146,39 @@ void ATutorial::highlightElement(const Ref<DisplayObject>& target, Way way, Poin
 }
 
 void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin) {
-    const auto [frame, anchor] = arrows.at(static_cast<std::size_t>(way));
     const Rect box = target->boundsIn(*this);
     const auto arrow = global::getMCInterface("tutorialArrow");
-    arrow->gotoAndStop(frame);
     arrow->setTouchEnabled(false);
-    arrow->setPosition(box.topLeft() + Point{box.width * anchor.x, box.height * anchor.y} +
-                       ResolutionTools::pos(margin));
     addChild(arrow);
+    // At a share of the side it points from, moved by some design units.
+    const auto pointFrom = [&](std::size_t index, double along, Point moved) {
+        const auto [frame, anchor] = arrows.at(index);
+        const Point at = anchor.x == 0.5 ? Point{along, anchor.y} : Point{anchor.x, along};
+        arrow->gotoAndStop(frame);
+        arrow->setPosition(box.topLeft() + Point{box.width * at.x, box.height * at.y} + ResolutionTools::pos(moved));
+    };
+    // An arrow on someone's face hides who the child is looking at, and one off the screen shows nothing: it then
+    // points from further along the side, or from another side.
+    std::vector<Rect> faces;
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(stage(), {"head", "face"}, found);
+    for (const DisplayObject* face : found) faces.push_back(face->boundsIn(*this));
+    const Rect screen = screenBox();
+    const auto fits = [&] {
+        const Rect drawn = arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel));
+        return screen.intersected(arrow->boundsIn(*this)) == arrow->boundsIn(*this) &&
+               std::ranges::none_of(faces, [&](const Rect& face) { return face.intersects(drawn); });
+    };
+    const auto asked = static_cast<std::size_t>(way);
+    pointFrom(asked, 0.5, margin);
+    for (std::size_t index = 0; index < arrows.size() && !fits(); ++index) {
+        const std::size_t tried = (asked + index) % arrows.size();
+        for (const double along : {0.8, 0.2, 0.5}) {
+            pointFrom(tried, along, {});
+            if (fits()) break;
+        }
+    }
+    if (!fits()) pointFrom(asked, 0.5, margin);
     arrowList.emplace_back(arrow);
     pointedAt.push_back(target);
     placeTitle();

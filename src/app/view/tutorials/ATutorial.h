@@ -34,6 +34,8 @@ protected:
 private:
     // The text box goes where it hides neither what is pointed at nor what is kept in view.
     void placeTitle();
+    // The whole screen, in the step's own space.
+    [[nodiscard]] Rect screenBox() const;
 
     struct Lifted {
         Ref<DisplayObject> control;

@@ -25,7 +25,7 @@ bool covers(const Rect& box, const Rect& other) {
 }  // namespace
 
 Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
-              const std::vector<Rect>& kept) {
+              const std::vector<Rect>& kept, const std::vector<Rect>& controls) {
     std::vector<Choice> candidates;
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
         const double roomX = screen.width - shapes[shape].width - 2 * margin;
@@ -35,10 +35,14 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
         }
     }
     const auto clearOfTargets = [&](const Choice& choice) { return !meetsAny(boxOf(choice, shapes), targets, margin); };
+    const auto clearOfControls = [&](const Choice& choice) {
+        return clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), controls, margin);
+    };
     for (const Choice& choice : candidates) {
-        if (clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), kept, margin)) return choice;
+        if (clearOfControls(choice) && !meetsAny(boxOf(choice, shapes), kept, margin)) return choice;
     }
-    const auto found = std::ranges::find_if(candidates, clearOfTargets);
+    auto found = std::ranges::find_if(candidates, clearOfControls);
+    if (found == candidates.end()) found = std::ranges::find_if(candidates, clearOfTargets);
     Choice choice = found == candidates.end() ? candidates.front() : *found;
 
     // Over what it cannot help covering, it covers all.
@@ -50,7 +54,7 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
     if (cut.isEmpty() || cut.width > box.width || cut.height > box.height) return choice;
     Choice moved = choice;
     moved.at.y = std::clamp(cut.center().y - box.height / 2, screen.y, screen.bottom() - box.height);
-    return clearOfTargets(moved) ? moved : choice;
+    return clearOfControls(moved) || (!clearOfControls(choice) && clearOfTargets(moved)) ? moved : choice;
 }
 
 }  // namespace kz::BannerPlace

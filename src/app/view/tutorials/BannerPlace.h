@@ -16,10 +16,11 @@ struct Choice {
 
 // The shapes are the box's sizes, the preferred first. The box keeps `margin` from the screen's edges and from every
 // box it avoids. It tries the top and bottom middle of the screen, then the bottom and top corners, with each shape in
-// turn, and takes the first place that meets neither a target (a control pointed at, or its arrow) nor a kept box.
-// Where there is none, it takes the first place clear of the targets, and moves it onto any kept box that it would
-// only cut, so that it covers that box whole rather than slicing it.
+// turn, and takes the first place that meets neither a target (a control pointed at, or its arrow), nor a control of
+// the screen behind (its buttons, and the faces of its people), nor a kept box. Where there is none, it takes the first
+// place clear of the targets and the controls, and moves it onto any kept box that it would only cut, so that it covers
+// that box whole rather than slicing it; with no place clear of the controls either, the first clear of the targets.
 Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
-              const std::vector<Rect>& kept);
+              const std::vector<Rect>& kept, const std::vector<Rect>& controls = {});
 
 }  // namespace kz::BannerPlace

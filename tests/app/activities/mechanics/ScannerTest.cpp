@@ -56,8 +56,20 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
     stage().addChild(view);
     ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying(); }));
     view->startScanning();
+    // Into reach: the jam scene keeps its character beyond the edge until its own game places it.
+    MovieClip& catcher = view->catcher();
+    const double scale = std::abs(view->ui->stageMatrix().a);
+    catcher.x -= (catcher.stageBounds().x - 300) / scale;
+    catcher.y -= (catcher.stageBounds().y - 100) / scale;
+
+    // A catcher that nobody steers meets what runs into it, and judges none of it.
+    view->send(words[0]);
+    app->wait(6s);
+    EXPECT_THAT(view->log, testing::ElementsAre(words[0] + " gone"));
 
     // No target yet: any contact is wrong, and the thing crosses on, judged once however long it touches.
+    view->log.clear();
+    ASSERT_TRUE(app->grab(view->catcher()));
     view->send(words[0]);
     app->wait(6s);
     EXPECT_THAT(view->log, testing::ElementsAre("wrong " + words[0], words[0] + " gone"));
@@ -70,15 +82,19 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
     EXPECT_THAT(view->stillToCome(), testing::IsEmpty());
     EXPECT_THAT(view->log, testing::ElementsAre("good " + words[1], words[1] + " caught"));
 
-    // A pause holds the judgement; what still touches is judged on resume.
+    // A pause holds the judgement and takes the catcher out of the child's hand; what still touches is judged once
+    // the child takes it again.
     view->log.clear();
     view->updateNewItem(words[2]);
     view->pause();
     const auto third = view->send(words[2]);
     ASSERT_TRUE(app->waitUntil([&] { return third->hitTestObject(view->hitZone()); }));
     app->wait(50ms);
-    EXPECT_THAT(view->log, testing::IsEmpty());
     view->resume();
+    app->wait(100ms);
+    EXPECT_THAT(view->log, testing::IsEmpty());
+    app->release();
+    ASSERT_TRUE(app->grab(view->catcher()));
     app->wait(100ms);
     EXPECT_THAT(view->log, testing::ElementsAre("good " + words[2]));
 

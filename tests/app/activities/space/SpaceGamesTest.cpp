@@ -64,6 +64,7 @@ TEST_F(SpaceGamesTest, ThingsInTheScanZoneAreJudgedOnceEach) {
     int wrong = 0;
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    ASSERT_TRUE(app->grab(view.catcher()));
     for (double shift : {0.0, 30.0}) {
         view.addNewThing("fireball");
         DisplayObject& fireball = *view.stream.things.back();

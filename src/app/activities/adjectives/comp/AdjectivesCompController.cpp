@@ -1,15 +1,14 @@
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 
-#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
 
 using ResolutionTools::posX;
 
-constexpr int decorWidth = 1363;
 // Julia's glad and sorry faces have mouths of their own.
 constexpr Seconds reaction = 1050ms;
 constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 300ms;
@@ -69,10 +68,12 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
         slowLane = y;
         posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
     }
-    // From beyond the left edge of the widest screen to beyond its right edge.
+    // From just beyond the left edge of this screen to beyond its right edge: from the widest screen's edge, the
+    // first fish would still be out of sight on a narrow one when the countdown ends.
     const double halfWidth = clip->width() / 2;
-    const double start = -posX(Constants::IPHONEX_FORMAT_GAP) - halfWidth;
-    const double end = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP) + halfWidth;
+    const Size screen = stage().size();
+    const double start = fishContainer.globalToLocal({0, 0}).x - halfWidth;
+    const double end = fishContainer.globalToLocal({1.0 * screen.width, 0}).x + halfWidth;
     clip->setPosition({start, 1.0 * ResolutionTools::posY(y)});
     fishContainer.addChild(clip);
     water.enter(clip);

@@ -22,8 +22,12 @@ ArcticAnimalsExpView::ArcticAnimalsExpView() : WalkingView(arcticWalk) {
 }
 
 Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {
-    // The shape below, the animal over it, both on the item's origin.
+    // The ground it is met on, the shape over that and the animal over the shape, all on the item's origin.
     auto item = make<MovieClip>();
+    const Ref<MovieClip> ground = getClip("animal_ground");
+    ground->gotoAndStop(key);
+    ground->name = key + "ground";
+    item->addChild(ground);
     const Ref<MovieClip> shape = getClip("animal_shape");
     shape->gotoAndStop(key + "_shape");
     shape->name = key + "shape";

@@ -60,7 +60,7 @@ FarmAnimalsCompView::FarmAnimalsCompView() : DropView(Aim::thing), farmer(ui->ch
         occupant(spot).setOpacity(0);
     }
     farmer.setTouchEnabled(false);
-    addMouthForLipSync({1085, 548}, 0.8);
+    addMouthForLipSync({1110, 548}, 0.8);
 }
 
 MovieClip& FarmAnimalsCompView::occupant(int spot) const {

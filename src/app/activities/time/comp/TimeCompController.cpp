@@ -12,6 +12,8 @@ namespace kz {
 namespace {
 
 constexpr double degreesPerMark = 30;
+// Where the hint takes the minute hand, from the middle of the dial, in design units.
+constexpr double handGrip = 150;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {
@@ -63,6 +65,9 @@ std::string TimeCompView::getTimeByHandPosition() const {
 void TimeCompView::startActivity() {
     clock->handCursor = true;
     clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
+    // The hands of a wall clock are not known to turn: the hint takes the minute hand near its tip, and turns it
+    // from twelve towards two.
+    showHowToDrag(minuteHand, {handGrip * std::sin(std::numbers::pi / 3), handGrip / 2}, Point{handGrip, 0});
 }
 
 void TimeCompView::updateNewItem(const std::string& key) {
@@ -80,6 +85,7 @@ void TimeCompView::updateNewItem(const std::string& key) {
 void TimeCompView::grab(const DisplayObject* pressed) {
     if (currentHand || paused) return;
     currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
+    endDragHint();
     stopValidationTimer();
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
     stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });

@@ -20,6 +20,7 @@ std::string_view checkpointLane(std::string_view key) {
     if (key == "subway") return "container0";
     if (key == "train") return "container2";
     if (key == "boat") return "container3";
+    if (key == "helicopter" || key == "plane") return "container4";
     return "container1";
 }
 
@@ -37,8 +38,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     character.gotoAndStop("init");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands at (860, 604) at two thirds of the rig's size.
-    addMouthForLipSync({860, 604 - 228 * 0.66}, 0.5);
+    // Kevin stands at (860, 618) at two thirds of the rig's size.
+    addMouthForLipSync({860, 618 - 228 * 0.66}, 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {

@@ -23,7 +23,7 @@ private:
     Ref<MovieClip> vehicle;
 };
 
-// The lane of each vehicle at the checkpoint: the road's, unless it has rails or water of its own.
+// The lane of each vehicle at the checkpoint: the road's, unless it has rails, water or the air of its own.
 [[nodiscard]] std::string_view checkpointLane(std::string_view key);
 // The sound of a vehicle that drives in.
 [[nodiscard]] std::string_view vehicleSound(std::string_view key);

@@ -20,7 +20,7 @@ public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
         startSounds(0.1, {"truck"});
         // On the face of the driver, who speaks while the truck stands.
-        addMouthForLipSync({388, 588}, 0.34);
+        addMouthForLipSync({388, 587}, 0.42);
     }
 
 private:

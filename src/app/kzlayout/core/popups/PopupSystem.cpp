@@ -56,9 +56,10 @@ void PopupSystem::relayout() {
 }
 
 void PopupSystem::drawFrame() {
-    const Rect& screen = parentView.topViewPositionHelper.rect();
+    const Rect& visible = parentView.topViewPositionHelper.rect();
     layer->visible = true;
-    dim->clear().beginFill(0x151E34, 0.5).drawRect(screen);
+    dim->clear().beginFill(0x151E34, 0.5).drawRect(visible);
+    const Rect screen{visible.x, visible.y + keptClearAtTop, visible.width, visible.height - keptClearAtTop};
 
     const Rect content = currentPopup->scrollContainer->getContentRect(false);
     frame->clear().beginFill(0xFFFFFF).drawRoundRect(content, cornerRadius);

@@ -29,6 +29,9 @@ public:
     void relayout();
     void dispose();
 
+    // Left free at the top of the screen for what the view keeps above its pop-ups, such as a header.
+    double keptClearAtTop = 0;
+
 private:
     void open(const Ref<KZLayoutNavigatorScreen>& popup, Type type, const std::optional<PopupParams>& params);
     void drawFrame();

@@ -1,0 +1,111 @@
+#include <algorithm>
+
+#include "app/activities/ActivityController.h"
+#include "catalogue/Catalogue.h"
+#include "players/CatchingPlayer.h"
+#include "players/ClockPlayer.h"
+#include "players/DropPlayer.h"
+#include "players/LineToolPlayer.h"
+#include "players/MemoryPlayer.h"
+#include "players/Players.h"
+#include "players/ScannerPlayer.h"
+#include "players/ScribblePlayer.h"
+#include "players/SnowballPlayer.h"
+#include "players/SpeakingPlayer.h"
+#include "players/SwipePlayer.h"
+#include "players/TreasurePlayer.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+struct Game {
+    std::string theme;
+    std::string edition;
+    int level;
+};
+
+// Every finished listening game, in an edition that lists it, at levels 1 and 2: several deal at level 1 otherwise
+// than later.
+std::vector<Game> listeningGames() {
+    std::vector<Game> games;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const int level : {1, 2}) games.push_back({theme.key, "english", level});
+    }
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::spanish)) {
+        if (!Catalogue::isFinished(theme.key) || Catalogue::find(Language::english, theme.key)) continue;
+        for (const int level : {1, 2}) games.push_back({theme.key, "spanish", level});
+    }
+    return games;
+}
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.theme << '_' << game.level;
+}
+
+// Drawn in full, or nearly, with its middle on the screen.
+bool isSeen(const DisplayObject& thing) {
+    double alpha = 1;
+    for (const DisplayObject* object = &thing; object; object = object->parent()) {
+        if (!object->visible) return false;
+        alpha *= object->alpha;
+    }
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    const Rect box = thing.stageBounds();
+    return alpha > 0.9 && thing.isOnStage() && !box.isEmpty() && screen.contains(box.center());
+}
+
+template <class Things>
+int seenAmong(const Things& things) {
+    return static_cast<int>(std::ranges::count_if(things, [](const auto& thing) { return isSeen(*thing); }));
+}
+
+// What the child can act on now, as each mechanic offers it.
+int thingsToActOn(ActivityView& view) {
+    if (auto* drop = dynamic_cast<DropView*>(&view); drop && !drop->zones.empty()) return seenAmong(drop->things);
+    if (auto* catching = dynamic_cast<CatchingView*>(&view)) return seenAmong(catching->falling);
+    if (auto* scanner = dynamic_cast<ScannerView*>(&view)) return seenAmong(scanner->unjudged());
+    if (auto* lineTool = dynamic_cast<LineToolGame*>(&view)) return seenAmong(lineTool->lineTool().catchable());
+    if (auto* scribble = dynamic_cast<ScribbleGame*>(&view)) return seenAmong(scribble->rubbable());
+    if (auto* treasure = dynamic_cast<Numbers020CompView*>(&view)) {
+        return static_cast<int>(
+            std::ranges::count_if(treasure->chestSet(), [](const auto& chest) { return isSeen(*chest.clip); }));
+    }
+    if (auto* snowballs = dynamic_cast<WinterClothesCompView*>(&view)) {
+        int hittable = 0;
+        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+            hittable += snowballs->canBeHit(index) && isSeen(snowballs->snowman(index)) ? 1 : 0;
+        }
+        return hittable;
+    }
+    if (auto* swipe = dynamic_cast<ForestAnimalsCompView*>(&view)) {
+        int pickable = 0;
+        for (int zone = 1; zone <= 4; ++zone) {
+            const MovieClip* animal = swipe->pickable(zone);
+            pickable += animal && isSeen(*animal) ? 1 : 0;
+        }
+        return pickable;
+    }
+    if (auto* clock = dynamic_cast<TimeCompView*>(&view)) {
+        return isSeen(*clock->hourHand) && isSeen(*clock->minuteHand) ? 2 : 0;
+    }
+    if (dynamic_cast<MemoryView*>(&view)) return seenAmong(Driver::findAll<MemoryCard>(view));
+    throw std::runtime_error("Nothing is known of what " + view.className() + " offers");
+}
+
+class CountdownEndTest : public AppTest, public testing::WithParamInterface<Game> {};
+
+// The scripted app's "start" stops on the first frame of play.
+TEST_P(CountdownEndTest, WhatTheChildActsOnIsThereWhenTheCountdownEnds) {
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "comp", GetParam().level);
+    ActivityView& view = *runningGame()->aview;
+    ASSERT_TRUE(view.isPlaying());
+    EXPECT_GT(thingsToActOn(view), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, CountdownEndTest, testing::ValuesIn(listeningGames()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kz

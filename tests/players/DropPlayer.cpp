@@ -12,7 +12,7 @@ void playDropping(Driver& driver, DropView& view, bool right) {
         for (const auto& zone : Random::shuffled(view.zones)) {
             if (view.fits(*thing, *zone) != right || !Driver::touchPoint(thing)) continue;
             if (!driver.grab(thing)) return;
-            driver.glideTo(zone->stageBounds().center(), 600ms);
+            driver.aimAt(zone, 600ms);
             driver.glideTo(zone->stageBounds().center(), 200ms);
             return driver.release();
         }

@@ -21,7 +21,7 @@ void playLineTool(Driver& driver, LineToolGame& game, bool right) {
     if (choices.empty()) return driver.wait(100ms);
     const Ref<DisplayObject> thing = Random::pick(choices);
     if (!driver.grab(tool.tool)) return;
-    driver.glideTo(thing->stageBounds().center(), 300ms);
+    driver.aimAt(thing, 300ms);
     // It may have moved on meanwhile.
     driver.glideTo(thing->stageBounds().center(), 100ms);
     driver.release();

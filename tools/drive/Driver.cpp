@@ -211,8 +211,14 @@ bool Driver::grab(const Ref<DisplayObject>& object) {
     glideTo(*point);
     // A game may end while the finger is on its way, and the score screen's buttons lie where the game's were.
     if (!object->isOnStage()) return false;
+    if (sought) sought(object);
     press();
     return true;
+}
+
+void Driver::aimAt(const Ref<DisplayObject>& thing, Seconds time) {
+    glideTo(thing->stageBounds().center(), time);
+    if (sought) sought(thing);
 }
 
 bool Driver::touch(const Ref<DisplayObject>& object) {

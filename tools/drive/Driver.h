@@ -75,6 +75,11 @@ public:
 
     // Called before each of those three; it may let time pass.
     std::function<void()> hesitate;
+    // Told of each thing that a finger is about to press, and of each that a player has carried something to, as the
+    // finger reaches it.
+    std::function<void(const Ref<DisplayObject>& thing)> sought;
+    // Glides to the middle of the thing, and tells `sought` of it.
+    void aimAt(const Ref<DisplayObject>& thing, Seconds time);
 
     // Speaks into the microphone, as a child would: on the driver's own platform its scripted recogniser hears the
     // text, elsewhere `voice` says it. Throws where neither can.

@@ -20,7 +20,7 @@ constexpr Seconds rideTime = 12s;
 constexpr int cableRun = 768;
 constexpr Seconds cableTime = 7700ms;
 constexpr Point bubblePicture{140, 188};
-constexpr double bubbleScale = 0.8;
+constexpr double bubbleScale = 0.7;
 
 // These hide the elf's face, and with it the mouth.
 constexpr std::array<std::string_view, 4> masks{"unicorn", "dragon", "king", "santa"};

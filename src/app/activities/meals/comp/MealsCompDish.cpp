@@ -14,7 +14,8 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr Point dropIn{348, 0};
+// Low enough that the dish, as large as a finger, drops in below the bar.
+constexpr Point dropIn{348, 34};
 constexpr double unitsPerSecond = 130;
 constexpr Seconds hopTime = 800ms;
 constexpr Seconds fallTime = 200ms;

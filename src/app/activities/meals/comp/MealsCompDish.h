@@ -15,9 +15,9 @@ struct Mill {
 };
 
 inline constexpr std::array<Mill, 3> mealsMills{{
-    {{345, 58}, {1113, 189}, 8},
-    {{1113, 373}, {562, 454}, -8},
-    {{562, 624}, {1123, 721}, 8},
+    {{345, 58}, {1113, 118}, 4.5},
+    {{1113, 328}, {562, 388}, -6.2},
+    {{562, 598}, {1123, 658}, 6.1},
 }};
 
 // A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one.

@@ -17,8 +17,8 @@ constexpr Point posterAt{525, 23};
 constexpr Rect dropZoneBox{25, 75, 370, 450};
 // The places of the seven things on a poster, in the order of its row.
 constexpr Point spots[] = {{115, 130}, {305, 130}, {75, 300}, {210, 300}, {345, 300}, {115, 470}, {305, 470}};
-// The slots on the stump, from the top.
-constexpr Point slots[] = {{285, 178}, {371, 303}, {290, 497}, {371, 651}};
+// The slots on the board, from the top, all of them within it and under the bar.
+constexpr Point slots[] = {{285, 200}, {371, 354}, {290, 508}, {371, 662}};
 constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;

@@ -26,7 +26,7 @@ SpaceExpView::SpaceExpView()
     : character(ui->child("char")),
       planet(ui->child("planet")),
       holder(ui->add<Sprite>()),
-      mouth(*this, character, {.event = "IDLE", .at = {462, 385}, .scale = 0.8, .alpha = 0.5}) {
+      mouth(*this, character, {.event = "IDLE", .at = {462, 385}, .scale = 0.8}) {
     asksOnPresenting = false;
     holder->setPosition({1.0 * posX(holderAt.x + Constants::IPHONEX_FORMAT_GAP), 1.0 * posY(holderAt.y)});
     holder->name = "itemHolder";

@@ -257,10 +257,13 @@ std::vector<Utterance> heardEachWay(const Utterance& sound) {
 }  // namespace
 
 std::vector<Decision::Limits> limitsAround(const Decision::Limits& usual) {
+    // KIVOZAM_WORD_LIMIT keeps the worst cost per frame of a word at that share of the usual one.
+    std::vector<float> words{0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f};
+    if (const char* word = std::getenv("KIVOZAM_WORD_LIMIT")) words = {std::stof(word)};
     std::vector<Decision::Limits> grid;
     for (const float frame : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.15f, 1.3f, 1.5f, 1.75f, 2.0f}) {
         for (const float lead : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f}) {
-            for (const float word : {0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f}) {
+            for (const float word : words) {
                 Decision::Limits limits = usual;
                 limits.worstCostPerFrame *= frame;
                 limits.worstCostPerFrameOfAWord *= word;

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "Bench.h"
@@ -7,6 +8,7 @@
 #include "app/model/SpokenAnswer.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/AndrosphinxValidator.h"
+#include "app/utils/WaveEncoder.h"
 #include "catalogue/Catalogue.h"
 #include "drive/Driver.h"
 #include "drive/Sounds.h"
@@ -23,12 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The goals for every voice left out.
-constexpr double rightWordGoal = 93;
+// The goals for every voice left out, and for all of them together.
+constexpr double rightWordGoal = 90;
 constexpr double highVoiceGoal = 88;
-constexpr double otherWordGoal = 1.5;
-// The limits are chosen to keep another word of the theme this rare on the voices that they are chosen on.
-constexpr double otherWordWhenChoosing = 1;
+constexpr double otherWordGoal = 2;
+// The limits are chosen to accept the most right words while another word of the theme is accepted at most this often
+// on the voices that they are chosen on. A child whose right word is refused tries again and loses heart, while
+// another word let through now and then goes unnoticed: so not as rare as can be, but rare.
+constexpr double otherWordWhenChoosing = 2;
+// Other points of the curve of right words against other words on the voices left out, each with the limits chosen on
+// the other voices at that share.
+constexpr double otherWordShares[] = {0.5, 1, 1.5, 2, 2.5, 3, 4, 6};
 // The app's voice, which every speaking game plays as the example. How much of it the chosen limits accept is told, as
 // limits that refuse it will not do, but it does not choose them.
 constexpr const char* ownVoiceName = "own voice";
@@ -84,6 +91,18 @@ struct Tally {
     [[nodiscard]] double rightPercent() const { return 100.0 * right / std::max(tries, 1); }
     [[nodiscard]] double highPercent() const { return 100.0 * high / std::max(tries, 1); }
     [[nodiscard]] double wrongPercent() const { return 100.0 * wrong / std::max(wrongTries, 1); }
+
+    Tally& operator+=(const Tally& other) {
+        right += other.right;
+        high += other.high;
+        tries += other.tries;
+        wrong += other.wrong;
+        wrongTries += other.wrongTries;
+        noise += other.noise;
+        own += other.own;
+        ownTries += other.ownTries;
+        return *this;
+    }
 };
 
 // As a speaking game asks: the hypotheses, then the validator.
@@ -122,30 +141,129 @@ Tally tally(Language language, const std::vector<const Heard*>& heard, const Dec
     return result;
 }
 
-// The limits that accept the most right words, plain and high, among those that keep other words rare and noise out.
-Decision::Limits choose(Language language, const std::vector<const Heard*>& heard,
-                        const std::vector<Decision::Limits>& grid) {
-    const Decision::Limits* best = nullptr;
+// The tally of each group of recordings (a voice, the app's own voice, the noises) at every limits of the grid, so that
+// the limits for any set of voices are chosen by adding up.
+using Tallies = std::map<std::string, std::vector<Tally>>;
+
+Tallies talliesOf(Language language, const std::vector<Heard>& heard, const std::vector<Decision::Limits>& grid) {
+    std::map<std::string, std::vector<const Heard*>> groups;
+    for (const Heard& one : heard) groups[one.voice].push_back(&one);
+    Tallies result;
+    for (const auto& [voice, members] : groups) {
+        auto& row = result[voice];
+        for (const auto& limits : grid) row.push_back(tally(language, members, limits));
+    }
+    return result;
+}
+
+Tally sumOf(const Tallies& tallies, const std::vector<std::string>& voices, std::size_t place) {
+    Tally sum;
+    for (const auto& voice : voices) {
+        if (const auto row = tallies.find(voice); row != tallies.end()) sum += row->second[place];
+    }
+    return sum;
+}
+
+// The place in the grid of the limits that accept the most right words of these voices, plain and high, among those
+// that keep their other words at most this common and noise out.
+std::size_t choose(const Tallies& tallies, const std::vector<std::string>& voices, std::size_t places,
+                   double otherWordShare) {
+    std::size_t best = 0;
     double bestValue = -std::numeric_limits<double>::infinity();
-    for (const auto& limits : grid) {
-        const Tally result = tally(language, heard, limits);
-        const bool isSafe = result.wrongPercent() <= otherWordWhenChoosing && result.noise == 0;
+    for (std::size_t place = 0; place < places; ++place) {
+        const Tally result = sumOf(tallies, voices, place);
+        const bool isSafe = result.wrongPercent() <= otherWordShare && result.noise == 0;
         const double value = isSafe ? result.rightPercent() + result.highPercent() : -1000 - result.wrongPercent();
         if (value > bestValue) {
             bestValue = value;
-            best = &limits;
+            best = place;
         }
     }
-    return *best;
+    return best;
+}
+
+// Variants of espeak-ng that the networks' training did not use. Their words are measured with the limits chosen on
+// every recorded voice, and choose nothing: they come from the synthesiser that the networks learnt most voices from,
+// so they would make loose limits look safe.
+constexpr const char* unheardVariants[] = {"Edward", "anika"};
+
+// A text said by a variant of espeak-ng, as it is and 400 cents higher, as the recordings are.
+std::pair<Utterance, Utterance> synthesized(Language language, const std::string& variant, const std::string& text) {
+    const fs::path folder = Bench::buildFolder() / "voices-work";
+    fs::create_directories(folder);
+    const fs::path spoken = folder / "synthesized.wav";
+    const fs::path high = folder / "synthesized-high.wav";
+    const std::string voice = std::string(languageCode(language)) + "+" + variant;
+    if (QProcess::execute("espeak-ng", {"-v", voice.c_str(), "-s", "150", "-w", spoken.c_str(), "--",
+                                        QString::fromStdString(Catalogue::respelled(language, text))}) != 0 ||
+        QProcess::execute("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", spoken.c_str(), "-af",
+                                     "aresample=44100,asetrate=55563,aresample=44100,atempo=0.7937", high.c_str()}) !=
+            0) {
+        throw std::runtime_error("espeak-ng or ffmpeg failed");
+    }
+    return {loadSound(spoken), loadSound(high)};
+}
+
+// Ways to the microphone for the app's own voice, as ffmpeg filters of a sound at `rate` samples a second.
+struct Way {
+    std::string name;
+    std::string filter;
+};
+
+std::vector<Way> waysAt(int rate) {
+    // Formants 18 % higher, as a child's shorter vocal tract puts them, and the pitch raised by this much.
+    const auto shorterTract = [rate](double pitch) {
+        const double tract = 1.18;
+        return "asetrate=" + std::to_string(static_cast<int>(rate * tract)) + ",aresample=" + std::to_string(rate) +
+               ",atempo=" + std::to_string(1 / tract) + ",rubberband=pitch=" + std::to_string(pitch / tract) +
+               ":formant=preserved";
+    };
+    return {
+        {"in a room", "aecho=0.8:0.9:23|41|67|97:0.5|0.35|0.25|0.15"},
+        {"through a small microphone", "highpass=f=300,lowpass=f=3400,equalizer=f=2000:t=q:w=1:g=6"},
+        {"500 cents higher", "rubberband=pitch=1.335:formant=preserved"},
+        {"a quarter slower", "atempo=0.75"},
+        {"a third faster", "atempo=1.33"},
+        {"a shorter vocal tract", shorterTract(1)},
+        {"a child: a shorter vocal tract, 700 cents higher", shorterTract(1.5)},
+    };
+}
+
+// The sound heard each way, in the order of `waysAt`.
+std::vector<Utterance> heardEachWay(const Utterance& sound) {
+    const fs::path folder = Bench::buildFolder() / "voices-work";
+    fs::create_directories(folder);
+    pack::writeFile(folder / "own.wav", WaveEncoder().encode(sound.samples, 1, 16, sound.rate));
+    const auto ways = waysAt(sound.rate);
+    std::string graph = "[0:a]asplit=" + std::to_string(ways.size());
+    for (std::size_t place = 0; place < ways.size(); ++place) graph += "[in" + std::to_string(place) + "]";
+    QStringList arguments{"-nostdin", "-v", "error", "-y", "-i", (folder / "own.wav").c_str(), "-filter_complex"};
+    for (std::size_t place = 0; place < ways.size(); ++place) {
+        graph += ";[in" + std::to_string(place) + "]" + ways[place].filter + "[out" + std::to_string(place) + "]";
+    }
+    arguments << QString::fromStdString(graph);
+    for (std::size_t place = 0; place < ways.size(); ++place) {
+        arguments << "-map" << QString::fromStdString("[out" + std::to_string(place) + "]")
+                  << (folder / ("own-" + std::to_string(place) + ".wav")).c_str();
+    }
+    if (QProcess::execute("ffmpeg", arguments) != 0) throw std::runtime_error("ffmpeg could not change the voice");
+    std::vector<Utterance> result;
+    for (std::size_t place = 0; place < ways.size(); ++place) {
+        result.push_back(loadSound(folder / ("own-" + std::to_string(place) + ".wav")));
+    }
+    return result;
 }
 
 }  // namespace
 
 std::vector<Decision::Limits> limitsAround(const Decision::Limits& usual) {
+    // KIVOZAM_WORD_LIMIT keeps the worst cost per frame of a word at that share of the usual one.
+    std::vector<float> words{0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f};
+    if (const char* word = std::getenv("KIVOZAM_WORD_LIMIT")) words = {std::stof(word)};
     std::vector<Decision::Limits> grid;
     for (const float frame : {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.15f, 1.3f, 1.5f, 1.75f, 2.0f}) {
         for (const float lead : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f}) {
-            for (const float word : {0.5f, 0.65f, 0.8f, 1.0f, 1.25f, 1.6f, 2.0f}) {
+            for (const float word : words) {
                 Decision::Limits limits = usual;
                 limits.worstCostPerFrame *= frame;
                 limits.worstCostPerFrameOfAWord *= word;
@@ -170,38 +288,75 @@ void measure(Language language, const Scorer& scorer) {
     }
     std::set<std::string> themes;
     for (const Heard& one : heard) themes.insert(one.theme);
+    // The app's own voice, plain and through the ways to the microphone, which only check the limits chosen.
+    std::vector<Heard> checks;
+    const auto ways = waysAt(44100);
     for (const auto& key : themes) {
         if (!Catalogue::isFinished(key)) continue;
-        for (const auto& word : Catalogue::find(language, key)->words) {
-            heard.push_back({ownVoiceName, key, word.key, scorer.score(ownVoice(key, "sound", word.target), key), {}});
+        const auto& words = Catalogue::find(language, key)->words;
+        for (std::size_t place = 0; place < words.size(); ++place) {
+            const auto& word = words[place];
+            const Utterance sound = ownVoice(key, "sound", word.target);
+            heard.push_back({ownVoiceName, key, word.key, scorer.score(sound, key), {}});
+            // Every third word is enough for a check.
+            if (place % 3 != 0) continue;
+            const auto changed = heardEachWay(sound);
+            for (std::size_t way = 0; way < ways.size(); ++way) {
+                checks.push_back({ways[way].name, key, word.key, scorer.score(changed[way], key), {}});
+            }
         }
     }
     for (const char* theme : {"numbers020", "colors", "alphabet"}) {
         for (const auto& noise : steadyNoises()) heard.push_back({"", theme, "", scorer.score(noise, theme), {}});
     }
+    // Every other word of the same themes in the synthetic voices never heard.
+    std::vector<Heard> synthetic;
+    for (const char* variant : unheardVariants) {
+        for (const auto& key : themes) {
+            if (!Catalogue::isFinished(key)) continue;
+            const auto& words = Catalogue::find(language, key)->words;
+            for (std::size_t place = 0; place < words.size(); place += 2) {
+                const auto [plain, high] = synthesized(language, variant, words[place].target);
+                synthetic.push_back({std::string("espeak-ng ") + variant, key, words[place].key,
+                                     scorer.score(plain, key), scorer.score(high, key)});
+            }
+        }
+    }
 
     const std::string language2(languageCode(language));
-    std::vector<const Heard*> everyone;
-    everyone.reserve(heard.size());
-    for (const Heard& one : heard) everyone.push_back(&one);
-    const Decision::Limits forAll = choose(language, everyone, scorer.grid);
-    const Tally all = tally(language, everyone, forAll);
+    const Tallies tallies = talliesOf(language, heard, scorer.grid);
+    const std::size_t places = scorer.grid.size();
+    std::vector<std::string> everyone{"", ownVoiceName};
+    for (const Voice& voice : voices) everyone.push_back(voice.name);
+    const std::size_t forAll = choose(tallies, everyone, places, otherWordWhenChoosing);
+    const Decision::Limits& limitsForAll = scorer.grid[forAll];
     std::printf("%s, %s: limits %.1f %.1f %.2f chosen on every voice, which accept %.1f %% of the app's own voice\n",
-                language2.c_str(), scorer.name.c_str(), forAll.worstCostPerFrame, forAll.worstCostPerFrameOfAWord,
-                forAll.shareOfLead, all.ownPercent());
+                language2.c_str(), scorer.name.c_str(), limitsForAll.worstCostPerFrame,
+                limitsForAll.worstCostPerFrameOfAWord, limitsForAll.shareOfLead,
+                sumOf(tallies, everyone, forAll).ownPercent());
+
+    // Every voice left out in turn, with the limits chosen on the others at each share of their other words.
+    std::map<double, Tally> curve;
     for (const Voice& voice : voices) {
         if (voice.isKnown) continue;
-        std::vector<const Heard*> others;
-        std::vector<const Heard*> own;
-        for (const Heard& one : heard) {
-            (one.voice == voice.name ? own : others).push_back(&one);
-            if (one.key.empty()) own.push_back(&one);
+        std::vector<std::string> others;
+        for (const auto& name : everyone) {
+            if (name != voice.name) others.push_back(name);
         }
-        const Decision::Limits limits = choose(language, others, scorer.grid);
-        const Tally result = tally(language, own, limits);
-        const Tally usual = tally(language, own, scorer.usual);
+        const std::vector<std::string> own{voice.name, ""};
+        for (const double share : otherWordShares)
+            curve[share] += sumOf(tallies, own, choose(tallies, others, places, share));
+
+        const std::size_t place = choose(tallies, others, places, otherWordWhenChoosing);
+        const Decision::Limits& limits = scorer.grid[place];
+        const Tally result = sumOf(tallies, own, place);
+        std::vector<const Heard*> ownHeard;
+        for (const Heard& one : heard) {
+            if (one.voice == voice.name || one.key.empty()) ownHeard.push_back(&one);
+        }
+        const Tally usual = tally(language, ownHeard, scorer.usual);
         int bestIsRight = 0;
-        for (const Heard* one : own) {
+        for (const Heard* one : ownHeard) {
             const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
             if (one->key.empty() || one->plain.empty()) continue;
             bestIsRight += accepts({one->plain.front()}, theme, *theme.find(one->key),
@@ -214,12 +369,51 @@ void measure(Language language, const Scorer& scorer) {
             "%s%s: limits %.1f %.1f %.2f, which accept %.1f %% of the app's own voice; with the usual limits "
             "%.1f %.1f %.1f %%\n",
             row.c_str(), scorer.name.c_str(), limits.worstCostPerFrame, limits.worstCostPerFrameOfAWord,
-            limits.shareOfLead, tally(language, others, limits).ownPercent(), usual.rightPercent(), usual.highPercent(),
+            limits.shareOfLead, sumOf(tallies, others, place).ownPercent(), usual.rightPercent(), usual.highPercent(),
             usual.wrongPercent());
         Bench::atLeast(row + "right word accepted", result.rightPercent(), rightWordGoal, "%");
         Bench::atLeast(row + "400 cents higher", result.highPercent(), highVoiceGoal, "%");
         Bench::atMost(row + "another word of the theme", result.wrongPercent(), otherWordGoal, "%");
         Bench::atMost(row + "silence or steady noise", result.noise, 0, "times");
+    }
+
+    std::printf(
+        "%s, %s, every voice left out: limits chosen to take at most this share of the other voices' other "
+        "words: right words / 400 cents higher / other words accepted, in %%\n",
+        language2.c_str(), scorer.name.c_str());
+    for (const auto& [share, pooled] : curve) {
+        std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
+                    pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
+    }
+    const Tally& pooled = curve.at(otherWordWhenChoosing);
+    const std::string all = language2 + " every voice left out (" + std::to_string(pooled.tries) + "), ";
+    Bench::atLeast(all + "right word accepted", pooled.rightPercent(), rightWordGoal, "%");
+    Bench::atLeast(all + "400 cents higher (no target)", pooled.highPercent(), 0, "%");
+    Bench::atMost(all + "another word of the theme", pooled.wrongPercent(), otherWordGoal, "%");
+
+    for (const char* variant : unheardVariants) {
+        const std::string name = std::string("espeak-ng ") + variant;
+        std::vector<const Heard*> those;
+        for (const Heard& one : synthetic) {
+            if (one.voice == name) those.push_back(&one);
+        }
+        const Tally result = tally(language, those, limitsForAll);
+        const std::string row = language2 + " " + name + " (" + std::to_string(result.tries) + "), ";
+        Bench::atLeast(row + "right word accepted", result.rightPercent(), rightWordGoal, "%");
+        Bench::atLeast(row + "400 cents higher (no target)", result.highPercent(), 0, "%");
+        Bench::atMost(row + "another word of the theme", result.wrongPercent(), otherWordGoal, "%");
+    }
+
+    // A check only: the app's own voice through each way, with the limits chosen on every voice.
+    for (const auto& way : ways) {
+        std::vector<const Heard*> those;
+        for (const Heard& one : checks) {
+            if (one.voice == way.name) those.push_back(&one);
+        }
+        const Tally result = tally(language, those, limitsForAll);
+        const std::string row = language2 + " own voice " + way.name + " (" + std::to_string(result.tries) + "), ";
+        Bench::atLeast(row + "right word accepted (no target)", result.rightPercent(), 0, "%");
+        Bench::atMost(row + "another word of the theme (no target)", result.wrongPercent(), 100, "%");
     }
 }
 

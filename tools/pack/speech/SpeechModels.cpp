@@ -44,9 +44,9 @@ struct PhonemeNetwork {
 // `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
 // of the lead, smallest and largest lead (see docs/speech.md).
 const std::map<Language, PhonemeNetwork> heardByBoth{
-    {Language::spanish, {"phonemes-es-fr.bin", "27 45 0.05 400 3000\n"}},
-    {Language::french, {"phonemes-es-fr.bin", "37.8 144 0.05 400 3000\n"}},
-    {Language::english, {"phonemes.bin", "27 144 0.05 400 3000\n"}},
+    {Language::spanish, {"phonemes-es-fr.bin", "32.4 45 0.15 400 3000\n"}},
+    {Language::french, {"phonemes-es-fr.bin", "32.4 112.5 0.15 400 3000\n"}},
+    {Language::english, {"phonemes.bin", "48.6 180 0.15 400 3000\n"}},
 };
 
 // A word of a theme's dictionary at one kind of place.

@@ -35,7 +35,7 @@ BodyCompView::BodyCompView()
                    .figureAt = {828, 192},
                    .pickSound = "dragSound",
                    .fitSound = "finalTouchSound"}) {
-    startSounds(0.2, {"finalTouchSound", "dragSound", "vacuum"});
+    startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
     addMouthForLipSync({368, 552});
     ui->child("face").on("animFinished").add(this, [this] { showMouth(); });

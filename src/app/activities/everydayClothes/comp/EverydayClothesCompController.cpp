@@ -41,7 +41,7 @@ EverydayClothesCompView::EverydayClothesCompView()
                    .figureAt = {925, 200},
                    .pickSound = "getSound",
                    .fitSound = "dropSound"}) {
-    startSounds(0.7, {"dropSound", "getSound"});
+    startSounds(0.7);
     MovieClip& character = ui->child("character");
     character.gotoAndStop(level == 1 ? 1 : 2);
     character.setTouchEnabled(false);

@@ -51,7 +51,7 @@ void FamilyCompModel::getNewItem() {
     announce(Random::take(itemsLeft));
 }
 
-FamilyCompView::FamilyCompView() : DropView(Aim::pointer), fragmentSprite(make<Sprite>()) {
+FamilyCompView::FamilyCompView() : DropView(Aim::pointer), ScribbleGame(familyBrush), fragmentSprite(make<Sprite>()) {
     startSounds(0.5, {"drag", "diapo", "brush"});
     addMouthForLipSync({1038, 390});
     MovieClip& line = ui->child("line");

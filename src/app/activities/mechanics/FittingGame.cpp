@@ -62,7 +62,7 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {
-    if (level == 1) sayWord(thing.name);
+    sayPicked(thing.name);
     SoundManager::play(rules.pickSound);
 }
 

@@ -219,8 +219,7 @@ void FamilyCompView::judge(DisplayObject& member) {
 }
 
 void FamilyCompView::react(bool glad) {
-    hideMouth(mouthAway);
-    ui->child("face").gotoAndPlay(glad ? "happy" : "sad");
+    ActivityView::react(ui->child("face"), glad ? "happy" : "sad", nullptr, mouthAway);
 }
 
 void FamilyCompView::finish() {

@@ -87,7 +87,7 @@ void WildAnimalsCompView::pickedUp(DisplayObject& animal) {
     held.dispatch(*holding);
     std::string name = dynamic_cast<MovieClip&>(animal).currentLabel();
     if (name.ends_with(dirty)) name.resize(name.size() - dirty.size());
-    sayWord(name);
+    sayPicked(name);
 }
 
 void WildAnimalsCompView::letGo() {
@@ -106,16 +106,13 @@ void WildAnimalsCompView::droppedRight(DisplayObject& animal, DisplayObject&) {
     killTweens(clip);
     clip.setOpacity(0);
     washed.dispatch(home);
-    ui->child("character").gotoAndPlay("happy");
     ui->child("bubbles").gotoAndPlay(2);
-    hideMouth(reactionTime);
-    SoundManager::play("wash");
+    react(ui->child("character"), "happy", "wash", reactionTime);
 }
 
 void WildAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
-    ui->child("character").gotoAndPlay("notHappy");
-    hideMouth(reactionTime);
+    react(ui->child("character"), "notHappy", nullptr, reactionTime);
 }
 
 void WildAnimalsCompView::finish() {

@@ -9,11 +9,20 @@ class EverydayClothesModel : public FittedFigure {
 public:
     enum class Gender { girl, boy };
 
-    EverydayClothesModel(std::string name, std::vector<std::string> garments, Gender gender)
-        : FittedFigure(std::move(name), std::move(garments), Children::things), gender(gender) {}
+    // The garments are those that its clip holds.
+    EverydayClothesModel(std::string name, Gender gender)
+        : FittedFigure(std::move(name), Children::things), gender(gender) {}
 
-    static Ref<EverydayClothesModel> create(const char* name, Gender gender, std::vector<std::string> garments) {
-        return make<EverydayClothesModel>(name, std::move(garments), gender);
+    // Each of the fourteen, in the listening or the speaking game's clips: the odd looks are girls, the even boys.
+    static std::vector<Ref<EverydayClothesModel>> all() {
+        std::vector<Ref<EverydayClothesModel>> models;
+        for (int look = 1; look <= 7; ++look) {
+            for (const char* second : {"", "b"}) {
+                models.push_back(make<EverydayClothesModel>("model" + std::to_string(look) + second,
+                                                            look % 2 == 1 ? Gender::girl : Gender::boy));
+            }
+        }
+        return models;
     }
 
     const Gender gender;

@@ -113,8 +113,8 @@ void CatchingView::finish() {
     things->removeChildren();
 }
 
-CatchingController::CatchingController(const Ref<CatchingView>& gameView, const CatchingRules& rules)
-    : GameController(gameView, make<CatchingModel>(rules)) {
+CatchingController::CatchingController(const Ref<CatchingView>& gameView)
+    : GameController(gameView, make<CatchingModel>(gameView->catchingRules())) {
     view->thingHasBeenRemoved.add(model.get(), &CatchingModel::removeThingOnStage);
     model->newThingToAdd.add(view.get(), &CatchingView::addNewThing);
     model->newItem.add(view.get(), &CatchingView::updateNewItem);

@@ -50,6 +50,7 @@ public:
     // Whether catching this thing now would be a good answer.
     [[nodiscard]] bool isWanted(const std::string& thing) const;
     [[nodiscard]] MovieClip& catcher() const { return character->child(rules.catcher); }
+    [[nodiscard]] const CatchingRules& catchingRules() const { return rules; }
 
     Signal<std::string, bool> thingHasBeenRemoved;
     const Ref<MovieClip> character;
@@ -75,10 +76,10 @@ private:
     int lastLane = 0;
 };
 
-// The catching game, on a theme's view and model.
+// The catching game, on a theme's view and the rules that it holds.
 class CatchingController : public GameController<CatchingView, CatchingModel> {
 protected:
-    CatchingController(const Ref<CatchingView>& gameView, const CatchingRules& rules);
+    explicit CatchingController(const Ref<CatchingView>& gameView);
 
     void startDisplayingItems() override;
 };

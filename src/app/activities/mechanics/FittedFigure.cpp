@@ -1,15 +1,23 @@
 #include "app/activities/mechanics/FittedFigure.h"
 
+#include <algorithm>
+
 #include "app/activities/ActivityView.h"
 #include "app/activities/mechanics/Halo.h"
+#include "app/model/ActivityContent.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
 
 void FittedFigure::init() {
-    itemsLeft = items;
     view = ActivityView::getClip(name);
-    for (const std::string& key : items) view->child(key).visible = children == Children::gaps;
+    const auto& words = ActivityContent::themeWords();
+    things.clear();
+    for (const auto& child : view->children()) {
+        if (std::ranges::find(words, child->name) != words.end()) things.push_back(child->name);
+    }
+    itemsLeft = things;
+    for (const std::string& key : things) view->child(key).visible = children == Children::gaps;
     if (auto* botched = view->find("wrong")) botched->visible = false;
 }
 

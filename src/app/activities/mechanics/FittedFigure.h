@@ -5,10 +5,10 @@
 namespace kz {
 
 // Someone who lacks a few things: a model without clothes, a robot without parts. Its clip "<theme>_<type>_<name>" has
-// a child for each of them, and may have a `face` with the labels "happy" and "sad".
+// a child for each of them, named by its word, and may have a `face` with the labels "happy" and "sad".
 class FittedFigure : public Object {
 public:
-    // Builds the clip, with everything still lacking.
+    // Builds the clip, with everything still lacking: the things are the words of the theme that name its children.
     void init();
     void dispose();
 
@@ -21,21 +21,23 @@ public:
     void hideBorders();
     void sadFace();
 
+    // Once built.
+    [[nodiscard]] const std::vector<std::string>& items() const { return things; }
+
     const std::string name;
-    const std::vector<std::string> items;
     Ref<MovieClip> view;
 
 protected:
     // What a thing's child shows: the thing itself, or the gap where it belongs.
     enum class Children { things, gaps };
 
-    FittedFigure(std::string name, std::vector<std::string> items, Children children)
-        : name(std::move(name)), items(std::move(items)), children(children) {}
+    FittedFigure(std::string name, Children children) : name(std::move(name)), children(children) {}
 
 private:
     void pullFace(const char* label);
 
     Children children;
+    std::vector<std::string> things;
     std::vector<std::string> itemsLeft;
 };
 

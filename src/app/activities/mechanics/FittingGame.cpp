@@ -30,7 +30,7 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
     withdrawAll();
     ui->child(rules.thingsContainer).removeChildren();
     figure = next;
-    lacking = figure->items;
+    lacking = figure->items();
     figure->view->setPosition(ResolutionTools::pos(rules.figureAt));
     MovieClip& container = ui->child(rules.figureContainer);
     container.addChild(figure->view);
@@ -43,7 +43,7 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
 std::vector<std::string> FittingView::selection(const std::vector<std::string>& words, std::size_t count) const {
     std::vector<std::string> chosen = Random::shuffled(words);
     std::stable_partition(chosen.begin(), chosen.end(),
-                          [this](const std::string& word) { return kz::contains(figure->items, word); });
+                          [this](const std::string& word) { return kz::contains(figure->items(), word); });
     chosen.resize(std::min(count, chosen.size()));
     return Random::shuffled(std::move(chosen));
 }
@@ -62,7 +62,7 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {
-    if (level == 1) sayWord(thing.name);
+    sayPicked(thing.name);
     SoundManager::play(rules.pickSound);
 }
 

@@ -42,6 +42,12 @@ protected:
 
     explicit FittingView(const Rules& rules);
 
+    // With the rules' sounds of picking up and fitting among the effects.
+    void startSounds(double ambianceVolume, std::vector<std::string> effects = {}) const {
+        effects.insert(effects.end(), {rules.pickSound, rules.fitSound});
+        ActivityView::startSounds(ambianceVolume, effects);
+    }
+
     // Puts the figure's things and some others on show, through `shelve`.
     virtual void stock() = 0;
     // `count` of these words, the figure's own among them, in random order.

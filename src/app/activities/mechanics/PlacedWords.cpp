@@ -5,7 +5,7 @@
 namespace kz {
 
 PlacedWords::PlacedWords(Owner& holder, const SpotsRules& rules, int level) : spots(holder, rules, level) {
-    spots.arrived.add(&holder, [this](int place, bool) { arrive(place); });
+    spots.arrived.add(&holder, [this](int place, bool decoy) { arrive(place, decoy); });
     spots.left.add(&holder, [this](int place) { leave(place); });
 }
 
@@ -18,6 +18,12 @@ void PlacedWords::setPlaces(std::vector<std::vector<std::string>> words) {
     wordsLeft.clear();
     for (const auto& keys : places) wordsLeft.emplace_back(keys);
     shown.assign(places.size(), "");
+    lastShown.assign(places.size(), "");
+}
+
+std::size_t PlacedWords::index(int place) const {
+    if (place < 0 || place >= std::ssize(places)) throw std::out_of_range("No place " + std::to_string(place));
+    return static_cast<std::size_t>(place);
 }
 
 int PlacedWords::placeOf(const std::string& word) const {
@@ -41,15 +47,25 @@ void PlacedWords::found(const std::string& word) {
     refill(word);
 }
 
-void PlacedWords::arrive(int place) {
-    const auto index = static_cast<std::size_t>(place);
-    shown.at(index) = wordsLeft.at(index).draw();
-    shownInOrder.push_back(shown[index]);
-    arrived.dispatch(shown[index], place);
+void PlacedWords::foundAt(int place) {
+    if (const std::string word = shown.at(index(place)); !word.empty()) remove(word);
+    spots.find(place);
+    spots.cleared(place);
+}
+
+void PlacedWords::arrive(int place, bool decoy) {
+    const std::size_t at = index(place);
+    if (decoy) {
+        shown[at].clear();
+        return decoyArrived.dispatch(place);
+    }
+    shown[at] = lastShown[at] = wordsLeft[at].drawExcept({lastShown[at]});
+    shownInOrder.push_back(shown[at]);
+    arrived.dispatch(shown[at], place);
 }
 
 void PlacedWords::leave(int place) {
-    const std::string word = std::exchange(shown.at(static_cast<std::size_t>(place)), "");
+    const std::string word = std::exchange(shown.at(index(place)), "");
     std::erase(shownInOrder, word);
     left.dispatch(word, place);
 }

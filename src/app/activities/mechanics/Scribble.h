@@ -28,6 +28,7 @@ public:
     // Ends the stroke without judging it, as at the end of play.
     void cancel();
     [[nodiscard]] bool isScribbling() const { return pressed != nullptr; }
+    [[nodiscard]] const ScribbleRules& strokeRules() const { return rules; }
 
     // Whether the brush should be heard.
     std::function<void(bool)> brushing;
@@ -48,7 +49,7 @@ private:
     bool brushOn = false;
 };
 
-// A game played by scribbling, as a whole.
+// A game played by scribbling, as a whole, under its theme's rules.
 class ScribbleGame {
 public:
     virtual ~ScribbleGame() = default;
@@ -56,7 +57,12 @@ public:
     [[nodiscard]] virtual std::vector<Ref<DisplayObject>> rubbable() const = 0;
     // Whether rubbing the thing long enough would be a good answer.
     [[nodiscard]] virtual bool isWanted(const DisplayObject& thing) const = 0;
-    [[nodiscard]] virtual const ScribbleRules& scribbleRules() const = 0;
+    [[nodiscard]] const ScribbleRules& scribbleRules() const { return scribble.strokeRules(); }
+
+protected:
+    explicit ScribbleGame(const ScribbleRules& rules) : scribble(rules) {}
+
+    Scribble scribble;
 };
 
 }  // namespace kz

@@ -196,7 +196,7 @@ void StickerPosterView::clearSlot(int slot, bool animated) {
 
 void StickerPosterView::pickedUp(DisplayObject& sticker) {
     SoundManager::play(dragSound, false, rules.dragVolume);
-    if (level == 1) sayWord(sticker.name);
+    sayPicked(sticker.name);
 }
 
 void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject&) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/activities/ActivityModel.h"
+#include "app/model/ActivityContent.h"
 #include "runtime/core/DrawPool.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -93,6 +94,23 @@ public:
     std::vector<Ref<DisplayObject>> things;
     // The thing's name, and whether it was caught.
     Signal<std::string, bool> left;
+};
+
+// The model of a game that streams the theme's words under the theme's rules, and does nothing else: a theme's model
+// is then `ThemeStreamModel<itsRules>`, whether those are a stream's rules or a scanner's, which hold them.
+template <const auto& themeRules>
+class ThemeStreamModel : public StreamModel {
+public:
+    ThemeStreamModel() : StreamModel(streamRules(), ActivityContent::themeWords()) {}
+
+private:
+    static const StreamRules& streamRules() {
+        if constexpr (requires { themeRules.stream; }) {
+            return themeRules.stream;
+        } else {
+            return themeRules;
+        }
+    }
 };
 
 }  // namespace kz

@@ -15,22 +15,32 @@ using ResolutionTools::posX;
 using testing::Contains;
 using testing::Not;
 
-// The yard's spots, without the scene.
+// The yard's spots, without the scene: a child is shown as "child".
 class FarmAnimalsCompModelTest : public RuntimeTest {
 protected:
+    static constexpr const char* child = "child";
+
     FarmAnimalsCompModel& start(int level) {
         AccountManager::currentActivityLevel = level;
         model = make<FarmAnimalsCompModel>();
-        model->newAnimal.add(this, [this](const std::string& animal, int spot) { shown.emplace_back(animal, spot); });
+        model->places.setPlaces(spots);
+        model->places.arrived.add(this,
+                                  [this](const std::string& animal, int spot) { shown.emplace_back(animal, spot); });
+        model->places.decoyArrived.add(this, [this](int spot) { shown.emplace_back(child, spot); });
         model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
         model->start();
         return *model;
     }
 
-    [[nodiscard]] static const std::vector<std::string>& animalsOf(int spot) {
-        return FarmAnimalsCompModel::animalListByPlane.at(static_cast<std::size_t>(spot));
+    [[nodiscard]] const std::vector<std::string>& animalsOf(int spot) const {
+        return spots.at(static_cast<std::size_t>(spot));
     }
 
+    const std::vector<std::vector<std::string>> spots{{"duck", "owl", "rooster", "frog"},
+                                                      {"chick", "hedgehog", "hen"},
+                                                      {"fox", "goose"},
+                                                      {"cow", "pig"},
+                                                      {"bull", "horse"}};
     Ref<FarmAnimalsCompModel> model;
     std::vector<std::pair<std::string, int>> shown;
     std::vector<std::string> targets;
@@ -42,7 +52,7 @@ TEST_F(FarmAnimalsCompModelTest, AtLevelOneEachSpotShowsItsOwnAnimalsNeverTheSam
     std::array<std::string, 5> last;
     int children = 0;
     for (const auto& [animal, spot] : shown) {
-        if (animal == FarmAnimalsCompModel::child) {
+        if (animal == child) {
             ++children;
             continue;
         }

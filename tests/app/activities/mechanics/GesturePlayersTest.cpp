@@ -56,7 +56,7 @@ public:
 
 class RubView : public TwoThingsView, public ScribbleGame {
 public:
-    RubView() : scribble(rules) {
+    RubView() : ScribbleGame({.longerThan = 500ms}) {
         for (const auto& thing : {bee, ant}) {
             thing->on(Event::pointerDown).add(this, [this, pressed = thing.get()] { scribble.begin(*pressed, *ui); });
         }
@@ -65,10 +65,6 @@ public:
 
     [[nodiscard]] std::vector<Ref<DisplayObject>> rubbable() const override { return {bee, ant}; }
     [[nodiscard]] bool isWanted(const DisplayObject& thing) const override { return thing.name == target(); }
-    [[nodiscard]] const ScribbleRules& scribbleRules() const override { return rules; }
-
-    ScribbleRules rules{.longerThan = 500ms};
-    Scribble scribble;
 };
 
 // The players of the gestures that no finished game uses yet, on views of their own over a running game.

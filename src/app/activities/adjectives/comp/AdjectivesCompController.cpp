@@ -85,16 +85,14 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
         onWrongAnswer(thing);
-        jennifer.gotoAndPlay("wrong");
-        return hideMouth(reaction);
+        return react(jennifer, "wrong", nullptr, reaction);
     }
     onGoodAnswer(thing);
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
     if (level == 1) {
         sayWord(thing.name);
     } else {
-        jennifer.gotoAndPlay("right");
-        hideMouth(reaction);
+        react(jennifer, "right", nullptr, reaction);
     }
     for (const auto& landed : water.things) {
         if (landed.get() == &thing) return land(landed);

@@ -6,7 +6,6 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/LineTool.h"
 #include "app/activities/mechanics/Stream.h"
-#include "app/model/ActivityContent.h"
 
 namespace kz {
 
@@ -40,10 +39,7 @@ inline constexpr int adjectivesLanes[] = {344, 454, 564, 674};
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
 
-class AdjectivesCompModel : public StreamModel {
-public:
-    AdjectivesCompModel() : StreamModel(adjectivesStream, ActivityContent::themeWords()) {}
-};
+using AdjectivesCompModel = ThemeStreamModel<adjectivesStream>;
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
 // and lets go to catch it: at level 1 any live fish, which then says its word, and at levels 2 and 3 the one named.

@@ -75,16 +75,12 @@ void AdjectivesExpView::swim() {
 
 void AdjectivesExpView::celebrate() {
     disposeKivoBubble();
-    jennyfer.gotoAndPlay("right");
-    hideMouth(reaction);
-    SoundManager::play("catch_fish");
+    react(jennyfer, "right", "catch_fish", reaction);
     reelIn();
 }
 
 void AdjectivesExpView::skip() {
-    jennyfer.gotoAndPlay("wrong");
-    hideMouth(reaction);
-    SoundManager::play("fish_bone");
+    react(jennyfer, "wrong", "fish_bone", reaction);
     // Only its bones are left, where it was.
     const Ref<MovieClip> bones = getClip("deadFish1");
     bones->name = "deadFish1";

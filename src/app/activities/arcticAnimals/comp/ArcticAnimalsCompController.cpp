@@ -28,7 +28,7 @@ void ArcticAnimalsCompModel::removeAnimal(const std::string& animal) {
     places.refill(animal);
 }
 
-ArcticAnimalsCompView::ArcticAnimalsCompView() {
+ArcticAnimalsCompView::ArcticAnimalsCompView() : ScribbleGame(arcticBrush) {
     std::vector<std::string> effects{"happy", "sad", "brush"};
     for (const std::string& animal : ActivityContent::themeWords()) {
         effects.push_back(animal + "sfx");

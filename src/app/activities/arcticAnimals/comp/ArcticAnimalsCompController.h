@@ -51,7 +51,6 @@ public:
 
     [[nodiscard]] std::vector<Ref<DisplayObject>> rubbable() const override;
     [[nodiscard]] bool isWanted(const DisplayObject& animal) const override;
-    [[nodiscard]] const ScribbleRules& scribbleRules() const override { return arcticBrush; }
 
     // Sent when a found animal has faded away in its zone.
     Signal<std::string> animalRemoved;
@@ -64,7 +63,6 @@ private:
     void reveal(MovieClip& animal);
     void finish() override;
 
-    Scribble scribble{arcticBrush};
     // Whether the press now held began on the animal asked for.
     bool pressedOnTarget = false;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/activities/mechanics/Scanner.h"
-#include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
@@ -33,10 +32,7 @@ inline constexpr ScannerRules beachScanner{
     .speed = 170,
 };
 
-class BeachCompModel : public StreamModel {
-public:
-    BeachCompModel() : StreamModel(beachScanner.stream, ActivityContent::themeWords()) {}
-};
+using BeachCompModel = ThemeStreamModel<beachScanner>;
 
 // Long enough for the longest word of the theme, counted from the end of the gathered piece's fade.
 inline constexpr Seconds afterGatheredWord = 1200ms;
@@ -46,22 +42,20 @@ class BeachCompView : public ScannerView {
 public:
     BeachCompView() : ScannerView(beachScanner) {
         startSounds(1, {"happy", "unhappy", "swim"});
+        newTargetCutsOff = true;
         // In the swimmer, so that it moves with him.
         catcher().addChild(addMouthForLipSync(Point{0, -52} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.5));
     }
 
     // Heard at every level: at level 1 it is a word to listen to, and changes nothing in what counts.
     void updateNewItem(const std::string& key) override {
-        cutOffTarget();
-        currentTarget = key;
+        ScannerView::updateNewItem(key);
         // At level 1 it follows the word of the piece just gathered, which is heard to its end first; a piece
         // gathered meanwhile says its own word and brings another.
-        if (level == 1) {
-            return after(afterGatheredWord, [this, key] {
-                if (target() == key) SoundManager::play("activity-" + key);
-            });
-        }
-        SoundManager::play("activity-" + key);
+        if (level > 1) return;
+        after(afterGatheredWord, [this, key] {
+            if (target() == key) SoundManager::play("activity-" + key);
+        });
     }
 
 private:

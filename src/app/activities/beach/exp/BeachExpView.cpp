@@ -36,9 +36,7 @@ void BeachExpView::present(const std::string& key) {
 
 void BeachExpView::celebrate() {
     disposeKivoBubble();
-    hideMouth(1200ms);
-    character.gotoAndPlay("goodAnswer");
-    SoundManager::play("happy");
+    react(character, "goodAnswer", "happy", 1200ms);
     // Into the bin, in the character's space.
     const Point bin = character.globalToLocal(ui->child("bin").localToGlobal({}));
     tween(item, throwTime).moveTo(bin).scale(0.4).ease(Ease::quadIn).then([this] { item.setOpacity(0); });
@@ -47,9 +45,7 @@ void BeachExpView::celebrate() {
 
 void BeachExpView::skip() {
     disposeKivoBubble();
-    hideMouth(1500ms);
-    character.gotoAndPlay("wrongAnswer");
-    SoundManager::play("truck_start");
+    react(character, "wrongAnswer", "truck_start", 1500ms);
     after(truckBackDelay, [] { SoundManager::play("truck_back"); });
 }
 

@@ -14,15 +14,11 @@ constexpr std::array<Point, 7> potPos{
 constexpr Seconds vacuumStep = 300ms;
 
 std::vector<Ref<FittedFigure>> robotsList() {
-    const auto robot = [](const char* name, std::vector<std::string> parts) {
-        return make<BodyRobot>(name, std::move(parts));
-    };
-    return {
-        robot("r1", {"neck", "toes"}),  robot("r1b", {"chest", "fingers"}),    robot("r2", {"head", "leg"}),
-        robot("r2b", {"arm", "foot"}),  robot("r3", {"hand", "shoulder"}),     robot("r3b", {"belly", "fingers"}),
-        robot("r4", {"belly", "knee"}), robot("r4b", {"head", "leg"}),         robot("r5", {"hair", "shoulder"}),
-        robot("r5b", {"hand", "toes"}), robot("r6", {"foot", "hair", "neck"}), robot("r6b", {"arm", "knee"}),
-    };
+    std::vector<Ref<FittedFigure>> robots;
+    for (const char* name : {"r1", "r1b", "r2", "r2b", "r3", "r3b", "r4", "r4b", "r5", "r5b", "r6", "r6b"}) {
+        robots.push_back(make<BodyRobot>(name));
+    }
+    return robots;
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ BodyCompView::BodyCompView()
                    .figureAt = {828, 192},
                    .pickSound = "dragSound",
                    .fitSound = "finalTouchSound"}) {
-    startSounds(0.2, {"finalTouchSound", "dragSound", "vacuum"});
+    startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
     addMouthForLipSync({368, 552});
     ui->child("face").on("animFinished").add(this, [this] { showMouth(); });

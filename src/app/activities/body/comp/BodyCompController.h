@@ -4,11 +4,10 @@
 
 namespace kz {
 
-// A robot with gaps where some of its parts belong.
+// A robot with gaps where some of its parts belong, as its clip shows them.
 class BodyRobot : public FittedFigure {
 public:
-    BodyRobot(std::string name, std::vector<std::string> parts)
-        : FittedFigure(std::move(name), std::move(parts), Children::gaps) {}
+    explicit BodyRobot(std::string name) : FittedFigure(std::move(name), Children::gaps) {}
 };
 
 // The twelve robots.

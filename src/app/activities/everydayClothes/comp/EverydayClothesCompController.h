@@ -8,8 +8,6 @@ namespace kz {
 class EverydayClothesCompModel : public FittingModel {
 public:
     EverydayClothesCompModel();
-
-    static bool isSmallItem(const std::string& key);
 };
 
 // A wardrobe of five big and four small garments beside the model. At level 1 the designer shows her sketch.

@@ -4,33 +4,9 @@
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
-namespace {
 
-// Between them they wear each word of the theme once.
-std::vector<Ref<EverydayClothesModel>> modelList() {
-    using enum EverydayClothesModel::Gender;
-    const auto model = EverydayClothesModel::create;
-    return {
-        model("model1", girl, {"hat"}),
-        model("model1b", girl, {"pants"}),
-        model("model2", boy, {"suit"}),
-        model("model2b", boy, {"shirt", "jeans"}),
-        model("model3", girl, {"shoes"}),
-        model("model3b", girl, {"skirt"}),
-        model("model4", boy, {"sweatshirt"}),
-        model("model4b", boy, {"tie"}),
-        model("model5", girl, {"socks", "slippers"}),
-        model("model5b", girl, {"glasses"}),
-        model("model6", boy, {"belt"}),
-        model("model6b", boy, {"shorts"}),
-        model("model7", girl, {"tshirt"}),
-        model("model7b", girl, {"dress"}),
-    };
-}
-
-}  // namespace
-
-EverydayClothesExpModel::EverydayClothesExpModel() : modelLeft(modelList()) {
+// Between them, the speaking game's models wear each word of the theme once.
+EverydayClothesExpModel::EverydayClothesExpModel() : modelLeft(EverydayClothesModel::all()) {
     skipItemTimerComplete.add(this, [this] { skipped = true; });
 }
 

@@ -51,7 +51,7 @@ void FamilyCompModel::getNewItem() {
     announce(Random::take(itemsLeft));
 }
 
-FamilyCompView::FamilyCompView() : DropView(Aim::pointer), fragmentSprite(make<Sprite>()) {
+FamilyCompView::FamilyCompView() : DropView(Aim::pointer), ScribbleGame(familyBrush), fragmentSprite(make<Sprite>()) {
     startSounds(0.5, {"drag", "diapo", "brush"});
     addMouthForLipSync({1038, 390});
     MovieClip& line = ui->child("line");
@@ -219,8 +219,7 @@ void FamilyCompView::judge(DisplayObject& member) {
 }
 
 void FamilyCompView::react(bool glad) {
-    hideMouth(mouthAway);
-    ui->child("face").gotoAndPlay(glad ? "happy" : "sad");
+    ActivityView::react(ui->child("face"), glad ? "happy" : "sad", nullptr, mouthAway);
 }
 
 void FamilyCompView::finish() {

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& piece, const DisplayObject& hole) const override;
     [[nodiscard]] std::vector<Ref<DisplayObject>> rubbable() const override;
     [[nodiscard]] bool isWanted(const DisplayObject& member) const override;
-    [[nodiscard]] const ScribbleRules& scribbleRules() const override { return familyBrush; }
 
     [[nodiscard]] const Ref<MovieClip>& painting() const { return currentPainting; }
 
@@ -66,7 +65,6 @@ private:
     const Ref<Sprite> fragmentSprite;
     int currentPaintingHolesCounter = 0;
     int holesFilled = 0;
-    Scribble scribble{familyBrush};
     // Whether the press now held began on the member named.
     bool paintingGoodItem = false;
     // Whose voice may still be heard when the next member is named.

@@ -1,5 +1,6 @@
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
 
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
@@ -10,55 +11,26 @@ constexpr Seconds fadeIn = 200ms, fadeOutTime = 500ms;
 constexpr Seconds targetAfterArrival = 500ms, happyAfter = 500ms;
 constexpr Seconds gladFace = 1200ms, sorryFace = 2s;
 constexpr int childLooks = 4;
+// The scene's frame of a spot that shows a child.
+constexpr const char* childFrame = "children";
 
 }  // namespace
 
-const std::array<std::vector<std::string>, 5> FarmAnimalsCompModel::animalListByPlane = {{
-    {"duck", "owl", "rooster", "frog"},
-    {"chick", "hedgehog", "hen"},
-    {"fox", "goose", "sheep", "goat"},
-    {"cow", "donkey", "pig"},
-    {"bull", "horse", "wolf"},
-}};
-
-FarmAnimalsCompModel::FarmAnimalsCompModel() : spots(*this, farmSpots, level) {
-    spots.arrived.add(this, &FarmAnimalsCompModel::arrived);
-    spots.left.add(this, [this](int spot) { animalLeft.dispatch(spot); });
-}
-
-void FarmAnimalsCompModel::arrived(int spot, bool isChild) {
-    if (isChild) return newAnimal.dispatch(child, spot);
-    const auto place = static_cast<std::size_t>(spot);
-    const auto& animals = animalListByPlane.at(place);
-    // Never the same animal twice running on a spot, whatever child came between.
-    std::string animal;
-    do {
-        animal = Random::pick(animals);
-    } while (animal == lastAnimal[place]);
-    lastAnimal[place] = animal;
-    newAnimal.dispatch(animal, spot);
-    if (!lastAnimal.back().empty()) after(targetAfterArrival, [this] { setNewItem(); });
+FarmAnimalsCompModel::FarmAnimalsCompModel() : places(*this, farmSpots, level) {
+    places.arrived.add(this, [this](const std::string&, int spot) {
+        backSpotShown = backSpotShown || spot == places.count() - 1;
+        if (backSpotShown) after(targetAfterArrival, [this] { setNewItem(); });
+    });
 }
 
 void FarmAnimalsCompModel::setNewItem() {
-    std::vector<std::string> shown;
-    for (const auto& animal : lastAnimal) {
-        if (!animal.empty()) shown.push_back(animal);
-    }
-    if (!shown.empty()) announce(Random::pick(shown));
-}
-
-void FarmAnimalsCompModel::taken(int spot) {
-    spots.find(spot);
-    spots.cleared(spot);
+    if (!places.onStage().empty()) announce(Random::pick(places.onStage()));
 }
 
 FarmAnimalsCompView::FarmAnimalsCompView() : DropView(Aim::thing), farmer(ui->child("char")), barn(ui->child("barn")) {
     startSounds(1, {"appear_disappear", "drag", "drop", "farmer_happy", "farmer_unhappy", "barn"});
     zones.emplace_back(&ui->child("doorway"));
-    for (int spot = 0; spot < static_cast<int>(FarmAnimalsCompModel::animalListByPlane.size()); ++spot) {
-        occupant(spot).setOpacity(0);
-    }
+    for (int spot = 0; spot < std::ssize(farmArrivals); ++spot) occupant(spot).setOpacity(0);
     farmer.setTouchEnabled(false);
     addMouthForLipSync({1110, 548}, 0.8);
 }
@@ -71,11 +43,34 @@ int FarmAnimalsCompView::spotOf(const DisplayObject& thing) {
     return std::stoi(thing.name.substr(thing.name.find('_') + 1));
 }
 
+std::vector<std::vector<std::string>> FarmAnimalsCompView::animalsBySpot() const {
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::vector<std::string>> spots;
+    for (int spot = 0; spot < std::ssize(farmArrivals); ++spot) {
+        auto& animals = spots.emplace_back();
+        for (const std::string& label : occupant(spot).labels()) {
+            if (std::ranges::find(words, label) != words.end()) animals.push_back(label);
+        }
+    }
+    return spots;
+}
+
 void FarmAnimalsCompView::addAnimal(const std::string& animal, int spot) {
     MovieClip& clip = occupant(spot);
     withdraw(clip);
     clip.gotoAndStop(animal);
-    if (animal == FarmAnimalsCompModel::child) clip.child("clip").gotoAndStop(1 + Random::index(childLooks));
+    show(clip);
+}
+
+void FarmAnimalsCompView::addChild(int spot) {
+    MovieClip& clip = occupant(spot);
+    withdraw(clip);
+    clip.gotoAndStop(childFrame);
+    clip.child("clip").gotoAndStop(1 + Random::index(childLooks));
+    show(clip);
+}
+
+void FarmAnimalsCompView::show(MovieClip& clip) {
     clip.setScale(1);
     clip.setOpacity(0);
     clip.visible = true;
@@ -96,7 +91,7 @@ void FarmAnimalsCompView::fadeOut(MovieClip& clip) {
 
 bool FarmAnimalsCompView::fits(const DisplayObject& thing, const DisplayObject&) const {
     const std::string shown = dynamic_cast<const MovieClip&>(thing).currentLabel();
-    return level == 1 ? shown != FarmAnimalsCompModel::child : shown == target();
+    return level == 1 ? shown != childFrame : shown == target();
 }
 
 void FarmAnimalsCompView::pickedUp(DisplayObject& thing) {
@@ -161,8 +156,10 @@ FarmAnimalsCompController::FarmAnimalsCompController() {
     view->held.add(model.get(), &FarmAnimalsCompModel::held);
     view->putBack.add(model.get(), &FarmAnimalsCompModel::putBack);
     view->taken.add(model.get(), &FarmAnimalsCompModel::taken);
-    model->newAnimal.add(view.get(), &FarmAnimalsCompView::addAnimal);
-    model->animalLeft.add(view.get(), &FarmAnimalsCompView::animalLeft);
+    model->places.setPlaces(view->animalsBySpot());
+    model->places.arrived.add(view.get(), &FarmAnimalsCompView::addAnimal);
+    model->places.decoyArrived.add(view.get(), &FarmAnimalsCompView::addChild);
+    model->places.left.add(view.get(), [this](const std::string&, int spot) { view->animalLeft(spot); });
     model->newItem.add(view.get(), &FarmAnimalsCompView::updateNewItem);
 }
 

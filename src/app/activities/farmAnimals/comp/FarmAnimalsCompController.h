@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "app/activities/mechanics/Spots.h"
+#include "app/activities/mechanics/PlacedWords.h"
 
 namespace kz {
 
@@ -26,32 +24,22 @@ public:
     FarmAnimalsCompModel();
 
     // Level 1 starts the spots' timers; levels 2 and 3 fill the five spots at once.
-    void start() { spots.start(); }
-    // Among the last animal of each spot, once the back spot has shown one. At level 1 nothing is said.
+    void start() { places.start(); }
+    // Among the animals shown, once the back spot has shown one. At level 1 nothing is said.
     void setNewItem() override;
 
     // The child has picked up the occupant of a spot: it stays until let go.
-    void held(int spot) { spots.keep(spot); }
+    void held(int spot) { places.keep(spot); }
     // Let go: at level 1 it stays its whole time again from now on.
-    void putBack(int spot) { spots.stayAnew(spot); }
+    void putBack(int spot) { places.stayAnew(spot); }
     // The occupant went into the barn, or was sent away from it: the spot gets another.
-    void taken(int spot);
+    void taken(int spot) { places.foundAt(spot); }
 
-    // What comes to a spot: an animal's key, or "children".
-    Signal<std::string, int> newAnimal;
-    // The occupant's time is up (level 1).
-    Signal<int> animalLeft;
-
-    static constexpr const char* child = "children";
-    // The animals of each spot, from the front of the yard to the fence. No animal is in two spots.
-    static const std::array<std::vector<std::string>, 5> animalListByPlane;
+    // The animals of each spot come from the scene, from the front of the yard to the fence; a decoy is a child.
+    PlacedWords places;
 
 private:
-    void arrived(int spot, bool isChild);
-
-    // The last animal each spot has shown, whatever child came after it.
-    std::array<std::string, 5> lastAnimal;
-    Spots spots;
+    bool backSpotShown = false;
 };
 
 // The child drags an animal from the yard onto the barn, whose doors open while it is over them; Charlie takes in the
@@ -60,14 +48,19 @@ class FarmAnimalsCompView : public DropView {
 public:
     FarmAnimalsCompView();
 
+    // What comes to a spot: an animal, or a child.
     void addAnimal(const std::string& animal, int spot);
+    void addChild(int spot);
     void animalLeft(int spot);
+    // The animals that the scene has on each spot, the first in front.
+    [[nodiscard]] std::vector<std::vector<std::string>> animalsBySpot() const;
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& zone) const override;
 
     Signal<int> held, putBack, taken;
 
 private:
     [[nodiscard]] MovieClip& occupant(int spot) const;
+    void show(MovieClip& clip);
     [[nodiscard]] static int spotOf(const DisplayObject& thing);
     void fadeOut(MovieClip& clip);
     void pickedUp(DisplayObject& thing) override;

@@ -158,8 +158,7 @@ void ForestAnimalsCompView::judge(MovieClip& animal) {
     animal.child("trap").gotoAndPlay(2);
     animal.gotoAndPlay(key + "Free");
     tween(animal, fadeTime).delay(runningFreeFor).alpha(0).then([this, key] { removeAnimal.dispatch(key); });
-    character.gotoAndPlay("goodAnswer");
-    hideMouth(mouthAwayWhenGlad);
+    react(character, "goodAnswer", nullptr, mouthAwayWhenGlad);
     if (level == 1) {
         SoundManager::play("activity-" + key);
         SoundManager::play("happy", false, callVolume);

@@ -36,7 +36,7 @@ private:
 
 class FruitsCompController : public CatchingController {
 public:
-    FruitsCompController() : CatchingController(make<FruitsCompView>(), fruitsCatching) {}
+    FruitsCompController() : CatchingController(make<FruitsCompView>()) {}
 };
 
 using FruitsCompModel = CatchingModel;

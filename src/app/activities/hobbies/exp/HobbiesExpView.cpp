@@ -33,18 +33,14 @@ void HobbiesExpView::present(const std::string& key) {
 
 void HobbiesExpView::celebrate() {
     disposeKivoBubble();
-    hideMouth();
     inactivateSoundTool();
-    character.gotoAndPlay("onGoodAnswer");
-    SoundManager::play("timothy_content");
+    react(character, "onGoodAnswer", "timothy_content");
     after(intoTheDiary, [] { SoundManager::play("timothy_photo_agenda"); });
 }
 
 void HobbiesExpView::skip() {
     inactivateSoundTool();
-    character.gotoAndPlay("onBadAnswer");
-    hideMouth();
-    SoundManager::play("timothy_decu");
+    react(character, "onBadAnswer", "timothy_decu");
     SoundManager::play("timothy_photo_tombe");
 }
 

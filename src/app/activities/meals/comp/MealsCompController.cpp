@@ -99,8 +99,7 @@ void MealsCompView::hoverChanged(DisplayObject&, bool hovered) {
 void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     onGoodAnswer(droppedAt());
     if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
-    character.gotoAndPlay("goodAnswer");
-    hideMouth(1500ms);
+    react(character, "goodAnswer", nullptr, 1500ms);
     // One that has fallen off the last belt meanwhile has been reported already.
     dynamic_cast<MealsCompDish&>(dish).dispose(true);
 }
@@ -109,8 +108,7 @@ void MealsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     // Nothing is wanted yet, or the last one has just been served: the dish goes back to its belt.
     if (target().empty()) return;
     onWrongAnswer(droppedAt());
-    character.gotoAndPlay("wrongAnswer");
-    hideMouth(1400ms);
+    react(character, "wrongAnswer", nullptr, 1400ms);
 }
 
 void MealsCompView::pause() {

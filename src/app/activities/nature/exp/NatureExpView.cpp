@@ -26,10 +26,8 @@ void NatureExpView::skip() {
 // The mouth stays away until the next arrival.
 void NatureExpView::react(const char* label, const char* sound, const char* eagle) {
     disposeKivoBubble();
-    hideMouth();
     inactivateSoundTool();
-    ui->child("char").gotoAndPlay(label);
-    SoundManager::play(sound);
+    ActivityView::react(ui->child("char"), label, sound);
     SoundManager::play(eagle);
 }
 

@@ -125,7 +125,7 @@ void Numbers2050CompView::showPressed(DisplayObject& pressed, bool shown) {
 
 void Numbers2050CompView::pickedUp(DisplayObject& pressed) {
     SoundManager::play("egg_drag");
-    if (level == 1) sayWord(placeOf(pressed).number);
+    sayPicked(placeOf(pressed).number);
 }
 
 void Numbers2050CompView::droppedRight(DisplayObject& pressed, DisplayObject& hunter) {

@@ -81,7 +81,7 @@ bool PetsCompView::fits(const DisplayObject& box, const DisplayObject& pet) cons
 
 void PetsCompView::pickedUp(DisplayObject& box) {
     SoundManager::play("dragBoxSound");
-    if (level == 1) sayWord(box.name);
+    sayPicked(box.name);
 }
 
 void PetsCompView::hoverChanged(DisplayObject& pet, bool hovered) {

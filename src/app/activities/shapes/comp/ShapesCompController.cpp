@@ -117,9 +117,7 @@ void ShapesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
 }
 
 void ShapesCompView::girlReacts(const char* label, Seconds mouthHidden, const char* sound, const char* otherSound) {
-    hideMouth(mouthHidden);
-    girl.gotoAndPlay(label);
-    SoundManager::play(Random::index(2) == 0 ? sound : otherSound);
+    react(girl, label, Random::index(2) == 0 ? sound : otherSound, mouthHidden);
 }
 
 void ShapesCompView::clearTree() {

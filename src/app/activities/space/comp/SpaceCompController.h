@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/activities/mechanics/Scanner.h"
-#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -34,15 +33,15 @@ inline constexpr ScannerRules spaceScanner{
 inline constexpr Seconds resetAfterGood = 2s;
 inline constexpr Seconds resetAfterWrong = 1500ms;
 
-class SpaceCompModel : public StreamModel {
-public:
-    SpaceCompModel() : StreamModel(spaceScanner.stream, ActivityContent::themeWords()) {}
-};
+using SpaceCompModel = ThemeStreamModel<spaceScanner>;
 
 // A pilot steers her ship up and down to scan what flies by among the fireballs; its sonar pings while it scans.
 class SpaceCompView : public ScannerView {
 public:
-    SpaceCompView() : ScannerView(spaceScanner) { startSounds(1, {"sonar", "fireball", "fireworks", "out"}); }
+    SpaceCompView() : ScannerView(spaceScanner) {
+        startSounds(1, {"sonar", "fireball", "fireworks", "out"});
+        newTargetCutsOff = true;
+    }
 
     void startShip() {
         catcher().gotoAndPlay("scan");
@@ -51,12 +50,6 @@ public:
 
     void launched(const std::string& thing) {
         if (rules.stream.isDecoy(thing)) SoundManager::play("fireball", false, 0.2);
-    }
-
-    void updateNewItem(const std::string& key) override {
-        cutOffTarget();
-        currentTarget = key;
-        SoundManager::play("activity-" + key);
     }
 
     void pause() override {

@@ -96,9 +96,7 @@ void SupermarketCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
 }
 
 void SupermarketCompView::reacted(bool good) {
-    hideMouth(mouthAway);
-    ui->child("char").gotoAndPlay(good ? "goodAnswer" : "wrongAnswer");
-    SoundManager::play(good ? "happy" : "unhappy");
+    react(ui->child("char"), good ? "goodAnswer" : "wrongAnswer", good ? "happy" : "unhappy", mouthAway);
 }
 
 void SupermarketCompView::posterLeaves(std::function<void()> gone) {

@@ -128,13 +128,10 @@ void TimeCompView::readClock() {
     MovieClip& character = ui->child("character");
     if (getTimeByHandPosition() != currentItemDigital) {
         onWrongAnswer(*clock);
-        character.gotoAndPlay("wrongAnswer");
-        SoundManager::play("metal_hit_short");
-        return hideMouth(1600ms);
+        return react(character, "wrongAnswer", "metal_hit_short", 1600ms);
     }
     currentItemDigital.clear();
-    character.gotoAndPlay("goodAnswer");
-    hideMouth(2500ms);
+    react(character, "goodAnswer", nullptr, 2500ms);
     onGoodAnswer(*clock);
     SoundManager::play("good");
     after(3s, [this] { timeFound.dispatch(); });

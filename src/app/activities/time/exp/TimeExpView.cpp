@@ -47,18 +47,14 @@ void TimeExpView::present(const std::string& key) {
 }
 
 void TimeExpView::celebrate() {
-    character.gotoAndPlay("goodAnswer");
-    SoundManager::play("happy");
-    // Until he rests again.
-    hideMouth();
+    // His mouth is away until he rests again.
+    react(character, "goodAnswer", "happy");
     inactivateSoundTool();
 }
 
 void TimeExpView::onWrongAnswer(Rect answered, Seconds delay) {
     ExpView::onWrongAnswer(answered, delay);
-    character.gotoAndPlay("wrongAnswer");
-    SoundManager::play("unhappy");
-    hideMouth();
+    react(character, "wrongAnswer", "unhappy");
 }
 
 void TimeExpView::skip() {

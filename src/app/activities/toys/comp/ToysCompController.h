@@ -28,7 +28,7 @@ private:
 
 class ToysCompController : public CatchingController {
 public:
-    ToysCompController() : CatchingController(make<ToysCompView>(), toysCatching) {}
+    ToysCompController() : CatchingController(make<ToysCompView>()) {}
 };
 
 using ToysCompModel = CatchingModel;

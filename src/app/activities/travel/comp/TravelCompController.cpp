@@ -15,13 +15,7 @@ constexpr Seconds nextSet = 500ms;
 constexpr Seconds nextTarget = 500ms;
 // After the new set, which comes at 0.5 s.
 constexpr Seconds firstTargetOfNextSet = 800ms;
-// Two countries are so small on their map that their shapes are carried a little larger, by this many design units.
-constexpr double smallCountryWidening = 35;
 constexpr double dragVolume = 0.5;
-
-bool isSmall(const std::string& key) {
-    return key == "ireland" || key == "south_africa";
-}
 
 }  // namespace
 
@@ -119,11 +113,6 @@ bool TravelCompView::fits(const DisplayObject& vignette, const DisplayObject& zo
 
 Ref<DisplayObject> TravelCompView::standIn(DisplayObject& vignette) {
     movingCountry->gotoAndStop(vignette.name);
-    if (isSmall(vignette.name)) {
-        MovieClip& art = movingCountry->child("art");
-        art.setScale(1);
-        art.setScale((art.width() + smallCountryWidening) / art.width());
-    }
     movingCountry->setPosition({0, 0});
     movingCountry->visible = true;
     return movingCountry;

@@ -112,8 +112,7 @@ void VegetablesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
 }
 
 void VegetablesCompView::cookReacts(const char* label, Seconds time) {
-    hideMouth(time);
-    ui->child("character").gotoAndPlay(label);
+    react(ui->child("character"), label, nullptr, time);
 }
 
 void VegetablesCompView::resetIngredients() {

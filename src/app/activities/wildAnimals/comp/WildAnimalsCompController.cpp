@@ -1,23 +1,15 @@
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
 namespace {
 
-// Level 1: each home shows its first animal after one to four seconds. An animal stays four seconds, fades out in half
-// a second, and its home stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong.
-constexpr Span firstArrivals[] = {{1s, 4s}, {1s, 4s}, {1s, 4s}, {1s, 4s}};
-constexpr Seconds fadeOut = 500ms;
-constexpr SpotsRules comings{
-    .firstArrivals = firstArrivals,
-    .stay = {4s, 4s},
-    .away = {fadeOut + 1s, fadeOut + 4s},
-    .decoysIn = 1,
-    .decoysOf = 2,
-    .refillAfter = 1s,
-};
+// The scene's homes, in the order of the rules' places.
+constexpr const char* homeNames[] = {"sandAnimals", "herbAnimals", "lakeAnimals", "treeAnimals"};
+static_assert(std::size(homeNames) == std::size(wildArrivals));
 constexpr Seconds fadeIn = 500ms;
 // Levels 2 and 3: the new animal of a washed home.
 constexpr Seconds refillFade = 800ms;
@@ -27,24 +19,11 @@ constexpr std::string_view dirty = "_dirty";
 
 }  // namespace
 
-const std::array<WildAnimalsCompModel::Home, 4> WildAnimalsCompModel::homes = {{
-    {"sand", {"camel", "kangaroo", "leopard", "lion", "tiger"}},
-    {"herb", {"elephant", "giraffe", "panther", "rhino", "zebra"}},
-    {"lake", {"crocodile", "flamingo", "hippo"}},
-    {"tree", {"bat", "monkey", "panda", "snake", "squirrel"}},
-}};
-
-void WildAnimalsCompModel::getNewAnimal(int home) {
-    const std::string animal = Random::pick(homes.at(static_cast<std::size_t>(home)).animals);
-    if (level > 1) animalsOnStage.push_back(animal);
-    newAnimal.dispatch(home, animal);
-}
-
 void WildAnimalsCompModel::setNewItem() {
-    if (!animalsOnStage.empty()) announce(Random::take(animalsOnStage));
+    if (!places.onStage().empty()) announce(Random::pick(places.onStage()));
 }
 
-WildAnimalsCompView::WildAnimalsCompView() : DropView(Aim::thing), spots(*this, comings, level) {
+WildAnimalsCompView::WildAnimalsCompView() : DropView(Aim::thing) {
     startSounds(0.1, {"wash", "appear", "drag"});
     zones.emplace_back(ui->child("basinActiveZone"));
     ui->child("basin").setTouchEnabled(false);
@@ -52,26 +31,28 @@ WildAnimalsCompView::WildAnimalsCompView() : DropView(Aim::thing), spots(*this, 
     ui->child("character").setTouchEnabled(false);
     addMouthForLipSync({306, 446}, 0.8);
     for (std::size_t home = 0; home < homes.size(); ++home) {
-        homes[home] = &ui->child(std::string(WildAnimalsCompModel::homes[home].name) + "Animals");
+        homes[home] = &ui->child(homeNames[home]);
         homes[home]->setOpacity(0);
     }
-    spots.arrived.add(this, [this](int home, bool clean) {
-        muddy.at(static_cast<std::size_t>(home)) = !clean;
-        newAnimalNeeded.dispatch(home);
-    });
-    spots.left.add(this, &WildAnimalsCompView::leave);
 }
 
-void WildAnimalsCompView::initAnimals() {
-    fillingAtOnce = level > 1;
-    spots.start();
-    fillingAtOnce = false;
+std::vector<std::vector<std::string>> WildAnimalsCompView::animalsByHome() const {
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::vector<std::string>> animals;
+    for (const MovieClip* home : homes) {
+        auto& own = animals.emplace_back();
+        for (const std::string& label : home->labels()) {
+            if (std::ranges::find(words, label) != words.end()) own.push_back(label);
+        }
+    }
+    return animals;
 }
 
-void WildAnimalsCompView::updateAnimal(int home, const std::string& animal) {
+void WildAnimalsCompView::updateAnimal(const std::string& animal, int home, bool muddy) {
     MovieClip& clip = *homes.at(static_cast<std::size_t>(home));
-    clip.gotoAndStop(animal + (muddy.at(static_cast<std::size_t>(home)) ? std::string(dirty) : ""));
-    if (fillingAtOnce) {
+    clip.gotoAndStop(animal + (muddy ? std::string(dirty) : ""));
+    // Levels 2 and 3 fill every home before play starts.
+    if (level > 1 && !isPlaying()) {
         clip.setOpacity(1);
         return offer(clip);
     }
@@ -83,7 +64,7 @@ void WildAnimalsCompView::updateAnimal(int home, const std::string& animal) {
 void WildAnimalsCompView::leave(int home) {
     MovieClip& clip = *homes.at(static_cast<std::size_t>(home));
     withdraw(clip);
-    tween(clip, fadeOut).alpha(0);
+    tween(clip, wildFadeOut).alpha(0);
 }
 
 int WildAnimalsCompView::homeOf(const DisplayObject& animal) const {
@@ -102,15 +83,15 @@ void WildAnimalsCompView::pickedUp(DisplayObject& animal) {
     SoundManager::play("drag");
     if (level > 1) return;
     // It does not leave while it is held.
-    held = homeOf(animal);
-    spots.keep(*held);
+    holding = homeOf(animal);
+    held.dispatch(*holding);
     std::string name = dynamic_cast<MovieClip&>(animal).currentLabel();
     if (name.ends_with(dirty)) name.resize(name.size() - dirty.size());
-    sayWord(name);
+    sayPicked(name);
 }
 
 void WildAnimalsCompView::letGo() {
-    if (const auto home = std::exchange(held, std::nullopt)) spots.stayAnew(*home);
+    if (const auto home = std::exchange(holding, std::nullopt)) putBack.dispatch(*home);
 }
 
 void WildAnimalsCompView::hoverChanged(DisplayObject&, bool hovered) {
@@ -124,31 +105,35 @@ void WildAnimalsCompView::droppedRight(DisplayObject& animal, DisplayObject&) {
     withdraw(clip);
     killTweens(clip);
     clip.setOpacity(0);
-    spots.find(home);
-    spots.cleared(home);
-    ui->child("character").gotoAndPlay("happy");
+    washed.dispatch(home);
     ui->child("bubbles").gotoAndPlay(2);
-    hideMouth(reactionTime);
-    SoundManager::play("wash");
+    react(ui->child("character"), "happy", "wash", reactionTime);
 }
 
 void WildAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
-    ui->child("character").gotoAndPlay("notHappy");
-    hideMouth(reactionTime);
+    react(ui->child("character"), "notHappy", nullptr, reactionTime);
 }
 
 void WildAnimalsCompView::finish() {
-    held.reset();
+    holding.reset();
     withdrawAll();
     for (MovieClip* clip : homes) killTweens(*clip);
 }
 
 WildAnimalsCompController::WildAnimalsCompController() {
-    view->newAnimalNeeded.add(model.get(), &WildAnimalsCompModel::getNewAnimal);
-    model->newAnimal.add(view.get(), &WildAnimalsCompView::updateAnimal);
+    PlacedWords& places = model->places;
+    places.setPlaces(view->animalsByHome());
+    places.arrived.add(view.get(),
+                       [this](const std::string& animal, int home) { view->updateAnimal(animal, home, true); });
+    places.decoyArrived.add(
+        view.get(), [this](int home) { view->updateAnimal(Random::pick(model->places.wordsOf(home)), home, false); });
+    places.left.add(view.get(), [this](const std::string&, int home) { view->leave(home); });
+    view->held.add(model.get(), [this](int home) { model->places.keep(home); });
+    view->putBack.add(model.get(), [this](int home) { model->places.stayAnew(home); });
+    view->washed.add(model.get(), [this](int home) { model->places.foundAt(home); });
     // At level 1 the first animals come during the countdown; at levels 2 and 3 four are there when it ends.
-    view->initAnimals();
+    model->start();
 }
 
 void WildAnimalsCompController::startDisplayingItems() {

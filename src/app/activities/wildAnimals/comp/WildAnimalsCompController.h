@@ -4,29 +4,35 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
-#include "app/activities/mechanics/Spots.h"
+#include "app/activities/mechanics/PlacedWords.h"
 
 namespace kz {
+
+// Level 1: each home shows its first animal after one to four seconds. An animal stays four seconds, fades out in half
+// a second, and its home stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong.
+inline constexpr Span wildArrivals[] = {{1s, 4s}, {1s, 4s}, {1s, 4s}, {1s, 4s}};
+inline constexpr Seconds wildFadeOut = 500ms;
+inline constexpr SpotsRules wildSpots{
+    .firstArrivals = wildArrivals,
+    .stay = {4s, 4s},
+    .away = {wildFadeOut + 1s, wildFadeOut + 4s},
+    .decoysIn = 1,
+    .decoysOf = 2,
+    .refillAfter = 1s,
+};
 
 // The animals of each home, and which of those on show is named.
 class WildAnimalsCompModel : public ActivityModel {
 public:
-    // A home, by its place in `homes`, gets an animal of its own list; the same one may come again.
-    void getNewAnimal(int home);
-    // Levels 2 and 3: one of the animals on show that has not been named yet.
+    WildAnimalsCompModel() : places(*this, wildSpots, level) {}
+
+    // Level 1 starts the homes' timers; levels 2 and 3 fill every home at once.
+    void start() { places.start(); }
+    // Levels 2 and 3: one of the muddy animals on show.
     void setNewItem() override;
 
-    // The home and its animal.
-    Signal<int, std::string> newAnimal;
-
-    struct Home {
-        const char* name;
-        std::vector<std::string> animals;
-    };
-    static const std::array<Home, 4> homes;
-
-private:
-    std::vector<std::string> animalsOnStage;
+    // The animals of each home come from the scene; a decoy is a clean one.
+    PlacedWords places;
 };
 
 // Leo washes the animals of the plain: the child drags a muddy one from its home into the tub. At level 1 animals come
@@ -35,30 +41,28 @@ class WildAnimalsCompView : public DropView {
 public:
     WildAnimalsCompView();
 
-    // Level 1 starts the homes' timers; levels 2 and 3 fill every home at once.
-    void initAnimals();
-    void updateAnimal(int home, const std::string& animal);
+    // An animal comes to its home, muddy or clean; during the countdown, all there at once.
+    void updateAnimal(const std::string& animal, int home, bool muddy);
+    void leave(int home);
+    // The animals that the scene has in each home.
+    [[nodiscard]] std::vector<std::vector<std::string>> animalsByHome() const;
     [[nodiscard]] bool fits(const DisplayObject& animal, const DisplayObject& basin) const override;
 
-    Signal<int> newAnimalNeeded;
+    // The home whose animal the child picked up (level 1), let go, or washed.
+    Signal<int> held, putBack, washed;
 
 private:
     void finish() override;
     [[nodiscard]] int homeOf(const DisplayObject& animal) const;
-    void leave(int home);
     void pickedUp(DisplayObject& animal) override;
     void letGo() override;
     void hoverChanged(DisplayObject& basin, bool hovered) override;
     void droppedRight(DisplayObject& animal, DisplayObject& basin) override;
     void droppedWrong(DisplayObject& animal, DisplayObject& basin) override;
 
-    std::array<MovieClip*, 4> homes{};
-    // The animal of each home is muddy.
-    std::array<bool, 4> muddy{};
-    Spots spots;
+    std::array<MovieClip*, std::size(wildArrivals)> homes{};
     // Level 1: the home whose animal is in the child's hand, kept there while it is held.
-    std::optional<int> held;
-    bool fillingAtOnce = false;
+    std::optional<int> holding;
 };
 
 class WildAnimalsCompController : public GameController<WildAnimalsCompView, WildAnimalsCompModel> {

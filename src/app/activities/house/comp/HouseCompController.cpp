@@ -1,5 +1,6 @@
 #include "app/activities/house/comp/HouseCompController.h"
 
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
@@ -24,6 +25,9 @@ constexpr RoomsView::Rules houseRules{
     .restAfterGood = 1800ms,
     .restAfterWrong = 900ms,
 };
+
+// On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
+constexpr Point mouthOfTheRig{-Constants::IPHONEX_FORMAT_GAP, -228};
 
 }  // namespace
 
@@ -52,6 +56,7 @@ void HouseCompModel::removeRoom() {
 
 HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
     startSounds(0.6, {"drag", "drop", "key_appear", "light_off"});
+    character->addChild(addMouthForLipSync(mouthOfTheRig));
 }
 
 void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down) {
@@ -81,7 +86,7 @@ void HouseCompView::letGo() {
 void HouseCompView::enteredRight(MovieClip& room) {
     if (level == 1) sayWord(room.currentLabel());
     closeRoom(room);
-    character->gotoAndPlay("goodAnswer");
+    react(*character, "goodAnswer", nullptr, 1s);
     room.child("character").gotoAndPlay("takeKey");
     after(1800ms, [this, found = Ref<MovieClip>(room)] {
         found->child("character").setOpacity(0);
@@ -91,7 +96,7 @@ void HouseCompView::enteredRight(MovieClip& room) {
 }
 
 void HouseCompView::enteredWrong(MovieClip& room) {
-    character->gotoAndPlay("wrongAnswer");
+    react(*character, "wrongAnswer", nullptr, 1s);
     MovieClip& key = room.child("character");
     if (level == 1 && &room != currentRoom.get()) {
         key.setOpacity(1);

@@ -12,6 +12,7 @@
 #include "players/DropPlayer.h"
 #include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
+#include "players/RoomsPlayer.h"
 #include "players/ScannerPlayer.h"
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
@@ -46,6 +47,8 @@ bool player(Driver& driver, ActivityView& view, bool right) {
 
 constexpr Player players[] = {
     player<CatchingView, playCatching>,
+    // Before the players of the mechanics that it builds on.
+    player<RoomsView, playRooms>,
     player<DropView, playDropping>,
     player<ExpView, playSpeaking>,
     player<MemoryView, playMemory>,

@@ -28,6 +28,8 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
+#include "app/activities/house/comp/HouseCompController.h"
+#include "app/activities/house/exp/HouseExpView.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
@@ -41,6 +43,8 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/schoolSubjects/comp/SchoolSubjectsCompController.h"
+#include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
 #include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
@@ -97,6 +101,11 @@ const Games games[] = {
     {"colors", listening<ColorsCompController>, speaking<ColorsExpView>, {.good = 1s, .skip = 1s}},
     {"body", listening<BodyCompController>, speaking<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"vegetables", listening<VegetablesCompController>, speaking<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
+    {"house", listening<HouseCompController>, speaking<HouseExpView>, {.good = 1s, .skip = 1s}},
+    {"schoolSubjects",
+     listening<SchoolSubjectsCompController>,
+     speaking<SchoolSubjectsExpView>,
+     {.good = 1500ms, .skip = 1800ms}},
     {"city", listening<CityCompController>, speaking<CityExpView>, {.good = 2800ms, .skip = 1s}},
     {"pets", listening<PetsCompController>, speaking<PetsExpView>, {}},
     {"winterClothes",

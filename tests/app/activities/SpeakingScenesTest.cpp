@@ -305,6 +305,31 @@ void expectBuilding(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(street.x + building.x, 0, 1);
 }
 
+// The room the boy has walked into is the last, still lit, with its key.
+void expectRoomWithKey(const MovieClip& decor, const std::string& key) {
+    const auto& rooms = decor.get<Sprite>("roomContainer");
+    ASSERT_EQ(rooms.numChildren(), 1);
+    const auto& room = dynamic_cast<const MovieClip&>(*rooms.children().back());
+    EXPECT_EQ(room.currentLabel(), key);
+    EXPECT_TRUE(room.child("key").isShown());
+    EXPECT_FALSE(room.child("lightsOff").isShown());
+    EXPECT_TRUE(Rect(0, 0, stage().size().width, stage().size().height).contains(room.stageBounds().center()));
+}
+
+// The classroom before the lift is the newest, and it has stopped where every classroom stops.
+void expectClassroomAtTheLift(const MovieClip& decor, const std::string& key) {
+    const MovieClip* newest = nullptr;
+    for (const auto& child : decor.children()) {
+        const auto* layer = dynamic_cast<const Sprite*>(child.get());
+        if (!layer || dynamic_cast<const MovieClip*>(layer)) continue;
+        for (const auto& room : layer->children()) newest = dynamic_cast<const MovieClip*>(room.get());
+    }
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->clipName(), "schoolSubjects_exp_room");
+    EXPECT_EQ(newest->currentLabel(), key);
+    EXPECT_NEAR(newest->parent()->y + newest->y, ResolutionTools::posY(111), 1);
+}
+
 // The newest snowman wears the garment asked for and stands still in front of the child.
 void expectSnowman(const MovieClip& decor, const std::string& key) {
     const MovieClip* snowman = nullptr;
@@ -336,6 +361,8 @@ const SceneCheck sceneChecks[] = {
     {"body", expectBarePart},
     {"vegetables", expectWishedDish},
     {"city", expectBuilding},
+    {"house", expectRoomWithKey},
+    {"schoolSubjects", expectClassroomAtTheLift, "english"},
     {"pets", expectPatient},
     {"winterClothes", expectSnowman},
     {"toys", expectToySign},

@@ -360,6 +360,8 @@ const SceneCheck sceneChecks[] = {
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
     {"meals", expectWishedDish},
+    {"weather", expectWeatherOnTelevision, "english"},
+    {"kitchen", expectWishedDish, "english"},
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ KitchenExpView::KitchenExpView() : bubble(*this, ui->child("bubble"), {148, 118}
     sparkles->setTouchEnabled(false);
     sparkles->gotoAndStop("rest");
     startSounds(1, {"liza_tache", "liza_nettoie"});
-    addMouthForLipSync({200, 502});
+    addMouthForLipSync({285, 502});
 }
 
 void KitchenExpView::present(const std::string& key) {

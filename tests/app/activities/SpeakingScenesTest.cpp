@@ -327,6 +327,22 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
+void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("television").currentLabel(), key);
+    EXPECT_EQ(decor.child("television").alpha, 1);
+    int marked = 0;
+    for (const auto& child : decor.child("map").children()) {
+        const auto& city = dynamic_cast<const MovieClip&>(*child);
+        const TextField& name = city.textField("cityName");
+        if (!name.visible || name.format().color != 0xB11E24) continue;
+        ++marked;
+        EXPECT_EQ(city.child("weather").currentLabel(), key);
+        EXPECT_EQ(city.child("weather").alpha, 0);
+    }
+    EXPECT_EQ(marked, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},

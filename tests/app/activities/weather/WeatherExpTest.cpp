@@ -26,10 +26,12 @@ protected:
         return view.target();
     }
 
+    // The cities whose weather icon has taken the place of their name.
     static int settledCities(ActivityView& view) {
         int settled = 0;
-        for (const auto& city : view.ui->child("map").children()) {
-            if (dynamic_cast<const MovieClip&>(*city).currentFrame() == 2) ++settled;
+        for (const auto& child : view.ui->child("map").children()) {
+            const auto& city = dynamic_cast<const MovieClip&>(*child);
+            if (city.child("weather").alpha == 1 && !city.textField("cityName").visible) ++settled;
         }
         return settled;
     }
@@ -55,16 +57,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, WeatherLevelTest, testing::Values(2, 3));
 // Eight weathers settle on the eight cities; the ninth finds the map cleared, its names back and its icons gone.
 TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
     ActivityView& view = start(1);
-    for (int item = 0; item < 8; ++item) next(view, Skill::perfect);
+    for (int item = 0; item < 7; ++item) next(view, Skill::perfect);
     app->wait(500ms);
     EXPECT_EQ(settledCities(view), 7);
     next(view, Skill::perfect);
-    app->wait(500ms);
-    EXPECT_EQ(settledCities(view), 1);
+    EXPECT_EQ(settledCities(view), 0);
     for (const auto& child : view.ui->child("map").children()) {
         const auto& city = dynamic_cast<const MovieClip&>(*child);
-        EXPECT_EQ(city.textField("cityName").isShown(), city.currentFrame() == 1) << city.name;
+        EXPECT_TRUE(city.textField("cityName").visible) << city.name;
+        EXPECT_EQ(city.child("weather").alpha, 0) << city.name;
     }
+    next(view, Skill::perfect);
+    app->wait(500ms);
+    EXPECT_EQ(settledCities(view), 1);
 }
 
 // A skipped city keeps its name, back in black, and gets no weather until the map is cleared.

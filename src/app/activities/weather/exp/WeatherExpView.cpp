@@ -8,7 +8,7 @@ namespace kz {
 namespace {
 
 // The map's cities, in the order in which they are named.
-const std::vector<std::string> cities{"chicago", "newYork", "miami",  "denver",
+const std::vector<std::string> cities{"chicago",    "newYork",      "miami",   "denver",
                                       "losAngeles", "sanFrancisco", "seattle", "houston"};
 constexpr Color marked = 0xB11E24, plain = 0x000000;
 constexpr int plainFrame = 1, settledFrame = 2;

@@ -404,9 +404,7 @@ TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
     startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
-        const std::string before = view->target();
-        while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
-        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        ASSERT_FALSE(playToNextWord(*app, skill).empty());
         app->wait(2500ms);
         expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));

@@ -13,21 +13,14 @@ protected:
         startGame(launch({.machine = {.edition = "english"}}), "kitchen", "exp", 1);
         return *runningGame()->aview;
     }
-
-    std::string next(ActivityView& view, Skill skill) {
-        const std::string before = view.target();
-        while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
-        EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
-        return view.target();
-    }
 };
 
 // A thing named is wiped clean and stays so; one left unnamed keeps its stain.
 TEST_F(KitchenExpTest, AStainGoesOnlyWhenItsThingIsNamed) {
     ActivityView& view = start();
     const std::string skipped = view.target();
-    const std::string named = next(view, Skill::idle);
-    next(view, Skill::perfect);
+    const std::string named = playToNextWord(*app, Skill::idle);
+    playToNextWord(*app, Skill::perfect);
     app->wait(1s);
     EXPECT_EQ(view.ui->child("stains." + named).alpha, 0);
     EXPECT_EQ(view.ui->child("stains." + skipped).alpha, 1);

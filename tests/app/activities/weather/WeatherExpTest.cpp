@@ -18,14 +18,6 @@ protected:
         return *runningGame()->aview;
     }
 
-    // Waits for the next weather, answering the one on show as `skill` says; gives the weather asked for.
-    std::string next(ActivityView& view, Skill skill) {
-        const std::string before = view.target();
-        while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
-        EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
-        return view.target();
-    }
-
     // The cities whose weather icon has taken the place of their name.
     static int settledCities(ActivityView& view) {
         int settled = 0;
@@ -44,7 +36,7 @@ class WeatherLevelTest : public WeatherExpTest, public testing::WithParamInterfa
 TEST_P(WeatherLevelTest, TheRainbowIsNeverAskedAtLevelThree) {
     ActivityView& view = start(GetParam());
     std::vector<std::string> asked{view.target()};
-    for (int item = 0; item < 9; ++item) asked.push_back(next(view, Skill::perfect));
+    for (int item = 0; item < 9; ++item) asked.push_back(playToNextWord(*app, Skill::perfect));
     EXPECT_EQ(std::ranges::count(asked, "rainbow"), GetParam() < 3 ? 1 : 0);
     if (GetParam() == 3) {
         const std::set<std::string> distinct(asked.begin(), asked.end());
@@ -57,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, WeatherLevelTest, testing::Values(2, 3));
 // Eight weathers settle on the eight cities; the ninth finds the map cleared, its names back and its icons gone.
 TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
     ActivityView& view = start(1);
-    for (int item = 0; item < 7; ++item) next(view, Skill::perfect);
+    for (int item = 0; item < 7; ++item) playToNextWord(*app, Skill::perfect);
     app->wait(500ms);
     EXPECT_EQ(settledCities(view), 7);
-    next(view, Skill::perfect);
+    playToNextWord(*app, Skill::perfect);
     EXPECT_EQ(settledCities(view), 0);
     for (const auto& child : view.ui->child("map").children()) {
         const auto& city = dynamic_cast<const MovieClip&>(*child);
         EXPECT_TRUE(city.textField("cityName").visible) << city.name;
         EXPECT_EQ(city.child("weather").alpha, 0) << city.name;
     }
-    next(view, Skill::perfect);
+    playToNextWord(*app, Skill::perfect);
     app->wait(500ms);
     EXPECT_EQ(settledCities(view), 1);
 }
@@ -75,7 +67,7 @@ TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
 // A skipped city keeps its name, back in black, and gets no weather until the map is cleared.
 TEST_F(WeatherExpTest, ASkippedCityKeepsItsNameAndNoWeather) {
     ActivityView& view = start(1);
-    next(view, Skill::idle);
+    playToNextWord(*app, Skill::idle);
     app->wait(500ms);
     EXPECT_EQ(settledCities(view), 0);
     int red = 0;

@@ -82,6 +82,14 @@ Ref<ActivityController> runningGame() {
     return flow ? flow->activity() : nullptr;
 }
 
+std::string playToNextWord(Driver& driver, Skill skill) {
+    ActivityView& view = *runningGame()->aview;
+    const std::string before = view.target();
+    while (view.isPlaying() && view.target() == before) play(driver, skill, 100ms);
+    driver.waitUntil([&] { return !view.target().empty(); });
+    return view.target();
+}
+
 PlayResult play(Driver& driver, Skill skill, Seconds limit) {
     const Ref<ActivityController> game = runningGame();
     if (!game) throw std::runtime_error("No game is running; the screen is " + Driver::screen());

@@ -32,6 +32,8 @@
 #include "app/activities/house/exp/HouseExpView.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/kitchen/comp/KitchenCompController.h"
+#include "app/activities/kitchen/exp/KitchenExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/comp/NatureCompController.h"
@@ -66,6 +68,9 @@
 #include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/weather/comp/WeatherCompController.h"
+#include "app/activities/weather/exp/WeatherExpModel.h"
+#include "app/activities/weather/exp/WeatherExpView.h"
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -119,6 +124,10 @@ const Games games[] = {
      {.good = 500ms, .skip = 1400ms}},
     {"family", listening<FamilyCompController>, buildFamilyExp, {.good = 1300ms, .skip = 1500ms}},
     {"adjectives", listening<AdjectivesCompController>, speaking<AdjectivesExpView>, {.good = 1s, .skip = 1s}},
+    {"weather",
+     listening<WeatherCompController>,
+     speaking<WeatherExpView, WeatherExpModel>,
+     {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", listening<SeaAnimalsCompController>, speaking<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"transportations",
      listening<TransportationsCompController>,
@@ -136,6 +145,7 @@ const Games games[] = {
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,
      speaking<ForestAnimalsExpView>,

@@ -352,6 +352,22 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
+void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("television").currentLabel(), key);
+    EXPECT_EQ(decor.child("television").alpha, 1);
+    int marked = 0;
+    for (const auto& child : decor.child("map").children()) {
+        const auto& city = dynamic_cast<const MovieClip&>(*child);
+        const TextField& name = city.textField("cityName");
+        if (!name.visible || name.format().color != 0xB11E24) continue;
+        ++marked;
+        EXPECT_EQ(city.child("weather").currentLabel(), key);
+        EXPECT_EQ(city.child("weather").alpha, 0);
+    }
+    EXPECT_EQ(marked, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -387,6 +403,8 @@ const SceneCheck sceneChecks[] = {
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
     {"meals", expectWishedDish},
+    {"weather", expectWeatherOnTelevision, "english"},
+    {"kitchen", expectWishedDish, "english"},
 };
 // clang-format on
 
@@ -413,9 +431,7 @@ TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
     startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
-        const std::string before = view->target();
-        while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
-        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        ASSERT_FALSE(playToNextWord(*app, skill).empty());
         app->wait(2500ms);
         expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));

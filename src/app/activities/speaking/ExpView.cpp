@@ -55,8 +55,8 @@ void ExpView::askQuestion() {
         asksAsPlayStarts = true;
         return;
     }
-    SoundManager::startComputingSound("question");
-    SoundManager::play("question");
+    SoundManager::startComputingSound(question());
+    SoundManager::play(question());
 }
 
 void ExpView::answeredRight() {
@@ -100,7 +100,7 @@ void ExpView::activateSoundTool(Seconds delay) {
 }
 
 void ExpView::finish() {
-    SoundManager::stopPlaying("question");
+    SoundManager::stopPlaying(question());
     KivoSREngineManager::disposeSoundTool();
 }
 

@@ -32,25 +32,26 @@ void BedroomExpView::present(const std::string& key) {
 
 void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
     hideMouth(mouthHidden);
-    room.child("girl.body").gotoAndPlay(label);
+    if (label) room.child("girl.body").gotoAndPlay(label);
     room.child("girl.sparkle").gotoAndPlay(sparkle);
     SoundManager::play(sound);
 }
 
 void BedroomExpView::celebrate() {
-    wave("goodAnswer", "right", "wandRight");
+    wave("goodAnswer", "spell", "wandRight");
     tween(bubble, bubbleFade).alpha(0);
     // Once wished into the room, a thing stays there until the end.
     after(wandTime, [this, thing = wished] { room.child(thing).setOpacity(1); });
 }
 
 void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {
-    if (isPlaying()) wave("wrongAnswer", "wrong", "wandWrong");
+    // The wish is still to be named: she looks puzzled rather than sorry.
+    if (isPlaying()) wave(nullptr, "fizzle", "wandWrong");
     ExpView::onWrongAnswer(answered, delay);
 }
 
 void BedroomExpView::skip() {
-    wave("wrongAnswer", "wrong", "wandWrong");
+    wave("wrongAnswer", "fizzle", "wandWrong");
     tween(bubble, bubbleFade).alpha(0);
 }
 

@@ -1,6 +1,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 
 #include "app/activities/DecorSize.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -19,6 +20,8 @@ CityExpView::CityExpView() {
     startSounds(0.2, {"siren", "fire"});
     ui->child("cloud").setOpacity(0);
     MovieClip& truck = ui->child("truck");
+    // On the firefighter's face in the cab, so that it drives in with the truck.
+    truck.addChild(addMouthForLipSync(Point{81, 36} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.38));
     truck.x = posX(98);
     truck.gotoAndPlay("drive");
     tween(truck, 1500ms).x(posX(875)).then([&truck] { truck.gotoAndStop(1); });

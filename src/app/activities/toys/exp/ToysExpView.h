@@ -17,7 +17,11 @@ inline constexpr WalkingRules toysWalk{
 // Santa walks from signpost to signpost, and leaves presents at each toy that is named.
 class ToysExpView : public WalkingView {
 public:
-    ToysExpView() : WalkingView(toysWalk) { startSounds(0.2, {"drop", "wrongGift"}); }
+    ToysExpView() : WalkingView(toysWalk) {
+        startSounds(0.2, {"drop", "wrongGift"});
+        // Under Santa's moustache.
+        addMouthForLipSync({400, 496});
+    }
 
 private:
     Ref<MovieClip> makeItem(const std::string& key) override {

@@ -31,8 +31,7 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-// A glad or puzzled face, and the tilt of its head in degrees, which shows even on a small one.
-constexpr Seconds moodLasts = 1s;
+// The tilt of a glad or puzzled head in degrees, which shows even on a small one.
 constexpr double gladTilt = -7, puzzledTilt = 9;
 
 // Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
@@ -234,6 +233,8 @@ void ActivityView::showGoodAnswer(const std::string& word, Rect answered) {
     interfaceUI->showScore(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers());
     SoundManager::play(SoundManager::goodAnswerSound);
     showMark("GoodAnswerUI", answered);
+    // A speaking game shows its listener's mood itself, around the thing named.
+    if (isListeningGame) showMood(Mood::glad);
     // Every good answer is reported exactly once, however fast the next one follows.
     if (isTweening(nextGoodAnswer)) goodAnswer.dispatch();
     delayedCall(
@@ -253,6 +254,7 @@ void ActivityView::showWrongAnswer(const std::string& word, Rect answered) {
     if (!isListeningGame) return lookAt(answered);
     showMark("WrongAnswerUI", answered);
     SoundManager::play(SoundManager::wrongAnswerSound);
+    showMood(Mood::puzzled);
 }
 
 void ActivityView::showMark(const std::string& clipName, Rect answered) {
@@ -309,7 +311,7 @@ void ActivityView::turnEyes(Rect thing) {
     }
 }
 
-void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
+void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds lasting) {
     const char* label = mood == Mood::glad ? "glad" : "puzzled";
     const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
     std::vector<DisplayObject*> found;
@@ -322,21 +324,28 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides) {
     }
     if (faces.empty()) return;
     // These faces have mouths of their own; one that the scene has hidden stays so.
-    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(moodLasts);
+    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(lasting);
     // A later mood of the same faces outlasts this one.
     const int shown = ++moodsShown;
+    moodShown = MoodShown{mood, now() + lasting};
     for (const Ref<MovieClip>& face : faces) {
         face->gotoAndStop(label);
         // At once: a head that turns slowly by a few degrees is not worth painting a frame.
         const Ref<Sprite> head = face->parent();
         if (head) head->rotation = tilt;
         // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
-        after(moodLasts, [this, shown, face, head] {
+        after(lasting, [this, shown, face, head] {
             if (shown != moodsShown) return;
+            moodShown.reset();
             face->gotoAndStop("rest");
             if (head) head->rotation = 0;
         });
     }
+}
+
+void ActivityView::carryMood(const DisplayObject* besides) {
+    if (!moodShown || moodShown->until <= now()) return;
+    showMood(moodShown->mood, besides, moodShown->until - now());
 }
 
 void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {

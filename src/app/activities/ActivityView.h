@@ -31,7 +31,8 @@ public:
 
     // Both count the answer and show the feedback after `delay`, under the word that is current now. Its mark goes
     // beside where the answered thing is at the call (a box of the stage), never on it, on what the scene names `head`,
-    // `face` or `body`, or under the bar, and is gone within a second; the eyes of the scene turn to it.
+    // `face` or `body`, or under the bar, and is gone within a second; the eyes of the scene turn to it, and in a
+    // listening game its faces look glad or puzzled for about a second.
     void onGoodAnswer(Rect answered, Seconds delay = 0s);
     virtual void onWrongAnswer(Rect answered, Seconds delay = 0s);
     void onGoodAnswer(const DisplayObject& answered, Seconds delay = 0s) {
@@ -106,9 +107,12 @@ protected:
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);
     // Where a scene has no reaction of its own to an answer, the faces still tell: every resting face of the scene
-    // (a `gaze` with a label of that name), but those in `besides`, looks so for about a second, its head tilted.
+    // (a `gaze` with a label of that name), but those in `besides`, looks so for `lasting`, its head tilted.
     enum class Mood { glad, puzzled };
-    void showMood(Mood mood, const DisplayObject* besides = nullptr);
+    void showMood(Mood mood, const DisplayObject* besides = nullptr, Seconds lasting = 1s);
+    // A scene that has just put new faces in place of those shown (a walker who sets off) gives them what is left of
+    // the mood.
+    void carryMood(const DisplayObject* besides = nullptr);
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
@@ -138,6 +142,11 @@ private:
     Owner delayedWrongAnswers;
     Owner nextGoodAnswer;
     int moodsShown = 0;
+    struct MoodShown {
+        Mood mood;
+        Seconds until;
+    };
+    std::optional<MoodShown> moodShown;
     // The answer marks, over the scene and under the bar.
     const Ref<Sprite> marks;
     Ref<MovieClip> countDown;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/MemoryGame.h"
@@ -212,28 +213,44 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
 
 // The character's face tells an answer as the child sees it: half a second after a wrong one and after a good one,
 // its face differs from itself at rest. In a speaking game, whose rules give a wrong answer no reaction of the
-// scene, the face is at rest again a second later.
+// scene, the face is at rest again a second later. The face is read by the clock of the answer as it shows, since a
+// player's move (a card turned back, a finger lifted) may go on for a while after it.
 TEST_P(ReactionsTest, FacesTellAnswers) {
     ActivityView& view = start();
-    const auto answer = [&](Skill skill) {
-        const int good = AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
-        for (int move = 0; move < 100; ++move) {
-            const PlayResult result = play(*app, skill, 10ms);
-            if (skill == Skill::wrong ? result.wrong > 0 : result.good > good) return true;
-        }
-        return false;
-    };
-    app->wait(1s);
+    const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    // A face is at rest once no answer has come for longer than a reaction lasts: a player who aims wrong may still
+    // catch a right thing on the way.
+    Seconds lastAnswer = now();
+    int answers = 0;
+    Owner quiet;
+    view.wrongAnswer.add(&quiet, [&] { lastAnswer = now(); });
+    Runtime::current().enterFrame.add(&quiet, [&] {
+        if (std::exchange(answers, summary.goodAnswers()) != answers) lastAnswer = now();
+    });
     for (const Skill skill : {Skill::wrong, Skill::perfect}) {
         SCOPED_TRACE(skill == Skill::wrong ? "wrong answer" : "good answer");
+        ASSERT_TRUE(app->waitUntil([&] { return now() - lastAnswer >= 1200ms; }));
         const auto rest = facesSeen(view);
         ASSERT_FALSE(rest.empty()) << "no face to tell";
-        ASSERT_TRUE(answer(skill));
-        app->wait(500ms);
-        EXPECT_GT(largestChange(view, rest), 0.04);
+        const int good = summary.goodAnswers();
+        std::optional<Seconds> answered;
+        std::optional<double> soon, later;
+        Owner watch;
+        view.wrongAnswer.add(&watch, [&] {
+            if (skill == Skill::wrong && !answered) answered = now();
+        });
+        Runtime::current().enterFrame.add(&watch, [&] {
+            if (skill == Skill::perfect && !answered && summary.goodAnswers() > good) answered = now();
+            if (!answered) return;
+            if (!soon && now() - *answered >= 500ms) soon = largestChange(view, rest);
+            if (!later && now() - *answered >= 1600ms) later = largestChange(view, rest);
+        });
+        for (int move = 0; move < 100 && !answered; ++move) play(*app, skill, 10ms);
+        ASSERT_TRUE(answered) << "no answer";
+        ASSERT_TRUE(app->waitUntil([&] { return later.has_value(); }));
+        EXPECT_GT(*soon, 0.04);
         if (skill == Skill::perfect || view.isListeningGame) continue;
-        app->wait(1100ms);
-        EXPECT_LT(largestChange(view, rest), 0.02) << "still puzzled";
+        EXPECT_LT(*later, 0.02) << "still puzzled";
     }
 }
 

@@ -30,6 +30,8 @@ void WalkingView::present(const std::string& key) {
     container.addChild(currentItem);
 
     ui->child(rules.walker).gotoAndPlay(2);
+    // The walker sets off still glad at the last word named.
+    carryMood(currentItem.get());
     hideMouth(rules.mouthBackAfter.value_or(0s));
     inactivateSoundTool();
     walked += distance;
@@ -40,6 +42,7 @@ void WalkingView::present(const std::string& key) {
 void WalkingView::stopWalking() {
     if (!rules.mouthBackAfter) showMouth();
     ui->child(rules.walker).gotoAndStop(1);
+    carryMood(currentItem.get());
     MovieClip& background = ui->child("background");
     if (background.x < -posX(rules.backgroundPeriod)) background.x += posX(rules.backgroundPeriod);
     activateSoundTool();

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int smokeStart = 2;
 constexpr double smokeAlpha = 0.9;
-// Martin's rig stands at 950, 740 with scale 0.7.
+// Martin's rig stands at 245, 740 with scale 0.7.
 constexpr double martinScale = 0.7;
-constexpr Point mouthAt{950, 740 - 228 * martinScale};
+constexpr Point mouthAt{245, 740 - 228 * martinScale};
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace kz {
 namespace {
 
 constexpr Seconds boardFade = 500ms;
-// The person rig is placed at 1112, 736 with scale 0.78.
-constexpr Point mouthAt{1112, 736 - 228 * 0.78};
+// The person rig is placed at 920, 736 with scale 0.78.
+constexpr Point mouthAt{920, 736 - 228 * 0.78};
 
 }  // namespace
 

@@ -38,7 +38,7 @@ TEST_F(BedroomExpTest, WhatStandsOnSomethingComesAfterItInEveryRound) {
     EXPECT_GT(orders.size(), 10U) << "the rounds are shuffled";
 }
 
-// A rejected answer is shown by the girl's wand, which fizzles, and her wish stays on show to be named.
+// A rejected answer fails the girl's wand, and her wish stays on show to be named.
 TEST_F(BedroomExpTest, ARejectedAnswerFailsTheWandAndKeepsTheWish) {
     startGame(launch(), "bedroom", "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
@@ -47,6 +47,7 @@ TEST_F(BedroomExpTest, ARejectedAnswerFailsTheWandAndKeepsTheWish) {
     play(*app, Skill::wrong, 1500ms);
     EXPECT_THAT(app->takeSounds(), testing::Contains("wandWrong"));
     EXPECT_EQ(view->ui->child("bedroom.girl.sparkle").currentLabel(), "fizzle");
+    EXPECT_EQ(view->ui->child("bedroom.girl.body").currentLabel(), "wrongAnswer");
     EXPECT_EQ(view->target(), wished);
     EXPECT_EQ(view->ui->child("bedroom.girl.bubble").alpha, 1);
     EXPECT_EQ(view->ui->child("bedroom." + wished).alpha, 0) << "only a good answer brings it into the room";

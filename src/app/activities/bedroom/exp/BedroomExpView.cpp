@@ -32,7 +32,7 @@ void BedroomExpView::present(const std::string& key) {
 
 void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
     hideMouth(mouthHidden);
-    if (label) room.child("girl.body").gotoAndPlay(label);
+    room.child("girl.body").gotoAndPlay(label);
     room.child("girl.sparkle").gotoAndPlay(sparkle);
     SoundManager::play(sound);
 }
@@ -45,8 +45,7 @@ void BedroomExpView::celebrate() {
 }
 
 void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {
-    // The wish is still to be named: she looks puzzled rather than sorry.
-    if (isPlaying()) wave(nullptr, "fizzle", "wandWrong");
+    if (isPlaying()) wave("wrongAnswer", "fizzle", "wandWrong");
     ExpView::onWrongAnswer(answered, delay);
 }
 

@@ -314,6 +314,8 @@ void ActivityView::turnEyes(Rect thing) {
 void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds lasting) {
     const char* label = mood == Mood::glad ? "glad" : "puzzled";
     const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
+    // Kept even where a reaction of the scene's own has the faces now, for those that come after it.
+    moodShown = MoodShown{mood, now() + lasting};
     std::vector<DisplayObject*> found;
     Misc::collectShown(*activityView, {"gaze"}, found);
     const auto* within = dynamic_cast<const Sprite*>(besides);
@@ -327,7 +329,6 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
     if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(lasting);
     // A later mood of the same faces outlasts this one.
     const int shown = ++moodsShown;
-    moodShown = MoodShown{mood, now() + lasting};
     for (const Ref<MovieClip>& face : faces) {
         face->gotoAndStop(label);
         // At once: a head that turns slowly by a few degrees is not worth painting a frame.
@@ -336,7 +337,6 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
         // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
         after(lasting, [this, shown, face, head] {
             if (shown != moodsShown) return;
-            moodShown.reset();
             face->gotoAndStop("rest");
             if (head) head->rotation = 0;
         });

@@ -106,7 +106,8 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     };
     std::map<std::string, std::string> underTheBar;
     app->sought = [&](const Ref<DisplayObject>& thing) {
-        if (!view.activityView->contains(thing)) return;
+        // A player that aimed at a thing which has gone meanwhile reaches for nothing that a child could see.
+        if (!view.activityView->contains(thing) || !thing->isShown()) return;
         const auto [found, fresh] = things.try_emplace(place(*thing));
         Seen& seen = found->second;
         if (fresh) seen.first = now();

@@ -171,9 +171,9 @@ double largestChange(const ActivityView& view, const std::vector<SeenFace>& rest
 
 class ReactionsTest : public AppTest, public testing::WithParamInterface<Game> {
 protected:
-    ActivityView& start() {
+    ActivityView& start(int level = 1) {
         launch({.machine = {.edition = "english"}});
-        startGame(*app, GetParam().theme, GetParam().type, 1);
+        startGame(*app, GetParam().theme, GetParam().type, level);
         return *runningGame()->aview;
     }
 };
@@ -214,9 +214,10 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
 // The character's face tells an answer as the child sees it: half a second after a wrong one and after a good one,
 // its face differs from itself at rest. In a speaking game, whose rules give a wrong answer no reaction of the
 // scene, the face is at rest again a second later. The face is read by the clock of the answer as it shows, since a
-// player's move (a card turned back, a finger lifted) may go on for a while after it.
+// player's move (a card turned back, a finger lifted) may go on for a while after it. At level 2, as at level 1
+// many games name whatever the child takes and have no wrong answer.
 TEST_P(ReactionsTest, FacesTellAnswers) {
-    ActivityView& view = start();
+    ActivityView& view = start(2);
     const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
     // A face is at rest once no answer has come for longer than a reaction lasts: a player who aims wrong may still
     // catch a right thing on the way.
@@ -245,7 +246,11 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
             if (!soon && now() - *answered >= 500ms) soon = largestChange(view, rest);
             if (!later && now() - *answered >= 1600ms) later = largestChange(view, rest);
         });
-        for (int move = 0; move < 100 && !answered; ++move) play(*app, skill, 10ms);
+        // A move may take no time at all (nothing worth a throw yet): the player is given time, not a count of moves.
+        // A listening player plays on for a while, as one who drags lets go at the end; a speaking one stops at once,
+        // so that a second wrong word cannot keep the face puzzled.
+        const Seconds turn = view.isListeningGame ? 1s : 10ms;
+        for (const Seconds end = now() + 30s; now() < end && !answered;) play(*app, skill, turn);
         ASSERT_TRUE(answered) << "no answer";
         ASSERT_TRUE(app->waitUntil([&] { return later.has_value(); }));
         EXPECT_GT(*soon, 0.04);

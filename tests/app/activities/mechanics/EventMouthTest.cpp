@@ -18,8 +18,8 @@ using ResolutionTools::posX;
 class EventMouthTest : public AppTest {};
 
 TEST_F(EventMouthTest, ComesAtTheFirstReportAndIsPutBackNotAddedAtTheNext) {
-    // A scene without a mouth of its own.
-    startGame(launch(), "toys", "exp", 1);
+    // A scene without a mouth of its own: the onlookers of a memory game, now that every speaking scene has one.
+    startGame(launch(), "colors", "comp", 1);
     ActivityView& view = *runningGame()->aview;
     ASSERT_THAT(mouthsOf(view), testing::IsEmpty());
     const EventMouth mouth(view, *view.ui, {.event = "rested", .at = {479, 379}, .scale = 0.8, .alpha = 0.5});

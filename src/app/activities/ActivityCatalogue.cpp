@@ -6,12 +6,19 @@
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
+#include "app/activities/bathroom/comp/BathroomCompController.h"
+#include "app/activities/bathroom/exp/BathroomExpView.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/beach/exp/BeachExpView.h"
+#include "app/activities/bedroom/comp/BedroomCompController.h"
+#include "app/activities/bedroom/exp/BedroomExpModel.h"
+#include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/city/exp/CityExpView.h"
+#include "app/activities/classroom/comp/ClassroomCompController.h"
+#include "app/activities/classroom/exp/ClassroomExpView.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/costumes/comp/CostumesCompController.h"
@@ -129,6 +136,7 @@ const Games games[] = {
      speaking<WeatherExpView, WeatherExpModel>,
      {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", listening<SeaAnimalsCompController>, speaking<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"classroom", listening<ClassroomCompController>, speaking<ClassroomExpView>, {.good = 500ms, .skip = 500ms}},
     {"transportations",
      listening<TransportationsCompController>,
      speaking<TransportationsExpView>,
@@ -136,12 +144,14 @@ const Games games[] = {
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"nature", listening<NatureCompController>, speaking<NatureExpView>, {.good = 1s, .skip = 1500ms}},
+    {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},

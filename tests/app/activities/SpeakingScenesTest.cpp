@@ -368,6 +368,26 @@ void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(marked, 1);
 }
 
+// The blackboard shows the drawing of the thing, in full.
+void expectChalkDrawing(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("blackboard").currentLabel(), key);
+    EXPECT_EQ(decor.child("blackboard").alpha, 1);
+}
+
+// The thing asked for has come alive, and it alone.
+void expectBathroomMonster(const MovieClip& decor, const std::string& key) {
+    for (const auto& child : decor.get<Sprite>("bathroomAssets").children()) {
+        const auto& thing = dynamic_cast<const MovieClip&>(*child);
+        EXPECT_EQ(thing.currentLabel() == "monster", thing.name == key) << thing.name;
+    }
+}
+
+// Amelia's thought bubble shows the thing she wishes for.
+void expectWish(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("bedroom.girl.bubble.imageClips").currentLabel(), key);
+    EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -405,6 +425,9 @@ const SceneCheck sceneChecks[] = {
     {"meals", expectWishedDish},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
+    {"classroom", expectChalkDrawing},
+    {"bedroom", expectWish},
+    {"bathroom", expectBathroomMonster, "english"},
 };
 // clang-format on
 

@@ -81,9 +81,14 @@ protected:
     void start() { startGame(*app, GetParam().theme, GetParam().type, GetParam().level); }
 
     void replay() {
-        // The first score screen has a tutorial, which a tap sends away.
+        // The first score screen has a tutorial, shown once the count of good answers ends, which a tap sends away. A
+        // long count may still run: the first tap then ends it and brings the tutorial, which a second sends away.
         app->wait(6s);
         app->tap(Point{5, 5});
+        app->wait(1s);
+        if (const DisplayObject* tutorial = Driver::find("tutoTitle"); tutorial && tutorial->isShown()) {
+            app->tap(Point{5, 5});
+        }
         app->tap("btnReplay");
         ASSERT_TRUE(app->waitUntil([] { return runningGame() && runningGame()->aview->isPlaying(); }));
     }

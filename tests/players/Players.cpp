@@ -12,6 +12,7 @@
 #include "players/DropPlayer.h"
 #include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
+#include "players/RoomsPlayer.h"
 #include "players/ScannerPlayer.h"
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
@@ -46,6 +47,8 @@ bool player(Driver& driver, ActivityView& view, bool right) {
 
 constexpr Player players[] = {
     player<CatchingView, playCatching>,
+    // Before the players of the mechanics that it builds on.
+    player<RoomsView, playRooms>,
     player<DropView, playDropping>,
     player<ExpView, playSpeaking>,
     player<MemoryView, playMemory>,
@@ -77,6 +80,14 @@ void move(Driver& driver, ActivityView& view, Skill skill) {
 Ref<ActivityController> runningGame() {
     const auto& flow = KivoZam::getInstance().getMainController();
     return flow ? flow->activity() : nullptr;
+}
+
+std::string playToNextWord(Driver& driver, Skill skill) {
+    ActivityView& view = *runningGame()->aview;
+    const std::string before = view.target();
+    while (view.isPlaying() && view.target() == before) play(driver, skill, 100ms);
+    driver.waitUntil([&] { return !view.target().empty(); });
+    return view.target();
 }
 
 PlayResult play(Driver& driver, Skill skill, Seconds limit) {

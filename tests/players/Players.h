@@ -22,6 +22,9 @@ struct PlayResult {
 // Plays the running game for that long, or to the score screen, with nothing but the pointer and the microphone.
 PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min);
 
+// Plays the running speaking game until its next word is asked; gives that word, or what is asked when play ends.
+std::string playToNextWord(Driver& driver, Skill skill);
+
 // The game being played or showing its score screen; empty without one.
 Ref<ActivityController> runningGame();
 

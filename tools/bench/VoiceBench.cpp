@@ -29,13 +29,22 @@ namespace fs = std::filesystem;
 constexpr double rightWordGoal = 90;
 constexpr double highVoiceGoal = 88;
 constexpr double otherWordGoal = 2;
+// Points of the curve of right words against other words on the voices left out, each with the limits chosen on the
+// other voices to take at most that share of their other words.
+constexpr double otherWordShares[] = {0.5, 1, 1.5, 2, 2.5, 3, 4, 6};
 // The limits are chosen to accept the most right words while another word of the theme is accepted at most this often
 // on the voices that they are chosen on. A child whose right word is refused tries again and loses heart, while
-// another word let through now and then goes unnoticed: so not as rare as can be, but rare.
-constexpr double otherWordWhenChoosing = 2;
-// Other points of the curve of right words against other words on the voices left out, each with the limits chosen on
-// the other voices at that share.
-constexpr double otherWordShares[] = {0.5, 1, 1.5, 2, 2.5, 3, 4, 6};
+// another word let through now and then goes unnoticed: so not as rare as can be, but rare. KIVOZAM_OTHER_WORDS
+// chooses at another share of the curve, where 2 % on the voices chosen on takes more on the voices left out.
+double otherWordWhenChoosing() {
+    const char* chosen = std::getenv("KIVOZAM_OTHER_WORDS");
+    const double share = chosen ? std::stod(chosen) : 2;
+    if (std::ranges::find(otherWordShares, share) == std::end(otherWordShares)) {
+        throw std::runtime_error("KIVOZAM_OTHER_WORDS is none of the shares of the curve");
+    }
+    return share;
+}
+
 // The app's voice, which every speaking game plays as the example. How much of it the chosen limits accept is told, as
 // limits that refuse it will not do, but it does not choose them.
 constexpr const char* ownVoiceName = "own voice";
@@ -57,6 +66,14 @@ std::vector<Voice> voicesOf(Language language) {
         }
     }
     return voices;
+}
+
+// A recording as a speaking turn hears it when it is played into the microphone: then quiet, until the turn ends.
+// Some recordings hold no quiet of their own, and without it they are no voice at all.
+Utterance asInATurn(Utterance recording) {
+    constexpr double quietSeconds = 0.4;
+    recording.samples.resize(recording.samples.size() + static_cast<std::size_t>(quietSeconds * recording.rate));
+    return recording;
 }
 
 fs::path recordingsOf(Language language) {
@@ -282,8 +299,9 @@ void measure(Language language, const Scorer& scorer) {
     for (const Voice& voice : voices) {
         for (const auto& file : pack::filesBelow(folder / "plain" / voice.name)) {
             const auto name = Text::split(file.filename().string(), ".");
-            heard.push_back({voice.name, name[0], name[1], scorer.score(loadSound(file), name[0]),
-                             scorer.score(loadSound(folder / "high" / voice.name / file.filename()), name[0])});
+            heard.push_back(
+                {voice.name, name[0], name[1], scorer.score(asInATurn(loadSound(file)), name[0]),
+                 scorer.score(asInATurn(loadSound(folder / "high" / voice.name / file.filename())), name[0])});
         }
     }
     std::set<std::string> themes;
@@ -328,7 +346,7 @@ void measure(Language language, const Scorer& scorer) {
     const std::size_t places = scorer.grid.size();
     std::vector<std::string> everyone{"", ownVoiceName};
     for (const Voice& voice : voices) everyone.push_back(voice.name);
-    const std::size_t forAll = choose(tallies, everyone, places, otherWordWhenChoosing);
+    const std::size_t forAll = choose(tallies, everyone, places, otherWordWhenChoosing());
     const Decision::Limits& limitsForAll = scorer.grid[forAll];
     std::printf("%s, %s: limits %.1f %.1f %.2f chosen on every voice, which accept %.1f %% of the app's own voice\n",
                 language2.c_str(), scorer.name.c_str(), limitsForAll.worstCostPerFrame,
@@ -347,7 +365,7 @@ void measure(Language language, const Scorer& scorer) {
         for (const double share : otherWordShares)
             curve[share] += sumOf(tallies, own, choose(tallies, others, places, share));
 
-        const std::size_t place = choose(tallies, others, places, otherWordWhenChoosing);
+        const std::size_t place = choose(tallies, others, places, otherWordWhenChoosing());
         const Decision::Limits& limits = scorer.grid[place];
         const Tally result = sumOf(tallies, own, place);
         std::vector<const Heard*> ownHeard;
@@ -385,7 +403,7 @@ void measure(Language language, const Scorer& scorer) {
         std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
                     pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
     }
-    const Tally& pooled = curve.at(otherWordWhenChoosing);
+    const Tally& pooled = curve.at(otherWordWhenChoosing());
     const std::string all = language2 + " every voice left out (" + std::to_string(pooled.tries) + "), ";
     Bench::atLeast(all + "right word accepted", pooled.rightPercent(), rightWordGoal, "%");
     Bench::atLeast(all + "400 cents higher (no target)", pooled.highPercent(), 0, "%");

@@ -6,12 +6,19 @@
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
+#include "app/activities/bathroom/comp/BathroomCompController.h"
+#include "app/activities/bathroom/exp/BathroomExpView.h"
 #include "app/activities/beach/comp/BeachCompController.h"
 #include "app/activities/beach/exp/BeachExpView.h"
+#include "app/activities/bedroom/comp/BedroomCompController.h"
+#include "app/activities/bedroom/exp/BedroomExpModel.h"
+#include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/city/exp/CityExpView.h"
+#include "app/activities/classroom/comp/ClassroomCompController.h"
+#include "app/activities/classroom/exp/ClassroomExpView.h"
 #include "app/activities/colors/comp/ColorsCompController.h"
 #include "app/activities/colors/exp/ColorsExpView.h"
 #include "app/activities/costumes/comp/CostumesCompController.h"
@@ -28,8 +35,12 @@
 #include "app/activities/fruits/exp/FruitsExpView.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
+#include "app/activities/house/comp/HouseCompController.h"
+#include "app/activities/house/exp/HouseExpView.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/kitchen/comp/KitchenCompController.h"
+#include "app/activities/kitchen/exp/KitchenExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/comp/NatureCompController.h"
@@ -41,6 +52,8 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/schoolSubjects/comp/SchoolSubjectsCompController.h"
+#include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
 #include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 #include "app/activities/shapes/comp/ShapesCompController.h"
@@ -62,6 +75,9 @@
 #include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/weather/comp/WeatherCompController.h"
+#include "app/activities/weather/exp/WeatherExpModel.h"
+#include "app/activities/weather/exp/WeatherExpView.h"
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
@@ -97,6 +113,11 @@ const Games games[] = {
     {"colors", listening<ColorsCompController>, speaking<ColorsExpView>, {.good = 1s, .skip = 1s}},
     {"body", listening<BodyCompController>, speaking<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"vegetables", listening<VegetablesCompController>, speaking<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
+    {"house", listening<HouseCompController>, speaking<HouseExpView>, {.good = 1s, .skip = 1s}},
+    {"schoolSubjects",
+     listening<SchoolSubjectsCompController>,
+     speaking<SchoolSubjectsExpView>,
+     {.good = 1500ms, .skip = 1800ms}},
     {"city", listening<CityCompController>, speaking<CityExpView>, {.good = 2800ms, .skip = 1s}},
     {"pets", listening<PetsCompController>, speaking<PetsExpView>, {}},
     {"winterClothes",
@@ -110,7 +131,12 @@ const Games games[] = {
      {.good = 500ms, .skip = 1400ms}},
     {"family", listening<FamilyCompController>, buildFamilyExp, {.good = 1300ms, .skip = 1500ms}},
     {"adjectives", listening<AdjectivesCompController>, speaking<AdjectivesExpView>, {.good = 1s, .skip = 1s}},
+    {"weather",
+     listening<WeatherCompController>,
+     speaking<WeatherExpView, WeatherExpModel>,
+     {.good = 1s, .skip = 1500ms}},
     {"seaAnimals", listening<SeaAnimalsCompController>, speaking<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"classroom", listening<ClassroomCompController>, speaking<ClassroomExpView>, {.good = 500ms, .skip = 500ms}},
     {"transportations",
      listening<TransportationsCompController>,
      speaking<TransportationsExpView>,
@@ -118,15 +144,18 @@ const Games games[] = {
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"nature", listening<NatureCompController>, speaking<NatureExpView>, {.good = 1s, .skip = 1500ms}},
+    {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,
      speaking<ForestAnimalsExpView>,

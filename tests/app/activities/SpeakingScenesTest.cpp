@@ -305,6 +305,31 @@ void expectBuilding(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(street.x + building.x, 0, 1);
 }
 
+// The room the boy has walked into is the last, still lit, with its key.
+void expectRoomWithKey(const MovieClip& decor, const std::string& key) {
+    const auto& rooms = decor.get<Sprite>("roomContainer");
+    ASSERT_EQ(rooms.numChildren(), 1);
+    const auto& room = dynamic_cast<const MovieClip&>(*rooms.children().back());
+    EXPECT_EQ(room.currentLabel(), key);
+    EXPECT_TRUE(room.child("key").isShown());
+    EXPECT_FALSE(room.child("lightsOff").isShown());
+    EXPECT_TRUE(Rect(0, 0, stage().size().width, stage().size().height).contains(room.stageBounds().center()));
+}
+
+// The classroom before the lift is the newest, and it has stopped where every classroom stops.
+void expectClassroomAtTheLift(const MovieClip& decor, const std::string& key) {
+    const MovieClip* newest = nullptr;
+    for (const auto& child : decor.children()) {
+        const auto* layer = dynamic_cast<const Sprite*>(child.get());
+        if (!layer || dynamic_cast<const MovieClip*>(layer)) continue;
+        for (const auto& room : layer->children()) newest = dynamic_cast<const MovieClip*>(room.get());
+    }
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(newest->clipName(), "schoolSubjects_exp_room");
+    EXPECT_EQ(newest->currentLabel(), key);
+    EXPECT_NEAR(newest->parent()->y + newest->y, ResolutionTools::posY(111), 1);
+}
+
 // The newest snowman wears the garment asked for and stands still in front of the child.
 void expectSnowman(const MovieClip& decor, const std::string& key) {
     const MovieClip* snowman = nullptr;
@@ -327,6 +352,42 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
+void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("television").currentLabel(), key);
+    EXPECT_EQ(decor.child("television").alpha, 1);
+    int marked = 0;
+    for (const auto& child : decor.child("map").children()) {
+        const auto& city = dynamic_cast<const MovieClip&>(*child);
+        const TextField& name = city.textField("cityName");
+        if (!name.visible || name.format().color != 0xB11E24) continue;
+        ++marked;
+        EXPECT_EQ(city.child("weather").currentLabel(), key);
+        EXPECT_EQ(city.child("weather").alpha, 0);
+    }
+    EXPECT_EQ(marked, 1);
+}
+
+// The blackboard shows the drawing of the thing, in full.
+void expectChalkDrawing(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("blackboard").currentLabel(), key);
+    EXPECT_EQ(decor.child("blackboard").alpha, 1);
+}
+
+// The thing asked for has come alive, and it alone.
+void expectBathroomMonster(const MovieClip& decor, const std::string& key) {
+    for (const auto& child : decor.get<Sprite>("bathroomAssets").children()) {
+        const auto& thing = dynamic_cast<const MovieClip&>(*child);
+        EXPECT_EQ(thing.currentLabel() == "monster", thing.name == key) << thing.name;
+    }
+}
+
+// Amelia's thought bubble shows the thing she wishes for.
+void expectWish(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("bedroom.girl.bubble.imageClips").currentLabel(), key);
+    EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -336,6 +397,8 @@ const SceneCheck sceneChecks[] = {
     {"body", expectBarePart},
     {"vegetables", expectWishedDish},
     {"city", expectBuilding},
+    {"house", expectRoomWithKey},
+    {"schoolSubjects", expectClassroomAtTheLift, "english"},
     {"pets", expectPatient},
     {"winterClothes", expectSnowman},
     {"toys", expectToySign},
@@ -360,6 +423,11 @@ const SceneCheck sceneChecks[] = {
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
     {"meals", expectWishedDish},
+    {"weather", expectWeatherOnTelevision, "english"},
+    {"kitchen", expectWishedDish, "english"},
+    {"classroom", expectChalkDrawing},
+    {"bedroom", expectWish},
+    {"bathroom", expectBathroomMonster, "english"},
 };
 // clang-format on
 
@@ -386,9 +454,7 @@ TEST_P(SpeakingScenesTest, ShowTheWordAskedAfterAnswersAndSkips) {
     startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     for (const Skill skill : {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::idle}) {
-        const std::string before = view->target();
-        while (view->isPlaying() && view->target() == before) play(*app, skill, 100ms);
-        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        ASSERT_FALSE(playToNextWord(*app, skill).empty());
         app->wait(2500ms);
         expectShown(*view->ui, view->target());
         EXPECT_TRUE(Driver::find("mouth"));

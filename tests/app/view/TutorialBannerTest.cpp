@@ -40,13 +40,25 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          {{0, 400, 1000, 200}},
          0,
          {100, 490},
-         {{20, 20, 60, 60}, {470, 20, 60, 60}, {920, 20, 60, 60}}},
-        {"buttons in every corner and under the bottom send it over the kept box",
+         {{20, 20, 60, 60}, {250, 20, 60, 60}, {470, 20, 60, 60}, {700, 20, 60, 60}, {920, 20, 60, 60}}},
+        {"buttons in every corner and along the bottom send it over the kept box",
          {},
          {logo},
          0,
          {100, 35},
-         {{20, 20, 60, 60}, {920, 20, 60, 60}, {20, 520, 60, 60}, {920, 520, 60, 60}, {470, 520, 60, 60}}},
+         {{20, 20, 60, 60},
+          {920, 20, 60, 60},
+          {20, 520, 60, 60},
+          {250, 520, 60, 60},
+          {470, 520, 60, 60},
+          {700, 520, 60, 60},
+          {920, 520, 60, 60}}},
+        {"a face that only just keeps it from the bottom middle sends it along the bottom",
+         {{0, 400, 120, 200}, {880, 400, 120, 200}},
+         {logo},
+         1,
+         {554, 440},
+         {{380, 300, 100, 200}}},
         {"where it cannot help hiding a control, it still leaves the kept box in view",
          {},
          {logo},
@@ -59,6 +71,18 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
         EXPECT_EQ(choice.shape, shape) << what;
         EXPECT_EQ(choice.at, at) << what;
     }
+}
+
+// What the child is to name stays in view where there is room besides the kept boxes, and gives way where there is
+// none.
+TEST(BannerPlaceTest, WhatIsAlsoToBeSeenGivesWayToTheKeptBoxes) {
+    const Rect bar{0, 0, 1000, 130};
+    const auto narrowCorner = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{450, 460, 100, 100}});
+    EXPECT_EQ(narrowCorner.shape, 1);
+    EXPECT_EQ(narrowCorner.at, (Point{10, 440}));
+    const auto stillBelow = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 300, 1000, 300}});
+    EXPECT_EQ(stillBelow.shape, 0);
+    EXPECT_EQ(stillBelow.at, (Point{100, 490}));
 }
 
 class TutorialBannerTest : public MenuTest, public testing::WithParamInterface<Size> {

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <random>
 
+#include "catalogue/Catalogue.h"
+#include "drive/Sounds.h"
+#include "platform/Files.h"
 #include "platform/backends/phonemes/Features.h"
 #include "platform/backends/phonemes/PhonemeNetwork.h"
 #include "platform/backends/phonemes/PhonemePhrase.h"
 #include "platform/backends/speech/CombinedScorer.h"
+#include "support/SpeechTest.h"
 
 namespace kz {
 namespace {
@@ -159,6 +164,38 @@ TEST_F(WeightsFile, CutShortIsRefused) {
     for (const std::size_t kept : {0, 3, 40, 200, 400}) {
         write(kept);
         EXPECT_THROW(PhonemeNetwork{path}, std::runtime_error) << kept;
+    }
+}
+
+class PhonemeScorerOnTheAppsVoice : public SpeechTest {
+protected:
+    void SetUp() override { start("spanish"); }
+};
+
+// A recording that begins a moment before the voice, as when a child speaks at once, has digital silence for the margin
+// ahead of the voice, and then the room's hum and hiss. The step between them must not be heard as a "p", which
+// a word that begins with one would take as its own.
+TEST_F(PhonemeScorerOnTheAppsVoice, HearsNoPhonemeWhereTheRoomBegins) {
+    const Utterance voice = ownVoice("farmAnimals", "sound", "toro");
+    const std::size_t margin = voice.rate / 4;
+    const std::size_t lead = voice.rate / 10;
+    std::minstd_rand hiss(7);
+    Utterance recording{std::vector<float>(margin), voice.rate};
+    for (std::size_t index = 0; index < lead + voice.samples.size(); ++index) {
+        const double time = static_cast<double>(index) / voice.rate;
+        const float room =
+            0.01f + 0.01f * static_cast<float>(std::sin(2 * std::numbers::pi * 50 * time)) +
+            0.005f * (2.0f * static_cast<float>(hiss()) / static_cast<float>(std::minstd_rand::max()) - 1);
+        recording.samples.push_back((index < lead ? 0 : voice.samples[index - lead]) + room);
+    }
+
+    const auto model = SpeechModel::shipped(platform().files->folder(Folder::application), "es", "farmAnimals", 2);
+    const Eigen::MatrixXf heard = PhonemeScorer(model).hear(recording);
+    // Up to 30 ms before the voice.
+    const int quietFrames = static_cast<int>((margin + lead) * 100 / voice.rate) - 3;
+    ASSERT_GT(heard.cols(), quietFrames);
+    for (int frame = 0; frame < quietFrames; ++frame) {
+        EXPECT_GT(std::exp(heard(0, frame)), 0.5f) << "frame " << frame;
     }
 }
 

@@ -20,10 +20,14 @@ constexpr double surfaceMargin = 12;
 
 }  // namespace
 
-MemoryModel::MemoryModel() : itemsLeft(ActivityContent::themeWords()) {}
+MemoryModel::MemoryModel(const MemoryRules& rules) : itemsLeft(ActivityContent::themeWords()), monster(rules.monster) {}
 
 void MemoryModel::createCardSet() {
-    newCardSet.dispatch(itemsLeft.drawDistinct(pairsPerSet));
+    if (!monster) return newCardSet.dispatch(itemsLeft.drawDistinct(pairsPerSet));
+    // The monster takes a word's place, and that word stays in the pool for a later set.
+    std::vector<std::string> set = itemsLeft.drawDistinct(pairsPerSet - 1);
+    set.insert(set.begin() + Random::index(pairsPerSet), monster);
+    newCardSet.dispatch(set);
 }
 
 MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(make<Sprite>()) {
@@ -31,7 +35,15 @@ MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(make<Spri
     // Over the board, under whatever stands in front of it.
     ui->addChildAt(cards, ui->indexOf(ui->child("board")) + 1);
     layCards();
-    startSounds(rules.ambianceVolume, {"flipCardSound"});
+    std::vector<std::string> effects{"flipCardSound"};
+    for (int voice = 1; rules.monster && voice <= rules.monsterVoices; ++voice) {
+        effects.push_back("bouh_v" + std::to_string(voice));
+    }
+    startSounds(rules.ambianceVolume, effects);
+}
+
+bool MemoryView::isMonster(const MemoryCard& card) const {
+    return rules.monster && card.word == rules.monster;
 }
 
 void MemoryView::layCards() {
@@ -55,7 +67,8 @@ void MemoryView::updateCardSet(const std::vector<std::string>& words) {
 
     std::vector<Ref<MemoryCard>> deck;
     for (const std::string& word : words) {
-        for (const auto kind : {image, level == 1 ? image2 : sound}) {
+        const bool twoPictures = level == 1 || (rules.monster && word == rules.monster);
+        for (const auto kind : {image, twoPictures ? image2 : sound}) {
             deck.push_back(make<MemoryCard>(getClip("card"), getClip(rules.icons), word, kind));
         }
     }
@@ -73,12 +86,16 @@ void MemoryView::turnCard(MemoryCard& card) {
 
     SoundManager::play("flipCardSound");
     card.clickCard();
-    if (level == 1 || card.isSoundCard) sayWord(card.word);
-    if (level == 2 && errors[card.word] >= errorsBeforeHint) openKivoBubble(card.word, !card.isSoundCard);
+    if (isMonster(card)) {
+        SoundManager::play("bouh_v" + std::to_string(1 + Random::index(rules.monsterVoices)));
+    } else {
+        if (level == 1 || card.isSoundCard) sayWord(card.word);
+        if (level == 2 && errors[card.word] >= errorsBeforeHint) openKivoBubble(card.word, !card.isSoundCard);
+    }
 
     (firstCard ? secondCard : firstCard) = card;
     if (!secondCard) return;
-    attemptEnded.dispatch(firstCard->word);
+    attemptEnded.dispatch(isMonster(*firstCard) ? std::string() : firstCard->word);
     firstCard->word == card.word ? takePair() : rejectPair();
 }
 
@@ -93,7 +110,7 @@ void MemoryView::takePair() {
 }
 
 void MemoryView::rejectPair() {
-    ++errors[firstCard->word];
+    if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
     onWrongAnswer(*secondCard);
     ui->child("character").gotoAndPlay("wrongAnswer");

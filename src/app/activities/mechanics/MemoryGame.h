@@ -16,12 +16,18 @@ struct MemoryRules {
     // Between rows of cards, in units of the running app.
     double rowGap = 8;
     double ambianceVolume = 1;
+    // A pair that is no word: a frame of the icon clip, dealt in every set with two pictures at every level, that
+    // says one of its sounds "bouh_v1", "bouh_v2", ... when turned and never brings a hint.
+    const char* monster = nullptr;
+    int monsterVoices = 3;
+    // A word whose mismatches never bring its hint.
+    const char* spared = nullptr;
 };
 
 // Deals sets of six words.
 class MemoryModel : public ActivityModel {
 public:
-    MemoryModel();
+    explicit MemoryModel(const MemoryRules& rules);
 
     void createCardSet();
 
@@ -29,6 +35,7 @@ public:
 
 private:
     DrawPool<> itemsLeft;
+    const char* monster;
 };
 
 // Twelve cards, turned two at a time. From level 2 one card of each pair only says its word.
@@ -37,13 +44,15 @@ public:
     explicit MemoryView(const MemoryRules& rules);
 
     void updateCardSet(const std::vector<std::string>& words);
+    [[nodiscard]] const MemoryRules& memoryRules() const { return rules; }
 
     Signal<> allCardsValidated;
-    // The word that the next answer belongs to.
+    // The word of the cards turned, which the answer that follows is counted under; none for the monster.
     Signal<std::string> attemptEnded;
 
 private:
     void turnCard(MemoryCard& card);
+    [[nodiscard]] bool isMonster(const MemoryCard& card) const;
     void takePair();
     void rejectPair();
     void turnBack();
@@ -59,7 +68,8 @@ private:
 // The memory game, on a theme's view.
 class MemoryController : public GameController<MemoryView, MemoryModel> {
 protected:
-    using GameController::GameController;
+    explicit MemoryController(const Ref<MemoryView>& view)
+        : GameController(view, make<MemoryModel>(view->memoryRules())) {}
 
     void startDisplayingItems() override;
 };

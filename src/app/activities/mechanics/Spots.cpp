@@ -1,5 +1,7 @@
 #include "app/activities/mechanics/Spots.h"
 
+#include <utility>
+
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -49,7 +51,9 @@ void Spots::arrive(int place) {
     Place& spot = places.at(index(place));
     spot.occupied = true;
     spot.found = false;
-    spot.decoy = level == 1 && Random::index(static_cast<std::size_t>(rules.decoysOf)) < rules.decoysIn;
+    // The first to come is one to find, so that the child has something to act on when the countdown ends.
+    spot.decoy = level == 1 && !std::exchange(firstToCome, false) &&
+                 Random::index(static_cast<std::size_t>(rules.decoysOf)) < rules.decoysIn;
     if (level == 1) wait(place, rules.stay, &Spots::leave);
     arrived.dispatch(place, spot.decoy);
 }

@@ -20,7 +20,7 @@ struct SpotsRules {
     // Level 1: how long an occupant stays, and how long its place then stays empty.
     Span stay;
     Span away;
-    // Level 1: `decoysIn` occupants in `decoysOf` are decoys.
+    // Level 1: `decoysIn` occupants in `decoysOf` are decoys; never the first to come.
     int decoysIn = 0;
     int decoysOf = 1;
     // Levels 2 and 3: every place is filled at the start, and again this long after its find has gone.
@@ -77,6 +77,7 @@ private:
     SpotsRules rules;
     int level;
     std::vector<Place> places;
+    bool firstToCome = true;
 };
 
 }  // namespace kz

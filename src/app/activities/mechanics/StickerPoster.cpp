@@ -199,13 +199,14 @@ void StickerPosterView::pickedUp(DisplayObject& sticker) {
     sayPicked(sticker.name);
 }
 
-void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject&) {
+void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject& zone) {
     const std::string key = sticker.name;
     const int slot = slotOf(sticker);
     stickerValidated.dispatch(key);
     ++goodSticker;
     reacted(true);
-    onGoodAnswer(droppedAt());
+    // The mark goes beside the poster, not where the finger let go: the pictures on it show people's faces.
+    onGoodAnswer(zone.stageBounds());
     // It shrinks away where it was let go, on the poster: a sticker is drawn about its origin.
     if (const auto* parent = sticker.parent()) sticker.setPosition(parent->globalToLocal(droppedAt().center()));
     if (slot >= 0) clearSlot(slot, true);
@@ -224,9 +225,9 @@ void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject&) {
     newStickersNeeded.dispatch();
 }
 
-void StickerPosterView::droppedWrong(DisplayObject&, DisplayObject&) {
+void StickerPosterView::droppedWrong(DisplayObject&, DisplayObject& zone) {
     reacted(false);
-    onWrongAnswer(droppedAt());
+    onWrongAnswer(zone.stageBounds());
 }
 
 void connectStickerPoster(StickerPosterView& view, StickerPosterModel& model) {

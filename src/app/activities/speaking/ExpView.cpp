@@ -33,8 +33,11 @@ ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
 void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
-        // Its text leaves the time and the score in view, which the child will look to next.
-        activityInterface->add<TutorialExpActivity>(soundTool)->keepInView(bar());
+        // Its text leaves the time and the score in view, which the child will look to next, and where there is room
+        // what is to be named.
+        const auto tutorial = activityInterface->add<TutorialExpActivity>(soundTool);
+        tutorial->keepInView(bar());
+        if (&presented() != ui.get()) tutorial->alsoInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
     }
     if (std::exchange(asksAsPlayStarts, false)) askQuestion();
 }
@@ -52,8 +55,8 @@ void ExpView::askQuestion() {
         asksAsPlayStarts = true;
         return;
     }
-    SoundManager::startComputingSound("question");
-    SoundManager::play("question");
+    SoundManager::startComputingSound(question());
+    SoundManager::play(question());
 }
 
 void ExpView::answeredRight() {
@@ -97,7 +100,7 @@ void ExpView::activateSoundTool(Seconds delay) {
 }
 
 void ExpView::finish() {
-    SoundManager::stopPlaying("question");
+    SoundManager::stopPlaying(question());
     KivoSREngineManager::disposeSoundTool();
 }
 

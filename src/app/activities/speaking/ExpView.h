@@ -38,6 +38,8 @@ protected:
     void activateSoundTool(Seconds delay = 0s);
     // Speaks only at level 3.
     void askQuestion();
+    // The question's voice, for a scene that asks about the item in a way of its own.
+    [[nodiscard]] virtual std::string question() const { return "question"; }
 
     // Off in a scene that first clears the old item away, and asks by itself when the new one enters.
     bool asksOnPresenting = true;

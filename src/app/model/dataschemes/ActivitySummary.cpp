@@ -16,6 +16,8 @@ void ActivitySummary::init() {
 
 void ActivitySummary::incrementWordValidScore(const std::string& word) {
     ++gameGoodAnswers;
+    // An answer that is no word, such as a memory game's monster pair, counts for the game alone.
+    if (word.empty()) return;
     WordScore& score = scorePerWords[word];
     // Level 1 is discovery: it shows nothing about what the child knows.
     // Stored counts may stand at the top of their range, where they stay.
@@ -24,6 +26,7 @@ void ActivitySummary::incrementWordValidScore(const std::string& word) {
 
 void ActivitySummary::incrementWordErrorScore(const std::string& word) {
     ++gameErrors;
+    if (word.empty()) return;
     WordScore& score = scorePerWords[word];
     score.errors = toInt(score.errors + 1.0);
 }

@@ -101,6 +101,11 @@ void ATutorial::keepInView(const Ref<DisplayObject>& object) {
     placeTitle();
 }
 
+void ATutorial::alsoInView(const Ref<DisplayObject>& object) {
+    alsoKept.push_back(object);
+    placeTitle();
+}
+
 Rect ATutorial::screenBox() const {
     const Point origin = globalToLocal({});
     const Point corner = globalToLocal(Constants::STAGE_REAL);
@@ -125,7 +130,8 @@ void ATutorial::placeTitle() {
     if (isOnStage()) {
         for (const DisplayObject* control : controlsBehind(*this)) controls.push_back(control->boundsIn(*this));
     }
-    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0), controls);
+    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0), controls,
+                                            boxesOf(alsoKept, 0));
     const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
     if (std::exchange(shownFrame, frame) != frame) {
         tutoTitle->gotoAndStop(frame);
@@ -193,6 +199,7 @@ void ATutorial::dispose() {
     arrowList.clear();
     pointedAt.clear();
     keptInView.clear();
+    alsoKept.clear();
     removeFromParent();
 }
 

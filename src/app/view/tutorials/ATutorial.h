@@ -13,6 +13,8 @@ public:
 
     // Something the step speaks of, which its text box leaves in view wherever the screen has room for both.
     void keepInView(const Ref<DisplayObject>& object);
+    // Something else the child needs to see, left in view where there is room besides what is kept in view.
+    void alsoInView(const Ref<DisplayObject>& object);
 
     // The darkness was tapped.
     Signal<> closed;
@@ -48,6 +50,7 @@ private:
     // What the arrows point at.
     std::vector<Ref<DisplayObject>> pointedAt;
     std::vector<Ref<DisplayObject>> keptInView;
+    std::vector<Ref<DisplayObject>> alsoKept;
     Ref<MovieClip> tutoTitle;
     std::string titleFrame;
     std::string shownFrame;

@@ -6,8 +6,11 @@
 namespace kz::BannerPlace {
 namespace {
 
-// Across and down, in shares of the room the box has on the screen.
+// Across and down, in shares of the room the box has on the screen: the middles and the corners.
 constexpr std::array<Point, 6> places{{{0.5, 0}, {0.5, 1}, {0, 1}, {1, 1}, {0, 0}, {1, 0}}};
+// Then, with every shape, steps along the bottom and the top from the middle out, for a box that a face or a button
+// only just keeps from the middle.
+constexpr std::array<double, 8> steps{0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9};
 
 bool meetsAny(const Rect& box, const std::vector<Rect>& others, double margin) {
     return std::ranges::any_of(others, [&](const Rect& other) { return box.intersects(other.grown(margin)); });
@@ -25,21 +28,32 @@ bool covers(const Rect& box, const Rect& other) {
 }  // namespace
 
 Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
-              const std::vector<Rect>& kept, const std::vector<Rect>& controls) {
+              const std::vector<Rect>& kept, const std::vector<Rect>& controls, const std::vector<Rect>& alsoKept) {
     std::vector<Choice> candidates;
-    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+    const auto add = [&](std::size_t shape, Point share) {
         const double roomX = screen.width - shapes[shape].width - 2 * margin;
         const double roomY = screen.height - shapes[shape].height - 2 * margin;
-        for (const Point share : places) {
-            candidates.push_back({shape, {screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y}});
+        candidates.push_back({shape, {screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y}});
+    };
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (const Point share : places) add(shape, share);
+    }
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (const double down : {1.0, 0.0}) {
+            for (const double across : steps) add(shape, {across, down});
         }
     }
     const auto clearOfTargets = [&](const Choice& choice) { return !meetsAny(boxOf(choice, shapes), targets, margin); };
     const auto clearOfControls = [&](const Choice& choice) {
         return clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), controls, margin);
     };
-    for (const Choice& choice : candidates) {
-        if (clearOfControls(choice) && !meetsAny(boxOf(choice, shapes), kept, margin)) return choice;
+    for (const auto* wanted : {&alsoKept, &kept}) {
+        for (const Choice& choice : candidates) {
+            const Rect box = boxOf(choice, shapes);
+            if (clearOfControls(choice) && !meetsAny(box, kept, margin) && !meetsAny(box, *wanted, margin)) {
+                return choice;
+            }
+        }
     }
     auto found = std::ranges::find_if(candidates, clearOfControls);
     if (found == candidates.end()) {

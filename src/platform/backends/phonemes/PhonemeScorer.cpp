@@ -129,14 +129,17 @@ void PhonemeScorer::prepare(const Phrases& phrases) {
     phrasesOf(phrases);
 }
 
-Eigen::MatrixXf PhonemeScorer::hear(const std::vector<float>& samples) const {
-    return network.logProbabilities(Features::logMel(samples));
+// With the same faint hiss as the English model: where a recording begins or ends close to the voice, its margin is
+// digital silence, and the step from there into the room's noise would be heard as a "p".
+Eigen::MatrixXf PhonemeScorer::hear(const Utterance& speech) const {
+    const auto samples = VoiceSignal::resampled(speech, Features::rate, 1);
+    return network.logProbabilities(Features::logMel(std::vector<float>(samples.begin(), samples.end())));
 }
 
 std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const std::vector<Phrases>& themes) {
     const auto speech = VoiceSignal::trimmed(recording);
     if (!speech) return {};
-    const Eigen::MatrixXf heard = hear(speech->resampled(Features::rate));
+    const Eigen::MatrixXf heard = hear(*speech);
     const int speechFrames = std::max(static_cast<int>(heard.cols()) - 2 * marginFrames, fewestSpeechFrames);
 
     BestPerLine best;

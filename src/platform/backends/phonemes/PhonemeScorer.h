@@ -26,8 +26,8 @@ public:
     [[nodiscard]] Decision::Limits limits() const override { return ownLimits(); }
     static Decision::Limits ownLimits();
 
-    // What the network hears in a sound of 16000 samples a second: a column of log probabilities per frame.
-    [[nodiscard]] Eigen::MatrixXf hear(const std::vector<float>& samples) const;
+    // What the network hears in a sound: a column of log probabilities per frame of 10 ms.
+    [[nodiscard]] Eigen::MatrixXf hear(const Utterance& speech) const;
 
 private:
     const std::vector<PhonemePhrase>& phrasesOf(const Phrases& phrases);

@@ -136,5 +136,13 @@ TEST_F(SpotsTest, DecoysComeOnlyAtLevelOneAndByTheirOdds) {
     }
 }
 
+TEST_F(SpotsTest, TheFirstToComeIsNeverADecoySoThatTheStartShowsOneToFind) {
+    SpotsRules rules = snowSpots;
+    rules.decoysIn = rules.decoysOf = 1;
+    start(1, rules);
+    runFor(1600ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1d"));
+}
+
 }  // namespace
 }  // namespace kz

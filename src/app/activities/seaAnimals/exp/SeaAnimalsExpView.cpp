@@ -8,6 +8,10 @@ namespace {
 constexpr Seconds flashFade = 800ms;
 constexpr Seconds photoShown = 1s;
 constexpr Seconds photoFade = 300ms;
+constexpr Seconds photoRise = 350ms;
+// Where Luke holds his camera as he cheers, from where he stands, and how small the photo is as it leaves it.
+constexpr Point cameraFromFeet{180, -355};
+constexpr double photoStartScale = 0.2;
 
 }  // namespace
 
@@ -30,10 +34,16 @@ void SeaAnimalsExpView::celebrate() {
     MovieClip& photo = ui->child("animalPhoto");
     photo.gotoAndStop(currentItem->name);
     photo.alpha = 1;
+    // It comes out of Luke's camera, rather than appearing in the open water.
+    if (!photoPlace) photoPlace = photo.position();
+    photo.setPosition(ui->child("character").position() + cameraFromFeet);
+    photo.setScale(photoStartScale);
+    tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
     MovieClip& flash = ui->child("flash");
     flash.alpha = 1;
     tween(flash, flashFade).alpha(0);
-    delayedCall(photo, photoShown, [this, &photo] { tween(photo, photoFade).alpha(0); });
+    delayedCall(
+        photo, photoShown, [this, &photo] { tween(photo, photoFade).alpha(0); }, Replace::none);
     react("right");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/activities/mechanics/WalkingView.h"
 
 namespace kz {
@@ -23,6 +25,9 @@ private:
     Ref<MovieClip> makeItem(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+
+    // Where the photo is shown, once it has come out of the camera.
+    std::optional<Point> photoPlace;
 };
 
 }  // namespace kz

@@ -1,0 +1,67 @@
+#include "app/activities/bathroom/exp/BathroomExpView.h"
+
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+constexpr int smokeStart = 2;
+constexpr double smokeAlpha = 0.9;
+// Martin's rig stands at 245, 740 with scale 0.7.
+constexpr double martinScale = 0.7;
+constexpr Point mouthAt{245, 740 - 228 * martinScale};
+constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
+
+}  // namespace
+
+double BathroomExpView::smokeScale(double thingWidth, double scaleWidth, bool retina) {
+    const double full = retina ? 1 : 0.5;
+    return thingWidth <= scaleWidth ? full / 2 : full;
+}
+
+BathroomExpView::BathroomExpView()
+    : things(ui->child("bathroomAssets")),
+      // His face is free whenever he rests: at the start and after each reaction.
+      mouth(*this, ui->child("char"), {.at = mouthAt, .scale = martinScale}) {
+    startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
+}
+
+void BathroomExpView::present(const std::string& key) {
+    disposeKivoBubble();
+    activateSoundTool();
+    current = things.get<MovieClip>(key);
+    if (!smoke) {
+        smoke = getClip("smoke");
+        // The thing comes alive once the smoke has cleared.
+        smoke->on("complete").add(this, [this] { current->gotoAndPlay("monster"); });
+    }
+    ui->addChild(smoke);
+    const Rect bounds = current->boundsIn(*ui);
+    smoke->setPosition(bounds.center());
+    smoke->alpha = smokeAlpha;
+    smoke->setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
+    smoke->gotoAndPlay(smokeStart);
+    SoundManager::play("monster_appear");
+}
+
+void BathroomExpView::jump() {
+    hideMouth();
+    inactivateSoundTool();
+    current->gotoAndPlay("jump");
+}
+
+void BathroomExpView::celebrate() {
+    ui->child("char").gotoAndPlay("goodAnswer");
+    SoundManager::play(Random::pick(laughs));
+    jump();
+}
+
+void BathroomExpView::skip() {
+    ui->child("char").gotoAndPlay("wrongAnswer");
+    SoundManager::play("shout");
+    jump();
+}
+
+}  // namespace kz

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/activities/mechanics/EventMouth.h"
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// A puff of smoke rises over one of the bathroom's things, which comes alive as a monster. Named, it jumps and
+// Martin laughs; skipped, it jumps and Martin shouts.
+class BathroomExpView : public ExpView {
+public:
+    BathroomExpView();
+
+    // The size of the puff over a thing, against the bathroom's scale, which is the measure of a small thing.
+    [[nodiscard]] static double smokeScale(double thingWidth, double scaleWidth, bool retina);
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return current ? *current : *ui; }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    void jump();
+
+    MovieClip& things;
+    EventMouth mouth;
+    Ref<MovieClip> smoke;
+    Ref<MovieClip> current;
+};
+
+}  // namespace kz

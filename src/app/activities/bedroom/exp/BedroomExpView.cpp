@@ -1,0 +1,57 @@
+#include "app/activities/bedroom/exp/BedroomExpView.h"
+
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds bubbleFade = 300ms;
+constexpr Seconds wandTime = 400ms;
+constexpr Seconds mouthHidden = 1s;
+// The person rig is placed at 260, 736 with scale 0.76.
+constexpr double girlScale = 0.76;
+constexpr Point mouthAt{260, 736 - 228 * girlScale};
+
+}  // namespace
+
+BedroomExpView::BedroomExpView() : room(ui->child("bedroom")), bubble(ui->child("bedroom.girl.bubble")) {
+    for (const auto& thing : room.children()) {
+        if (thing->name != "girl") thing->setOpacity(0);
+    }
+    bubble.setOpacity(0);
+    addMouthForLipSync(mouthAt, girlScale);
+    startSounds(1, {"wandRight", "wandWrong"});
+}
+
+void BedroomExpView::present(const std::string& key) {
+    wished = key;
+    bubble.child("imageClips").gotoAndStop(key);
+    bubble.setOpacity(0);
+    tween(bubble, bubbleFade).alpha(1);
+}
+
+void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
+    hideMouth(mouthHidden);
+    room.child("girl.body").gotoAndPlay(label);
+    room.child("girl.sparkle").gotoAndPlay(sparkle);
+    SoundManager::play(sound);
+}
+
+void BedroomExpView::celebrate() {
+    wave("goodAnswer", "spell", "wandRight");
+    tween(bubble, bubbleFade).alpha(0);
+    // Once wished into the room, a thing stays there until the end.
+    after(wandTime, [this, thing = wished] { room.child(thing).setOpacity(1); });
+}
+
+void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {
+    if (isPlaying()) wave("wrongAnswer", "fizzle", "wandWrong");
+    ExpView::onWrongAnswer(answered, delay);
+}
+
+void BedroomExpView::skip() {
+    wave("wrongAnswer", "fizzle", "wandWrong");
+    tween(bubble, bubbleFade).alpha(0);
+}
+
+}  // namespace kz

@@ -1,0 +1,129 @@
+#include "app/activities/house/comp/HouseCompController.h"
+
+#include "app/model/constants/Constants.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+std::vector<std::string> roomNames() {
+    std::vector<std::string> rooms;
+    for (const char* floor : {"roomUp", "roomDown"}) {
+        for (int k = 0; k < HouseCompModel::roomsPerFloor; ++k) rooms.push_back(floor + std::to_string(k));
+    }
+    return rooms;
+}
+
+constexpr RoomsView::Rules houseRules{
+    .marker = "character",
+    .longestWait = 0s,
+    .shortestShow = 1500ms,
+    .longestShow = 3500ms,
+    .fade = 300ms,
+    .countsWhileFading = true,
+    .restAfterGood = 1800ms,
+    .restAfterWrong = 900ms,
+};
+
+// On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
+constexpr Point mouthOfTheRig{-Constants::IPHONEX_FORMAT_GAP, -228};
+
+}  // namespace
+
+HouseCompModel::HouseCompModel(std::vector<std::string> upstairs, std::vector<std::string> downstairs)
+    : roomsUp(std::move(upstairs)), roomsDown(std::move(downstairs)) {}
+
+void HouseCompModel::setNewHouse() {
+    built = true;
+    std::vector<std::string> up = roomsUp.drawDistinct(roomsPerFloor);
+    std::vector<std::string> down = roomsDown.drawDistinct(roomsPerFloor);
+    currentHouse = up;
+    currentHouse.insert(currentHouse.end(), down.begin(), down.end());
+    newHouse.dispatch(up, down);
+}
+
+void HouseCompModel::setNewItem() {
+    if (!built || currentHouse.empty()) setNewHouse();
+    if (level > 1) return announce(Random::take(currentHouse));
+    announce(Random::pick(currentHouse));
+}
+
+void HouseCompModel::removeRoom() {
+    std::erase(currentHouse, currentItem());
+    setNewItem();
+}
+
+HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
+    startSounds(0.6, {"drag", "drop", "key_appear", "light_off"});
+    character->addChild(addMouthForLipSync(mouthOfTheRig));
+}
+
+void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down) {
+    std::vector<std::string> words = up;
+    words.insert(words.end(), down.begin(), down.end());
+    showRooms(words);
+    for (const auto& room : rooms()) {
+        room->child("lightsOff").setOpacity(0);
+        MovieClip& key = room->child("character");
+        key.gotoAndStop(1);
+        key.setOpacity(level == 1 ? 0 : 1);
+    }
+}
+
+void HouseCompView::markerShows(MovieClip&) {
+    SoundManager::play("key_appear");
+}
+
+void HouseCompView::pickedUp(DisplayObject&) {
+    SoundManager::play("drag");
+}
+
+void HouseCompView::letGo() {
+    SoundManager::play("drop");
+}
+
+void HouseCompView::enteredRight(MovieClip& room) {
+    if (level == 1) sayWord(room.currentLabel());
+    closeRoom(room);
+    react(*character, "goodAnswer", nullptr, 1s);
+    room.child("character").gotoAndPlay("takeKey");
+    after(1800ms, [this, found = Ref<MovieClip>(room)] {
+        found->child("character").setOpacity(0);
+        found->child("lightsOff").setOpacity(1);
+        SoundManager::play("light_off");
+    });
+}
+
+void HouseCompView::enteredWrong(MovieClip& room) {
+    react(*character, "wrongAnswer", nullptr, 1s);
+    MovieClip& key = room.child("character");
+    if (level == 1 && &room != currentRoom.get()) {
+        key.setOpacity(1);
+        key.gotoAndPlay("wrong1");
+        after(900ms, [this, entered = Ref<MovieClip>(room)] {
+            if (entered != currentRoom) entered->child("character").setOpacity(0);
+        });
+        return;
+    }
+    key.gotoAndPlay("wrong2");
+}
+
+HouseCompController::HouseCompController() : HouseCompController(make<HouseCompView>()) {}
+
+HouseCompController::HouseCompController(const Ref<HouseCompView>& view)
+    : GameController(view, make<HouseCompModel>(RoomsView::wordsOf(*view->rooms().front()),
+                                                RoomsView::wordsOf(*view->rooms().back()))) {}
+
+void HouseCompController::startDisplayingItems() {
+    model->newHouse.add(view.get(), &HouseCompView::updateHouse);
+    model->newItem.add(view.get(), &HouseCompView::updateNewItem);
+    if (view->level == 1) view->markerGone.add(model.get(), &HouseCompModel::setNewItem);
+    view->goodAnswer.add(this, [this] {
+        if (view->level > 1) return delayedCall(this, 1900ms, [this] { model->setNewItem(); });
+        delayedCall(this, 2s, [this] { model->removeRoom(); });
+    });
+    model->setNewItem();
+}
+
+}  // namespace kz

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/activities/mechanics/WishBubble.h"
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Liza thinks of a thing of her stained kitchen. Named, she wipes it clean, and it stays clean.
+class KitchenExpView : public ExpView {
+public:
+    KitchenExpView();
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    WishBubble bubble;
+    const Ref<MovieClip> sparkles;
+    std::string current;
+};
+
+}  // namespace kz

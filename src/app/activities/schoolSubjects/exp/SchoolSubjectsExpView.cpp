@@ -1,0 +1,75 @@
+#include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
+
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+// A classroom comes from above the screen and stops where the pupil can see it.
+constexpr double roomX = 586;
+constexpr double roomStartY = -557;
+constexpr double rideHeight = 668;
+constexpr double cloudsRide = 100;
+// The wall and the clouds repeat every so high.
+constexpr double wallPeriod = 2304;
+constexpr Seconds waitBeforeRide = 1500ms;
+constexpr Seconds rideTime = 1s;
+
+}  // namespace
+
+SchoolSubjectsExpView::SchoolSubjectsExpView() : roomLayer(make<Sprite>()) {
+    startSounds(1, {"door_open", "happy", "unhappy", "elevator_loop"});
+    ui->addChild(roomLayer);
+    addMouthForLipSync({320, 712 - 228 * 0.6}, 0.6);
+    asksOnPresenting = false;
+}
+
+void SchoolSubjectsExpView::present(const std::string& key) {
+    // Only the room in view and the one arriving are kept.
+    while (roomLayer->numChildren() > 1) roomLayer->childAt(0).removeFromParent();
+    currentRoom = getClip("room");
+    currentRoom->gotoAndStop(key);
+    currentRoom->x = posX(roomX);
+    currentRoom->y = posY(roomStartY) - roomLayer->y;
+    roomLayer->addChild(currentRoom);
+    ui->child("liftButton").gotoAndPlay("press");
+    hideMouth();
+    inactivateSoundTool();
+    delayedCall("elevator_loop", waitBeforeRide, [this] {
+        SoundManager::play("elevator_loop", true);
+        MovieClip& wall = ui->child("wall");
+        MovieClip& clouds = ui->child("clouds");
+        tween(wall, rideTime).y(wall.y + posY(rideHeight)).ease(Ease::linear).then([this] { arrive(); });
+        tween(roomLayer, rideTime).y(roomLayer->y + posY(rideHeight)).ease(Ease::linear);
+        tween(clouds, rideTime).y(clouds.y + posY(cloudsRide)).ease(Ease::linear);
+    });
+}
+
+void SchoolSubjectsExpView::arrive() {
+    SoundManager::stopPlaying("elevator_loop");
+    SoundManager::play("door_open");
+    showMouth();
+    activateSoundTool();
+    askQuestion();
+    for (const char* part : {"wall", "clouds"}) {
+        MovieClip& moved = ui->child(part);
+        if (moved.y > posY(wallPeriod)) moved.y -= posY(wallPeriod);
+    }
+}
+
+void SchoolSubjectsExpView::celebrate() {
+    react("goodAnswer", 1100ms);
+    SoundManager::play("happy");
+}
+
+void SchoolSubjectsExpView::skip() {
+    disposeKivoBubble();
+    react("wrongAnswer", 1200ms);
+    SoundManager::play("unhappy");
+}
+
+}  // namespace kz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Tom presents the weather: the television shows one, a city of the map is marked, and the child says the weather.
+// Said, its picture settles on the city; left unsaid, a rain cloud passes over the studio.
+class WeatherExpView : public ExpView {
+public:
+    WeatherExpView();
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return television; }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    // At level 3 Tom asks about the marked city.
+    [[nodiscard]] std::string question() const override;
+
+    // Every city back to its name, without weather, for a new round over the map.
+    void clearMap();
+
+    MovieClip& television;
+    MovieClip& map;
+    MovieClip& cloud;
+    std::vector<std::string> citiesLeft;
+    MovieClip* city = nullptr;
+};
+
+}  // namespace kz

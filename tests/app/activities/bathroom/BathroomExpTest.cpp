@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/model/ActivityContent.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/Mouths.h"
+
+namespace kz {
+namespace {
+
+class BathroomExpTest : public AppTest {};
+
+// The art that play waits for: the smoke says when it has cleared, which brings the monster, and Martin says when his
+// face is free, at rest and after each reaction, which brings the mouth. Every thing can come alive and jump.
+TEST_F(BathroomExpTest, TheArtSendsWhatPlayWaitsFor) {
+    startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 1);
+    Owner listening;
+    const Ref<MovieClip> smoke = ActivityView::getClip("smoke");
+    stage().addChild(smoke);
+    bool cleared = false;
+    smoke->on("complete").add(&listening, [&] { cleared = true; });
+    smoke->gotoAndPlay(2);
+    EXPECT_TRUE(app->waitUntil([&] { return cleared; }, 1s));
+
+    const auto decor = ActivityView::getClip("decor");
+    MovieClip& martin = decor->child("char");
+    int free = 0;
+    martin.on("complete").add(&listening, [&] { ++free; });
+    stage().addChild(decor);
+    app->wait(100ms);
+    EXPECT_EQ(free, 1) << "at rest";
+    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+        free = 0;
+        martin.gotoAndPlay(label);
+        EXPECT_TRUE(app->waitUntil([&] { return free > 0; }, 1500ms)) << label;
+    }
+    for (const auto& key : ActivityContent::themeWords()) {
+        const MovieClip& thing = decor->child("bathroomAssets." + key);
+        EXPECT_TRUE(thing.hasLabel("monster") && thing.hasLabel("jump")) << key;
+    }
+    smoke->removeFromParent();
+    decor->removeFromParent();
+}
+
+// In play: the mouth is there before any answer, the thing asked for comes alive once the smoke has cleared, and
+// jumps at the answer.
+TEST_F(BathroomExpTest, TheNamedThingComesAliveAndJumps) {
+    startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 2);
+    const Ref<ActivityView> view = runningGame()->aview;
+    EXPECT_EQ(mouthsOf(*view).size(), 1U);
+    const std::string key = view->target();
+    MovieClip& thing = view->ui->child("bathroomAssets." + key);
+    EXPECT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "monster"; }, 1s));
+    play(*app, Skill::perfect, 300ms);
+    EXPECT_EQ(thing.currentLabel(), "jump");
+    EXPECT_EQ(view->ui->child("char").currentLabel(), "goodAnswer");
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,152 @@
+#include <set>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/house/comp/HouseCompController.h"
+#include "app/activities/schoolSubjects/comp/SchoolSubjectsCompController.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/Screens.h"
+
+namespace kz {
+namespace {
+
+class RoomsTest : public AppTest {
+protected:
+    RoomsView& start(const std::string& theme, int level) {
+        startGame(launch({.machine = {.edition = "english"}}), theme, "comp", level);
+        auto& view = dynamic_cast<RoomsView&>(*runningGame()->aview);
+        view.goodAnswer.add(&counting, [this] { ++good; });
+        view.wrongAnswer.add(&counting, [this] { ++wrong; });
+        return view;
+    }
+
+    static Ref<MovieClip> markedRoom(const RoomsView& view) {
+        for (const auto& room : view.rooms()) {
+            if (view.marker(*room).visible && view.marker(*room).alpha > 0) return room;
+        }
+        return nullptr;
+    }
+
+    // Carries the character over a room and holds it there.
+    void carryOver(const RoomsView& view, const MovieClip& room) {
+        ASSERT_TRUE(app->grab(view.character));
+        app->glideTo(room.stageBounds().center(), 200ms);
+    }
+
+    void dropOn(const RoomsView& view, const MovieClip& room) {
+        carryOver(view, room);
+        app->release();
+        app->wait(100ms);
+    }
+
+    void dropWhileTheMarkerFades(const RoomsView& view) {
+        ASSERT_TRUE(app->waitUntil([&] { return markedRoom(view) && view.marker(*markedRoom(view)).alpha == 1; }));
+        const Ref<MovieClip> room = markedRoom(view);
+        carryOver(view, *room);
+        ASSERT_TRUE(app->waitUntil([&] { return view.marker(*room).alpha < 0.9; }));
+        app->release();
+        app->wait(100ms);
+    }
+
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+};
+
+// The house's rooms come from the floors that the scene gives them, six different ones in each house, and a room
+// named is one of the house on show.
+TEST_F(RoomsTest, HousesHoldSixDifferentRoomsOfTheirFloors) {
+    RoomsView& view = start("house", 2);
+    const std::vector<std::string> upstairs = RoomsView::wordsOf(*view.rooms().front());
+    const std::vector<std::string> downstairs = RoomsView::wordsOf(*view.rooms().back());
+    for (int house = 0; house < 4; ++house) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+        std::set<std::string> shown;
+        for (std::size_t k = 0; k < view.rooms().size(); ++k) {
+            const std::string word = view.rooms()[k]->currentLabel();
+            const auto& floor = k < 3 ? upstairs : downstairs;
+            EXPECT_NE(std::ranges::find(floor, word), floor.end()) << word << " on the wrong floor";
+            EXPECT_NE(word, "kitchen");
+            shown.insert(word);
+        }
+        EXPECT_EQ(shown.size(), 6U);
+        EXPECT_EQ(shown.count(view.target()), 1U);
+        const int before = good;
+        for (int found = 0; found < 6 && view.isPlaying(); ++found) {
+            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->alpha == 1; }));
+            const std::string asked = view.target();
+            const auto room =
+                std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == asked; });
+            dropOn(view, **room);
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return good - before == 6; }));
+    }
+}
+
+// After a drop the character rests: pressed again at once it cannot be carried, so that a room cannot count twice.
+TEST_F(RoomsTest, TheCharacterTakesNoPressesWhileItRests) {
+    RoomsView& view = start("house", 3);
+    const auto asked =
+        std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
+    dropOn(view, **asked);
+    EXPECT_LT(view.character->alpha, 1);
+    EXPECT_FALSE(app->grab(view.character) && view.character->isDragged());
+    app->release();
+    app->wait(2s);
+    EXPECT_EQ(view.character->alpha, 1);
+    EXPECT_TRUE(app->grab(view.character));
+    app->release();
+    EXPECT_EQ(wrong, 0);
+}
+
+// Level 1: the room of the marker is the answer only while the marker shows. In the house a drop while the key fades
+// still takes it; at school the teacher's fade no longer counts, and a drop during the wait before she comes is wrong.
+TEST_F(RoomsTest, TheKeysRoomCountsUntilTheKeyHasFaded) {
+    RoomsView& view = start("house", 1);
+    dropWhileTheMarkerFades(view);
+    EXPECT_EQ(wrong, 0);
+    app->wait(600ms);
+    EXPECT_EQ(good, 1);
+}
+
+TEST_F(RoomsTest, TheTeachersRoomCountsOnlyWhileSheIsThere) {
+    RoomsView& view = start("schoolSubjects", 1);
+    dropWhileTheMarkerFades(view);
+    EXPECT_EQ(wrong, 1);
+    // A new target, and a drop on its room before its teacher has come.
+    ASSERT_TRUE(app->waitUntil([&] { return !markedRoom(view) && view.character->alpha == 1; }));
+    const auto target =
+        std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
+    carryOver(view, **target);
+    const bool early = !markedRoom(view);
+    app->release();
+    app->wait(600ms);
+    if (early) {
+        EXPECT_EQ(wrong, 2);
+    }
+    EXPECT_EQ(good, 0);
+}
+
+// At school the yard is always the last room, and the pupil stays in a room found until the next set.
+TEST_F(RoomsTest, TheYardIsTheLastRoomAndThePupilStaysWhereFound) {
+    RoomsView& view = start("schoolSubjects", 2);
+    const Point home = view.character->position();
+    for (int set = 0; set < 6; ++set) {
+        for (std::size_t k = 0; k + 1 < view.rooms().size(); ++k) EXPECT_NE(view.rooms()[k]->currentLabel(), "recess");
+        for (int found = 0; found < 5; ++found) {
+            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->alpha == 1; }));
+            const auto room =
+                std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
+            dropOn(view, **room);
+            if (found < 4) {
+                EXPECT_NE(view.character->x, home.x);
+                EXPECT_TRUE((*room)->stageBounds().contains(view.character->stageBounds().center()));
+            }
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return view.character->x == home.x && view.character->y == home.y; }));
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace kz

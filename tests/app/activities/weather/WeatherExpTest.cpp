@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/ActivityController.h"
+#include "players/Players.h"
+#include "runtime/text/TextField.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+// Tom's studio, played as a child plays it and watched through the scene.
+class WeatherExpTest : public AppTest {
+protected:
+    ActivityView& start(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "weather", "exp", level);
+        return *runningGame()->aview;
+    }
+
+    // The cities whose weather icon has taken the place of their name.
+    static int settledCities(ActivityView& view) {
+        int settled = 0;
+        for (const auto& child : view.ui->child("map").children()) {
+            const auto& city = dynamic_cast<const MovieClip&>(*child);
+            if (city.child("weather").alpha == 1 && !city.textField("cityName").visible) ++settled;
+        }
+        return settled;
+    }
+};
+
+class WeatherLevelTest : public WeatherExpTest, public testing::WithParamInterface<int> {};
+
+// At level 3, where the weather is said in a sentence, the rainbow never comes; below it, once in each round of the
+// ten weathers.
+TEST_P(WeatherLevelTest, TheRainbowIsNeverAskedAtLevelThree) {
+    ActivityView& view = start(GetParam());
+    std::vector<std::string> asked{view.target()};
+    for (int item = 0; item < 9; ++item) asked.push_back(playToNextWord(*app, Skill::perfect));
+    EXPECT_EQ(std::ranges::count(asked, "rainbow"), GetParam() < 3 ? 1 : 0);
+    if (GetParam() == 3) {
+        const std::set<std::string> distinct(asked.begin(), asked.end());
+        EXPECT_EQ(distinct.size(), 9U) << "the nine other weathers, each once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WeatherLevelTest, testing::Values(2, 3));
+
+// Eight weathers settle on the eight cities; the ninth finds the map cleared, its names back and its icons gone.
+TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
+    ActivityView& view = start(1);
+    for (int item = 0; item < 7; ++item) playToNextWord(*app, Skill::perfect);
+    app->wait(500ms);
+    EXPECT_EQ(settledCities(view), 7);
+    playToNextWord(*app, Skill::perfect);
+    EXPECT_EQ(settledCities(view), 0);
+    for (const auto& child : view.ui->child("map").children()) {
+        const auto& city = dynamic_cast<const MovieClip&>(*child);
+        EXPECT_TRUE(city.textField("cityName").visible) << city.name;
+        EXPECT_EQ(city.child("weather").alpha, 0) << city.name;
+    }
+    playToNextWord(*app, Skill::perfect);
+    app->wait(500ms);
+    EXPECT_EQ(settledCities(view), 1);
+}
+
+// A skipped city keeps its name, back in black, and gets no weather until the map is cleared.
+TEST_F(WeatherExpTest, ASkippedCityKeepsItsNameAndNoWeather) {
+    ActivityView& view = start(1);
+    playToNextWord(*app, Skill::idle);
+    app->wait(500ms);
+    EXPECT_EQ(settledCities(view), 0);
+    int red = 0;
+    for (const auto& child : view.ui->child("map").children()) {
+        const auto& city = dynamic_cast<const MovieClip&>(*child);
+        EXPECT_TRUE(city.textField("cityName").isShown());
+        EXPECT_EQ(city.child("weather").alpha, 0);
+        if (city.textField("cityName").format().color != 0) ++red;
+    }
+    EXPECT_EQ(red, 1) << "only the city of the new weather is marked";
+}
+
+}  // namespace
+}  // namespace kz

@@ -65,7 +65,13 @@ int seenAmong(const Things& things) {
 int thingsToActOn(ActivityView& view) {
     if (auto* drop = dynamic_cast<DropView*>(&view); drop && !drop->zones.empty()) return seenAmong(drop->things);
     if (auto* catching = dynamic_cast<CatchingView*>(&view)) return seenAmong(catching->falling);
-    if (auto* scanner = dynamic_cast<ScannerView*>(&view)) return seenAmong(scanner->unjudged());
+    if (auto* scanner = dynamic_cast<ScannerView*>(&view)) {
+        // Fireballs and fish are only to be dodged.
+        const std::vector<std::string> real = scanner->stillToCome();
+        return static_cast<int>(std::ranges::count_if(scanner->unjudged(), [&](const auto& thing) {
+            return std::ranges::find(real, thing->name) != real.end() && isSeen(*thing);
+        }));
+    }
     if (auto* lineTool = dynamic_cast<LineToolGame*>(&view)) return seenAmong(lineTool->lineTool().catchable());
     if (auto* scribble = dynamic_cast<ScribbleGame*>(&view)) return seenAmong(scribble->rubbable());
     if (auto* treasure = dynamic_cast<Numbers020CompView*>(&view)) {

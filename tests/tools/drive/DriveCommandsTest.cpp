@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QProcess>
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
+#include "support/Folders.h"
 
 namespace kz {
 namespace {
@@ -42,6 +44,23 @@ TEST(DriveCommandsTest, AFailedLaunchIsGivenAsTheReasonOfWhatFails) {
     EXPECT_EQ(answer["ok"], false);
     EXPECT_THAT(answer.value("error", ""), testing::StartsWith("The app did not start: "));
     EXPECT_THAT(answer.value("error", ""), testing::HasSubstr("no-content"));
+}
+
+// The program itself, as shots and trials start it: it answers every line, then takes the app down with the run, and
+// says by its exit code whether all of that went well.
+TEST(DriveCommandsTest, TheProgramEndsCleanlyAfterAGame) {
+    QProcess drive;
+    drive.start(QString::fromStdString((programFolder() / "kivozam-drive").string()), {});
+    ASSERT_TRUE(drive.waitForStarted());
+    drive.write("start fruits comp 1\nplay random 2\n");
+    drive.closeWriteChannel();
+    ASSERT_TRUE(drive.waitForFinished(25'000));
+    const std::string errors = drive.readAllStandardError().toStdString();
+    EXPECT_EQ(drive.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(drive.exitCode(), 0) << errors;
+    const QList<QByteArray> answers = drive.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(answers.size(), 2) << errors;
+    for (const QByteArray& answer : answers) EXPECT_EQ(json::parse(answer.toStdString())["ok"], true) << errors;
 }
 
 }  // namespace

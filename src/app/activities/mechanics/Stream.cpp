@@ -1,6 +1,7 @@
 #include "app/activities/mechanics/Stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kz {
 
@@ -45,7 +46,9 @@ std::string StreamModel::drawThing() {
 }
 
 void StreamModel::sendThing() {
-    if (level == 1 && rules.decoy && Random::index(rules.decoysOf) < rules.decoysIn) {
+    // The first to come is a real one, so that the child has something to catch when the countdown ends.
+    if (level == 1 && rules.decoy && !std::exchange(firstToCome, false) &&
+        Random::index(rules.decoysOf) < rules.decoysIn) {
         return newThingToAdd.dispatch(drawDecoy());
     }
     const std::string thing = drawThing();

@@ -72,6 +72,7 @@ private:
     std::vector<std::string> words;
     std::vector<std::string> thingsOnStage;
     bool bringTargetBack = false;
+    bool firstToCome = true;
     Timer timer;
 };
 

@@ -212,10 +212,11 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
 }
 
 // The character's face tells an answer as the child sees it: half a second after a wrong one and after a good one,
-// its face differs from itself at rest. In a speaking game, whose rules give a wrong answer no reaction of the
-// scene, the face is at rest again a second later. The face is read by the clock of the answer as it shows, since a
-// player's move (a card turned back, a finger lifted) may go on for a while after it. At level 2, as at level 1
-// many games name whatever the child takes and have no wrong answer.
+// its face differs from itself at rest, and still does most of a second after it, since a reaction over sooner is
+// missed by a child who looks up from the cards or the thing just placed. In a speaking game, whose rules give a
+// wrong answer no reaction of the scene, the face is at rest again a second later. The face is read by the clock of
+// the answer as it shows, since a player's move (a card turned back, a finger lifted) may go on for a while after it.
+// At level 2, as at level 1 many games name whatever the child takes and have no wrong answer.
 TEST_P(ReactionsTest, FacesTellAnswers) {
     ActivityView& view = start(2);
     const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
@@ -235,7 +236,7 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
         ASSERT_FALSE(rest.empty()) << "no face to tell";
         const int good = summary.goodAnswers();
         std::optional<Seconds> answered;
-        std::optional<double> soon, later;
+        std::optional<double> soon, held, later;
         Owner watch;
         view.wrongAnswer.add(&watch, [&] {
             if (skill == Skill::wrong && !answered) answered = now();
@@ -244,6 +245,7 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
             if (skill == Skill::perfect && !answered && summary.goodAnswers() > good) answered = now();
             if (!answered) return;
             if (!soon && now() - *answered >= 500ms) soon = largestChange(view, rest);
+            if (!held && now() - *answered >= 700ms) held = largestChange(view, rest);
             if (!later && now() - *answered >= 1600ms) later = largestChange(view, rest);
         });
         // A move may take no time at all (nothing worth a throw yet): the player is given time, not a count of moves.
@@ -254,6 +256,7 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
         ASSERT_TRUE(answered) << "no answer";
         ASSERT_TRUE(app->waitUntil([&] { return later.has_value(); }));
         EXPECT_GT(*soon, 0.04);
+        EXPECT_GT(*held, 0.04) << "the face is at rest again too soon";
         if (skill == Skill::perfect || view.isListeningGame) continue;
         EXPECT_LT(*later, 0.02) << "still puzzled";
     }

@@ -200,7 +200,7 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     ASSERT_EQ(vehicles.size(), 1U);
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
-    EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    EXPECT_EQ(vehicle.parent()->name, checkpointLane(decor, key));
     if (key == "plane" || key == "helicopter") {
         EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
     }

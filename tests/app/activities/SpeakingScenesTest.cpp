@@ -108,7 +108,7 @@ void expectDrawing(const MovieClip& decor, const std::string& key) {
 
 // The alarm clock shows the time in digits, over the one clock on the counter, which is the one of that time.
 void expectClock(const MovieClip& decor, const std::string& key) {
-    EXPECT_EQ(decor.textField("alarmClock.text").text(), TimeCompModel::digitalTime(key));
+    EXPECT_EQ(decor.textField("alarmClock.text").text(), TimeCompModel::digitalTime(decor, key));
     int clocks = 0;
     for (const auto& child : decor.children()) {
         const auto* clock = dynamic_cast<const MovieClip*>(child.get());
@@ -200,7 +200,7 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     ASSERT_EQ(vehicles.size(), 1U);
     const MovieClip& vehicle = *vehicles.front();
     EXPECT_EQ(vehicle.clipName(), "transportations_exp_" + key);
-    EXPECT_EQ(vehicle.parent()->name, checkpointLane(key));
+    EXPECT_EQ(vehicle.parent()->name, checkpointLane(decor, key));
     if (key == "plane" || key == "helicopter") {
         EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
     }

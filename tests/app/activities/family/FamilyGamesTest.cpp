@@ -16,16 +16,29 @@ namespace {
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
+// Each painting with one to four members of its own.
+FamilyPaintings paintingsFixture() {
+    FamilyPaintings paintings;
+    for (const std::string& name : familyPaintingNames()) {
+        auto& [painting, members] = paintings.emplace_back(name, std::vector<std::string>{});
+        for (std::size_t member = 0; member <= paintings.size() % 4; ++member) {
+            members.push_back(painting + "_" + std::to_string(member));
+        }
+    }
+    return paintings;
+}
+
 class FamilyCompModelTest : public RuntimeTest {
 protected:
     void start(int level) {
         AccountManager::currentThemeSelected = "family";
         AccountManager::currentActivityLevel = level;
-        model = make<FamilyCompModel>();
+        model = make<FamilyCompModel>(fixture);
         model->newPainting.add(this, [this](const std::string& name) { paintings.push_back(name); });
         model->newItem.add(this, [this](const std::string& key) { named.push_back(key); });
     }
 
+    const FamilyPaintings fixture = paintingsFixture();
     Ref<FamilyCompModel> model;
     std::vector<std::string> paintings;
     std::vector<std::string> named;
@@ -44,8 +57,8 @@ TEST_F(FamilyCompModelTest, EachPaintingOnceAndEachOfItsMembersOnce) {
         EXPECT_THAT(named, IsEmpty());
         runFor(20ms);
         ASSERT_EQ(named.size(), 1U);
-        for (std::size_t more = 1; more < membersOf(paintings.back()).size(); ++more) model->getNewItem();
-        EXPECT_THAT(named, UnorderedElementsAreArray(membersOf(paintings.back())));
+        for (std::size_t more = 1; more < membersOf(fixture, paintings.back()).size(); ++more) model->getNewItem();
+        EXPECT_THAT(named, UnorderedElementsAreArray(membersOf(fixture, paintings.back())));
         named.clear();
         model->getNewItem();
         EXPECT_THAT(named, IsEmpty());
@@ -136,7 +149,7 @@ TEST_F(FamilyCompViewTest, APaintingHasAPieceForEachHoleAndDecoysOfOtherPainting
         SCOPED_TRACE(name);
         hang(name);
         ASSERT_EQ(view->things.size(), 4U);
-        EXPECT_EQ(view->zones.size(), membersOf(name).size());
+        EXPECT_EQ(view->zones.size(), membersOf(familyPaintings(), name).size());
         int own = 0;
         for (const std::string& label : pieceLabels()) {
             const bool ofThisPainting = label.starts_with(std::string(name) + "_");
@@ -145,7 +158,7 @@ TEST_F(FamilyCompViewTest, APaintingHasAPieceForEachHoleAndDecoysOfOtherPainting
                 EXPECT_EQ(label.find(name), std::string::npos) << label;
             }
         }
-        EXPECT_EQ(own, std::ssize(membersOf(name)));
+        EXPECT_EQ(own, std::ssize(membersOf(familyPaintings(), name)));
     }
 }
 
@@ -219,10 +232,10 @@ TEST_F(FamilyCompViewTest, AFinishedPaintingMakesWayForTheNext) {
         }
         app->wait(100ms);
     }
-    EXPECT_THAT(found, UnorderedElementsAreArray(membersOf(first->name)));
+    EXPECT_THAT(found, UnorderedElementsAreArray(membersOf(familyPaintings(), first->name)));
     EXPECT_EQ(std::tuple(good, wrong), std::tuple(std::ssize(found), 0));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 1s));
-    EXPECT_THAT(membersOf(view->painting()->name), testing::Contains(view->target()));
+    EXPECT_THAT(membersOf(familyPaintings(), view->painting()->name), testing::Contains(view->target()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/activities/shapes/comp/ShapesCompController.h"
 #include "app/activities/shapes/exp/ShapesExpView.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -21,6 +22,12 @@ protected:
         AccountManager::currentThemeSelected = "shapes";
         AccountManager::currentActivityLevel = level;
         model = make<ShapesCompModel>();
+        model->setModels({{"star", "zigzag"},
+                          {"square", "heart"},
+                          {"moon", "rectangle"},
+                          {"arrow", "circle"},
+                          {"triangle", "cross"},
+                          {"diamond"}});
         model->newModel.add(this, [this](const Shapes& boxes, const Shapes& shapes) {
             sets.push_back({boxes, shapes});
         });
@@ -159,6 +166,16 @@ TEST_P(ShapesLevelTest, TheOtherShapeOfTheModelIsGoodOnlyAtLevelOne) {
 INSTANTIATE_TEST_SUITE_P(Levels, ShapesLevelTest, testing::Values(1, 2));
 
 // The tree holds ten of the comp game's ornaments: the eleventh starts the next tree alone.
+// The sign's six sets hold each shape of the theme once, and pair the shapes as the card shows them.
+TEST_F(ShapesGameTest, TheSignsSetsHoldEveryShapeOnce) {
+    const auto models = startComp(1).signModels();
+    ASSERT_EQ(models.size(), 6U);
+    EXPECT_THAT(models.front(), testing::ElementsAre("star", "zigzag"));
+    Shapes all;
+    for (const auto& shapes : models) all.insert(all.end(), shapes.begin(), shapes.end());
+    EXPECT_THAT(all, testing::UnorderedElementsAreArray(ActivityContent::themeWords()));
+}
+
 TEST_F(ShapesGameTest, TheEleventhOrnamentStartsANewTree) {
     ShapesCompView& view = startComp(1);
     while (view.ornaments() < 10) play(*app, Skill::perfect, 100ms);

@@ -77,7 +77,7 @@ TEST_F(TimeExpTest, TheDialTellsTheTimeOfTheDigits) {
     };
     expectDialAsDigits();
     const std::string key = view->target();
-    EXPECT_EQ(view->ui->textField("alarmClock.text").text(), TimeCompModel::digitalTime(key));
+    EXPECT_EQ(view->ui->textField("alarmClock.text").text(), TimeCompModel::digitalTime(*view->ui, key));
     say(key);
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }));
     EXPECT_FALSE(Driver::find("mouth"));

@@ -13,24 +13,29 @@ namespace {
 
 using testing::ElementsAreArray;
 
-// The plan whose turn sent a thing: a wreck's number, or the plan that lists the vehicle.
-int planOf(const std::string& thing) {
-    if (transportationsStream.isDecoy(thing)) return std::stoi(thing.substr(7));
-    for (int plan = 0; plan < 5; ++plan) {
-        if (std::ranges::count(TransportationsCompModel::vehiclesOf(plan), thing) > 0) return plan;
-    }
-    throw std::logic_error("no plan sends " + thing);
-}
+// The vehicles of each lane, lane 0 first, as a scene may have them.
+const std::vector<std::vector<std::string>> lanes{
+    {"subway"}, {"bike", "roller_skates", "car", "bus"}, {"boat"}, {"train"}, {"helicopter", "plane"}};
 
 class TransportationsCompModelTest : public RuntimeTest {
 protected:
     TransportationsCompModel& start(int level) {
         AccountManager::currentActivityLevel = level;
         model = make<TransportationsCompModel>();
+        model->setLanes(lanes);
         model->newThingToAdd.add(this, [this](const std::string& thing) { sent.push_back(thing); });
         model->newItem.add(this, [this](const std::string& target) { targets.push_back(target); });
         model->init();
         return *model;
+    }
+
+    // The plan whose turn sent a thing: a wreck's number, or the plan that lists the vehicle.
+    [[nodiscard]] int planOf(const std::string& thing) const {
+        if (transportationsStream.isDecoy(thing)) return std::stoi(thing.substr(7));
+        for (int plan = 0; plan < 5; ++plan) {
+            if (std::ranges::count(model->vehiclesOf(plan), thing) > 0) return plan;
+        }
+        throw std::logic_error("no plan sends " + thing);
     }
 
     [[nodiscard]] std::vector<int> plans(std::size_t from = 0) const {
@@ -50,17 +55,18 @@ std::vector<int> cycle(std::size_t length) {
     return plans;
 }
 
-TEST_F(TransportationsCompModelTest, TheLanesTakeTurnsAndTheRoadBringsItsNineOnceEachBeforeAnyAgain) {
+TEST_F(TransportationsCompModelTest, TheLanesTakeTurnsAndTheRoadBringsItsVehiclesOnceEachBeforeAnyAgain) {
     start(2);
     runFor(200ms + 20 * 1400ms);
     ASSERT_EQ(sent.size(), 21U);
     EXPECT_THAT(plans(), ElementsAreArray(cycle(21)));
+    // The rails' turn sends the train, which runs in lane 3, and the water's the boat of lane 2.
+    EXPECT_THAT(model->vehiclesOf(2), ElementsAreArray({"train"}));
+    EXPECT_THAT(model->vehiclesOf(3), ElementsAreArray({"boat"}));
     std::vector<std::string> road;
-    std::ranges::copy_if(sent, std::back_inserter(road), [](const std::string& thing) { return planOf(thing) == 1; });
-    EXPECT_EQ(std::set(road.begin(), road.begin() + 9).size(), 9U);
-    EXPECT_TRUE(transportationsLane("train") == "plan3" && transportationsLane("boat") == "plan2");
-    EXPECT_TRUE(transportationsLane("carcass2") == "plan2" && transportationsLane("carcass3") == "plan3");
-    EXPECT_EQ(transportationsLane("helicopter"), "plan4");
+    std::ranges::copy_if(sent, std::back_inserter(road),
+                         [this](const std::string& thing) { return planOf(thing) == 1; });
+    EXPECT_EQ(std::set(road.begin(), road.begin() + 4).size(), 4U);
 }
 
 TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextLaunchOutOfTurn) {
@@ -108,6 +114,10 @@ TEST_F(TransportationsCompGameTest, WrongTicketsCountAnErrorAndTheTargetStays) {
     startGame(launch({.machine = {.edition = "spanish"}}), "transportations", "comp", 2);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    EXPECT_TRUE(view.laneOf("train") == "plan3" && view.laneOf("boat") == "plan2");
+    EXPECT_TRUE(view.laneOf("carcass2") == "plan2" && view.laneOf("carcass3") == "plan3");
+    EXPECT_TRUE(view.laneOf("helicopter") == "plan4" && view.laneOf("subway") == "plan0");
+    EXPECT_EQ(view.laneOf("truck"), "plan1");
     const std::string target = view.target();
     const PlayResult wrong = play(*app, Skill::wrong, 6s);
     EXPECT_GT(wrong.wrong, 0);

@@ -35,11 +35,12 @@ int pieceCount() {
 
 }  // namespace
 
-FamilyCompModel::FamilyCompModel() : paintingsLeft(familyPaintingNames()) {}
+FamilyCompModel::FamilyCompModel(FamilyPaintings paintings)
+    : paintings(std::move(paintings)), paintingsLeft(familyPaintingNames()) {}
 
 void FamilyCompModel::getNewPainting() {
     const std::string painting = paintingsLeft.draw();
-    itemsLeft = membersOf(painting);
+    itemsLeft = membersOf(paintings, painting);
     newPainting.dispatch(painting);
     if (level > 1) after(firstMemberAfter, [this] { getNewItem(); });
 }

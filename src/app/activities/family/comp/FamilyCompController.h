@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/family/FamilyPaintings.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/Scribble.h"
 #include "runtime/core/DrawPool.h"
@@ -12,7 +13,7 @@ inline constexpr ScribbleRules familyBrush{.longerThan = 700ms, .width = 20, .co
 // Hangs one family painting after another; from level 2 names each member of the painting once, in random order.
 class FamilyCompModel : public ActivityModel {
 public:
-    FamilyCompModel();
+    explicit FamilyCompModel(FamilyPaintings paintings = familyPaintings());
 
     void getNewPainting();
     // When the painting has nobody left to name, the next painting comes instead.
@@ -21,6 +22,7 @@ public:
     Signal<std::string> newPainting;
 
 private:
+    const FamilyPaintings paintings;
     DrawPool<> paintingsLeft;
     std::vector<std::string> itemsLeft;
 };

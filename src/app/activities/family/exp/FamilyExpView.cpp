@@ -31,7 +31,7 @@ constexpr int splashFrame = 2;
 
 FamilyPainting::FamilyPainting(const std::string& name, const std::string& uncoloured)
     : view(ActivityView::getClip(name)), person(view->child(uncoloured)) {
-    for (const std::string& member : membersOf(name)) {
+    for (const std::string& member : membersDrawn(*view)) {
         auto& layers = dynamic_cast<Sprite&>(view->child(member));
         if (member == uncoloured) {
             layers.childAt(colouredLayer).setOpacity(0);
@@ -41,11 +41,11 @@ FamilyPainting::FamilyPainting(const std::string& name, const std::string& uncol
     }
 }
 
-FamilyExpModel::FamilyExpModel() : paintingsLeft(familyPaintingNames()) {}
+FamilyExpModel::FamilyExpModel() : paintings(familyPaintings()), paintingsLeft(familyPaintingNames()) {}
 
 std::string FamilyExpModel::drawItem() {
     const std::string name = paintingsLeft.draw();
-    const std::string person = Random::pick(membersOf(name));
+    const std::string person = Random::pick(membersOf(paintings, name));
     newPainting.dispatch(name);
     return person;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/family/FamilyPaintings.h"
 #include "app/activities/speaking/ExpController.h"
 
 namespace kz {
@@ -25,6 +26,7 @@ public:
 private:
     std::string drawItem() override;
 
+    const FamilyPaintings paintings;
     DrawPool<> paintingsLeft;
 };
 

@@ -30,24 +30,29 @@ Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
 
 }  // namespace
 
-// Each pair of posters, the first two and the last two, holds every word once: a poster's decoys are its partner's.
-const std::vector<std::vector<std::string>> NatureCompModel::STICKER_BY_POSTER{
-    {"rock", "tree", "grass", "fire", "river", "cloud", "leaves"},
-    {"flower", "bush", "wood", "trail", "sand", "sun", "stone"},
-    {"stone", "rock", "bush", "leaves", "sun", "trail", "flower"},
-    {"cloud", "wood", "grass", "river", "fire", "tree", "sand"},
-};
-
 namespace {
 
-const StickerPosterRules natureRules{.posters = NatureCompModel::STICKER_BY_POSTER};
+// The things of each poster, in the order of their spots, as the poster's frame names them.
+StickerPosterRules natureRules() {
+    StickerPosterRules rules;
+    const auto& words = ActivityContent::themeWords();
+    const Ref<MovieClip> poster = ActivityView::getClip("poster");
+    for (int number = 1; poster->hasLabel("poster" + std::to_string(number)); ++number) {
+        poster->gotoAndStop("poster" + std::to_string(number));
+        auto& keys = rules.posters.emplace_back();
+        for (const auto& thing : poster->child("things").children()) {
+            if (std::ranges::find(words, thing->name) != words.end()) keys.push_back(thing->name);
+        }
+    }
+    return rules;
+}
 
 }  // namespace
 
-NatureCompModel::NatureCompModel() : StickerPosterModel(natureRules, ActivityContent::themeWords()) {}
+NatureCompModel::NatureCompModel() : StickerPosterModel(natureRules(), ActivityContent::themeWords()) {}
 
 NatureCompView::NatureCompView()
-    : StickerPosterView(natureRules, "drag_sticker"),
+    : StickerPosterView(natureRules(), "drag_sticker"),
       posterContainer(make<Sprite>()),
       stickerContainer(make<Sprite>()) {
     startSounds(0.5, {"drop_sticker", "drag_sticker", "eagle_happy", "eagle_unhappy", "change_frame"});
@@ -61,6 +66,7 @@ NatureCompView::NatureCompView()
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
     posterContainer->removeChildren();
+    keysShown = keys;
     posterContainer->alpha = stickerContainer->alpha = 1;
     posterContainer->visible = stickerContainer->visible = true;
     auto poster = getClip("poster");
@@ -93,11 +99,10 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 }
 
 void NatureCompView::showPlaced(const std::string& key) {
-    const auto& keys = NatureCompModel::STICKER_BY_POSTER.at(posterNumber() - 1);
     auto placed = getClip("placed");
     placed->gotoAndStop(key);
     placed->touchable = false;
-    placed->setPosition(spotOf(keys, key) + pos({0, 1}));
+    placed->setPosition(spotOf(keysShown, key) + pos({0, 1}));
     placed->alpha = 0;
     posterContainer->addChild(placed);
     tween(placed, placedFadeIn).alpha(1).then([this, key] {

@@ -5,12 +5,10 @@
 
 namespace kz {
 
-// Four nature posters of seven stickers; each pair of posters holds the whole vocabulary once.
+// The nature posters, each of the stickers that its scene names.
 class NatureCompModel : public StickerPosterModel {
 public:
     NatureCompModel();
-
-    static const std::vector<std::vector<std::string>> STICKER_BY_POSTER;
 };
 
 // A poster on an easel in a meadow, the stickers on a tree stump beside it, and an eagle that watches.
@@ -31,6 +29,8 @@ private:
     const Ref<Sprite> posterContainer;
     const Ref<Sprite> stickerContainer;
     Ref<MovieClip> posterRollOver;
+    // The things of the poster on show, in the order of their spots.
+    std::vector<std::string> keysShown;
 };
 
 class NatureCompController : public StickerPosterController<NatureCompView, NatureCompModel> {};

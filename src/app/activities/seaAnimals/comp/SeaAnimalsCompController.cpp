@@ -12,8 +12,6 @@ namespace {
 using ResolutionTools::posY;
 
 constexpr const char* places[] = {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"};
-constexpr const char* swimmers[] = {"dolphin",  "fish",  "jellyfish", "killer_whale", "octopus",
-                                    "seahorse", "shark", "turtle",    "whale"};
 // The highest and lowest y of each swimmer's place.
 constexpr std::pair<int, int> floating[] = {{235, 250}, {238, 253}};
 constexpr Seconds floatTime = 1200ms;
@@ -21,10 +19,6 @@ constexpr Seconds photoFade = 200ms;
 constexpr Seconds wornFor = 500ms;
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds nextTargetAfter = 500ms;
-
-bool swims(const std::string& animal) {
-    return std::ranges::find(swimmers, animal) != std::end(swimmers);
-}
 
 // The animal clip that holds a zone.
 MovieClip& animalOf(const DisplayObject& zone) {
@@ -35,11 +29,15 @@ MovieClip& animalOf(const DisplayObject& zone) {
 
 SeaAnimalsCompModel::SeaAnimalsCompModel() : itemsLeft(ActivityContent::themeWords()) {}
 
+void SeaAnimalsCompModel::setSwimmers(std::vector<std::string> animals) {
+    swimmers = std::move(animals);
+}
+
 void SeaAnimalsCompModel::getNewAnimal(const std::string& place) {
     const bool swimming = place.find("swimming") != std::string::npos;
     std::vector<std::string> unwanted = animalsOnStage;
     for (const std::string& key : ActivityContent::themeWords()) {
-        if (swims(key) != swimming) unwanted.push_back(key);
+        if ((std::ranges::find(swimmers, key) != swimmers.end()) != swimming) unwanted.push_back(key);
     }
     const std::string animal = itemsLeft.drawExcept(unwanted);
     animalsOnStage.push_back(animal);
@@ -60,6 +58,12 @@ SeaAnimalsCompView::SeaAnimalsCompView() : DropView(Aim::pointer) {
     MovieClip& jewel = ui->child("jewel");
     jewel.alpha = 0;
     floatSwimmers();
+}
+
+std::vector<std::string> SeaAnimalsCompView::swimmers() const {
+    std::vector<std::string> animals;
+    for (const auto& animal : ui->child("swimmers").children()) animals.push_back(animal->name);
+    return animals;
 }
 
 void SeaAnimalsCompView::floatSwimmers() {
@@ -143,6 +147,7 @@ void SeaAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
 }
 
 SeaAnimalsCompController::SeaAnimalsCompController() {
+    model->setSwimmers(view->swimmers());
     model->newAnimal.add(view.get(), &SeaAnimalsCompView::addNewAnimal);
     view->needNewAnimal.add(model.get(), &SeaAnimalsCompModel::getNewAnimal);
     view->initAnimals();

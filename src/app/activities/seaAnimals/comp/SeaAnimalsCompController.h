@@ -11,6 +11,9 @@ class SeaAnimalsCompModel : public ActivityModel {
 public:
     SeaAnimalsCompModel();
 
+    // The animals that swim, as the scene lists them; the others walk. Called before the first animal comes.
+    void setSwimmers(std::vector<std::string> animals);
+
     // A new animal, of the place's kind and not on stage yet.
     void getNewAnimal(const std::string& place);
     // The found animal leaves the stage, and one of those still there is named.
@@ -21,6 +24,7 @@ public:
     Signal<std::string, std::string> newAnimal;
 
 private:
+    std::vector<std::string> swimmers;
     DrawPool<> itemsLeft;
     std::vector<std::string> animalsOnStage;
 };
@@ -31,6 +35,8 @@ class SeaAnimalsCompView : public DropView {
 public:
     SeaAnimalsCompView();
 
+    // The animals that swim.
+    [[nodiscard]] std::vector<std::string> swimmers() const;
     void initAnimals();
     void addNewAnimal(const std::string& place, const std::string& animal);
     void updateNewItem(const std::string& key) override;

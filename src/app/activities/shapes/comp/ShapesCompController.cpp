@@ -11,19 +11,17 @@ namespace {
 
 using Shapes = ShapesCompModel::Shapes;
 
-// Together they hold each shape of the theme once.
-std::vector<Shapes> modelList() {
-    return {{"star", "zigzag"},  {"square", "heart"},   {"moon", "rectangle"},
-            {"arrow", "circle"}, {"triangle", "cross"}, {"diamond"}};
-}
-
 constexpr Seconds afterLastShape = 500ms;
 constexpr Seconds nextShapeDelay = 700ms;
 constexpr Seconds boxAppears = 300ms;
 
 }  // namespace
 
-ShapesCompModel::ShapesCompModel() : shapesList(ActivityContent::themeWords()), modelLeft(modelList()) {}
+ShapesCompModel::ShapesCompModel() : shapesList(ActivityContent::themeWords()), modelLeft({}) {}
+
+void ShapesCompModel::setModels(std::vector<Shapes> models) {
+    modelLeft = DrawPool<Shapes>(std::move(models));
+}
 
 void ShapesCompModel::setNewItem() {
     if (!hasModel) return setNewTreeModel();
@@ -124,6 +122,26 @@ void ShapesCompView::clearTree() {
     treeDeco.visible = true;
     treeCounter = 0;
     for (const auto& ornament : treeDeco.children()) ornament->setOpacity(0);
+}
+
+std::vector<ShapesCompModel::Shapes> ShapesCompView::signModels() const {
+    MovieClip& sign = ui->child("sign");
+    const int shown = sign.currentFrame();
+    const auto& words = ActivityContent::themeWords();
+    std::vector<Shapes> models;
+    for (const std::string& label : sign.labels()) {
+        sign.gotoAndStop(label);
+        auto& shapes = models.emplace_back();
+        for (const auto& child : sign.children()) {
+            if (std::ranges::find(words, child->name) != words.end()) shapes.push_back(child->name);
+        }
+    }
+    sign.gotoAndStop(shown);
+    return models;
+}
+
+ShapesCompController::ShapesCompController() {
+    model->setModels(view->signModels());
 }
 
 void ShapesCompController::startDisplayingItems() {

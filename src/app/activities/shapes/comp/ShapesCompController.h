@@ -16,6 +16,9 @@ public:
 
     ShapesCompModel();
 
+    // The models, as the sign of level 1 shows them. Called before the first.
+    void setModels(std::vector<Shapes> models);
+
     // The next shape of the model, or a new model once it has none left.
     void setNewItem() override;
     void setNewTreeModel();
@@ -37,6 +40,8 @@ class ShapesCompView : public DropView {
 public:
     ShapesCompView();
 
+    // The models that the sign shows, one a frame.
+    [[nodiscard]] std::vector<ShapesCompModel::Shapes> signModels() const;
     void updateTree(const std::vector<std::string>& boxList, const std::vector<std::string>& model);
     [[nodiscard]] bool fits(const DisplayObject& box, const DisplayObject& zone) const override;
 
@@ -62,6 +67,10 @@ private:
 };
 
 class ShapesCompController : public GameController<ShapesCompView, ShapesCompModel> {
+public:
+    ShapesCompController();
+
+private:
     void startDisplayingItems() override;
     void onGoodAnswer();
 };

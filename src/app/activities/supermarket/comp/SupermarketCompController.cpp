@@ -1,5 +1,7 @@
 #include "app/activities/supermarket/comp/SupermarketCompController.h"
 
+#include <algorithm>
+
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 
@@ -12,21 +14,7 @@ constexpr Seconds mouthAway = 1400ms;
 constexpr Seconds nextPosterAtLevel1 = 10ms;
 constexpr Seconds nextTargetAfter = 1500ms;
 
-}  // namespace
-
-// A poster's things, in the order in which they lie on it.
-const std::vector<std::vector<std::string>> SupermarketCompModel::ITEMS_BY_POSTER{
-    {"bills", "boxes", "change", "coupon", "credit_card", "security_guard", "shopping_bag", "shopping_cart",
-     "supermarket"},
-    {"basket", "cashier", "change", "checkout", "coupon", "customer", "line", "receipt", "shelves", "shopping_list"},
-    {"basket", "bills", "credit_card", "line", "price", "scale", "shopping_bag", "shopping_cart", "shopping_list"},
-    {"shelves", "boxes", "scale", "cashier", "checkout", "customer", "price", "receipt", "security_guard"},
-};
-
-namespace {
-
-const StickerPosterRules supermarketRules{
-    .posters = SupermarketCompModel::ITEMS_BY_POSTER,
+const StickerPosterRules rules{
     .inOrder = false,
     .slots = 5,
     .fewestShared = 1,
@@ -41,11 +29,25 @@ const StickerPosterRules supermarketRules{
     .voiceAtLevel3 = 0s,
 };
 
+// The rules, with the things of each poster in the order in which its clip of pictures has them.
+StickerPosterRules supermarketRules() {
+    StickerPosterRules withPosters = rules;
+    const auto& words = ActivityContent::themeWords();
+    const std::size_t posters = ActivityView::getClip("poster")->labels().size();
+    for (std::size_t number = 1; number <= posters; ++number) {
+        auto& keys = withPosters.posters.emplace_back();
+        for (const std::string& label : ActivityView::getClip("poster" + std::to_string(number) + "assets")->labels()) {
+            if (std::ranges::find(words, label) != words.end()) keys.push_back(label);
+        }
+    }
+    return withPosters;
+}
+
 }  // namespace
 
-SupermarketCompModel::SupermarketCompModel() : StickerPosterModel(supermarketRules, ActivityContent::themeWords()) {}
+SupermarketCompModel::SupermarketCompModel() : StickerPosterModel(supermarketRules(), ActivityContent::themeWords()) {}
 
-SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules, "drag") {
+SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules(), "drag") {
     startSounds(0.5, {"happy", "unhappy", "drag"});
     addMouthForLipSync({282, 578}, 0.72);
 }

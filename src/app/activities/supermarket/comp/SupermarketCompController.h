@@ -5,12 +5,10 @@
 
 namespace kz {
 
-// Four supermarket posters of nine or ten things, which come out of them at random.
+// The supermarket's posters, each of the things that its scene draws on it, which come out of it at random.
 class SupermarketCompModel : public StickerPosterModel {
 public:
     SupermarketCompModel();
-
-    static const std::vector<std::vector<std::string>> ITEMS_BY_POSTER;
 };
 
 // A poster on the wall of the supermarket, the stickers on a stand in front of it, and Linda, who answers each drop.

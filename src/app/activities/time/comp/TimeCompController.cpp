@@ -28,10 +28,10 @@ std::string twoDigits(int value) {
 
 }  // namespace
 
-std::string TimeCompModel::digitalTime(std::string_view key) {
-    const auto* time = std::ranges::find(hourByTag, key, &ClockTime::key);
-    if (time == hourByTag.end()) throw std::invalid_argument("No clock time for " + std::string(key));
-    return std::string(time->digital);
+std::string TimeCompModel::digitalTime(const Sprite& decor, const std::string& key) {
+    const auto* time = decor.child("times").find<TextField>(key);
+    if (!time) throw std::invalid_argument("No clock time for " + key);
+    return time->text();
 }
 
 TimeCompModel::TimeCompModel() : hourNotGuessedYet(ActivityContent::themeWords()) {}
@@ -72,7 +72,7 @@ void TimeCompView::startActivity() {
 
 void TimeCompView::updateNewItem(const std::string& key) {
     currentTarget = key;
-    currentItemDigital = TimeCompModel::digitalTime(key);
+    currentItemDigital = TimeCompModel::digitalTime(*ui, key);
     sayWord(key);
     if (level > 1) return;
     SoundManager::play("ring", false, 0.5);

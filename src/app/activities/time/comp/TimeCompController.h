@@ -7,32 +7,12 @@
 
 namespace kz {
 
-// A time of the theme and how a twelve-hour clock writes it.
-struct ClockTime {
-    std::string_view key;
-    std::string_view digital;
-};
-
 // The times said, each once before any comes again. Their digital forms serve the speaking game too.
 class TimeCompModel : public ActivityModel {
 public:
-    static constexpr std::array<ClockTime, 13> hourByTag{{
-        {"five_o_clock", "05:00"},
-        {"seven_thirty", "07:30"},
-        {"half_past_ten", "10:30"},
-        {"half_past_three", "03:30"},
-        {"midnight", "12:00"},
-        {"nine_o_clock", "09:00"},
-        {"one_o_clock", "01:00"},
-        {"quarter_to_eight", "07:45"},
-        {"quarter_to_four", "03:45"},
-        {"quarter_to_twelve", "11:45"},
-        {"quarter_past_eleven", "11:15"},
-        {"quarter_past_six", "06:15"},
-        {"two_fifteen", "02:15"},
-    }};
-    // Throws for a key that is no time of the theme.
-    static std::string digitalTime(std::string_view key);
+    // A time as a twelve-hour clock writes it, "07:45", from the decor of either game. Throws for a key that is no
+    // time of the theme.
+    static std::string digitalTime(const Sprite& decor, const std::string& key);
 
     TimeCompModel();
 

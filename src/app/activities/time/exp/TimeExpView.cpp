@@ -36,7 +36,7 @@ void TimeExpView::present(const std::string& key) {
     currentClock->setPosition(pos({520, 208}));
     // Behind the alarm clock, which stands in front of it on the counter.
     ui->addChildAt(currentClock, ui->numChildren() - 1);
-    currentTimeDigital = TimeCompModel::digitalTime(key);
+    currentTimeDigital = TimeCompModel::digitalTime(*ui, key);
     ui->textField("alarmClock.text").setText(currentTimeDigital);
     // From the moment it stands there, the dial tells the same time as the digits, as a clock would: the hour hand
     // part of the way on to the next hour.

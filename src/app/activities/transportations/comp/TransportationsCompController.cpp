@@ -1,7 +1,8 @@
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 
+#include "app/activities/transportations/Traffic.h"
+
 #include <algorithm>
-#include <map>
 
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
@@ -12,47 +13,25 @@ namespace {
 
 using ResolutionTools::posX;
 
-const std::array<std::vector<std::string>, 5> planVehicles{{
-    {"subway"},
-    {"bike", "roller_skates", "motorbike", "skateboard", "car", "taxi", "bus", "truck", "camper_van"},
-    {"train"},
-    {"boat"},
-    {"helicopter", "plane"},
-}};
-
-// The train runs on the rails of lane 3 and the boat on the water of lane 2, each the other's wreck's lane.
-const std::map<std::string, std::string, std::less<>> ownLanes{
-    {"subway", "plan0"}, {"train", "plan3"}, {"boat", "plan2"}, {"helicopter", "plan4"}, {"plane", "plan4"}};
-
-const std::map<std::string, std::string, std::less<>> launchSounds{
-    {"subway", "sfx_subway"}, {"motorbike", "sfx_motorbike"},   {"bike", "sfx_bicycle"},
-    {"boat", "sfx_boat"},     {"helicopter", "sfx_helicopter"}, {"train", "sfx_train"},
-    {"plane", "sfx_plane"},   {"skateboard", "sfx_board"},      {"roller_skates", "sfx_board"},
-};
+// The lane of each plan's vehicles: the train runs on the rails of lane 3 and the boat on the water of lane 2, each
+// the other's wreck's lane.
+constexpr std::array<int, 5> laneOfPlan{0, 1, 3, 2, 4};
 
 // Design units a second: level 1 runs faster.
 constexpr double secondsPerUnit(int level) {
     return level == 1 ? 0.0026 : 0.003;
 }
 
-std::vector<std::string> allVehicles() {
-    std::vector<std::string> all;
-    for (const auto& plan : planVehicles) all.insert(all.end(), plan.begin(), plan.end());
-    return all;
-}
-
 }  // namespace
 
-std::string transportationsLane(const std::string& thing) {
-    if (transportationsStream.isDecoy(thing)) return "plan" + thing.substr(std::string_view("carcass").size());
-    const auto own = ownLanes.find(thing);
-    return own == ownLanes.end() ? "plan1" : own->second;
+TransportationsCompModel::TransportationsCompModel() : StreamModel(transportationsStream, {}), roadLeft({}) {}
+
+void TransportationsCompModel::setLanes(const std::vector<std::vector<std::string>>& lanes) {
+    for (std::size_t plan = 0; plan < planVehicles.size(); ++plan) planVehicles[plan] = lanes.at(laneOfPlan[plan]);
+    roadLeft = DrawPool<>(planVehicles[1]);
 }
 
-TransportationsCompModel::TransportationsCompModel()
-    : StreamModel(transportationsStream, allVehicles()), roadLeft(planVehicles[1]) {}
-
-std::span<const std::string> TransportationsCompModel::vehiclesOf(int plan) {
+std::span<const std::string> TransportationsCompModel::vehiclesOf(int plan) const {
     return planVehicles.at(plan);
 }
 
@@ -85,6 +64,19 @@ TransportationsCompView::TransportationsCompView()
     offer(character);
 }
 
+std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() const {
+    std::vector<std::vector<std::string>> lanes;
+    for (std::size_t lane = 0; lane < laneOfPlan.size(); ++lane) {
+        lanes.push_back(trafficVehicles(*ui, "lanes", "plan" + std::to_string(lane)));
+    }
+    return lanes;
+}
+
+std::string TransportationsCompView::laneOf(const std::string& thing) const {
+    if (transportationsStream.isDecoy(thing)) return "plan" + thing.substr(std::string_view("carcass").size());
+    return trafficEntry(*ui, "lanes", thing, "plan1");
+}
+
 Ref<DisplayObject> TransportationsCompView::standIn(DisplayObject&) {
     // Held by a corner, so that the finger shows where it goes.
     ticket->setPosition(ResolutionTools::pos(Point{30, 20}));
@@ -108,13 +100,12 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     const double start = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
     const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
     vehicle->x = start;
-    ui->child(transportationsLane(name)).addChild(vehicle);
+    ui->child(laneOf(name)).addChild(vehicle);
     zones.push_back(vehicle);
     const Seconds time(secondsPerUnit(level) * (end - start) / posX(1.0));
     tween(vehicle, time).x(end).ease(Ease::linear).then([this, vehicle] { arrived(vehicle); });
     if (wreck) return;
-    const auto sound = launchSounds.find(name);
-    SoundManager::play(sound == launchSounds.end() ? "sfx_road" : sound->second, false, 0.5);
+    SoundManager::play(trafficEntry(*ui, "launchSounds", name, "sfx_road"), false, 0.5);
 }
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
@@ -158,6 +149,7 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
 }
 
 TransportationsCompController::TransportationsCompController() {
+    model->setLanes(view->vehiclesByLane());
     model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
     view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
 }

@@ -35,20 +35,20 @@ class TransportationsCompModel : public StreamModel {
 public:
     TransportationsCompModel();
 
+    // The vehicles of each lane, lane 0 first, as the scene has them. Called before the first launch.
+    void setLanes(const std::vector<std::vector<std::string>>& lanes);
     // The vehicles of a plan.
-    [[nodiscard]] static std::span<const std::string> vehiclesOf(int plan);
+    [[nodiscard]] std::span<const std::string> vehiclesOf(int plan) const;
 
 private:
     std::string drawThing() override;
     std::string drawDecoy() override;
     int nextPlan();
 
+    std::array<std::vector<std::string>, 5> planVehicles;
     std::vector<int> plansLeft;
     DrawPool<> roadLeft;
 };
-
-// The lane that a vehicle runs on: its own, or for a wreck that of its plan.
-[[nodiscard]] std::string transportationsLane(const std::string& thing);
 
 // Vehicles cross the country in five lanes. The child takes a ticket from the ticket man and gives it to a vehicle
 // (level 1: any but a wreck; levels 2 and 3: the one named), which shows it and drives on.
@@ -56,6 +56,10 @@ class TransportationsCompView : public DropView {
 public:
     TransportationsCompView();
 
+    // The vehicles of each lane, lane 0 first.
+    [[nodiscard]] std::vector<std::vector<std::string>> vehiclesByLane() const;
+    // The lane that a vehicle runs on: its own, or for a wreck that of its plan.
+    [[nodiscard]] std::string laneOf(const std::string& thing) const;
     void addNewVehicle(const std::string& name);
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
 

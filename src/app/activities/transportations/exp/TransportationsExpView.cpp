@@ -1,7 +1,6 @@
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 
-#include <map>
-
+#include "app/activities/transportations/Traffic.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -16,22 +15,8 @@ constexpr int departure = 530;
 
 }  // namespace
 
-std::string_view checkpointLane(std::string_view key) {
-    if (key == "subway") return "container0";
-    if (key == "train") return "container2";
-    if (key == "boat") return "container3";
-    if (key == "helicopter" || key == "plane") return "container4";
-    return "container1";
-}
-
-std::string_view vehicleSound(std::string_view key) {
-    static const std::map<std::string_view, std::string_view> sounds{
-        {"subway", "sfx_subway"}, {"motorbike", "sfx_motorbike"},   {"bike", "sfx_bike"},
-        {"boat", "sfx_boat"},     {"helicopter", "sfx_helicopter"}, {"train", "sfx_train"},
-        {"plane", "sfx_plane"},   {"skateboard", "sfx_board"},      {"roller_skates", "sfx_board"},
-    };
-    const auto sound = sounds.find(key);
-    return sound == sounds.end() ? "sfx_road" : sound->second;
+std::string checkpointLane(const Sprite& decor, const std::string& key) {
+    return trafficEntry(decor, "lanes", key, "container1");
 }
 
 TransportationsExpView::TransportationsExpView() : character(ui->child("character")) {
@@ -47,10 +32,10 @@ void TransportationsExpView::present(const std::string& key) {
     MovieClip& anim = vehicle->child("anim");
     anim.child("ticket").visible = false;
     anim.gotoAndPlay(2);
-    ui->child(checkpointLane(key)).addChild(vehicle);
+    ui->child(checkpointLane(*ui, key)).addChild(vehicle);
     tween(vehicle, 500ms).x(posX(stopX)).then([arrived = vehicle] { arrived->child("anim").gotoAndStop(1); });
     character.gotoAndPlay("raiseArm");
-    SoundManager::play(std::string(vehicleSound(key)), false, 0.5);
+    SoundManager::play(trafficEntry(*ui, "launchSounds", key, "sfx_road"), false, 0.5);
 }
 
 void TransportationsExpView::celebrate() {

@@ -23,9 +23,8 @@ private:
     Ref<MovieClip> vehicle;
 };
 
-// The lane of each vehicle at the checkpoint: the road's, unless it has rails, water or the air of its own.
-[[nodiscard]] std::string_view checkpointLane(std::string_view key);
-// The sound of a vehicle that drives in.
-[[nodiscard]] std::string_view vehicleSound(std::string_view key);
+// The lane of a vehicle at the checkpoint, as the decor's table gives it: the road's, unless it has rails, water or
+// the air of its own.
+[[nodiscard]] std::string checkpointLane(const Sprite& decor, const std::string& key);
 
 }  // namespace kz

@@ -1,5 +1,6 @@
 #include "app/activities/bathroom/exp/BathroomExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
@@ -11,7 +12,7 @@ constexpr int smokeStart = 2;
 constexpr double smokeAlpha = 0.9;
 // Martin's rig stands at 245, 740 with scale 0.7.
 constexpr double martinScale = 0.7;
-constexpr Point mouthAt{245, 740 - 228 * martinScale};
+constexpr Point mouthAt = mouthOfPerson({245, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
 
 }  // namespace

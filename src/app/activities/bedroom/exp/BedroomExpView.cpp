@@ -1,5 +1,6 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -10,7 +11,7 @@ constexpr Seconds wandTime = 400ms;
 constexpr Seconds mouthHidden = 1s;
 // The person rig is placed at 260, 736 with scale 0.76.
 constexpr double girlScale = 0.76;
-constexpr Point mouthAt{260, 736 - 228 * girlScale};
+constexpr Point mouthAt = mouthOfPerson({260, 736}, girlScale);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/activities/classroom/exp/ClassroomExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -7,7 +8,7 @@ namespace {
 
 constexpr Seconds boardFade = 500ms;
 // The person rig is placed at 920, 736 with scale 0.78.
-constexpr Point mouthAt{920, 736 - 228 * 0.78};
+constexpr Point mouthAt = mouthOfPerson({920, 736}, 0.78);
 
 }  // namespace
 

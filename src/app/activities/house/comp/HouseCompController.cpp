@@ -1,5 +1,6 @@
 #include "app/activities/house/comp/HouseCompController.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
@@ -27,7 +28,7 @@ constexpr RoomsView::Rules houseRules{
 };
 
 // On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
-constexpr Point mouthOfTheRig{-Constants::IPHONEX_FORMAT_GAP, -228};
+constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 }  // namespace
 

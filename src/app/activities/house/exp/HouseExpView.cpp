@@ -1,5 +1,6 @@
 #include "app/activities/house/exp/HouseExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -30,7 +31,7 @@ HouseExpView::HouseExpView() {
     currentRoom->child("key").visible = false;
     currentRoom->x = posX(roomInView);
     ui->child("roomContainer").addChild(currentRoom);
-    addMouthForLipSync({300, 720 - 228 * 0.62}, 0.62);
+    addMouthForLipSync(mouthOfPerson({300, 720}, 0.62), 0.62);
 }
 
 void HouseExpView::present(const std::string& key) {

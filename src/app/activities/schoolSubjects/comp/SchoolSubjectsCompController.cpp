@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
@@ -31,7 +32,7 @@ constexpr RoomsView::Rules schoolRules{
 };
 
 // On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
-constexpr Point mouthOfTheRig{-Constants::IPHONEX_FORMAT_GAP, -228};
+constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 std::vector<std::string> roomNames() {
     std::vector<std::string> rooms;

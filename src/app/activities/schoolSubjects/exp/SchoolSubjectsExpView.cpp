@@ -1,5 +1,6 @@
 #include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -24,7 +25,7 @@ constexpr Seconds rideTime = 1s;
 SchoolSubjectsExpView::SchoolSubjectsExpView() : roomLayer(make<Sprite>()) {
     startSounds(1, {"door_open", "happy", "unhappy", "elevator_loop"});
     ui->addChild(roomLayer);
-    addMouthForLipSync({320, 712 - 228 * 0.6}, 0.6);
+    addMouthForLipSync(mouthOfPerson({320, 712}, 0.6), 0.6);
     asksOnPresenting = false;
 }
 

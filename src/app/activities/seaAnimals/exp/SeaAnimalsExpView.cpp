@@ -1,5 +1,6 @@
 #include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -19,7 +20,7 @@ SeaAnimalsExpView::SeaAnimalsExpView() : WalkingView(seaSwim) {
     startSounds(1, {"photo", "sad"});
     ui->child("animalPhoto").alpha = 0;
     ui->child("flash").alpha = 0;
-    addMouthForLipSync({330, 568 - 228 * 0.8}, 0.8);
+    addMouthForLipSync(mouthOfPerson({330, 568}, 0.8), 0.8);
 }
 
 Ref<MovieClip> SeaAnimalsExpView::makeItem(const std::string& key) {

@@ -1,5 +1,6 @@
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/transportations/Traffic.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -24,7 +25,7 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
     // Kevin stands at (860, 618) at two thirds of the rig's size.
-    addMouthForLipSync({860, 618 - 228 * 0.66}, 0.5);
+    addMouthForLipSync(mouthOfPerson({860, 618}, 0.66), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {

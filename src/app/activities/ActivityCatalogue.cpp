@@ -75,6 +75,8 @@
 #include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/verbs/comp/VerbsCompController.h"
+#include "app/activities/verbs/exp/VerbsExpView.h"
 #include "app/activities/weather/comp/WeatherCompController.h"
 #include "app/activities/weather/exp/WeatherExpModel.h"
 #include "app/activities/weather/exp/WeatherExpView.h"
@@ -147,6 +149,7 @@ const Games games[] = {
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},

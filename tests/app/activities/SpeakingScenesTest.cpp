@@ -388,6 +388,15 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// The monitor of the film set shows the actor doing what is asked, and nothing else.
+void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
+    const Sprite& shown = decor.get<Sprite>("tv.actorContainerTV");
+    ASSERT_EQ(shown.numChildren(), 1);
+    EXPECT_EQ(shown.childAt(0).name, key);
+    EXPECT_TRUE(dynamic_cast<const MovieClip&>(shown.childAt(0)).child("anim").isPlaying());
+    EXPECT_EQ(decor.child("tv").alpha, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -423,6 +432,7 @@ const SceneCheck sceneChecks[] = {
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
     {"meals", expectWishedDish},
+    {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
     {"classroom", expectChalkDrawing},

@@ -52,6 +52,8 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/prepositions/comp/PrepositionsCompController.h"
+#include "app/activities/prepositions/exp/PrepositionsExpView.h"
 #include "app/activities/schoolSubjects/comp/SchoolSubjectsCompController.h"
 #include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
@@ -154,6 +156,10 @@ const Games games[] = {
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"nature", listening<NatureCompController>, speaking<NatureExpView>, {.good = 1s, .skip = 1500ms}},
+    {"prepositions",
+     listening<PrepositionsCompController>,
+     speaking<PrepositionsExpView>,
+     {.good = 2s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},

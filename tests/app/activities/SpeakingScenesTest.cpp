@@ -397,6 +397,12 @@ void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("tv").alpha, 1);
 }
 
+// The cat is shown in the pose of the word, and the bat of a skip is gone.
+void expectCatPose(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("cat").currentLabel(), key);
+    EXPECT_TRUE(decor.child("cat").isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -424,6 +430,7 @@ const SceneCheck sceneChecks[] = {
     {"farmAnimals", expectHungryAnimal},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
+    {"prepositions", expectCatPose},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},

@@ -18,9 +18,9 @@ constexpr Point columnStep{230, 150};
 constexpr Point rowStep{-230, 150};
 // The cottages stand on the four plots in the middle.
 constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> housePlots{{{1, 1}, {2, 1}, {1, 2}, {2, 2}}};
-// Where Selena stands at each cottage: beside it, on the side away from the other cottages' cats.
+// Where Selena stands at each cottage: beside its yard, where she hides no other cottage's cat.
 constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
-    {{807, 240}, {1037, 390}, {337, 390}, {817, 625}}};
+    {{807, 240}, {1037, 390}, {337, 390}, {520, 710}}};
 constexpr Point start{900, 235};
 constexpr Seconds nameAfter = 500ms;
 

@@ -15,6 +15,8 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
+#include "app/activities/christmasCakes/exp/ChristmasCakesExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/classroom/comp/ClassroomCompController.h"
@@ -162,6 +164,10 @@ const Games games[] = {
      {.good = 1s, .skip = 1500ms}},
     {"hobbies", listening<HobbiesCompController>, speaking<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"beach", listening<BeachCompController>, speaking<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"christmasCakes",
+     listening<ChristmasCakesCompController>,
+     speaking<ChristmasCakesExpView>,
+     {.good = 1200ms, .skip = 1500ms}},
     {"arcticAnimals",
      listening<ArcticAnimalsCompController>,
      speaking<ArcticAnimalsExpView>,

@@ -388,6 +388,15 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// The goblin has risen behind Connie's table holding the ingredient asked for.
+void expectGoblinHolding(const MovieClip& decor, const std::string& key) {
+    const MovieClip& goblin = decor.child("goblin");
+    EXPECT_EQ(goblin.currentLabel(), "show");
+    EXPECT_TRUE(goblin.isShown());
+    EXPECT_EQ(goblin.child("rise.goblin.item").currentLabel(), key);
+    EXPECT_TRUE(goblin.child("rise.goblin.item").isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -428,6 +437,7 @@ const SceneCheck sceneChecks[] = {
     {"classroom", expectChalkDrawing},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
+    {"christmasCakes", expectGoblinHolding, "english"},
 };
 // clang-format on
 

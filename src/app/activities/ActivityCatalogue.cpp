@@ -35,6 +35,8 @@
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
+#include "app/activities/hairdresser/exp/HairdresserExpView.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/house/comp/HouseCompController.h"
@@ -163,6 +165,7 @@ const Games games[] = {
      speaking<ForestAnimalsExpView>,
      {.good = 1s, .skip = 1500ms}},
     {"hobbies", listening<HobbiesCompController>, speaking<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"hairdresser", buildHairdresserComp, speaking<HairdresserExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"beach", listening<BeachCompController>, speaking<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"christmasCakes",
      listening<ChristmasCakesCompController>,

@@ -1,5 +1,6 @@
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/speaking/ExpView.h"
@@ -397,6 +398,19 @@ void expectGoblinHolding(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(goblin.child("rise.goblin.item").isShown());
 }
 
+// Three customers sit before the mirrors, in them and seen from behind, and each has the kind of hair asked for.
+void expectCustomers(const MovieClip& decor, const std::string& key) {
+    const std::string feature = HairdresserCompView::featureOf(key);
+    for (const int index : {0, 1, 2}) {
+        const MovieClip& mirror = decor.child("mirrors.mirror" + std::to_string(index));
+        const MovieClip& back = decor.child("back" + std::to_string(index));
+        EXPECT_TRUE(HairdresserCompView::hasFeature(mirror.currentLabel(), feature)) << mirror.currentLabel();
+        EXPECT_EQ(back.currentLabel(), mirror.currentLabel());
+        EXPECT_EQ(mirror.alpha, 1);
+        EXPECT_NEAR(back.y, ResolutionTools::posY(698), 1);
+    }
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -438,6 +452,7 @@ const SceneCheck sceneChecks[] = {
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
     {"christmasCakes", expectGoblinHolding, "english"},
+    {"hairdresser", expectCustomers},
 };
 // clang-format on
 

@@ -54,16 +54,23 @@ TEST_F(HairdresserCompTest, EveryDealHoldsExactlyThreeFacesWithTheKindOfHairAske
     start(2);
     const std::vector<std::string> styles = hairstyles();
     ASSERT_EQ(styles.size(), 24U);
-    for (const auto& [key, having] : {std::pair{"red_hair", 3}, {"curly_hair", 8}, {"wavy_hair", 8}, {"long_hair", 12},
-                                      {"short_hair", 12}, {"gray_hair", 3}, {"white_hair", 3}}) {
+    for (const auto& [key, having] : {std::pair{"red_hair", 3},
+                                      {"curly_hair", 8},
+                                      {"wavy_hair", 8},
+                                      {"long_hair", 12},
+                                      {"short_hair", 12},
+                                      {"gray_hair", 3},
+                                      {"white_hair", 3}}) {
         const std::string feature = HairdresserCompView::featureOf(key);
-        EXPECT_EQ(std::ranges::count_if(styles, [&](const auto& s) { return HairdresserCompView::hasFeature(s, feature); }),
-                  having)
+        EXPECT_EQ(
+            std::ranges::count_if(styles, [&](const auto& s) { return HairdresserCompView::hasFeature(s, feature); }),
+            having)
             << key;
         for (int round = 0; round < 20; ++round) {
             const std::vector<std::string> dealt = HairdresserCompView::deal(styles, feature);
             ASSERT_EQ(dealt.size(), 12U);
-            EXPECT_EQ(std::ranges::count_if(dealt, [&](const auto& s) { return HairdresserCompView::hasFeature(s, feature); }),
+            EXPECT_EQ(std::ranges::count_if(dealt,
+                                            [&](const auto& s) { return HairdresserCompView::hasFeature(s, feature); }),
                       3)
                 << key;
             EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()).size(), 12U);

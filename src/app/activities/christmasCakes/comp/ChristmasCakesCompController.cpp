@@ -1,7 +1,7 @@
 #include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
 
-#include "app/model/ActivityContent.h"
 #include "app/activities/PersonRig.h"
+#include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
@@ -15,9 +15,7 @@ constexpr Seconds gladFace = 1s, sorryFace = 900ms;
 }  // namespace
 
 ChristmasCakesCompModel::ChristmasCakesCompModel()
-    : goblins(*this, goblinSpots, level),
-      itemsLeft(ActivityContent::themeWords()),
-      held_(std::size(goblinArrivals)) {
+    : goblins(*this, goblinSpots, level), itemsLeft(ActivityContent::themeWords()), held_(std::size(goblinArrivals)) {
     goblins.arrived.add(this, &ChristmasCakesCompModel::fill);
     goblins.left.add(this, [this](int goblin) {
         held_.at(static_cast<std::size_t>(goblin)).clear();

@@ -14,7 +14,7 @@ using ResolutionTools::posY;
 constexpr Seconds fade = 500ms, slide = 500ms, between = 200ms;
 // The customers sit down from below the screen, and go back there.
 constexpr double seatedY = 698, goneY = 951;
-constexpr Point oliviaFeet{1110, 720};
+constexpr Point oliviaFeet{985, 720};
 constexpr double oliviaScale = 0.85;
 
 }  // namespace

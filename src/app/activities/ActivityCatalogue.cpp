@@ -39,6 +39,8 @@
 #include "app/activities/house/exp/HouseExpView.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/jobs/comp/JobsCompController.h"
+#include "app/activities/jobs/exp/JobsExpView.h"
 #include "app/activities/kitchen/comp/KitchenCompController.h"
 #include "app/activities/kitchen/exp/KitchenExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
@@ -146,6 +148,7 @@ const Games games[] = {
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
+    {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},

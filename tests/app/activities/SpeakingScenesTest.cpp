@@ -388,6 +388,18 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// The sign over the open stage shows the job, and the one actor under it still waits in plain clothes.
+void expectJobToPlay(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("icons").currentLabel(), key);
+    EXPECT_TRUE(decor.child("icons").isShown());
+    EXPECT_NEAR(decor.child("icons").scaleX, 1, 0.01);
+    EXPECT_EQ(decor.child("curtain").currentLabel(), "open");
+    const auto& actors = decor.get<Sprite>("actors").children();
+    ASSERT_EQ(actors.size(), 1U);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(*actors.front()).clipName(), "jobs_exp_jobs_char_" + key);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(*actors.front()).currentLabel(), "nu");
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -413,6 +425,7 @@ const SceneCheck sceneChecks[] = {
     {"forestAnimals", expectTrappedAnimal},
     {"space", expectRisenThing},
     {"farmAnimals", expectHungryAnimal},
+    {"jobs", expectJobToPlay},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
     {"seaAnimals", expectSeaAnimal, "french"},

@@ -11,7 +11,8 @@ namespace {
 constexpr double presenterScale = 0.94;
 constexpr Point presenterMouth = mouthOfPerson({228, 740}, presenterScale);
 // On the stage's boards, in the middle of its opening.
-constexpr Point actorPlace{791, 596};
+constexpr Point actorPlace{730, 596};
+constexpr double actorScale = 0.8;
 
 }  // namespace
 
@@ -32,6 +33,7 @@ void JobsExpView::present(const std::string& key) {
     actor = getClip("jobs_char_" + key);
     actor->gotoAndStop("nu");
     actor->setPosition(ResolutionTools::pos(actorPlace));
+    actor->setScale(actorScale);
     ui->child("actors").addChild(actor);
     curtain.gotoAndPlay("open");
     SoundManager::play("curtainOpenSound");

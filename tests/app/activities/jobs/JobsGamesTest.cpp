@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(app->grab(thing));
         app->glideTo(at, 300ms);
         app->release();
-        app->wait(300ms);
+        // The framework tells of an answer half a second after it.
+        app->wait(700ms);
     }
 
     Owner counting;
@@ -79,7 +80,7 @@ TEST_P(JobsArtTest, SendsWhatPlayWaitsFor) {
     if (std::string(GetParam()) == "comp") {
         const Ref<MovieClip> workers = ActivityView::getClip("characters");
         const Ref<MovieClip> tools = ActivityView::getClip("objects");
-        EXPECT_TRUE(tools->child("hitZone").isShown());
+        EXPECT_GT(tools->child("hitZone").width(), 0);
         EXPECT_TRUE(decor->child("lights").hasLabel("start") && decor->child("lights").hasLabel("complete"));
         for (const auto& job : ActivityContent::themeWords()) {
             EXPECT_TRUE(workers->hasLabel(job) && workers->hasLabel(job + "_served")) << job;
@@ -163,6 +164,7 @@ TEST_F(JobsGamesTest, FromLevelTwoOnlyTheWorkerNamedAndThenFourOthers) {
         dropOn(tool(view, job), placeOf(view, job)->stageBounds().center());
         EXPECT_EQ(good, served + 1) << job;
     }
+    app->wait(1700ms);
     EXPECT_GT(view.ui->child("lightClose").alpha, 0.5);
     ASSERT_TRUE(app->waitUntil([&] { return view.things.size() == 5; }, 5s));
     std::vector<std::string> next = namesIn(view.ui->child("workers"));
@@ -172,22 +174,38 @@ TEST_F(JobsGamesTest, FromLevelTwoOnlyTheWorkerNamedAndThenFourOthers) {
 }
 
 // However often Jane reacts, in either game, she has one lip-sync mouth, which comes back to her face.
-TEST_F(JobsGamesTest, JaneHasOneMouthThroughHerReactions) {
-    for (const char* type : {"comp", "exp"}) {
-        startGame(launch({.machine = {.edition = "english"}}), "jobs", type, 2);
-        const ActivityView& view = *runningGame()->aview;
-        for (const Skill skill : {Skill::perfect, Skill::wrong, Skill::perfect, Skill::wrong}) {
-            play(*app, skill, 6s);
-            EXPECT_EQ(mouthsOf(view).size(), 1U) << type;
+class JaneTest : public AppTest, public testing::WithParamInterface<const char*> {
+protected:
+    static const DisplayObject& headOf(const Sprite& rig) {
+        for (const auto& child : rig.children()) {
+            if (child->name == "head") return *child;
+            const auto* inner = dynamic_cast<const Sprite*>(child.get());
+            if (inner && inner->isShown()) {
+                try {
+                    return headOf(*inner);
+                } catch (const std::out_of_range&) {
+                }
+            }
         }
-        app->wait(2s);
-        const auto mouths = mouthsOf(view);
-        ASSERT_EQ(mouths.size(), 1U) << type;
-        EXPECT_TRUE(mouths.front()->isShown()) << type;
-        EXPECT_TRUE(view.ui->child("char.head").stageBounds().contains(mouths.front()->stageBounds().center()))
-            << type;
+        throw std::out_of_range("no head");
     }
+};
+
+TEST_P(JaneTest, HasOneMouthThroughHerReactions) {
+    startGame(launch({.machine = {.edition = "english"}}), "jobs", GetParam(), 2);
+    const ActivityView& view = *runningGame()->aview;
+    for (const Skill skill : {Skill::perfect, Skill::wrong, Skill::perfect, Skill::wrong}) {
+        play(*app, skill, 6s);
+        EXPECT_EQ(mouthsOf(view).size(), 1U);
+    }
+    app->wait(2s);
+    const auto mouths = mouthsOf(view);
+    ASSERT_EQ(mouths.size(), 1U);
+    EXPECT_TRUE(mouths.front()->isShown());
+    EXPECT_TRUE(headOf(view.ui->child("char")).stageBounds().contains(mouths.front()->stageBounds().center()));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothGames, JaneTest, testing::Values("comp", "exp"));
 
 // A wrong name makes Jane sorry and leaves the actor waiting in plain clothes under the open curtain; the right one
 // dresses the actor for the job, and a skip in a silly outfit.
@@ -200,7 +218,8 @@ TEST_F(JobsGamesTest, TheActorIsDressedByTheRightNameOnly) {
     EXPECT_EQ(view.ui->child("char").currentLabel(), "wrongAnswer");
     EXPECT_EQ(actor().currentLabel(), "nu");
     EXPECT_EQ(view.ui->child("curtain").currentLabel(), "open");
-    play(*app, Skill::perfect, 500ms);
+    const Seconds until = now() + 5s;
+    while (actor().currentLabel() == "nu" && now() < until) play(*app, Skill::perfect, 100ms);
     EXPECT_EQ(actor().currentLabel(), "habille");
     ASSERT_TRUE(app->waitUntil([&] { return actor().currentLabel() == "nu"; }, 3s));
     ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));

@@ -47,6 +47,8 @@
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/activities/nature/exp/NatureExpView.h"
+#include "app/activities/music/comp/MusicCompController.h"
+#include "app/activities/music/exp/MusicExpView.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
 #include "app/activities/numbers020/exp/Numbers020ExpView.h"
 #include "app/activities/numbers2050/comp/Numbers2050CompController.h"
@@ -146,6 +148,7 @@ const Games games[] = {
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"music", listening<MusicCompController>, speaking<MusicExpView>, {.good = 2500ms, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},

@@ -13,9 +13,9 @@ namespace {
 
 using ResolutionTools::pos;
 
-// Jane's rig stands at 240, 732 with scale 0.94.
+// Jane's rig stands at 290, 732 with scale 0.94.
 constexpr double presenterScale = 0.94;
-constexpr Point presenterMouth = mouthOfPerson({240, 732}, presenterScale);
+constexpr Point presenterMouth = mouthOfPerson({290, 732}, presenterScale);
 
 Point shelfPlace(int index) {
     return pos({400 + 150.0 * index, 550});

@@ -7,9 +7,9 @@
 namespace kz {
 namespace {
 
-// Jane's rig stands at 228, 740 with scale 0.94.
+// Jane's rig stands at 290, 740 with scale 0.94.
 constexpr double presenterScale = 0.94;
-constexpr Point presenterMouth = mouthOfPerson({228, 740}, presenterScale);
+constexpr Point presenterMouth = mouthOfPerson({290, 740}, presenterScale);
 // On the stage's boards, in the middle of its opening.
 constexpr Point actorPlace{730, 596};
 constexpr double actorScale = 0.8;

@@ -400,6 +400,17 @@ void expectJobToPlay(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(dynamic_cast<const MovieClip&>(*actors.front()).currentLabel(), "nu");
 }
 
+// The curtains stand open on one musician, with the instrument, still at rest.
+void expectMusician(const MovieClip& decor, const std::string& key) {
+    const auto& musicians = decor.get<Sprite>("musicianContainer").children();
+    ASSERT_EQ(musicians.size(), 1U);
+    const auto& musician = dynamic_cast<const MovieClip&>(*musicians.front());
+    EXPECT_EQ(musician.clipName(), "music_exp_" + key);
+    EXPECT_EQ(musician.currentFrame(), 1);
+    EXPECT_NEAR(decor.child("curtainLeft").x, ResolutionTools::posX(315), 1);
+    EXPECT_NEAR(decor.child("curtainRight").x, ResolutionTools::posX(1045), 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -439,6 +450,7 @@ const SceneCheck sceneChecks[] = {
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
     {"classroom", expectChalkDrawing},
+    {"music", expectMusician, "french"},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
 };

@@ -103,6 +103,8 @@ void MusicCompView::clearOrchestra() {
 }
 
 void MusicCompView::setNewGroup(const std::vector<std::string>& keys) {
+    // A group or a name that was on its way when play ended stays away from the score screen.
+    if (over) return;
     clearOrchestra();
     for (int seat = 0; seat < std::ssize(keys); ++seat) {
         const std::string& key = keys[seat];
@@ -121,6 +123,7 @@ void MusicCompView::setNewGroup(const std::vector<std::string>& keys) {
 }
 
 void MusicCompView::setNewItem(const std::string& key) {
+    if (over) return;
     updateNewItem(key);
     currentInstrument = key;
 }

@@ -50,10 +50,12 @@ private:
     void droppedWrong(DisplayObject& score, DisplayObject& zone) override;
     [[nodiscard]] static MovieClip& instrumentOf(const DisplayObject& zone);
     void clearOrchestra();
+    void finish() override { over = true; }
 
     MovieClip& chef;
     const Ref<Sprite> scoreContainer;
     std::string currentInstrument;
+    bool over = false;
 };
 
 class MusicCompController : public GameController<MusicCompView, MusicCompModel> {

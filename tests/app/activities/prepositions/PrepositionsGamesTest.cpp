@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -159,6 +160,33 @@ TEST_F(PrepositionsGamesTest, AWrongCottageLeavesTheVillage) {
     EXPECT_EQ(view.houseWords(), words);
     EXPECT_EQ(view.target(), asked);
     EXPECT_THAT(items, testing::SizeIs(1));
+}
+
+// The cross after a wrong cottage and the star after the right one pop up on the plot Selena was driven to: nearer
+// its middle, a little below the middle of its cottage's zone, than any other plot's.
+TEST_F(PrepositionsGamesTest, TheMarkIsAtTheChosenCottage) {
+    auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 1));
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    app->wait(600ms);
+    const auto words = view.houseWords();
+    const std::size_t right = std::ranges::find(words, view.target()) - words.begin();
+    for (const std::size_t house : {(right + 2) % words.size(), right}) {
+        std::vector<Point> yards;
+        for (const auto& zone : view.zones) {
+            const Rect box = zone->stageBounds();
+            yards.push_back(box.center() + Point{0, box.height * 40 / 300});
+        }
+        driveTo(view, view.zones.at(house)->stageBounds().center());
+        app->wait(100ms);
+        ASSERT_THAT(marks.children(), testing::SizeIs(1)) << house;
+        const Point mark = marks.children().front()->stageBounds().center();
+        const auto nearest = std::ranges::min_element(
+            yards, {}, [&](Point yard) { return std::hypot(yard.x - mark.x, yard.y - mark.y); });
+        EXPECT_EQ(nearest - yards.begin(), static_cast<std::ptrdiff_t>(house)) << mark.x << "," << mark.y;
+        ASSERT_TRUE(app->waitUntil([&] { return !view.things.empty() && marks.children().empty(); }, 3s));
+    }
+    EXPECT_EQ(wrong, 1);
+    EXPECT_EQ(good, 1);
 }
 
 }  // namespace

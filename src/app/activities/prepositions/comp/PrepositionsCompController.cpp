@@ -22,7 +22,14 @@ constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> house
 constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
     {{807, 240}, {1037, 390}, {337, 390}, {520, 710}}};
 constexpr Point start{900, 235};
+constexpr std::array<int, 2> startPlot{1, 0};
+// The frame of the plot with a pond.
+constexpr int pondFrame = 4;
 constexpr Seconds nameAfter = 500ms;
+// The drop zone of a cottage is a square of this side; the mark of an answer there comes beside this point from its
+// middle.
+constexpr double hitTestZoneSize = 300;
+constexpr Point markAt{-40, 130};
 
 constexpr Point plot(int column, int row) {
     return {origin.x + columnStep.x * column + rowStep.x * row, origin.y + columnStep.y * column + rowStep.y * row};
@@ -82,7 +89,7 @@ void PrepositionsCompView::addNewItem(const std::string& key) {
 
 void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
     houseList.clear();
-    catList.clear();
+    sitterList.clear();
     zones.clear();
     std::array<std::array<Ref<MovieClip>, mapSize>, mapSize> tileMapInfo;
     for (int i = 0; i < houseCount; ++i) {
@@ -94,7 +101,7 @@ void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
         const Ref<MovieClip> sitter = getClip(cat ? "cat" : "trap");
         sitter->gotoAndStop(words.at(i));
         houses.addChild(sitter);
-        catList.push_back(cat ? sitter : nullptr);
+        sitterList.push_back(sitter);
         tileMapInfo.at(housePlots.at(i)[0]).at(housePlots.at(i)[1]) = house;
         houseList.push_back(house);
         zones.emplace_back(houses.child("hitTestZone"));
@@ -105,7 +112,11 @@ void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
         for (auto& tile : column) {
             if (tile) continue;
             tile = getClip("random_tile");
-            tile->gotoAndStop(1 + Random::index(tile->totalFrames()));
+            // Selena waits on the plot at the top right: a pond there would be under her.
+            const bool waitingPlot = &tile == &tileMapInfo.at(startPlot[0]).at(startPlot[1]);
+            int frame = 1 + Random::index(tile->totalFrames() - (waitingPlot ? 1 : 0));
+            if (waitingPlot && frame >= pondFrame) ++frame;
+            tile->gotoAndStop(frame);
         }
     }
     // Back to front: each row of plots, and behind the cottages of the next row the plane Selena is in there.
@@ -164,14 +175,24 @@ void PrepositionsCompView::standOn(int house) {
     character.setPosition(pos(standAt.at(house)));
 }
 
+Rect PrepositionsCompView::answered(int house) const {
+    // A point of the grass at the front of the plot, below where Selena stands, the mark coming beside it: the plots
+    // are diamonds, and beside the cottage's own box the mark would be over the next plot.
+    const Rect zone = zones.at(house)->stageBounds();
+    const double unit = zone.width / hitTestZoneSize;
+    const Point at = zone.center() + Point{markAt.x * unit, markAt.y * unit};
+    return {at.x - 1, at.y - 1, 2, 2};
+}
+
 void PrepositionsCompView::droppedRight(DisplayObject&, DisplayObject& zone) {
     const int house = houseOf(zone);
     standOn(house);
-    catList.at(house)->visible = false;
+    const Rect thing = answered(house);
+    sitterList.at(house)->visible = false;
     character.gotoAndPlay("goodAnswer");
     SoundManager::play("selena_happy");
     SoundManager::play("selena_happy_voice");
-    onGoodAnswer(zone);
+    onGoodAnswer(thing);
     // Once she is done, she is back at the top and the next village is built.
     character.on("complete").addOnce(this, [this] {
         backToStart(true);
@@ -180,10 +201,11 @@ void PrepositionsCompView::droppedRight(DisplayObject&, DisplayObject& zone) {
 }
 
 void PrepositionsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
-    standOn(houseOf(zone));
+    const int house = houseOf(zone);
+    standOn(house);
     character.gotoAndPlay("wrongAnswer");
     SoundManager::play("selena_unhappy_voice");
-    onWrongAnswer(zone);
+    onWrongAnswer(answered(house));
     character.on("complete").addOnce(this, [this] {
         backToStart(false);
         offer(character);

@@ -59,12 +59,15 @@ private:
     void droppedOutside(DisplayObject& scooter) override;
     void finish() override;
     void standOn(int house);
+    // Where the answer at that cottage is marked.
+    [[nodiscard]] Rect answered(int house) const;
 
     MovieClip& character;
     const Ref<Sprite> tileContainer;
     std::array<Ref<Sprite>, 3> planes;
     std::vector<Ref<MovieClip>> houseList;
-    std::vector<Ref<MovieClip>> catList;
+    // What sits in front of each cottage: its cat, or at level 1 a mousetrap.
+    std::vector<Ref<MovieClip>> sitterList;
     bool isMotorSoundPlaying = false;
 };
 

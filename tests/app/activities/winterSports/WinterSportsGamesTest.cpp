@@ -203,8 +203,8 @@ TEST_F(WinterSportsGameTest, TheSkierSendsWhatTheRideWaitsFor) {
 }
 
 // In play: the slope stands still and the speech button takes taps once he has come to rest. A good answer greys the
-// button; the next ride sets the slope moving, and its end stops it and gives the button back. A skip greys it too,
-// and he falls before the next thing comes, three seconds later.
+// button; the next ride sets the slope moving, and its end stops it and gives the button back. A skip greys it until
+// the next thing, and he falls before that comes, three seconds later.
 TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 2);
     const auto view = runningGame()->aview.as<ExpView>();
@@ -233,7 +233,9 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     EXPECT_FALSE(view->soundTool->takesTaps());
     const Seconds skippedAt = now();
     EXPECT_TRUE(app->waitUntil([&] { return skier.currentLabel() == "fall"; }, 1s));
+    app->wait(600ms);
     EXPECT_TRUE(view->target().empty());
+    EXPECT_FALSE(view->soundTool->takesTaps()) << "nothing is judged after a skip";
     EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
     EXPECT_NEAR((now() - skippedAt).count(), 3, 0.1);
     EXPECT_NE(view->target(), skipped);

@@ -64,8 +64,10 @@ void WinterSportsExpView::stopScroll() {
 }
 
 void WinterSportsExpView::cameToRest() {
-    SoundManager::stopPlaying("fall");
     stopScroll();
+    // After a fall nothing is asked until the next thing: the button stays grey, and the fall is heard out.
+    if (target().empty()) return;
+    SoundManager::stopPlaying("fall");
     activateSoundTool();
     askQuestion();
 }

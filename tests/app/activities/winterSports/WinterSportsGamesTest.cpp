@@ -4,6 +4,7 @@
 
 #include "app/activities/speaking/ExpView.h"
 #include "app/activities/winterSports/comp/WinterSportsCompController.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -132,6 +133,14 @@ TEST_F(WinterSportsGameTest, AtLevelOneTheWholeSetIsGivenThenTheNextSetComes) {
     app->wait(1600ms);
     const std::vector<std::string> wanted = view.stillWanted();
     ASSERT_GE(wanted.size(), 2U);
+    // His bubble shows just those.
+    const MovieClip& bubble = view.ui->child("picture");
+    EXPECT_EQ(bubble.alpha, 1);
+    for (const std::string& key : wanted) EXPECT_TRUE(bubble.find(key)) << key;
+    const auto& words = ActivityContent::themeWords();
+    const auto shown = std::ranges::count_if(
+        bubble.children(), [&](const auto& child) { return std::ranges::find(words, child->name) != words.end(); });
+    EXPECT_EQ(shown, std::ssize(wanted));
     ASSERT_EQ(view.things.size(), 11U);
     const std::vector<std::string> offered = keysOf(view);
     const auto decoy = std::ranges::find_if(

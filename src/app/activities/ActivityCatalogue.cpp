@@ -94,6 +94,8 @@
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
+#include "app/activities/winterSports/comp/WinterSportsCompController.h"
+#include "app/activities/winterSports/exp/WinterSportsExpView.h"
 
 namespace kz {
 namespace {
@@ -190,6 +192,8 @@ const Games games[] = {
      listening<ArcticAnimalsCompController>,
      speaking<ArcticAnimalsExpView>,
      {.good = 1s, .skip = 1500ms}},
+    // Named, the next thing comes as the last fades; skipped, Oliver falls over it first.
+    {"winterSports", listening<WinterSportsCompController>, speaking<WinterSportsExpView>, {.good = 200ms, .skip = 3s}},
     {"supermarket", listening<SupermarketCompController>, speaking<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
 };
 

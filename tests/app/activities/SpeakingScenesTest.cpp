@@ -353,6 +353,21 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// Oliver has come to rest in front of the thing that blocks his way, the newest on the slope: it stands whole, below
+// him and on the screen.
+void expectObstacle(const MovieClip& decor, const std::string& key) {
+    const auto& items = decor.get<Sprite>("items");
+    ASSERT_GT(items.numChildren(), 0);
+    const auto& thing = dynamic_cast<const MovieClip&>(items.childAt(items.numChildren() - 1));
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    const Rect skier = decor.child("character").stageBounds();
+    const Rect shown = thing.stageBounds();
+    EXPECT_GT(shown.center().y, skier.center().y);
+    EXPECT_LT(std::abs(shown.center().x - skier.center().x), skier.width / 2);
+    EXPECT_LT(shown.bottom(), stage().size().height);
+}
+
 // The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
@@ -495,6 +510,7 @@ const SceneCheck sceneChecks[] = {
     {"bathroom", expectBathroomMonster, "english"},
     {"christmasCakes", expectGoblinHolding, "english"},
     {"hairdresser", expectCustomers},
+    {"winterSports", expectObstacle, "english"},
 };
 // clang-format on
 

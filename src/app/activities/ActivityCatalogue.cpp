@@ -4,6 +4,8 @@
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
+#include "app/activities/alphabet/comp/AlphabetCompController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/bathroom/comp/BathroomCompController.h"
@@ -146,6 +148,7 @@ const Games games[] = {
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
+    {"alphabet", listening<AlphabetCompController>, speaking<AlphabetExpView>, {.good = 500ms, .skip = 2500ms}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},

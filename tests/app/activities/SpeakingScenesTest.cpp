@@ -1,5 +1,6 @@
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/speaking/ExpView.h"
@@ -352,6 +353,16 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// William has walked up to the book with the letter asked for on it.
+void expectLetteredBook(const MovieClip& decor, const std::string& key) {
+    const auto& books = decor.get<Sprite>(alphabetWalk.itemContainer);
+    const auto& book = dynamic_cast<const MovieClip&>(*books.children().back());
+    EXPECT_EQ(book.textField("letter").text(), key);
+    EXPECT_TRUE(book.isShown());
+    EXPECT_NEAR(books.x + book.x, ResolutionTools::posX(alphabetWalk.firstItemAt.x - alphabetWalk.firstWalk.distance),
+                1);
+}
+
 // The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
@@ -422,6 +433,7 @@ const SceneCheck sceneChecks[] = {
     {"adjectives", expectFish},
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
+    {"alphabet", expectLetteredBook, "spanish"},
     {"meals", expectWishedDish},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},

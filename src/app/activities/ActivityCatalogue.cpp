@@ -43,6 +43,8 @@
 #include "app/activities/insects/exp/InsectsExpView.h"
 #include "app/activities/kitchen/comp/KitchenCompController.h"
 #include "app/activities/kitchen/exp/KitchenExpView.h"
+#include "app/activities/landscapes/comp/LandscapesCompController.h"
+#include "app/activities/landscapes/exp/LandscapesExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/nature/comp/NatureCompController.h"
@@ -116,6 +118,7 @@ const Games games[] = {
     {"body", listening<BodyCompController>, speaking<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"vegetables", listening<VegetablesCompController>, speaking<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
     {"house", listening<HouseCompController>, speaking<HouseExpView>, {.good = 1s, .skip = 1s}},
+    {"landscapes", listening<LandscapesCompController>, speaking<LandscapesExpView>, {.good = 1700ms, .skip = 2500ms}},
     {"schoolSubjects",
      listening<SchoolSubjectsCompController>,
      speaking<SchoolSubjectsExpView>,

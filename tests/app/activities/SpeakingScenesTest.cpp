@@ -363,6 +363,14 @@ void expectLetteredBook(const MovieClip& decor, const std::string& key) {
                 1);
 }
 
+// Flora shows the landscape asked for in black and white, not yet in colour.
+void expectGreyPainting(const MovieClip& decor, const std::string& key) {
+    const MovieClip& grey = decor.child("character.paintingBW");
+    EXPECT_EQ(grey.currentLabel(), key);
+    EXPECT_EQ(grey.alpha, 1);
+    EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
+}
+
 // The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
@@ -409,6 +417,7 @@ const SceneCheck sceneChecks[] = {
     {"vegetables", expectWishedDish},
     {"city", expectBuilding},
     {"house", expectRoomWithKey},
+    {"landscapes", expectGreyPainting},
     {"schoolSubjects", expectClassroomAtTheLift, "english"},
     {"pets", expectPatient},
     {"winterClothes", expectSnowman},

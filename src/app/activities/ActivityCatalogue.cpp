@@ -4,6 +4,8 @@
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
+#include "app/activities/alphabet/comp/AlphabetCompController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/bathroom/comp/BathroomCompController.h"
@@ -47,6 +49,8 @@
 #include "app/activities/jobs/exp/JobsExpView.h"
 #include "app/activities/kitchen/comp/KitchenCompController.h"
 #include "app/activities/kitchen/exp/KitchenExpView.h"
+#include "app/activities/landscapes/comp/LandscapesCompController.h"
+#include "app/activities/landscapes/exp/LandscapesExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/music/comp/MusicCompController.h"
@@ -128,6 +132,7 @@ const Games games[] = {
     {"body", listening<BodyCompController>, speaking<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"vegetables", listening<VegetablesCompController>, speaking<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
     {"house", listening<HouseCompController>, speaking<HouseExpView>, {.good = 1s, .skip = 1s}},
+    {"landscapes", listening<LandscapesCompController>, speaking<LandscapesExpView>, {.good = 1700ms, .skip = 2500ms}},
     {"schoolSubjects",
      listening<SchoolSubjectsCompController>,
      speaking<SchoolSubjectsExpView>,
@@ -162,6 +167,7 @@ const Games games[] = {
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},
+    {"alphabet", listening<AlphabetCompController>, speaking<AlphabetExpView>, {.good = 500ms, .skip = 2500ms}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.

@@ -1,5 +1,6 @@
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
@@ -368,6 +369,24 @@ void expectObstacle(const MovieClip& decor, const std::string& key) {
     EXPECT_LT(shown.bottom(), stage().size().height);
 }
 
+// William has walked up to the book with the letter asked for on it.
+void expectLetteredBook(const MovieClip& decor, const std::string& key) {
+    const auto& books = decor.get<Sprite>(alphabetWalk.itemContainer);
+    const auto& book = dynamic_cast<const MovieClip&>(*books.children().back());
+    EXPECT_EQ(book.textField("letter").text(), key);
+    EXPECT_TRUE(book.isShown());
+    EXPECT_NEAR(books.x + book.x, ResolutionTools::posX(alphabetWalk.firstItemAt.x - alphabetWalk.firstWalk.distance),
+                1);
+}
+
+// Flora shows the landscape asked for in black and white, not yet in colour.
+void expectGreyPainting(const MovieClip& decor, const std::string& key) {
+    const MovieClip& grey = decor.child("character.paintingBW");
+    EXPECT_EQ(grey.currentLabel(), key);
+    EXPECT_EQ(grey.alpha, 1);
+    EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
+}
+
 // The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
@@ -474,6 +493,7 @@ const SceneCheck sceneChecks[] = {
     {"vegetables", expectWishedDish},
     {"city", expectBuilding},
     {"house", expectRoomWithKey},
+    {"landscapes", expectGreyPainting},
     {"schoolSubjects", expectClassroomAtTheLift, "english"},
     {"pets", expectPatient},
     {"winterClothes", expectSnowman},
@@ -500,6 +520,7 @@ const SceneCheck sceneChecks[] = {
     {"adjectives", expectFish},
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
+    {"alphabet", expectLetteredBook, "spanish"},
     {"meals", expectWishedDish},
     {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},

@@ -15,6 +15,8 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/camping/comp/CampingCompController.h"
+#include "app/activities/camping/exp/CampingExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/classroom/comp/ClassroomCompController.h"
@@ -155,6 +157,7 @@ const Games games[] = {
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},
     {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,

@@ -388,6 +388,14 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// Simon's speech bubble shows the thing he has just unpacked, and only it.
+void expectUnpacked(const MovieClip& decor, const std::string& key) {
+    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(picture.numChildren(), 1);
+    EXPECT_EQ(picture.childAt(0).name, key);
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -428,6 +436,7 @@ const SceneCheck sceneChecks[] = {
     {"classroom", expectChalkDrawing},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
+    {"camping", expectUnpacked, "english"},
 };
 // clang-format on
 

@@ -15,6 +15,8 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/breakfast/comp/BreakfastCompController.h"
+#include "app/activities/breakfast/exp/BreakfastExpView.h"
 #include "app/activities/camping/comp/CampingCompController.h"
 #include "app/activities/camping/exp/CampingExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -154,6 +156,8 @@ const Games games[] = {
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"nature", listening<NatureCompController>, speaking<NatureExpView>, {.good = 1s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
+    // After a skip Amy asks for the next food herself.
+    {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},

@@ -396,6 +396,14 @@ void expectUnpacked(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bubble").alpha, 1);
 }
 
+// Amy's plate holds the food to be named, and it alone.
+void expectServed(const MovieClip& decor, const std::string& key) {
+    const Sprite& plate = decor.get<Sprite>("plate");
+    ASSERT_EQ(plate.numChildren(), 1);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(plate.childAt(0)).currentLabel(), key);
+    EXPECT_TRUE(plate.isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -437,6 +445,7 @@ const SceneCheck sceneChecks[] = {
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
     {"camping", expectUnpacked, "english"},
+    {"breakfast", expectServed},
 };
 // clang-format on
 

@@ -176,7 +176,7 @@ TEST_P(SkipUntilNextItemTest, NothingIsJudgedFromASkipUntilTheNextItem) {
     EXPECT_EQ(goodAnswers(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, SkipUntilNextItemTest, testing::Values("camping"));
+INSTANTIATE_TEST_SUITE_P(Themes, SkipUntilNextItemTest, testing::Values("camping", "breakfast"));
 
 }  // namespace
 }  // namespace kz

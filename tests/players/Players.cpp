@@ -13,6 +13,7 @@
 #include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
 #include "players/RoomsPlayer.h"
+#include "players/SalonPlayer.h"
 #include "players/ScannerPlayer.h"
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
@@ -59,6 +60,7 @@ constexpr Player players[] = {
     player<ScribbleGame, playScribbling>,
     player<TimeCompView, playClock>,
     player<ForestAnimalsCompView, playSwiping>,
+    player<HairdresserCompView, playSalon>,
 };
 
 // Out of the quit pop-up or the word book.

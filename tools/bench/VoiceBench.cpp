@@ -486,6 +486,13 @@ void measurePhonemes(Language language) {
     measure(language, ThemeScorer(language, phonemeFolder(), "phoneme network", std::type_identity<PhonemeScorer>()));
 }
 
+// The weight of the phoneme network beside the English model: the app's, or the one that KIVOZAM_WEIGHT gives, so that
+// the weight can be chosen with each voice left out as the limits are.
+float networkWeight() {
+    const char* chosen = std::getenv("KIVOZAM_WEIGHT");
+    return chosen ? std::stof(chosen) : CombinedScorer::networkWeight();
+}
+
 // Both scorers together, as the app runs them where the model folder asks for both.
 class BothScorers : public Scorer {
 public:
@@ -502,12 +509,13 @@ public:
     }
 
     [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
-        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme));
+        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme), weight);
     }
 
 private:
     ThemeScorer english;
     ThemeScorer phonemes;
+    float weight = networkWeight();
 };
 
 void measureBoth(Language language) {

@@ -19,6 +19,8 @@
 #include "app/activities/breakfast/exp/BreakfastExpView.h"
 #include "app/activities/camping/comp/CampingCompController.h"
 #include "app/activities/camping/exp/CampingExpView.h"
+#include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
+#include "app/activities/christmasCakes/exp/ChristmasCakesExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/city/exp/CityExpView.h"
 #include "app/activities/classroom/comp/ClassroomCompController.h"
@@ -37,6 +39,8 @@
 #include "app/activities/forestAnimals/exp/ForestAnimalsExpView.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "app/activities/fruits/exp/FruitsExpView.h"
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
+#include "app/activities/hairdresser/exp/HairdresserExpView.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
 #include "app/activities/hobbies/exp/HobbiesExpView.h"
 #include "app/activities/house/comp/HouseCompController.h"
@@ -177,7 +181,12 @@ const Games games[] = {
      speaking<ForestAnimalsExpView>,
      {.good = 1s, .skip = 1500ms}},
     {"hobbies", listening<HobbiesCompController>, speaking<HobbiesExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"hairdresser", buildHairdresserComp, speaking<HairdresserExpView>, {.good = 1200ms, .skip = 1500ms}},
     {"beach", listening<BeachCompController>, speaking<BeachExpView>, {.good = 1200ms, .skip = 1500ms}},
+    {"christmasCakes",
+     listening<ChristmasCakesCompController>,
+     speaking<ChristmasCakesExpView>,
+     {.good = 1200ms, .skip = 1500ms}},
     {"arcticAnimals",
      listening<ArcticAnimalsCompController>,
      speaking<ArcticAnimalsExpView>,

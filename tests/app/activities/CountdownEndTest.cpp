@@ -8,6 +8,7 @@
 #include "players/LineToolPlayer.h"
 #include "players/MemoryPlayer.h"
 #include "players/Players.h"
+#include "players/SalonPlayer.h"
 #include "players/ScannerPlayer.h"
 #include "players/ScribblePlayer.h"
 #include "players/SnowballPlayer.h"
@@ -97,6 +98,9 @@ int thingsToActOn(ActivityView& view) {
         return isSeen(*clock->hourHand) && isSeen(*clock->minuteHand) ? 2 : 0;
     }
     if (dynamic_cast<MemoryView*>(&view)) return seenAmong(Driver::findAll<MemoryCard>(view));
+    if (auto* salon = dynamic_cast<HairdresserCompView*>(&view)) {
+        return seenAmong(salon->ui->get<Sprite>("cards").children());
+    }
     throw std::runtime_error("Nothing is known of what " + view.className() + " offers");
 }
 

@@ -1,5 +1,6 @@
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/activities/speaking/ExpView.h"
@@ -388,6 +389,28 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// The goblin has risen behind Connie's table holding the ingredient asked for.
+void expectGoblinHolding(const MovieClip& decor, const std::string& key) {
+    const MovieClip& goblin = decor.child("goblin");
+    EXPECT_EQ(goblin.currentLabel(), "show");
+    EXPECT_TRUE(goblin.isShown());
+    EXPECT_EQ(goblin.child("rise.goblin.item").currentLabel(), key);
+    EXPECT_TRUE(goblin.child("rise.goblin.item").isShown());
+}
+
+// Three customers sit before the mirrors, in them and seen from behind, and each has the kind of hair asked for.
+void expectCustomers(const MovieClip& decor, const std::string& key) {
+    const std::string feature = HairdresserCompView::featureOf(key);
+    for (const int index : {0, 1, 2}) {
+        const MovieClip& mirror = decor.child("mirrors.mirror" + std::to_string(index));
+        const MovieClip& back = decor.child("back" + std::to_string(index));
+        EXPECT_TRUE(HairdresserCompView::hasFeature(mirror.currentLabel(), feature)) << mirror.currentLabel();
+        EXPECT_EQ(back.currentLabel(), mirror.currentLabel());
+        EXPECT_EQ(mirror.alpha, 1);
+        EXPECT_NEAR(back.y, ResolutionTools::posY(698), 1);
+    }
+}
+
 // The monitor of the film set shows the actor doing what is asked, and nothing else.
 void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
     const Sprite& shown = decor.get<Sprite>("tv.actorContainerTV");
@@ -461,6 +484,8 @@ const SceneCheck sceneChecks[] = {
     {"classroom", expectChalkDrawing},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
+    {"christmasCakes", expectGoblinHolding, "english"},
+    {"hairdresser", expectCustomers},
     {"camping", expectUnpacked, "english"},
     {"breakfast", expectServed},
 };

@@ -7,15 +7,26 @@ constexpr Seconds halfTurn = 110ms;
 
 }  // namespace
 
-MemoryCard::MemoryCard(const Ref<MovieClip>& cardArt, const Ref<MovieClip>& icons, std::string key, Kind kind)
-    : word(std::move(key)), isSoundCard(kind == Kind::sound), art(cardArt) {
+MemoryCard::MemoryCard(const Ref<MovieClip>& cardArt, const Ref<DisplayObject>& face, std::string key, Kind kind,
+                       bool rectoVerso)
+    : word(std::move(key)), isSoundCard(kind == Kind::sound), art(cardArt), rectoVerso(rectoVerso) {
     name = word + (isSoundCard ? "-sound" : kind == Kind::image ? "-image" : "-image2");
     touchChildren = false;
     handCursor = true;
     addChild(art);
-    art->child("turning.back").gotoAndStop(isSoundCard ? "sound" : "image");
-    icons->gotoAndStop(isSoundCard ? "sound" : word);
-    art->child("turning.containerIllu").addChild(icons);
+    if (!rectoVerso) art->child("turning.back").gotoAndStop(isSoundCard ? "sound" : "image");
+    art->child("turning.containerIllu").addChild(face);
+    show(false);
+}
+
+void MemoryCard::show(bool faceUp) {
+    MovieClip& turning = art->child("turning");
+    if (!rectoVerso) {
+        turning.child("back").visible = !faceUp;
+        return;
+    }
+    turning.child("imageCard").gotoAndStop(faceUp ? "recto" : "verso");
+    turning.child("containerIllu").visible = faceUp;
 }
 
 void MemoryCard::turn(bool faceUp) {
@@ -23,7 +34,7 @@ void MemoryCard::turn(bool faceUp) {
     tween(turning, halfTurn)
         .scaleX(0)
         .ease(Ease::quadIn)
-        .then([&turning, faceUp] { turning.child("back").visible = !faceUp; })
+        .then([this, faceUp] { show(faceUp); })
         .next(halfTurn)
         .scaleX(1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/mechanics/WordPicture.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -42,20 +43,39 @@ MemoryView::MemoryView(const MemoryRules& rules) : rules(rules), cards(make<Spri
     startSounds(rules.ambianceVolume, effects);
 }
 
+Ref<DisplayObject> MemoryView::face(const std::string& word, MemoryCard::Kind kind) const {
+    const bool isSound = kind == MemoryCard::Kind::sound;
+    if (!rules.icons) {
+        if (isSound) throw std::logic_error("A memory game of word-book faces has no card that only says its word");
+        return fittedWordPicture(word, rules.wordBookFace);
+    }
+    auto icon = getClip(rules.icons);
+    icon->gotoAndStop(isSound ? "sound" : word);
+    return icon;
+}
+
 bool MemoryView::isMonster(const MemoryCard& card) const {
     return rules.monster && card.word == rules.monster;
 }
 
-void MemoryView::layCards() {
-    const Rect card = getClip("card")->localBounds();
+void layOnBoard(Sprite& cards, const MovieClip& decor, Rect card, int rows, double rowGap) {
     const double width = cardsPerRow * card.width + (cardsPerRow - 1) * columnGap;
-    const double height = rows * card.height + (rows - 1) * rules.rowGap;
-    const Rect surface = ui->child("board.surface").boundsIn(*ui);
+    const double height = rows * card.height + (rows - 1) * rowGap;
+    const Rect surface = decor.child("board.surface").boundsIn(decor);
     const double margin = ResolutionTools::posX(surfaceMargin);
     const double scale = std::min({1.0, (surface.width - 2 * margin) / width, (surface.height - 2 * margin) / height});
-    cards->setScale(scale);
-    cards->x = surface.center().x - width * scale / 2 - card.x * scale;
-    cards->y = surface.center().y - height * scale / 2 - card.y * scale;
+    cards.setScale(scale);
+    cards.x = surface.center().x - width * scale / 2 - card.x * scale;
+    cards.y = surface.center().y - height * scale / 2 - card.y * scale;
+}
+
+Point placeOnBoard(int index, Rect card, double rowGap) {
+    const auto [row, column] = std::div(index, cardsPerRow);
+    return {column * (card.width + columnGap), row * (card.height + rowGap)};
+}
+
+void MemoryView::layCards() {
+    layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rules.rowGap);
 }
 
 void MemoryView::updateCardSet(const std::vector<std::string>& words) {
@@ -69,12 +89,11 @@ void MemoryView::updateCardSet(const std::vector<std::string>& words) {
     for (const std::string& word : words) {
         const bool twoPictures = level == 1 || (rules.monster && word == rules.monster);
         for (const auto kind : {image, twoPictures ? image2 : sound}) {
-            deck.push_back(make<MemoryCard>(getClip("card"), getClip(rules.icons), word, kind));
+            deck.push_back(make<MemoryCard>(getClip("card"), face(word, kind), word, kind, rules.rectoVerso));
         }
     }
     for (const auto& card : Random::shuffled(std::move(deck))) {
-        const auto [row, column] = std::div(cards->numChildren(), cardsPerRow);
-        card->setPosition({column * (card->width() + columnGap), row * (card->height() + rules.rowGap)});
+        card->setPosition(placeOnBoard(cards->numChildren(), card->localBounds(), rules.rowGap));
         card->on(Event::click).add(this, [this, turned = card.get()] { turnCard(*turned); });
         cards->addChild(card);
     }

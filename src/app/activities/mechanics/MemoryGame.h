@@ -11,8 +11,13 @@ namespace kz {
 // What sets one theme's memory game apart. The cards lie on the decor's `board`, a table or a board of the scene:
 // centred on its child `surface`, and made smaller if they would not fit in it.
 struct MemoryRules {
-    // The clip with a frame per word and the frame "sound", without its "<theme>_comp_".
+    // The clip with a frame per word and the frame "sound", without its "<theme>_comp_". Without one, a card shows the
+    // word's picture from the word book, fitted in `wordBookFace` (design units): for pairs of two pictures only.
     const char* icons = nullptr;
+    Size wordBookFace{158, 144};
+    // The card's art turns its `imageCard` to "recto", showing `containerIllu`, or to "verso", hiding it; otherwise
+    // its `turning.back` covers the face, at "image" or "sound".
+    bool rectoVerso = false;
     // Between rows of cards, in units of the running app.
     double rowGap = 8;
     double ambianceVolume = 1;
@@ -23,6 +28,11 @@ struct MemoryRules {
     // A word whose mismatches never bring its hint.
     const char* spared = nullptr;
 };
+
+// Cards lie in rows of four on the decor's `board`, centred on its `surface` and made smaller if they would not fit.
+// `cards` is the layer that holds them; a card's place counts from the corner of the first.
+void layOnBoard(Sprite& cards, const MovieClip& decor, Rect card, int rows, double rowGap);
+[[nodiscard]] Point placeOnBoard(int index, Rect card, double rowGap);
 
 // Deals sets of six words.
 class MemoryModel : public ActivityModel {
@@ -51,6 +61,8 @@ public:
     Signal<std::string> attemptEnded;
 
 private:
+    // A card's face: its frame of the icon clip, or the word's picture.
+    [[nodiscard]] Ref<DisplayObject> face(const std::string& word, MemoryCard::Kind kind) const;
     void turnCard(MemoryCard& card);
     [[nodiscard]] bool isMonster(const MemoryCard& card) const;
     void takePair();

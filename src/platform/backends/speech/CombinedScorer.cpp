@@ -7,11 +7,6 @@
 namespace kz {
 namespace {
 
-// How much more a frame costs with the English model than with the phoneme network, at the limits of each.
-float weight() {
-    return Decision::Limits().worstCostPerFrame / PhonemeScorer::ownLimits().worstCostPerFrame;
-}
-
 // "limits.txt" holds, on one line, the worst cost per frame, per frame of a word, the share of the lead, and the
 // smallest and largest lead.
 Decision::Limits limitsIn(const std::filesystem::path& file) {
@@ -28,6 +23,10 @@ Decision::Limits limitsIn(const std::filesystem::path& file) {
 
 }  // namespace
 
+float CombinedScorer::networkWeight() {
+    return Decision::Limits().worstCostPerFrame / PhonemeScorer::ownLimits().worstCostPerFrame;
+}
+
 CombinedScorer::CombinedScorer(const SpeechModel& model)
     : english(model), phonemes(model), chosen(limitsIn(model.acousticModel / limitsFile)) {}
 
@@ -37,8 +36,8 @@ void CombinedScorer::prepare(const Phrases& phrases) {
 }
 
 std::vector<PhraseScore> CombinedScorer::combined(std::vector<PhraseScore> english,
-                                                  const std::vector<PhraseScore>& phonemes) {
-    const float share = weight();
+                                                  const std::vector<PhraseScore>& phonemes, float weight) {
+    const float share = weight;
     std::erase_if(english, [&](PhraseScore& score) {
         const auto other = std::ranges::find(phonemes, score.line, &PhraseScore::line);
         if (other == phonemes.end()) return true;

@@ -19,9 +19,14 @@ public:
     std::vector<PhraseScore> score(const Utterance& recording, const std::vector<Phrases>& themes) override;
     [[nodiscard]] Decision::Limits limits() const override { return chosen; }
 
-    // Adds `phonemes`' costs to those of the same lines in `english`, which loses the lines that `phonemes` lacks.
-    static std::vector<PhraseScore> combined(std::vector<PhraseScore> english,
-                                             const std::vector<PhraseScore>& phonemes);
+    // How much more a frame costs with the English model than with the phoneme network, at the limits of each: the
+    // network's costs count this many times over beside the English model's.
+    static float networkWeight();
+
+    // Adds `phonemes`' costs, `weight` times over, to those of the same lines in `english`, which loses the lines that
+    // `phonemes` lacks.
+    static std::vector<PhraseScore> combined(std::vector<PhraseScore> english, const std::vector<PhraseScore>& phonemes,
+                                             float weight = networkWeight());
 
 private:
     SphinxScorer english;

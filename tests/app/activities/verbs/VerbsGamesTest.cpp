@@ -86,13 +86,22 @@ TEST_F(VerbsGamesTest, TheArtSendsWhatPlayWaitsFor) {
     }
 }
 
-// Named, the action leaves the monitor and the actor on the set does it once, then rests on its first frame; the
-// monitor fades in with the next one.
+bool covers(const DisplayObject& front, const DisplayObject& back) {
+    const Rect outer = front.stageBounds();
+    const Rect inner = back.stageBounds();
+    return outer.x <= inner.x && outer.y <= inner.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+// Named, the action leaves the television and the actor on the set does it once, then rests on its first frame; the
+// television fades in with the next one. While it asks, it hides the set, so that the action asked is the one picture
+// in view.
 TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheSet) {
     ActivityView& view = start("exp", 2);
     MovieClip& set = view.ui->child("actorContainer");
     MovieClip& tv = view.ui->child("tv");
     ASSERT_TRUE(app->waitUntil([&] { return tv.alpha == 1; }));
+    EXPECT_TRUE(covers(tv, set));
     const std::string asked = view.target();
     while (good == 0) play(*app, Skill::perfect, 100ms);
     ASSERT_EQ(set.numChildren(), 1);
@@ -105,6 +114,7 @@ TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheSet) {
     EXPECT_EQ(anim.currentFrame(), 1);
     EXPECT_TRUE(app->waitUntil([&] { return view.target() != "" && tv.alpha == 1; }, 1s));
     EXPECT_EQ(set.children().front().get(), &actor) << "the actor rests on the set until the next take";
+    EXPECT_TRUE(covers(tv, set));
 }
 
 // A skip leaves the unhappy actor on the set, and the next action on the monitor.
@@ -171,6 +181,27 @@ TEST_F(VerbsGamesTest, TheNextActionComesThreeSecondsAfterAGoodTake) {
         }
         EXPECT_EQ(good, 4);
     }
+}
+
+bool holdsClip(const DisplayObject& thing, const std::string& name) {
+    const auto* clip = dynamic_cast<const MovieClip*>(&thing);
+    if (clip && clip->clipName() == name) return true;
+    const auto* container = dynamic_cast<const Sprite*>(&thing);
+    return container &&
+           std::ranges::any_of(container->children(), [&](const auto& child) { return holdsClip(*child, name); });
+}
+
+// At the first level the take found in the window is cheered and still shows the action that was brought to it, so
+// that it is not taken for another action.
+TEST_F(VerbsGamesTest, AFoundTakeStillShowsItsAction) {
+    auto& view = dynamic_cast<VerbsCompView&>(start("comp", 1));
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && !view.takes().empty(); }));
+    const std::string asked = view.target();
+    const DisplayObject& window = *view.takes().back();
+    while (good == 0) play(*app, Skill::perfect, 100ms);
+    ASSERT_EQ(view.takes().back().get(), &window);
+    EXPECT_TRUE(holdsClip(window, "verbs_comp_happy"));
+    EXPECT_TRUE(holdsClip(window, "verbs_comp_" + asked));
 }
 
 }  // namespace

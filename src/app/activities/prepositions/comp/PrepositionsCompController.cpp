@@ -13,14 +13,15 @@ using ResolutionTools::pos;
 
 // The plot of column c and row r, in design units of the decor: the island's top plot, then a step down to the
 // right for each column and down to the left for each row.
-constexpr Point origin{681, 110};
-constexpr Point columnStep{170, 110};
-constexpr Point rowStep{-170, 110};
+constexpr Point origin{687, 0};
+constexpr Point columnStep{230, 150};
+constexpr Point rowStep{-230, 150};
 // The cottages stand on the four plots in the middle.
 constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> housePlots{{{1, 1}, {2, 1}, {1, 2}, {2, 2}}};
-// Where Selena stands at each cottage: on its path, in front of its door.
-constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{{{801, 380}, {971, 490}, {631, 490}, {801, 600}}};
-constexpr Point start{880, 250};
+// Where Selena stands at each cottage: beside its yard, where she hides no other cottage's cat.
+constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
+    {{807, 240}, {1037, 390}, {337, 390}, {520, 710}}};
+constexpr Point start{900, 235};
 constexpr Seconds nameAfter = 500ms;
 
 constexpr Point plot(int column, int row) {

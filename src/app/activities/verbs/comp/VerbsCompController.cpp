@@ -13,11 +13,11 @@ using ResolutionTools::pos;
 
 // The televisions on the floor of the set, in design units of the decor: two at the back, three in front.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {575, 452},
-    {845, 452},
-    {440, 638},
-    {710, 638},
-    {980, 638},
+    {575, 445},
+    {845, 445},
+    {440, 642},
+    {710, 642},
+    {980, 642},
 }};
 // One frame of the film strip.
 constexpr double reelOffset = 562;
@@ -151,7 +151,10 @@ void VerbsCompView::droppedRight(DisplayObject& tv, DisplayObject&) {
         MovieClip& take = *reelClipList.back();
         take.gotoAndStop(colour);
         take.child("char").removeChildren();
-        take.child("char").addChild(getClip("happy"));
+        // The happy take still shows the action that was brought, so that it is not taken for another one.
+        const Ref<MovieClip> happy = getClip("happy");
+        happy->child("take").addChild(getClip(action));
+        take.child("char").addChild(happy);
     } else {
         putOnReel(action, colour);
     }

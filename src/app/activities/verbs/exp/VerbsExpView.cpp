@@ -11,9 +11,9 @@ constexpr Seconds tvFade = 100ms;
 // How long the director's own happy or sad mouth stands in for the lip-sync one.
 constexpr Seconds happyFace = 1600ms;
 constexpr Seconds sadFace = 1400ms;
-// The director's rig stands at 262, 748 with scale 0.74.
+// The director's rig stands at 300, 748 with scale 0.74.
 constexpr double directorScale = 0.74;
-constexpr Point mouthAt = mouthOfPerson({262, 748}, directorScale);
+constexpr Point mouthAt = mouthOfPerson({300, 748}, directorScale);
 
 // An actor at rest, on the first frame of the action.
 Ref<MovieClip> resting(const std::string& action) {

@@ -4,8 +4,9 @@
 
 namespace kz {
 
-// The film set. The monitor shows what the actor is to do. Named, the actor does it once on the set while the
-// camera films, and rests; skipped, the camera smokes and the actor stands there unhappy until the next good take.
+// The film set. The big television in front of the set shows what the actor is to do, and hides the set meanwhile.
+// Named, the television fades and the actor does it once on the set while the camera films, and rests; skipped, the
+// camera smokes and the actor stands there unhappy until the next good take.
 class VerbsExpView : public ExpView {
 public:
     VerbsExpView();

@@ -1,0 +1,135 @@
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
+
+#include <algorithm>
+
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+constexpr int wantedCards = 3, cardCount = 12;
+constexpr int rows = cardCount / 4;
+constexpr double rowGap = 8;
+constexpr Seconds shakeTime = 200ms;
+constexpr Seconds clearDelay = 200ms, clearTime = 600ms;
+constexpr Seconds yeahAfter = 200ms;
+constexpr Seconds nextItemAfter = 1s;
+constexpr double shakeWidth = 40;
+
+class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
+    void startDisplayingItems() override {
+        model->newItem.add(view.get(), &HairdresserCompView::updateNewItem);
+        view->goodAnswer.add(this, [this] { after(nextItemAfter, [this] { model->setNewItem(); }); });
+        model->setNewItem();
+    }
+};
+
+class HairdresserMemoryController : public MemoryController {
+public:
+    HairdresserMemoryController() : MemoryController(make<HairdresserMemoryView>()) {}
+};
+
+}  // namespace
+
+HairdresserCompModel::HairdresserCompModel() : itemsLeft(ActivityContent::themeWords()) {}
+
+void HairdresserCompModel::setNewItem() {
+    announce(itemsLeft.draw());
+}
+
+HairdresserCompView::HairdresserCompView() : hairdresser(ui->child("character")), cards(make<Sprite>()) {
+    cards->name = "cards";
+    ui->addChildAt(cards, ui->indexOf(ui->child("board")) + 1);
+    layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rowGap);
+    for (const std::string& label : getClip("icons")->labels()) styles.push_back(label);
+    startSounds(1, {"flipCardSound", "yeah"});
+}
+
+std::string HairdresserCompView::featureOf(const std::string& key) {
+    return key.substr(0, key.find("_hair"));
+}
+
+bool HairdresserCompView::hasFeature(const std::string& style, const std::string& feature) {
+    std::size_t start = 0;
+    while (start <= style.size()) {
+        const std::size_t end = std::min(style.find('_', start), style.size());
+        if (style.compare(start, end - start, feature) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::vector<std::string> HairdresserCompView::deal(const std::vector<std::string>& styles, const std::string& feature) {
+    std::vector<std::string> with, without;
+    for (const std::string& style : Random::shuffled(styles)) {
+        auto& pile = hasFeature(style, feature) ? with : without;
+        pile.push_back(style);
+    }
+    if (std::ssize(with) < wantedCards || std::ssize(without) < cardCount - wantedCards) {
+        throw std::logic_error("Too few hairstyles with and without " + feature);
+    }
+    with.resize(wantedCards);
+    without.resize(cardCount - wantedCards);
+    with.insert(with.end(), without.begin(), without.end());
+    return Random::shuffled(std::move(with));
+}
+
+void HairdresserCompView::updateNewItem(const std::string& key) {
+    ActivityView::updateNewItem(key);
+    feature = featureOf(key);
+    cardsFound = 0;
+    killTweens(cards);
+    cards->removeChildren();
+    cards->setOpacity(1);
+    for (const std::string& style : deal(styles, feature)) {
+        auto card = getClip("card");
+        card->name = style;
+        card->child("turning.imageCard").gotoAndStop("recto");
+        auto face = getClip("icons");
+        face->gotoAndStop(style);
+        card->child("turning.containerIllu").addChild(face);
+        card->setPosition(placeOnBoard(cards->numChildren(), card->localBounds(), rowGap));
+        card->touchChildren = false;
+        card->handCursor = true;
+        card->on(Event::click).add(this, [this, touched = card.get()] { touchCard(*touched); });
+        cards->addChild(card);
+    }
+}
+
+void HairdresserCompView::touchCard(MovieClip& card) {
+    if (!isWanted(card)) {
+        const double home = placeOnBoard(cards->indexOf(card), card.localBounds(), rowGap).x;
+        const double shake = ResolutionTools::posX(shakeWidth);
+        tween(card, shakeTime)
+            .through(Tween::Property::x, {home + shake, home - shake, home + shake / 2, home})
+            .ease(Ease::linear);
+        onWrongAnswer(card);
+        react(hairdresser, "wrongAnswer");
+        return;
+    }
+    card.on(Event::click).remove(this);
+    card.handCursor = false;
+    card.child("turning.imageCard").gotoAndStop("verso");
+    card.child("turning.containerIllu").visible = false;
+    SoundManager::play("flipCardSound");
+    if (++cardsFound < wantedCards) return;
+    onGoodAnswer(card);
+    react(hairdresser, "goodAnswer");
+    tween(cards, clearTime).delay(clearDelay).alpha(0).then([this] { cards->removeChildren(); });
+    after(yeahAfter, [] { SoundManager::play("yeah"); });
+}
+
+void HairdresserCompView::finish() {
+    for (const auto& card : cards->children()) card->on(Event::click).remove(this);
+}
+
+Ref<ActivityController> buildHairdresserComp() {
+    if (AccountManager::currentActivityLevel == 1) return make<HairdresserMemoryController>();
+    return make<HairdresserFindController>();
+}
+
+}  // namespace kz

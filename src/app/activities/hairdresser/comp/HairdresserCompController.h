@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/activities/mechanics/MemoryGame.h"
+
+namespace kz {
+
+// Level 1: pairs of the word book's hair pictures, on cards that turn from their back to their face.
+inline constexpr MemoryRules hairdresserMemory{
+    .icons = nullptr,
+    .wordBookFace = {150, 136},
+    .rectoVerso = true,
+};
+
+class HairdresserMemoryView : public MemoryView {
+public:
+    HairdresserMemoryView() : MemoryView(hairdresserMemory) {}
+};
+
+// Levels 2 and 3: a kind of hair is said, and of the twelve customers' faces on the table the child finds the three
+// that have it.
+class HairdresserCompModel : public ActivityModel {
+public:
+    HairdresserCompModel();
+
+    void setNewItem() override;
+
+private:
+    DrawPool<> itemsLeft;
+};
+
+class HairdresserCompView : public ActivityView {
+public:
+    HairdresserCompView();
+
+    void updateNewItem(const std::string& key) override;
+
+    // What a kind of hair is, in the hairstyles' names: "curly_hair" is "curly".
+    [[nodiscard]] static std::string featureOf(const std::string& key);
+    // Whether a hairstyle, "<colour>_<texture>_<length>", has it.
+    [[nodiscard]] static bool hasFeature(const std::string& style, const std::string& feature);
+    // Three hairstyles with the feature and nine without, in random order.
+    [[nodiscard]] static std::vector<std::string> deal(const std::vector<std::string>& styles,
+                                                       const std::string& feature);
+    [[nodiscard]] bool isWanted(const DisplayObject& card) const { return hasFeature(card.name, feature); }
+
+private:
+    void touchCard(MovieClip& card);
+    void finish() override;
+
+    MovieClip& hairdresser;
+    const Ref<Sprite> cards;
+    // The hairstyles of the icon clip.
+    std::vector<std::string> styles;
+    std::string feature;
+    int cardsFound = 0;
+};
+
+// The level decides the game: pairs at level 1, the three customers from level 2.
+Ref<ActivityController> buildHairdresserComp();
+
+}  // namespace kz

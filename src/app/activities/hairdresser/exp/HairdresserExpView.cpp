@@ -1,0 +1,73 @@
+#include "app/activities/hairdresser/exp/HairdresserExpView.h"
+
+#include "app/activities/PersonRig.h"
+#include "app/activities/hairdresser/comp/HairdresserCompController.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Random.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posY;
+
+constexpr Seconds fade = 500ms, slide = 500ms, between = 200ms;
+// The customers sit down from below the screen, and go back there.
+constexpr double seatedY = 698, goneY = 951;
+constexpr Point oliviaFeet{985, 720};
+constexpr double oliviaScale = 0.85;
+
+}  // namespace
+
+HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
+    for (std::size_t index = 0; index < mirrors.size(); ++index) {
+        mirrors[index] = &ui->child("mirrors.mirror" + std::to_string(index));
+        backs[index] = &ui->child("back" + std::to_string(index));
+        mirrors[index]->setOpacity(0);
+        backs[index]->y = posY(goneY);
+    }
+    for (const std::string& label : mirrors[0]->labels()) styles.push_back(label);
+    startSounds(0.6, {"appar_perso", "olivia_happy", "olivia_unhappy"});
+    addMouthForLipSync(mouthOfPerson(oliviaFeet, oliviaScale), oliviaScale);
+}
+
+void HairdresserExpView::present(const std::string& key) {
+    activateSoundTool();
+    const std::string feature = HairdresserCompView::featureOf(key);
+    charList.clear();
+    for (const std::string& style : Random::shuffled(styles)) {
+        if (charList.size() < mirrors.size() && HairdresserCompView::hasFeature(style, feature)) {
+            charList.push_back(style);
+        }
+    }
+    for (std::size_t index = 0; index < charList.size(); ++index) {
+        const Seconds wait = between * static_cast<double>(index);
+        mirrors[index]->gotoAndStop(charList[index]);
+        backs[index]->gotoAndStop(charList[index]);
+        tween(*mirrors[index], fade).delay(wait + between).alpha(1);
+        tween(*backs[index], slide).delay(wait).y(posY(seatedY)).ease(Ease::linear);
+        SoundManager::play("appar_perso");
+    }
+}
+
+void HairdresserExpView::celebrate() {
+    inactivateSoundTool();
+    react(hairdresser, "onGoodAnswer", "olivia_happy", 1800ms);
+    hideCharacters();
+}
+
+void HairdresserExpView::skip() {
+    inactivateSoundTool();
+    react(hairdresser, "onBadAnswer", "olivia_unhappy", 700ms);
+    hideCharacters();
+}
+
+void HairdresserExpView::hideCharacters() {
+    for (std::size_t index = 0; index < charList.size(); ++index) {
+        const Seconds wait = between * static_cast<double>(index);
+        tween(*mirrors[index], fade).delay(wait).alpha(0);
+        tween(*backs[index], slide).delay(wait).y(posY(goneY)).ease(Ease::linear);
+    }
+}
+
+}  // namespace kz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Three customers sit down in Olivia's salon, seen from behind and in the mirrors; all three share one kind of hair,
+// which the child names. Named, Olivia is glad and they leave; skipped, she is sorry and they leave.
+class HairdresserExpView : public ExpView {
+public:
+    HairdresserExpView();
+
+    // The hairstyles of the customers on show.
+    [[nodiscard]] const std::vector<std::string>& customers() const { return charList; }
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return ui->child("mirrors"); }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+    void hideCharacters();
+
+    MovieClip& hairdresser;
+    std::array<MovieClip*, 3> mirrors{};
+    std::array<MovieClip*, 3> backs{};
+    std::vector<std::string> styles;
+    std::vector<std::string> charList;
+};
+
+}  // namespace kz

@@ -47,10 +47,14 @@
 #include "app/activities/house/exp/HouseExpView.h"
 #include "app/activities/insects/comp/InsectsCompController.h"
 #include "app/activities/insects/exp/InsectsExpView.h"
+#include "app/activities/jobs/comp/JobsCompController.h"
+#include "app/activities/jobs/exp/JobsExpView.h"
 #include "app/activities/kitchen/comp/KitchenCompController.h"
 #include "app/activities/kitchen/exp/KitchenExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
+#include "app/activities/music/comp/MusicCompController.h"
+#include "app/activities/music/exp/MusicExpView.h"
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/activities/nature/exp/NatureExpView.h"
 #include "app/activities/numbers020/comp/Numbers020CompController.h"
@@ -156,8 +160,10 @@ const Games games[] = {
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
+    {"music", listening<MusicCompController>, speaking<MusicExpView>, {.good = 2500ms, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
+    {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.

@@ -411,6 +411,29 @@ void expectCustomers(const MovieClip& decor, const std::string& key) {
     }
 }
 
+// The sign over the open stage shows the job, and the one actor under it still waits in plain clothes.
+void expectJobToPlay(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("icons").currentLabel(), key);
+    EXPECT_TRUE(decor.child("icons").isShown());
+    EXPECT_NEAR(decor.child("icons").scaleX, 1, 0.01);
+    EXPECT_EQ(decor.child("curtain").currentLabel(), "open");
+    const auto& actors = decor.get<Sprite>("actors").children();
+    ASSERT_EQ(actors.size(), 1U);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(*actors.front()).clipName(), "jobs_exp_jobs_char_" + key);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(*actors.front()).currentLabel(), "nu");
+}
+
+// The curtains stand open on one musician, with the instrument, still at rest.
+void expectMusician(const MovieClip& decor, const std::string& key) {
+    const auto& musicians = decor.get<Sprite>("musicianContainer").children();
+    ASSERT_EQ(musicians.size(), 1U);
+    const auto& musician = dynamic_cast<const MovieClip&>(*musicians.front());
+    EXPECT_EQ(musician.clipName(), "music_exp_" + key);
+    EXPECT_EQ(musician.currentFrame(), 1);
+    EXPECT_NEAR(decor.child("curtainLeft").x, ResolutionTools::posX(315), 1);
+    EXPECT_NEAR(decor.child("curtainRight").x, ResolutionTools::posX(1045), 1);
+}
+
 // The monitor of the film set shows the actor doing what is asked, and nothing else.
 void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
     const Sprite& shown = decor.get<Sprite>("tv.actorContainerTV");
@@ -467,6 +490,7 @@ const SceneCheck sceneChecks[] = {
     {"forestAnimals", expectTrappedAnimal},
     {"space", expectRisenThing},
     {"farmAnimals", expectHungryAnimal},
+    {"jobs", expectJobToPlay},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
     {"prepositions", expectCatPose},
@@ -482,6 +506,7 @@ const SceneCheck sceneChecks[] = {
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
     {"classroom", expectChalkDrawing},
+    {"music", expectMusician, "french"},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},
     {"christmasCakes", expectGoblinHolding, "english"},

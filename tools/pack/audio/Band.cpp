@@ -37,13 +37,14 @@ Bytes variableLength(int value) {
 
 void Band::addPlayer(const std::string& instrument) {
     static const Names<int> programs{
-        {"piano", 0},          {"e-piano", 4},       {"celesta", 8},    {"glockenspiel", 9}, {"music-box", 10},
-        {"vibraphone", 11},    {"marimba", 12},      {"xylophone", 13}, {"bells", 14},       {"accordion", 21},
-        {"guitar", 24},        {"steel-guitar", 25}, {"bass", 32},      {"finger-bass", 33}, {"pizzicato", 45},
-        {"harp", 46},          {"strings", 48},      {"trumpet", 56},   {"trombone", 57},    {"tuba", 58},
-        {"muted-trumpet", 59}, {"horn", 60},         {"oboe", 68},      {"bassoon", 70},     {"clarinet", 71},
-        {"flute", 73},         {"pan-flute", 75},    {"whistle", 78},   {"ocarina", 79},     {"banjo", 105},
-        {"kalimba", 108},      {"steel-drums", 114}, {"birds", 123},    {"applause", 126}};
+        {"piano", 0},       {"e-piano", 4},       {"celesta", 8},       {"glockenspiel", 9}, {"music-box", 10},
+        {"vibraphone", 11}, {"marimba", 12},      {"xylophone", 13},    {"bells", 14},       {"accordion", 21},
+        {"harmonica", 22},  {"guitar", 24},       {"steel-guitar", 25}, {"bass", 32},        {"finger-bass", 33},
+        {"violin", 40},     {"cello", 42},        {"double-bass", 43},  {"pizzicato", 45},   {"harp", 46},
+        {"strings", 48},    {"trumpet", 56},      {"trombone", 57},     {"tuba", 58},        {"muted-trumpet", 59},
+        {"horn", 60},       {"saxophone", 65},    {"oboe", 68},         {"bassoon", 70},     {"clarinet", 71},
+        {"flute", 73},      {"pan-flute", 75},    {"whistle", 78},      {"ocarina", 79},     {"banjo", 105},
+        {"kalimba", 108},   {"steel-drums", 114}, {"birds", 123},       {"applause", 126}};
 
     if (nextChannel == drumChannel) ++nextChannel;
     if (nextChannel == channelCount) throw std::runtime_error("a score has room for 15 instruments");

@@ -17,6 +17,10 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/breakfast/comp/BreakfastCompController.h"
+#include "app/activities/breakfast/exp/BreakfastExpView.h"
+#include "app/activities/camping/comp/CampingCompController.h"
+#include "app/activities/camping/exp/CampingExpView.h"
 #include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
 #include "app/activities/christmasCakes/exp/ChristmasCakesExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -179,9 +183,12 @@ const Games games[] = {
      speaking<PrepositionsExpView>,
      {.good = 2s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
+    // After a skip Amy asks for the next food herself.
+    {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},
     {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,

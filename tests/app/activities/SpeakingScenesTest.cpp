@@ -483,6 +483,22 @@ void expectCatPose(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("cat").isShown());
 }
 
+// Simon's speech bubble shows the thing he has just unpacked, and only it.
+void expectUnpacked(const MovieClip& decor, const std::string& key) {
+    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(picture.numChildren(), 1);
+    EXPECT_EQ(picture.childAt(0).name, key);
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+}
+
+// Amy's plate holds the food to be named, and it alone.
+void expectServed(const MovieClip& decor, const std::string& key) {
+    const Sprite& plate = decor.get<Sprite>("plate");
+    ASSERT_EQ(plate.numChildren(), 1);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(plate.childAt(0)).currentLabel(), key);
+    EXPECT_TRUE(plate.isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -532,6 +548,8 @@ const SceneCheck sceneChecks[] = {
     {"christmasCakes", expectGoblinHolding, "english"},
     {"hairdresser", expectCustomers},
     {"winterSports", expectObstacle, "english"},
+    {"camping", expectUnpacked, "english"},
+    {"breakfast", expectServed},
 };
 // clang-format on
 

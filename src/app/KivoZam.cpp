@@ -8,6 +8,7 @@
 #include "app/controller/MainController.h"
 #include "app/controller/NetworkController.h"
 #include "app/kzlayout/styles.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/DBManager.h"
 #include "app/model/constants/Constants.h"
 #include "app/sprites/AppClipBehaviours.h"
@@ -50,6 +51,8 @@ void setEdition(const std::string& edition) {
     KIVO_ZAM_ENGLISH = USE_SOAPBOX = !KIVO_ZAM_SPANISH && !KIVO_ZAM_FRENCH;
     const std::string language = KIVO_ZAM_ENGLISH ? "english" : edition;
     APP_ID = "KivoZam" + Text::capitalized(language);
+    // The Spanish alphabet has one letter more.
+    if (KIVO_ZAM_SPANISH) ActivityContent::handleSpanishGN();
     Debugger::log("CONFIG::language = " + edition);
     Debugger::log("Kivo Zam Version: " + Text::upper(language), true);
 }

@@ -4,6 +4,8 @@
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
+#include "app/activities/alphabet/comp/AlphabetCompController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 #include "app/activities/bathroom/comp/BathroomCompController.h"
@@ -15,6 +17,10 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/breakfast/comp/BreakfastCompController.h"
+#include "app/activities/breakfast/exp/BreakfastExpView.h"
+#include "app/activities/camping/comp/CampingCompController.h"
+#include "app/activities/camping/exp/CampingExpView.h"
 #include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
 #include "app/activities/christmasCakes/exp/ChristmasCakesExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -47,6 +53,8 @@
 #include "app/activities/jobs/exp/JobsExpView.h"
 #include "app/activities/kitchen/comp/KitchenCompController.h"
 #include "app/activities/kitchen/exp/KitchenExpView.h"
+#include "app/activities/landscapes/comp/LandscapesCompController.h"
+#include "app/activities/landscapes/exp/LandscapesExpView.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/exp/MealsExpView.h"
 #include "app/activities/music/comp/MusicCompController.h"
@@ -94,6 +102,8 @@
 #include "app/activities/wildAnimals/exp/WildAnimalsExpView.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 #include "app/activities/winterClothes/exp/WinterClothesExpView.h"
+#include "app/activities/winterSports/comp/WinterSportsCompController.h"
+#include "app/activities/winterSports/exp/WinterSportsExpView.h"
 
 namespace kz {
 namespace {
@@ -126,6 +136,7 @@ const Games games[] = {
     {"body", listening<BodyCompController>, speaking<BodyExpView>, {.good = 700ms, .skip = 1s}},
     {"vegetables", listening<VegetablesCompController>, speaking<VegetablesExpView>, {.good = 2s, .skip = 1700ms}},
     {"house", listening<HouseCompController>, speaking<HouseExpView>, {.good = 1s, .skip = 1s}},
+    {"landscapes", listening<LandscapesCompController>, speaking<LandscapesExpView>, {.good = 1700ms, .skip = 2500ms}},
     {"schoolSubjects",
      listening<SchoolSubjectsCompController>,
      speaking<SchoolSubjectsExpView>,
@@ -160,6 +171,7 @@ const Games games[] = {
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},
+    {"alphabet", listening<AlphabetCompController>, speaking<AlphabetExpView>, {.good = 500ms, .skip = 2500ms}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
     {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
@@ -171,9 +183,12 @@ const Games games[] = {
      speaking<PrepositionsExpView>,
      {.good = 2s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
+    // After a skip Amy asks for the next food herself.
+    {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},
     {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,
@@ -190,6 +205,8 @@ const Games games[] = {
      listening<ArcticAnimalsCompController>,
      speaking<ArcticAnimalsExpView>,
      {.good = 1s, .skip = 1500ms}},
+    // Named, the next thing comes as the last fades; skipped, Oliver falls over it first.
+    {"winterSports", listening<WinterSportsCompController>, speaking<WinterSportsExpView>, {.good = 200ms, .skip = 3s}},
     {"supermarket", listening<SupermarketCompController>, speaking<SupermarketExpView>, {.good = 1s, .skip = 1500ms}},
 };
 

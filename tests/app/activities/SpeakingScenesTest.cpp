@@ -1,5 +1,6 @@
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
@@ -353,6 +354,39 @@ void expectToySign(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(signs.x + sign.x, ResolutionTools::posX(toysWalk.firstItemAt.x - toysWalk.firstWalk.distance), 1);
 }
 
+// Oliver has come to rest in front of the thing that blocks his way, the newest on the slope: it stands whole, below
+// him and on the screen.
+void expectObstacle(const MovieClip& decor, const std::string& key) {
+    const auto& items = decor.get<Sprite>("items");
+    ASSERT_GT(items.numChildren(), 0);
+    const auto& thing = dynamic_cast<const MovieClip&>(items.childAt(items.numChildren() - 1));
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    const Rect skier = decor.child("character").stageBounds();
+    const Rect shown = thing.stageBounds();
+    EXPECT_GT(shown.center().y, skier.center().y);
+    EXPECT_LT(std::abs(shown.center().x - skier.center().x), skier.width / 2);
+    EXPECT_LT(shown.bottom(), stage().size().height);
+}
+
+// William has walked up to the book with the letter asked for on it.
+void expectLetteredBook(const MovieClip& decor, const std::string& key) {
+    const auto& books = decor.get<Sprite>(alphabetWalk.itemContainer);
+    const auto& book = dynamic_cast<const MovieClip&>(*books.children().back());
+    EXPECT_EQ(book.textField("letter").text(), key);
+    EXPECT_TRUE(book.isShown());
+    EXPECT_NEAR(books.x + book.x, ResolutionTools::posX(alphabetWalk.firstItemAt.x - alphabetWalk.firstWalk.distance),
+                1);
+}
+
+// Flora shows the landscape asked for in black and white, not yet in colour.
+void expectGreyPainting(const MovieClip& decor, const std::string& key) {
+    const MovieClip& grey = decor.child("character.paintingBW");
+    EXPECT_EQ(grey.currentLabel(), key);
+    EXPECT_EQ(grey.alpha, 1);
+    EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
+}
+
 // The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
@@ -449,6 +483,22 @@ void expectCatPose(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("cat").isShown());
 }
 
+// Simon's speech bubble shows the thing he has just unpacked, and only it.
+void expectUnpacked(const MovieClip& decor, const std::string& key) {
+    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(picture.numChildren(), 1);
+    EXPECT_EQ(picture.childAt(0).name, key);
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+}
+
+// Amy's plate holds the food to be named, and it alone.
+void expectServed(const MovieClip& decor, const std::string& key) {
+    const Sprite& plate = decor.get<Sprite>("plate");
+    ASSERT_EQ(plate.numChildren(), 1);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(plate.childAt(0)).currentLabel(), key);
+    EXPECT_TRUE(plate.isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -459,6 +509,7 @@ const SceneCheck sceneChecks[] = {
     {"vegetables", expectWishedDish},
     {"city", expectBuilding},
     {"house", expectRoomWithKey},
+    {"landscapes", expectGreyPainting},
     {"schoolSubjects", expectClassroomAtTheLift, "english"},
     {"pets", expectPatient},
     {"winterClothes", expectSnowman},
@@ -485,6 +536,7 @@ const SceneCheck sceneChecks[] = {
     {"adjectives", expectFish},
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
+    {"alphabet", expectLetteredBook, "spanish"},
     {"meals", expectWishedDish},
     {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},
@@ -495,6 +547,9 @@ const SceneCheck sceneChecks[] = {
     {"bathroom", expectBathroomMonster, "english"},
     {"christmasCakes", expectGoblinHolding, "english"},
     {"hairdresser", expectCustomers},
+    {"winterSports", expectObstacle, "english"},
+    {"camping", expectUnpacked, "english"},
+    {"breakfast", expectServed},
 };
 // clang-format on
 

@@ -11,7 +11,10 @@ using ResolutionTools::posX;
 void WalkingView::present(const std::string& key) {
     MovieClip& container = ui->child(rules.itemContainer);
     MovieClip& background = ui->child("background");
-    const WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    if (currentItem && !rules.spacings.empty()) walk.distance = rules.spacings[placed % rules.spacings.size()];
+    const double height = rules.heights.empty() ? rules.firstItemAt.y : rules.heights[placed % rules.heights.size()];
+    ++placed;
     // Only the last two can still be seen.
     if (container.numChildren() > 2) container.childAt(0).removeFromParent();
     const Ref<MovieClip> previous = currentItem;
@@ -19,17 +22,19 @@ void WalkingView::present(const std::string& key) {
     currentItem->name = key;
     double distance = posX(walk.distance);
     if (previous) {
-        currentItem->setPosition(previous->position() + Point{distance, 0});
+        const double y = rules.heights.empty() ? previous->y : ResolutionTools::posY(height);
+        currentItem->setPosition({previous->x + distance, y});
     } else if (rules.firstArrivalX) {
         const double outside = posX(decorWidth) + static_cast<int>(currentItem->width() / 2);
-        currentItem->setPosition({outside, 1.0 * ResolutionTools::posY(rules.firstItemAt.y)});
+        currentItem->setPosition({outside, 1.0 * ResolutionTools::posY(height)});
         distance = outside - posX(*rules.firstArrivalX);
     } else {
-        currentItem->setPosition(ResolutionTools::pos(rules.firstItemAt));
+        currentItem->setPosition(ResolutionTools::pos({rules.firstItemAt.x, height}));
     }
     container.addChild(currentItem);
 
     ui->child(rules.walker).gotoAndPlay(2);
+    showCarried();
     // The walker sets off still glad at the last word named.
     carryMood(currentItem.get());
     hideMouth(rules.mouthBackAfter.value_or(0s));
@@ -42,12 +47,23 @@ void WalkingView::present(const std::string& key) {
 void WalkingView::stopWalking() {
     if (!rules.mouthBackAfter) showMouth();
     ui->child(rules.walker).gotoAndStop(1);
+    showCarried();
     carryMood(currentItem.get());
     MovieClip& background = ui->child("background");
     if (background.x < -posX(rules.backgroundPeriod)) background.x += posX(rules.backgroundPeriod);
     activateSoundTool();
     if (rules.asksOnArrival) askQuestion();
     arrived();
+}
+
+DisplayObject* WalkingView::carriedThing(int count) const {
+    const auto* group = rules.carriedGroup ? ui->child(rules.walker).find<Sprite>(rules.carriedGroup) : nullptr;
+    return group && count >= 1 && count <= group->numChildren() ? &group->childAt(count - 1) : nullptr;
+}
+
+void WalkingView::showCarried() const {
+    for (int count = 1; DisplayObject* thing = carriedThing(count); ++count)
+        thing->setOpacity(count <= carried ? 1 : 0);
 }
 
 void WalkingView::walkerReacts(const char* label, const char* sound, Seconds mouthAway) {

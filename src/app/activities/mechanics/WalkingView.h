@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/activities/DecorSize.h"
 #include "app/activities/speaking/ExpView.h"
 
@@ -28,6 +30,14 @@ struct WalkingRules {
     bool asksOnArrival = false;
     // The mouth, hidden as a walk starts, comes back this long after, whenever the walk ends; without it, on arrival.
     std::optional<Seconds> mouthBackAfter = std::nullopt;
+    // Items placed in turn at these heights and, after the first, these distances from the one before (which the walk
+    // covers), each list taken round by the number of items placed before; empty, every item stands at
+    // `firstItemAt.y`, `laterWalk.distance` apart.
+    std::span<const int> heights = {};
+    std::span<const int> spacings = {};
+    // The path of a group, in the walker's walking and resting frames, whose children in order are the things it
+    // carries: as many are shown as `carried` counts.
+    const char* carriedGroup = nullptr;
 };
 
 // A character walks along a scrolling background to the next thing to name.
@@ -44,16 +54,22 @@ protected:
     // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
     void walkerReacts(const char* label, const char* sound, Seconds mouthAway);
 
+    // The carried group's child for a count of carried things (from 1), or none.
+    [[nodiscard]] DisplayObject* carriedThing(int count) const;
+
     Ref<MovieClip> currentItem;
+    int carried = 0;
 
 private:
     void present(const std::string& key) final;
     void stopWalking();
+    void showCarried() const;
 
     WalkingRules rules;
     // Where the walk ends, in the container's units. It adds up, so that a walk which is cut short by the next one
     // loses nothing.
     double walked = 0;
+    int placed = 0;
 };
 
 }  // namespace kz

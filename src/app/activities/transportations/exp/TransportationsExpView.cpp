@@ -24,8 +24,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     character.gotoAndStop("init");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands at (860, 618) at two thirds of the rig's size.
-    addMouthForLipSync(mouthOfPerson({860, 618}, 0.66), 0.5);
+    // Kevin stands on the pavement at (860, 632) at two thirds of the rig's size.
+    addMouthForLipSync(mouthOfPerson({860, 632}, 0.66), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {

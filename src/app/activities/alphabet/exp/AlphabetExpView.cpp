@@ -1,0 +1,67 @@
+#include "app/activities/alphabet/exp/AlphabetExpView.h"
+
+#include "app/activities/PersonRig.h"
+#include "app/sound/SoundManager.h"
+#include "runtime/core/Random.h"
+#include "runtime/text/TextField.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds carriedBookWaits = 200ms;
+constexpr Seconds carriedBookFades = 500ms;
+constexpr Seconds happyAfter = 500ms;
+constexpr Seconds unhappyAfter = 500ms;
+constexpr Seconds booksLandAfter = 1500ms;
+constexpr Seconds mouthAway = 1s;
+
+}  // namespace
+
+AlphabetExpView::AlphabetExpView() : WalkingView(alphabetWalk) {
+    // The books pass in front of the wall and behind William.
+    auto books = make<MovieClip>();
+    books->name = alphabetWalk.itemContainer;
+    ui->addChildAt(books, ui->numChildren() - 1);
+    ui->child(alphabetWalk.walker).gotoAndStop(1);
+    startSounds(1, {"collect_book", "drop_book", "writer_happy", "writer_unhappy"});
+    addMouthForLipSync(mouthOfPerson({330, 700}, 1.25), 1.25);
+}
+
+Ref<MovieClip> AlphabetExpView::makeItem(const std::string& key) {
+    auto book = getClip("book");
+    book->gotoAndStop(1 + Random::index(3));
+    book->textField("letter").setText(key);
+    return book;
+}
+
+void AlphabetExpView::celebrate() {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    SoundManager::play("collect_book");
+    ++carried;
+    if (DisplayObject* book = carriedThing(carried)) {
+        tween(*book, carriedBookFades).delay(carriedBookWaits).alpha(1);
+    }
+    hideMouth(mouthAway);
+    after(happyAfter, [] { SoundManager::play("writer_happy"); });
+    // It is in his arms now.
+    currentItem->visible = false;
+}
+
+void AlphabetExpView::skip() {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    if (carried > 0) {
+        MovieClip& writer = ui->child(alphabetWalk.walker);
+        react(writer, "wrongAnswer", nullptr, mouthAway);
+        // Only the books he carries fall.
+        for (int count = 1; auto* book = writer.find<DisplayObject>("book" + std::to_string(count)); ++count) {
+            book->setOpacity(count <= carried ? 1 : 0);
+        }
+        after(booksLandAfter, [] { SoundManager::play("drop_book"); });
+    }
+    after(unhappyAfter, [] { SoundManager::play("writer_unhappy"); });
+    carried = 0;
+}
+
+}  // namespace kz

@@ -1,0 +1,52 @@
+#include "app/activities/landscapes/exp/LandscapesExpView.h"
+
+#include "app/activities/PersonRig.h"
+#include "app/sound/SoundManager.h"
+
+namespace kz {
+namespace {
+
+constexpr Seconds paintingComes = 300ms;
+constexpr Seconds colourAfter = 100ms;
+
+// Flora, as the decor places her.
+constexpr Point floraFeet{330, 716};
+constexpr double floraScale = 1.15;
+
+}  // namespace
+
+LandscapesExpView::LandscapesExpView()
+    : character(ui->child("character")),
+      paintingBW(ui->child("character.paintingBW")),
+      paintingColor(ui->child("character.paintingColor")) {
+    startSounds(1, {"new_frame"});
+    addMouthForLipSync(mouthOfPerson(floraFeet, floraScale), floraScale);
+    paintingBW.setOpacity(0);
+    paintingColor.setOpacity(0);
+}
+
+void LandscapesExpView::present(const std::string& key) {
+    disposeKivoBubble();
+    paintingColor.gotoAndStop(key);
+    paintingBW.gotoAndStop(key);
+    character.gotoAndStop(1);
+    paintingColor.setOpacity(0);
+    paintingBW.setOpacity(0);
+    inactivateSoundTool();
+    tween(paintingBW, paintingComes).alpha(1).then([this] { activateSoundTool(); });
+    SoundManager::play("new_frame");
+}
+
+void LandscapesExpView::celebrate() {
+    inactivateSoundTool();
+    react(character, "right", nullptr, 1500ms);
+    after(colourAfter, [this] { paintingColor.setOpacity(1); });
+}
+
+void LandscapesExpView::skip() {
+    inactivateSoundTool();
+    disposeKivoBubble();
+    react(character, "wrong", nullptr, 2500ms);
+}
+
+}  // namespace kz

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/activities/speaking/ExpView.h"
+
+namespace kz {
+
+// Flora shows a landscape that she has painted in black and white; named, it comes to colour.
+class LandscapesExpView : public ExpView {
+public:
+    LandscapesExpView();
+
+    [[nodiscard]] const DisplayObject& presented() const override { return paintingBW; }
+
+private:
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    MovieClip& character;
+    MovieClip& paintingBW;
+    MovieClip& paintingColor;
+};
+
+}  // namespace kz

@@ -1,0 +1,98 @@
+#include "app/activities/winterSports/exp/WinterSportsExpView.h"
+
+#include "app/activities/PersonRig.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::posX;
+using ResolutionTools::posY;
+
+// Oliver stands there on his skis, at that scale.
+constexpr Point skierAt{660, 380};
+constexpr double skierScale = 0.8;
+// A new thing stands below the screen, in his way; the ride brings it up to him.
+constexpr Point newItemAt{660, 1086};
+// The slope scrolls by this much in each stretch; its picture repeats every `repeat`, and is moved back by that once
+// it has scrolled beyond `rewindBelow`.
+constexpr int stretch = 1000;
+constexpr Seconds stretchTime = 2s;
+constexpr int repeat = 1536;
+constexpr int rewindBelow = -2304;
+constexpr Seconds mouthAwayOnRide = 1500ms;
+constexpr Seconds fadeOut = 500ms;
+
+}  // namespace
+
+WinterSportsExpView::WinterSportsExpView()
+    : character(ui->child("character")), background(ui->child("background")), itemSprite(make<Sprite>()) {
+    startSounds(0.5, {"fall", "ski"});
+    addMouthForLipSync(mouthOfPerson(skierAt, skierScale), 0.55);
+    // Under Oliver: the thing he rides past goes behind him.
+    itemSprite->name = "items";
+    ui->addChildAt(itemSprite, ui->indexOf(background) + 1);
+    asksOnPresenting = false;
+    character.on("START").add(this, [this] { scroll(); });
+    character.on("FINISHED").add(this, [this] { cameToRest(); });
+}
+
+void WinterSportsExpView::present(const std::string& key) {
+    hideMouth(mouthAwayOnRide);
+    SoundManager::play("ski");
+    fall.cancelAll();
+    character.on("FALL").remove(&fall);
+    // A thing that he fell over is still there: it goes as he rides on past it.
+    if (currentItem && currentItem->alpha > 0) tween(currentItem, fadeOut).alpha(0);
+    currentItem = getClip("item");
+    currentItem->gotoAndStop(key);
+    currentItem->setPosition(ResolutionTools::pos(newItemAt) - Point{0, itemSprite->y});
+    itemSprite->addChild(currentItem);
+    character.gotoAndPlay(2);
+}
+
+void WinterSportsExpView::scroll() {
+    if (background.y < posY(rewindBelow)) background.y += posY(repeat);
+    tween(background, stretchTime).y(background.y - posY(stretch)).ease(Ease::linear).then([this] { scroll(); });
+    tween(itemSprite, stretchTime).y(itemSprite->y - posY(stretch)).ease(Ease::linear);
+}
+
+void WinterSportsExpView::stopScroll() {
+    killTweens(background);
+    killTweens(itemSprite);
+}
+
+void WinterSportsExpView::cameToRest() {
+    stopScroll();
+    // After a fall nothing is asked until the next thing: the button stays grey, and the fall is heard out.
+    if (target().empty()) return;
+    SoundManager::stopPlaying("fall");
+    activateSoundTool();
+    askQuestion();
+}
+
+void WinterSportsExpView::celebrate() {
+    disposeKivoBubble();
+    inactivateSoundTool();
+    if (currentItem) tween(currentItem, fadeOut).alpha(0);
+}
+
+void WinterSportsExpView::skip() {
+    inactivateSoundTool();
+    // Until he is up again for the next thing.
+    hideMouth();
+    character.on("FALL").addOnce(&fall, [this] {
+        character.gotoAndPlay("fall");
+        SoundManager::play("fall");
+    });
+    character.gotoAndPlay(2);
+}
+
+void WinterSportsExpView::finish() {
+    ExpView::finish();
+    stopScroll();
+    character.gotoAndStop(1);
+}
+
+}  // namespace kz

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "app/activities/ActivityController.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+class LandscapesGamesTest : public AppTest {
+protected:
+    static int goods() { return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(); }
+    static int errors() { return AccountManager::currentAccountSelected->currentActivitySummary->errors(); }
+
+    // The paintings on the ledge, from the left.
+    static std::vector<std::string> paintings(const ActivityView& view) {
+        std::vector<std::string> found;
+        for (int slot = 0; slot < 4; ++slot) {
+            for (const auto& painting : view.ui->child("painting" + std::to_string(slot)).children()) {
+                found.push_back(painting->name);
+            }
+        }
+        return found;
+    }
+
+    void hang(ActivityView& view, const std::string& key) {
+        for (int slot = 0; slot < 4; ++slot) {
+            const auto held = view.ui->child("painting" + std::to_string(slot)).children();
+            if (held.empty() || held.front()->name != key) continue;
+            ASSERT_TRUE(app->grab(held.front()));
+            app->glideTo(view.ui->child("arrangement.over").stageBounds().center(), 300ms);
+            return app->release();
+        }
+        FAIL() << "no painting of " << key;
+    }
+};
+
+// Four different landscapes stand below the frame, the one asked among them. A wrong one hung counts a mistake and
+// goes back to the ledge; the right one hangs in the frame, and the next set comes 1.5 s after.
+TEST_F(LandscapesGamesTest, TheFrameTakesOnlyTheLandscapeAskedAndTheNextSetFollows) {
+    startGame(launch({.machine = {.edition = "spanish"}}), "landscapes", "comp", 2);
+    ActivityView& view = *runningGame()->aview;
+    ASSERT_TRUE(app->waitUntil([&] { return paintings(view).size() == 4 && !view.target().empty(); }));
+    app->wait(600ms);
+    auto shown = paintings(view);
+    const std::string asked = view.target();
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 4U);
+    EXPECT_EQ(std::ranges::count(shown, asked), 1);
+
+    const std::string other = shown.front() == asked ? shown.back() : shown.front();
+    hang(view, other);
+    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(paintings(view), shown) << "the wrong one is back on the ledge";
+    EXPECT_FALSE(view.ui->child("arrangement.painting").visible);
+
+    app->wait(1200ms);
+    hang(view, asked);
+    const MovieClip& hung = view.ui->child("arrangement.painting");
+    EXPECT_TRUE(hung.visible);
+    EXPECT_EQ(hung.currentLabel(), asked);
+    app->wait(1300ms);
+    EXPECT_TRUE(view.target().empty()) << "no set before 1.5 s";
+    EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 500ms));
+    EXPECT_EQ(errors(), 1);
+}
+
+// Named, the painting comes to colour; skipped, it stays in black and white.
+TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey) {
+    startGame(launch({.machine = {.edition = "english"}}), "landscapes", "exp", 2);
+    ActivityView& view = *runningGame()->aview;
+    const MovieClip& colour = view.ui->child("character.paintingColor");
+    const MovieClip& grey = view.ui->child("character.paintingBW");
+    app->wait(500ms);
+    EXPECT_EQ(grey.alpha, 1);
+    EXPECT_FALSE(colour.isShown());
+    const std::string next = playToNextWord(*app, Skill::perfect);
+    ASSERT_FALSE(next.empty());
+    app->wait(100ms);
+    EXPECT_FALSE(colour.isShown()) << "the next one is grey again";
+
+    const int good = goods();
+    for (int turn = 0; turn < 40 && goods() == good; ++turn) play(*app, Skill::perfect, 100ms);
+    app->wait(200ms);
+    EXPECT_TRUE(colour.isShown());
+    EXPECT_EQ(colour.currentLabel(), next);
+    playToNextWord(*app, Skill::perfect);
+    playToNextWord(*app, Skill::idle);
+    EXPECT_FALSE(colour.isShown());
+}
+
+}  // namespace
+}  // namespace kz

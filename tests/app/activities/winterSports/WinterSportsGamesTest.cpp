@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/speaking/ExpView.h"
+#include "app/activities/winterSports/comp/WinterSportsCompController.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// Two zones, the second with a single slot for its three things, and two sets.
+const std::vector<std::vector<std::string>> zones{{"skis", "poles", "jacket", "snowboard", "ski_suit"},
+                                                  {"sled", "snowmobile", "chairlift"}};
+const std::vector<int> slots{3, 1};
+const std::vector<std::vector<std::string>> sets{{"poles", "sled"}, {"jacket", "skis", "snowboard"}};
+
+class WinterSportsCompModelTest : public RuntimeTest {
+protected:
+    WinterSportsCompModel& start(int level) {
+        AccountManager::currentActivityLevel = level;
+        model = make<WinterSportsCompModel>();
+        model->setKit(zones, slots, sets);
+        model->newItemToAdd.add(this, [this](const std::string& key, int zone, int slot) {
+            stage[{zone, slot}] = key;
+            added.push_back({key, zone});
+        });
+        model->newPicture.add(this, [this](int number, const std::vector<std::vector<std::string>>& lists,
+                                           const std::vector<std::string>&) {
+            pictures.push_back(number);
+            dealt = lists;
+        });
+        model->fillStage();
+        return *model;
+    }
+
+    [[nodiscard]] std::vector<std::string> onStage() const {
+        std::vector<std::string> keys;
+        for (const auto& [slot, key] : stage) keys.push_back(key);
+        return keys;
+    }
+
+    Ref<WinterSportsCompModel> model;
+    std::map<std::pair<int, int>, std::string> stage;
+    std::vector<std::pair<std::string, int>> added;
+    std::vector<int> pictures;
+    std::vector<std::vector<std::string>> dealt;
+};
+
+// Every slot holds a thing of its own zone, all of them different; a thing given away is replaced in its own slot by
+// another of that zone at once, and the single slot of the second zone goes through its three things.
+TEST_F(WinterSportsCompModelTest, EachSlotHoldsAThingOfItsZoneAndAGivenOneIsReplacedThere) {
+    start(2);
+    ASSERT_EQ(stage.size(), 4U);
+    for (const auto& [key, zone] : added) EXPECT_THAT(zones[zone - 1], Contains(key));
+    // Its pool starts full: the single slot shows each of its three things before any again.
+    std::set<std::string> sledSlot{stage.at({2, 1})};
+    for (int round = 0; round < 2; ++round) {
+        model->removeItem(stage.at({2, 1}), 2, 1);
+        sledSlot.insert(stage.at({2, 1}));
+    }
+    EXPECT_EQ(sledSlot.size(), 3U);
+    for (int round = 0; round < 12; ++round) {
+        const std::vector<std::string> before = onStage();
+        EXPECT_EQ(std::set(before.begin(), before.end()).size(), before.size());
+        model->setNewItem();
+        const std::string named = model->currentItem();
+        ASSERT_THAT(before, Contains(named));
+        const auto slot = std::ranges::find_if(stage, [&](const auto& entry) { return entry.second == named; })->first;
+        model->removeItem(named, slot.first, slot.second);
+        EXPECT_NE(stage.at(slot), named);
+        EXPECT_THAT(zones[slot.first - 1], Contains(stage.at(slot)));
+        EXPECT_THAT(before, Not(Contains(stage.at(slot))));
+    }
+}
+
+// Level 1: each zone's slots hold the set's things of that zone and decoys of the same zone, none twice; the sets come
+// in turn without repeat, and nothing is named.
+TEST_F(WinterSportsCompModelTest, ASetFillsItsZonesWithDecoysOfTheSameZone) {
+    start(1);
+    for (int set = 0; set < 4; ++set) {
+        if (set > 0) model->setNewPicture();
+        ASSERT_EQ(dealt.size(), 2U);
+        for (std::size_t zone = 0; zone < dealt.size(); ++zone) {
+            EXPECT_EQ(std::ssize(dealt[zone]), slots[zone]);
+            EXPECT_EQ(std::set(dealt[zone].begin(), dealt[zone].end()).size(), dealt[zone].size());
+            for (const auto& key : dealt[zone]) EXPECT_THAT(zones[zone], Contains(key));
+        }
+        for (const auto& key : sets.at(pictures.back() - 1)) {
+            EXPECT_TRUE(std::ranges::count(dealt[0], key) + std::ranges::count(dealt[1], key) == 1) << key;
+        }
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[2], pictures[3]);
+    model->setNewItem();
+    EXPECT_TRUE(model->currentItem().empty());
+}
+
+class WinterSportsGameTest : public AppTest {
+protected:
+    WinterSportsCompView& startListening(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "winterSports", "comp", level);
+        return dynamic_cast<WinterSportsCompView&>(*runningGame()->aview);
+    }
+
+    // Drags a thing of the hut to Oliver.
+    void give(WinterSportsCompView& view, const std::string& key) {
+        const auto thing = std::ranges::find(view.things, key, [](const auto& thing) { return thing->name; });
+        ASSERT_NE(thing, view.things.end()) << key;
+        ASSERT_TRUE(app->grab(*thing));
+        app->aimAt(view.zones.front(), 400ms);
+        app->release();
+    }
+
+    [[nodiscard]] static std::vector<std::string> keysOf(const WinterSportsCompView& view) {
+        std::vector<std::string> keys;
+        for (const auto& thing : view.things) keys.push_back(thing->name);
+        return keys;
+    }
+};
+
+// Level 1: what Oliver wants is good, each thing once, and leaves the hut; a decoy counts no error and stays. Half a
+// second after the last, the hut is emptied, and the next set's things fade in a second later.
+TEST_F(WinterSportsGameTest, AtLevelOneTheWholeSetIsGivenThenTheNextSetComes) {
+    WinterSportsCompView& view = startListening(1);
+    app->wait(1600ms);
+    const std::vector<std::string> wanted = view.stillWanted();
+    ASSERT_GE(wanted.size(), 2U);
+    // His bubble shows just those.
+    const MovieClip& bubble = view.ui->child("picture");
+    EXPECT_EQ(bubble.alpha, 1);
+    for (const std::string& key : wanted) EXPECT_TRUE(bubble.find(key)) << key;
+    const auto& words = ActivityContent::themeWords();
+    const auto shown = std::ranges::count_if(
+        bubble.children(), [&](const auto& child) { return std::ranges::find(words, child->name) != words.end(); });
+    EXPECT_EQ(shown, std::ssize(wanted));
+    ASSERT_EQ(view.things.size(), 11U);
+    const std::vector<std::string> offered = keysOf(view);
+    const auto decoy = std::ranges::find_if(
+        offered, [&](const std::string& key) { return std::ranges::find(wanted, key) == wanted.end(); });
+    give(view, *decoy);
+    const Ref<ActivitySummary> summary = AccountManager::currentAccountSelected->currentActivitySummary;
+    EXPECT_EQ(summary->goodAnswers(), 0);
+    EXPECT_EQ(summary->errors(), 0);
+    EXPECT_THAT(keysOf(view), Contains(*decoy));
+    for (const std::string& key : wanted) {
+        give(view, key);
+        EXPECT_THAT(keysOf(view), Not(Contains(key)));
+        app->wait(300ms);
+    }
+    EXPECT_EQ(summary->goodAnswers(), static_cast<int>(wanted.size()));
+    app->wait(600ms);
+    ASSERT_EQ(view.things.size(), 11U);
+    EXPECT_LT(view.things.front()->alpha, 0.5);
+    app->wait(1200ms);
+    for (const auto& thing : view.things) EXPECT_EQ(thing->alpha, 1);
+    EXPECT_EQ(view.ui->child("picture").alpha, 1);
+}
+
+// Levels 2 and 3: the named thing, given, is replaced at once by another of its zone, and the next is named a second
+// and a half later; a wrong thing counts an error for the named one, which stays named.
+TEST_F(WinterSportsGameTest, TheNamedThingIsReplacedAtOnceAndAWrongOneCountsAnError) {
+    WinterSportsCompView& view = startListening(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const std::string named = view.target();
+    const std::vector<std::string> offered = keysOf(view);
+    const auto wrong = std::ranges::find_if(offered, [&](const std::string& key) { return key != named; });
+    give(view, *wrong);
+    const Ref<ActivitySummary> summary = AccountManager::currentAccountSelected->currentActivitySummary;
+    EXPECT_EQ(summary->errors(), 1);
+    EXPECT_EQ(view.target(), named);
+    const auto& slot =
+        *(*std::ranges::find(view.things, named, [](const auto& thing) { return thing->name; }))->parent();
+    give(view, named);
+    EXPECT_EQ(summary->goodAnswers(), 1);
+    ASSERT_EQ(slot.numChildren(), 1);
+    EXPECT_NE(slot.childAt(0).name, named);
+    EXPECT_EQ(view.things.size(), 11U);
+    app->wait(1300ms);
+    EXPECT_TRUE(view.target().empty());
+    app->wait(400ms);
+    EXPECT_FALSE(view.target().empty());
+}
+
+// The skier's art sends what the ride waits for: a ride sets off, reaches the spot in front of him, and comes to rest,
+// in that order and soon; a fall also comes to rest.
+TEST_F(WinterSportsGameTest, TheSkierSendsWhatTheRideWaitsFor) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 1);
+    Owner listening;
+    const auto decor = ActivityView::getClip("decor");
+    MovieClip& skier = decor->child("character");
+    std::vector<std::string> heard;
+    for (const char* event : {"START", "FALL", "FINISHED"}) {
+        skier.on(event).add(&listening, [&heard, event] { heard.emplace_back(event); });
+    }
+    stage().addChild(decor);
+    skier.gotoAndPlay(2);
+    EXPECT_TRUE(app->waitUntil([&] { return heard.size() == 3; }, 1500ms));
+    EXPECT_THAT(heard, testing::ElementsAre("START", "FALL", "FINISHED"));
+    heard.clear();
+    skier.gotoAndPlay("fall");
+    EXPECT_TRUE(app->waitUntil([&] { return !heard.empty(); }, 1s));
+    EXPECT_THAT(heard, testing::ElementsAre("FINISHED"));
+    decor->removeFromParent();
+}
+
+// In play: the slope stands still and the speech button takes taps once he has come to rest. A good answer greys the
+// button; the next ride sets the slope moving, and its end stops it and gives the button back. A skip greys it until
+// the next thing, and he falls before that comes, three seconds later.
+TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const MovieClip& slope = view->ui->child("background");
+    const double rest = slope.y;
+    app->wait(300ms);
+    EXPECT_EQ(slope.y, rest);
+    EXPECT_TRUE(view->soundTool->takesTaps());
+
+    const std::string first = view->target();
+    play(*app, Skill::perfect, 100ms);
+    ASSERT_NE(view->target(), first);
+    EXPECT_FALSE(view->soundTool->takesTaps());
+    app->wait(300ms);
+    EXPECT_LT(slope.y, rest);
+    EXPECT_FALSE(view->soundTool->takesTaps());
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 1500ms));
+    const double stopped = slope.y;
+    app->wait(300ms);
+    EXPECT_EQ(slope.y, stopped);
+
+    const std::string skipped = view->target();
+    MovieClip& skier = view->ui->child("character");
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
+    EXPECT_FALSE(view->soundTool->takesTaps());
+    const Seconds skippedAt = now();
+    EXPECT_TRUE(app->waitUntil([&] { return skier.currentLabel() == "fall"; }, 1s));
+    app->wait(600ms);
+    EXPECT_TRUE(view->target().empty());
+    EXPECT_FALSE(view->soundTool->takesTaps()) << "nothing is judged after a skip";
+    EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
+    EXPECT_NEAR((now() - skippedAt).count(), 3, 0.1);
+    EXPECT_NE(view->target(), skipped);
+}
+
+}  // namespace
+}  // namespace kz

@@ -25,6 +25,8 @@
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/face/comp/FaceCompController.h"
+#include "app/activities/face/exp/FaceExpView.h"
 #include "app/activities/family/comp/FamilyCompController.h"
 #include "app/activities/family/exp/FamilyExpView.h"
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
@@ -143,6 +145,7 @@ const Games games[] = {
      {.good = 800ms, .skip = 700ms}},
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
+    {"face", listening<FaceCompController>, buildFaceExp, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},

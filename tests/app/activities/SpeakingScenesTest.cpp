@@ -68,6 +68,17 @@ void expectBarePart(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
 }
 
+// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare.
+void expectPaintPot(const MovieClip& decor, const std::string& key) {
+    const MovieClip& pot = decor.child(key);
+    EXPECT_EQ(pot.currentLabel(), key);
+    EXPECT_EQ(pot.alpha, 1);
+    EXPECT_EQ(pot.x, ResolutionTools::posX(640));
+    ASSERT_EQ(decor.child("modelContainer").numChildren(), 1);
+    const auto& face = dynamic_cast<const MovieClip&>(decor.child("modelContainer").childAt(0));
+    EXPECT_FALSE(face.child(key).isShown());
+}
+
 void expectPatient(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("xray").currentLabel(), key);
     EXPECT_EQ(decor.child("xray").alpha, 1);
@@ -403,6 +414,7 @@ const SceneCheck sceneChecks[] = {
     {"winterClothes", expectSnowman},
     {"toys", expectToySign},
     {"sports", expectPhoto},
+    {"face", expectPaintPot},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},

@@ -14,6 +14,8 @@ struct WalkingRules {
 
     // Children of the decor, beside `background`. The walker rests on frame 1 and walks from frame 2.
     const char* walker;
+    // Without one, every item is laid on the decor at `firstItemAt` and walks in by itself, and the one before stays
+    // where it stopped.
     const char* itemContainer;
     Point firstItemAt;
     Walk firstWalk;
@@ -39,6 +41,8 @@ protected:
     explicit WalkingView(const WalkingRules& rules) : rules(rules) { asksOnPresenting = !rules.asksOnArrival; }
 
     virtual Ref<MovieClip> makeItem(const std::string& key) = 0;
+    // The theme's own step as the walker sets off.
+    virtual void settingOff() {}
     // The theme's own step once the walker is at the item.
     virtual void arrived() {}
     // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
@@ -47,6 +51,8 @@ protected:
     Ref<MovieClip> currentItem;
 
 private:
+    // The walk of a scene without a container.
+    void walkOnDecor(const std::string& key);
     void present(const std::string& key) final;
     void stopWalking();
 
@@ -54,6 +60,8 @@ private:
     // Where the walk ends, in the container's units. It adds up, so that a walk which is cut short by the next one
     // loses nothing.
     double walked = 0;
+    // The item before the one shown, on a walk without a container.
+    Ref<MovieClip> earlier;
 };
 
 }  // namespace kz

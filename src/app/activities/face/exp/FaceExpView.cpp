@@ -11,7 +11,9 @@ using ResolutionTools::posX;
 
 constexpr Point faceAt{880, 368};
 // The pot comes in from the left edge along the dressing table, and leaves by the right one.
-constexpr Point potFrom{0, 560};
+constexpr Point potFrom{0, 486};
+// Large enough to read the part on its label from across the table.
+constexpr double potScale = 1.5;
 constexpr int potStop = 640;
 constexpr int potGone = 1400;
 constexpr Seconds potSlide = 500ms;
@@ -52,6 +54,7 @@ void FaceExpView::present(const std::string& key) {
     pot->gotoAndStop(key);
     pot->name = key;
     pot->setPosition(ResolutionTools::pos(potFrom));
+    pot->setScale(potScale);
     ui->addChild(pot);
     tween(pot, potSlide).x(posX(potStop));
     SoundManager::play("pot_arrive");

@@ -62,6 +62,8 @@
 #include "app/activities/shapes/exp/ShapesExpView.h"
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/space/exp/SpaceExpView.h"
+#include "app/activities/summerClothes/comp/SummerClothesCompController.h"
+#include "app/activities/summerClothes/exp/SummerClothesExpView.h"
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
@@ -137,6 +139,10 @@ const Games games[] = {
      listening<WeatherCompController>,
      speaking<WeatherExpView, WeatherExpModel>,
      {.good = 1s, .skip = 1500ms}},
+    {"summerClothes",
+     listening<SummerClothesCompController>,
+     speaking<SummerClothesExpView>,
+     {.good = 200ms, .skip = 1500ms}},
     {"seaAnimals", listening<SeaAnimalsCompController>, speaking<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"classroom", listening<ClassroomCompController>, speaking<ClassroomExpView>, {.good = 500ms, .skip = 500ms}},
     {"transportations",

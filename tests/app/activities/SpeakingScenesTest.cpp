@@ -79,6 +79,15 @@ void expectPaintPot(const MovieClip& decor, const std::string& key) {
     EXPECT_FALSE(face.child(key).isShown());
 }
 
+// The thing lies on the sand before the wheelbarrow, where the walk brought it, and is not in the barrow yet.
+void expectThingAhead(const MovieClip& decor, const std::string& key) {
+    const MovieClip& thing = decor.child(key);
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_NEAR(thing.x, ResolutionTools::posX(763), 1);
+    EXPECT_GT(thing.stageBounds().center().x, decor.child("wheelbarrow").stageBounds().right());
+}
+
 void expectPatient(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("xray").currentLabel(), key);
     EXPECT_EQ(decor.child("xray").alpha, 1);
@@ -427,6 +436,7 @@ const SceneCheck sceneChecks[] = {
     {"farmAnimals", expectHungryAnimal},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
+    {"summerClothes", expectThingAhead},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},

@@ -51,11 +51,15 @@ std::size_t AdjectivesCompView::drawLane() {
     return std::min(lane, posY.size() - 1);
 }
 
+bool AdjectivesCompView::isSlow(const std::string& name) const {
+    return ui->child("slowFish").find(name) != nullptr;
+}
+
 Seconds AdjectivesCompView::swimTime(const std::string& name, double distance) const {
     double time = distance / posX(fishSpeed);
     if (level == 1) time /= 2;
-    if (name == "slow") time *= 2.5;
-    if (name == "fast") time /= 2;
+    if (isSlow(name)) time *= 2.5;
+    if (ui->child("fastFish").find(name)) time /= 2;
     return Seconds(time);
 }
 
@@ -65,7 +69,7 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     clip->gotoAndStop(1);
     const std::size_t lane = drawLane();
     const int y = posY.at(lane);
-    if (name == "slow") {
+    if (isSlow(name)) {
         slowLane = y;
         posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
     }
@@ -114,7 +118,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
 }
 
 void AdjectivesCompView::giveBackLane(const DisplayObject& gone) {
-    if (gone.name != "slow" || !slowLane) return;
+    if (!isSlow(gone.name) || !slowLane) return;
     // At the end of the list, so the order of the lanes can change.
     posY.push_back(*slowLane);
     slowLane.reset();

@@ -63,6 +63,8 @@ private:
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
     [[nodiscard]] std::size_t drawLane();
+    // The scene names the fish that swims slowly, in a lane of its own, and the one that swims fast.
+    [[nodiscard]] bool isSlow(const std::string& name) const;
     [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;
 
     MovieClip& jennifer;

@@ -21,12 +21,8 @@ constexpr double mouthFromMiddle = 0.31;
 // Julia's glad and sorry faces have mouths of their own.
 constexpr Seconds reaction = 1050ms;
 
-// The time of one length of the pond.
-Seconds lengthTime(const std::string& fish) {
-    if (fish == "fast") return 1s;
-    if (fish == "slow") return 12s;
-    return 5s;
-}
+// The time of one length of the pond, for the fish that the scene names slow, fast, or neither.
+constexpr Seconds slowLength = 12s, fastLength = 1s, otherLength = 5s;
 
 }  // namespace
 
@@ -65,7 +61,9 @@ void AdjectivesExpView::present(const std::string& key) {
 }
 
 void AdjectivesExpView::swim() {
-    const Seconds length = lengthTime(fish->name);
+    const Seconds length = ui->child("slowFish").find(fish->name)   ? slowLength
+                           : ui->child("fastFish").find(fish->name) ? fastLength
+                                                                    : otherLength;
     fish->scaleX = 1;
     tween(fish, length).x(posX(farX)).ease(Ease::linear).then([this, length] {
         fish->scaleX = -1;

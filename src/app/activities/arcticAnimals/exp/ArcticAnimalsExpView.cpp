@@ -22,7 +22,8 @@ ArcticAnimalsExpView::ArcticAnimalsExpView() : WalkingView(arcticWalk) {
 }
 
 Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {
-    // The ground it is met on, the shape over that and the animal over the shape, all on the item's origin.
+    // The ground it is met on, the shape over that, the animal over the shape and what stands in front of both (the
+    // sea in which the orca swims), all on the item's origin.
     auto item = make<MovieClip>();
     const Ref<MovieClip> ground = getClip("animal_ground");
     ground->gotoAndStop(key);
@@ -37,6 +38,10 @@ Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {
     animal->name = key;
     animal->setOpacity(0);
     item->addChild(animal);
+    const Ref<MovieClip> front = getClip("animal_front");
+    front->gotoAndStop(key);
+    front->touchable = false;
+    item->addChild(front);
     return item;
 }
 

@@ -61,7 +61,7 @@ public:
 private:
     void celebrate(const std::string& thing) override {
         if (level == 1) sayWord(thing);
-        react(catcher(), "goodAnswer", "happy", 800ms);
+        react(catcher(), "goodAnswer", "happy", 1s);
     }
     void regret(const std::string&) override { react(catcher(), "wrongAnswer", "unhappy", 1s); }
     void grabbed() override { SoundManager::play("swim", true); }

@@ -1,7 +1,6 @@
 #include "app/activities/costumes/comp/CostumesCompController.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
@@ -21,9 +20,6 @@ constexpr int cableRun = 768;
 constexpr Seconds cableTime = 7700ms;
 constexpr Point bubblePicture{140, 188};
 constexpr double bubbleScale = 0.7;
-
-// These hide the elf's face, and with it the mouth.
-constexpr std::array<std::string_view, 4> masks{"unicorn", "dragon", "king", "santa"};
 
 constexpr Seconds afterGoodAnswer = 1s;
 
@@ -126,7 +122,8 @@ void CostumesCompView::dress(const std::string& costume) {
 
 void CostumesCompView::reactWithMouth(Seconds reaction) {
     showMouth();
-    const bool masked = std::ranges::find(masks, worn()) != masks.end();
+    // The scene names the costumes that hide the elf's face, and with it the mouth.
+    const bool masked = ui->child("masks").find(worn()) != nullptr;
     hideMouth(masked ? 0s : reaction);
 }
 

@@ -19,7 +19,7 @@ public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
         startSounds(0.1, {"truck"});
         // On the face of the driver, who speaks while the truck stands.
-        addMouthForLipSync({388, 587}, 0.42);
+        addMouthForLipSync({386, 580}, 0.56);
     }
 
 private:

@@ -28,7 +28,6 @@ private:
     void answeredWrong(DisplayObject& thing) override;
 };
 
-class SummerClothesCompController
-    : public FittingController<SummerClothesCompView, SummerClothesCompModel> {};
+class SummerClothesCompController : public FittingController<SummerClothesCompView, SummerClothesCompModel> {};
 
 }  // namespace kz

@@ -29,7 +29,10 @@ std::vector<Ref<FittedFigure>> friends() {
 
 }  // namespace
 
-SummerClothesCompModel::SummerClothesCompModel() : FittingModel(friends()) {}
+// At level 3 the word asked is said again less often.
+SummerClothesCompModel::SummerClothesCompModel() : FittingModel(friends()) {
+    if (level == 3) additionalRepeatDelay = 5s;
+}
 
 SummerClothesCompView::SummerClothesCompView()
     : FittingView({.figureContainer = "modelContainer",

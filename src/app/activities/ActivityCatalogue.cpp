@@ -54,6 +54,8 @@
 #include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/activities/pets/comp/PetsCompController.h"
 #include "app/activities/pets/exp/PetsExpView.h"
+#include "app/activities/prepositions/comp/PrepositionsCompController.h"
+#include "app/activities/prepositions/exp/PrepositionsExpView.h"
 #include "app/activities/schoolSubjects/comp/SchoolSubjectsCompController.h"
 #include "app/activities/schoolSubjects/exp/SchoolSubjectsExpView.h"
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
@@ -79,6 +81,8 @@
 #include "app/activities/travel/exp/TravelExpView.h"
 #include "app/activities/vegetables/comp/VegetablesCompController.h"
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
+#include "app/activities/verbs/comp/VerbsCompController.h"
+#include "app/activities/verbs/exp/VerbsExpView.h"
 #include "app/activities/weather/comp/WeatherCompController.h"
 #include "app/activities/weather/exp/WeatherExpModel.h"
 #include "app/activities/weather/exp/WeatherExpView.h"
@@ -156,10 +160,15 @@ const Games games[] = {
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},
     {"space", listening<SpaceCompController>, speaking<SpaceExpView>, {.good = 2500ms, .skip = 4500ms}},
     {"nature", listening<NatureCompController>, speaking<NatureExpView>, {.good = 1s, .skip = 1500ms}},
+    {"prepositions",
+     listening<PrepositionsCompController>,
+     speaking<PrepositionsExpView>,
+     {.good = 2s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},

@@ -408,6 +408,21 @@ void expectWish(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("bedroom.girl.bubble").alpha, 1);
 }
 
+// The monitor of the film set shows the actor doing what is asked, and nothing else.
+void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
+    const Sprite& shown = decor.get<Sprite>("tv.actorContainerTV");
+    ASSERT_EQ(shown.numChildren(), 1);
+    EXPECT_EQ(shown.childAt(0).name, key);
+    EXPECT_TRUE(dynamic_cast<const MovieClip&>(shown.childAt(0)).child("anim").isPlaying());
+    EXPECT_EQ(decor.child("tv").alpha, 1);
+}
+
+// The cat is shown in the pose of the word, and the bat of a skip is gone.
+void expectCatPose(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("cat").currentLabel(), key);
+    EXPECT_TRUE(decor.child("cat").isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -436,6 +451,7 @@ const SceneCheck sceneChecks[] = {
     {"farmAnimals", expectHungryAnimal},
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
+    {"prepositions", expectCatPose},
     {"summerClothes", expectThingAhead},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
@@ -445,6 +461,7 @@ const SceneCheck sceneChecks[] = {
     {"travel", expectCountryOnTheGlobe, "english"},
     {"family", expectUncoloured, "english"},
     {"meals", expectWishedDish},
+    {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
     {"classroom", expectChalkDrawing},

@@ -1,0 +1,228 @@
+#include "app/activities/prepositions/comp/PrepositionsCompController.h"
+
+#include <algorithm>
+
+#include "app/model/ActivityContent.h"
+#include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+
+namespace kz {
+namespace {
+
+using ResolutionTools::pos;
+
+// The plot of column c and row r, in design units of the decor: the island's top plot, then a step down to the
+// right for each column and down to the left for each row.
+constexpr Point origin{681, 110};
+constexpr Point columnStep{170, 110};
+constexpr Point rowStep{-170, 110};
+// The cottages stand on the four plots in the middle.
+constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> housePlots{{{1, 1}, {2, 1}, {1, 2}, {2, 2}}};
+// Where Selena stands at each cottage: on its path, in front of its door.
+constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{{{801, 380}, {971, 490}, {631, 490}, {801, 600}}};
+constexpr Point start{880, 250};
+constexpr Seconds nameAfter = 500ms;
+
+constexpr Point plot(int column, int row) {
+    return {origin.x + columnStep.x * column + rowStep.x * row, origin.y + columnStep.y * column + rowStep.y * row};
+}
+
+}  // namespace
+
+PrepositionsCompModel::PrepositionsCompModel() : pool(ActivityContent::themeWords()) {
+    additionalRepeatDelay = 2s;
+}
+
+void PrepositionsCompModel::getNewItem() {
+    announce(pool.draw());
+}
+
+PrepositionsCompView::PrepositionsCompView()
+    : DropView(Aim::thing, Pick::first), character(ui->child("char")), tileContainer(make<Sprite>()) {
+    startSounds(0.5, {"drag", "pop_house", "selena_happy", "selena_happy_voice", "selena_unhappy_voice", "brake",
+                      "scooter_loop_v2"});
+    ui->addChild(tileContainer);
+    for (auto& plane : planes) plane = make<Sprite>();
+    character.visible = false;
+    character.stop();
+}
+
+void PrepositionsCompView::init() {
+    newItemNeeded.dispatch();
+    character.visible = true;
+    character.gotoAndPlay("scootArret");
+}
+
+void PrepositionsCompView::startMotor() {
+    isMotorSoundPlaying = true;
+    if (!paused) SoundManager::play("scooter_loop_v2", true);
+}
+
+void PrepositionsCompView::stopMotor() {
+    isMotorSoundPlaying = false;
+    SoundManager::stopPlaying("scooter_loop_v2");
+}
+
+void PrepositionsCompView::addNewItem(const std::string& key) {
+    offer(character);
+    startMotor();
+    currentTarget = key;
+    // The target and three other words, the target at any of the four cottages.
+    const auto& words = ActivityContent::themeWords();
+    std::vector<std::string> shown{key};
+    while (std::ssize(shown) < houseCount) {
+        const std::string& word = words.at(Random::index(words.size()));
+        if (std::ranges::find(shown, word) == shown.end())
+            shown.insert(shown.begin() + Random::index(shown.size() + 1), word);
+    }
+    buildVillage(shown);
+    if (level > 1) after(nameAfter, [key] { sayWord(key); });
+}
+
+void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
+    houseList.clear();
+    catList.clear();
+    zones.clear();
+    std::array<std::array<Ref<MovieClip>, mapSize>, mapSize> tileMapInfo;
+    for (int i = 0; i < houseCount; ++i) {
+        const Ref<MovieClip> house = getClip("anim_house");
+        MovieClip& houses = house->child("houses");
+        houses.gotoAndStop(words.at(i));
+        houses.child("rollOverClip").visible = false;
+        const bool cat = level > 1 || words.at(i) == target();
+        const Ref<MovieClip> sitter = getClip(cat ? "cat" : "trap");
+        sitter->gotoAndStop(words.at(i));
+        houses.addChild(sitter);
+        catList.push_back(cat ? sitter : nullptr);
+        tileMapInfo.at(housePlots.at(i)[0]).at(housePlots.at(i)[1]) = house;
+        houseList.push_back(house);
+        zones.emplace_back(houses.child("hitTestZone"));
+        house->gotoAndPlay(1);
+    }
+    SoundManager::play("pop_house");
+    for (auto& column : tileMapInfo) {
+        for (auto& tile : column) {
+            if (tile) continue;
+            tile = getClip("random_tile");
+            tile->gotoAndStop(1 + Random::index(tile->totalFrames()));
+        }
+    }
+    // Back to front: each row of plots, and behind the cottages of the next row the plane Selena is in there.
+    tileContainer->removeChildren();
+    for (int row = 0; row < mapSize; ++row) {
+        const Ref<Sprite> line = make<Sprite>();
+        line->touchable = false;
+        line->touchChildren = false;
+        for (int column = 0; column < mapSize; ++column) {
+            const Ref<MovieClip>& tile = tileMapInfo.at(column).at(row);
+            tile->setPosition(pos(plot(column, row)));
+            line->addChild(tile);
+        }
+        tileContainer->addChild(line);
+        if (row < std::ssize(planes)) tileContainer->addChild(planes.at(row));
+    }
+    planes.front()->addChild(character);
+}
+
+std::vector<std::string> PrepositionsCompView::houseWords() const {
+    std::vector<std::string> words;
+    for (const auto& house : houseList) words.push_back(house->child("houses").currentLabel());
+    return words;
+}
+
+int PrepositionsCompView::houseOf(const DisplayObject& zone) const {
+    return static_cast<int>(std::ranges::find(zones, &zone, [](const Ref<DisplayObject>& each) { return each.get(); }) -
+                            zones.begin());
+}
+
+bool PrepositionsCompView::fits(const DisplayObject&, const DisplayObject& zone) const {
+    return houseWords().at(houseOf(zone)) == target();
+}
+
+Ref<DisplayObject> PrepositionsCompView::reach(DisplayObject&) const {
+    return character.child("reach");
+}
+
+void PrepositionsCompView::pickedUp(DisplayObject&) {
+    character.gotoAndStop("drag");
+    stopMotor();
+    // Over the whole village while it is carried: the planes lie over the decor's origin, so it keeps its place.
+    ui->addChild(character);
+    SoundManager::play("drag");
+}
+
+void PrepositionsCompView::hoverChanged(DisplayObject& zone, bool hovered) {
+    const int house = houseOf(zone);
+    houseList.at(house)->child("houses.rollOverClip").visible = hovered;
+    if (hovered) sayPicked(houseWords().at(house), false);
+}
+
+void PrepositionsCompView::standOn(int house) {
+    withdraw(character);
+    planes.at(house < 2 ? 1 : 2)->addChild(character);
+    character.setPosition(pos(standAt.at(house)));
+}
+
+void PrepositionsCompView::droppedRight(DisplayObject&, DisplayObject& zone) {
+    const int house = houseOf(zone);
+    standOn(house);
+    catList.at(house)->visible = false;
+    character.gotoAndPlay("goodAnswer");
+    SoundManager::play("selena_happy");
+    SoundManager::play("selena_happy_voice");
+    onGoodAnswer(zone);
+    // Once she is done, she is back at the top and the next village is built.
+    character.on("complete").addOnce(this, [this] {
+        backToStart(true);
+        newItemNeeded.dispatch();
+    });
+}
+
+void PrepositionsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
+    standOn(houseOf(zone));
+    character.gotoAndPlay("wrongAnswer");
+    SoundManager::play("selena_unhappy_voice");
+    onWrongAnswer(zone);
+    character.on("complete").addOnce(this, [this] {
+        backToStart(false);
+        offer(character);
+    });
+}
+
+void PrepositionsCompView::droppedOutside(DisplayObject&) {
+    backToStart(false);
+}
+
+void PrepositionsCompView::backToStart(bool runOn) {
+    if (!runOn) character.gotoAndPlay("scootArret");
+    startMotor();
+    planes.front()->addChild(character);
+    character.setPosition(pos(start));
+}
+
+void PrepositionsCompView::pause() {
+    DropView::pause();
+    SoundManager::stopPlaying("scooter_loop_v2");
+}
+
+void PrepositionsCompView::resume() {
+    DropView::resume();
+    if (isMotorSoundPlaying) SoundManager::play("scooter_loop_v2");
+}
+
+void PrepositionsCompView::finish() {
+    stopMotor();
+    character.on("complete").remove(this);
+    withdrawAll();
+}
+
+PrepositionsCompController::PrepositionsCompController() {
+    view->newItemNeeded.add(model.get(), &PrepositionsCompModel::getNewItem);
+    model->newItem.add(view.get(), &PrepositionsCompView::addNewItem);
+}
+
+void PrepositionsCompController::startDisplayingItems() {
+    view->init();
+}
+
+}  // namespace kz

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DropView.h"
+#include "runtime/core/DrawPool.h"
+
+namespace kz {
+
+// Asks for every preposition once before any comes again, repeated every seven seconds from level 2.
+class PrepositionsCompModel : public ActivityModel {
+public:
+    PrepositionsCompModel();
+
+    void getNewItem();
+
+private:
+    DrawPool<> pool;
+};
+
+// An island of four by four plots, seen at an angle. On the four in the middle stand cottages, and in front of
+// each the same cat sits somewhere by the same box: on it, in it, behind it, ... The child drives Selena's scooter
+// from the top of the island onto the cottage whose cat is where the word says, or at level 1, the only cottage
+// with a cat, the others having a mousetrap there; at level 1 each cottage says its word as the scooter comes
+// over it. Selena cheers at the right one, and once she is done a new village is built; at a wrong one she is
+// sorry and goes back to the top.
+class PrepositionsCompView : public DropView {
+public:
+    static constexpr int mapSize = 4;
+    static constexpr int houseCount = 4;
+
+    PrepositionsCompView();
+
+    void init();
+    void addNewItem(const std::string& key);
+    [[nodiscard]] bool fits(const DisplayObject& scooter, const DisplayObject& zone) const override;
+    void pause() override;
+    void resume() override;
+
+    // The word that each cottage's cat shows, in the order of the cottages.
+    [[nodiscard]] std::vector<std::string> houseWords() const;
+
+    Signal<> newItemNeeded;
+
+private:
+    void buildVillage(const std::vector<std::string>& words);
+    void backToStart(bool runOn);
+    void startMotor();
+    void stopMotor();
+    [[nodiscard]] int houseOf(const DisplayObject& zone) const;
+    [[nodiscard]] Ref<DisplayObject> reach(DisplayObject& scooter) const override;
+    void pickedUp(DisplayObject& scooter) override;
+    void hoverChanged(DisplayObject& zone, bool hovered) override;
+    void droppedRight(DisplayObject& scooter, DisplayObject& zone) override;
+    void droppedWrong(DisplayObject& scooter, DisplayObject& zone) override;
+    void droppedOutside(DisplayObject& scooter) override;
+    void finish() override;
+    void standOn(int house);
+
+    MovieClip& character;
+    const Ref<Sprite> tileContainer;
+    std::array<Ref<Sprite>, 3> planes;
+    std::vector<Ref<MovieClip>> houseList;
+    std::vector<Ref<MovieClip>> catList;
+    bool isMotorSoundPlaying = false;
+};
+
+class PrepositionsCompController : public GameController<PrepositionsCompView, PrepositionsCompModel> {
+public:
+    PrepositionsCompController();
+
+private:
+    void startDisplayingItems() override;
+};
+
+}  // namespace kz

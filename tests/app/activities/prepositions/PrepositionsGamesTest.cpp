@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/prepositions/comp/PrepositionsCompController.h"
+#include "app/activities/prepositions/exp/PrepositionsExpView.h"
+#include "app/controller/KivoSREngineManager.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "runtime/core/Text.h"
+#include "support/AppTest.h"
+#include "support/Mouths.h"
+
+namespace kz {
+namespace {
+
+class PrepositionsGamesTest : public AppTest {
+protected:
+    ActivityView& start(const char* type, int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "prepositions", type, level);
+        ActivityView& view = *runningGame()->aview;
+        view.goodAnswer.add(&counting, [this] { ++good; });
+        view.wrongAnswer.add(&counting, [this] { ++wrong; });
+        if (!view.target().empty()) items.push_back(view.target());
+        runningGame()->amodel->newItem.add(&counting, [this](const std::string& key) { items.push_back(key); });
+        return view;
+    }
+
+    // Drives the scooter from the top of the island to that point of the stage, and lets go.
+    void driveTo(PrepositionsCompView& view, Point to) {
+        ASSERT_TRUE(app->grab(view.things.front()));
+        app->glideTo(to, 300ms);
+        app->release();
+        app->wait(50ms);
+    }
+
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+    std::vector<std::string> items;
+};
+
+// The art that play waits for: Selena says when she is done being glad or sorry, which brings the next village or
+// lets her be driven again. Every word has its cat, its mousetrap and its cottage.
+TEST_F(PrepositionsGamesTest, TheArtSendsWhatPlayWaitsFor) {
+    start("comp", 1);
+    Owner listening;
+    const auto comp = ActivityView::getClip("decor");
+    stage().addChild(comp);
+    MovieClip& scooter = comp->child("char");
+    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+        bool done = false;
+        scooter.on("complete").addOnce(&listening, [&] { done = true; });
+        scooter.gotoAndPlay(label);
+        EXPECT_TRUE(app->waitUntil([&] { return done; }, 2s)) << label;
+    }
+    comp->removeFromParent();
+    for (const auto& key : ActivityContent::themeWords()) {
+        for (const char* clip : {"cat", "trap"}) {
+            EXPECT_TRUE(ActivityView::getClip(clip)->hasLabel(key)) << clip << " " << key;
+        }
+        EXPECT_TRUE(ActivityView::getClip("anim_house")->child("houses").hasLabel(key)) << key;
+    }
+}
+
+// In the speaking game Selena's face is free again within two seconds of each reaction, and her "complete", which
+// sends the cat away after a good answer, comes before the next item does, two seconds after the answer.
+TEST_F(PrepositionsGamesTest, SelenaFreesHerFaceAndSendsTheCatAwayInTime) {
+    auto& view = dynamic_cast<PrepositionsExpView&>(start("exp", 1));
+    Owner listening;
+    MovieClip& selena = view.ui->child("char");
+    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+        Seconds done{}, free{};
+        const Seconds began = now();
+        selena.on("complete").addOnce(&listening, [&] { done = now() - began; });
+        selena.on("MOUTH").addOnce(&listening, [&] { free = now() - began; });
+        selena.gotoAndPlay(label);
+        EXPECT_TRUE(app->waitUntil([&] { return done > 0s && free > 0s; }, 2s)) << label;
+        EXPECT_LT(done, 2s) << label;
+        EXPECT_LT(free, 2s) << label;
+    }
+}
+
+// Named, the cat stays to be seen with Selena's joy and is gone once she is done, before the next pose; nothing
+// heard from then on is judged until that next pose. Skipped, the cat is a bat at once, where the cat sat.
+TEST_F(PrepositionsGamesTest, TheCatGoesAfterTheAnswerAndNothingIsJudgedUntilTheNextPose) {
+    auto& view = dynamic_cast<PrepositionsExpView&>(start("exp", 2));
+    MovieClip& cat = view.ui->child("cat");
+    EXPECT_EQ(mouthsOf(view).size(), 1U);
+    EXPECT_TRUE(Driver::find("mouth"));
+    const auto& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    Owner listening;
+    Hypotheses heard;
+    KivoSREngineManager::resultReceived.add(&listening, [&](const Hypotheses& results) { heard = results; });
+    while (good == 0 && view.isPlaying()) play(*app, Skill::perfect, 100ms);
+    ASSERT_EQ(summary.goodAnswers(), 1);
+    EXPECT_TRUE(cat.visible);
+    EXPECT_FALSE(Driver::find("mouth"));
+    KivoSREngineManager::resultReceived.dispatch(heard);
+    app->wait(100ms);
+    EXPECT_EQ(summary.goodAnswers(), 1);
+    EXPECT_THAT(items, testing::SizeIs(1));
+    ASSERT_TRUE(app->waitUntil([&] { return !cat.visible; }, 1800ms));
+    EXPECT_THAT(items, testing::SizeIs(1));
+    EXPECT_TRUE(app->waitUntil([] { return Driver::find("mouth") != nullptr; }, 300ms));
+    ASSERT_TRUE(app->waitUntil([&] { return items.size() == 2; }, 1s));
+    EXPECT_TRUE(cat.visible);
+    EXPECT_EQ(cat.currentLabel(), items.back());
+
+    // Skipped: the bat comes where the cat sat, and an answer heard before the next pose counts for nothing.
+    const Point sat = view.batPlace();
+    ASSERT_TRUE(app->waitUntil([&] { return !cat.visible; }, 21s));
+    EXPECT_EQ(view.ui->child("transformationClip").currentLabel(), "bat");
+    EXPECT_EQ(view.ui->child("transformationClip").position(), sat);
+    KivoSREngineManager::resultReceived.dispatch({Text::upper(Text::replaceAll(items.back(), "_", " "))});
+    app->wait(100ms);
+    EXPECT_EQ(summary.goodAnswers(), 1);
+    EXPECT_EQ(summary.errors(), 0);
+    EXPECT_TRUE(app->waitUntil([&] { return items.size() == 3; }, 2s));
+}
+
+// Every village has four different words, the one asked for at any of the cottages, and at level 1 a cat only at
+// that one; the asked words go through all nine before one comes back.
+TEST_F(PrepositionsGamesTest, EveryVillageHasFourWordsAndTheTargetsGoRound) {
+    auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 2));
+    std::set<std::size_t> at;
+    for (int village = 0; village < 9; ++village) {
+        ASSERT_THAT(items, testing::SizeIs(village + 1));
+        const auto words = view.houseWords();
+        EXPECT_EQ(std::set(words.begin(), words.end()).size(), 4U);
+        at.insert(std::ranges::find(words, view.target()) - words.begin());
+        play(*app, Skill::perfect, 100ms);
+        while (items.size() == static_cast<std::size_t>(village + 1)) play(*app, Skill::perfect, 100ms);
+    }
+    EXPECT_EQ(std::set(items.begin(), items.begin() + 9).size(), 9U);
+    EXPECT_GT(at.size(), 1U);
+}
+
+// Let go away from every cottage, the scooter goes back to the top and nothing counts; at a wrong cottage Selena is
+// sorry, the village and the word stay, and once she is done she can be driven again.
+TEST_F(PrepositionsGamesTest, AWrongCottageLeavesTheVillage) {
+    auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 2));
+    app->wait(600ms);
+    const Point home = view.things.front()->position();
+    driveTo(view, Point{40, stage().size().height - 40.0});
+    EXPECT_EQ(view.things.front()->position(), home);
+    EXPECT_EQ(good + wrong, 0);
+    const auto words = view.houseWords();
+    const std::string asked = view.target();
+    std::size_t other = 0;
+    while (words.at(other) == asked) ++other;
+    driveTo(view, view.zones.at(other)->stageBounds().center());
+    EXPECT_EQ(wrong, 1);
+    EXPECT_TRUE(view.things.empty()) << "she cannot be taken while she is sorry";
+    ASSERT_TRUE(app->waitUntil([&] { return !view.things.empty(); }, 2s));
+    EXPECT_EQ(view.things.front()->position(), home);
+    EXPECT_EQ(view.houseWords(), words);
+    EXPECT_EQ(view.target(), asked);
+    EXPECT_THAT(items, testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace kz

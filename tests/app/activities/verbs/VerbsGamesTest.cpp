@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/verbs/comp/VerbsCompController.h"
+#include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+#include "support/RuntimeTest.h"
+
+namespace kz {
+namespace {
+
+class VerbsCompModelTest : public RuntimeTest {
+protected:
+    VerbsCompModelTest() {
+        AccountManager::currentThemeSelected = "verbs";
+        AccountManager::currentActivityLevel = 2;
+        model = make<VerbsCompModel>();
+        model->newTV.add(this, [this](const std::string& action, int tv, int colour) {
+            filled.push_back(tv);
+            EXPECT_FALSE(action.empty());
+            EXPECT_GE(colour, 1);
+            EXPECT_LE(colour, 5);
+        });
+        model->newItem.add(this, [this](const std::string& key) { targets.push_back(key); });
+    }
+
+    Ref<VerbsCompModel> model;
+    std::vector<int> filled;
+    std::vector<std::string> targets;
+};
+
+// The five televisions show five different actions until all fifteen have been shown; the action asked for is
+// always one on show; a shot action gives the first television that showed it a new one, and only that.
+TEST_F(VerbsCompModelTest, TheActionAskedForIsAlwaysOnATelevision) {
+    model->getTVAction();
+    EXPECT_EQ(filled, (std::vector{0, 1, 2, 3, 4}));
+    std::vector<std::string> seen(model->shown().begin(), model->shown().end());
+    model->setNewItem();
+    for (int take = 0; take < 30; ++take) {
+        const std::string asked = targets.back();
+        ASSERT_THAT(model->shown(), testing::Contains(asked));
+        const auto first = std::ranges::find(model->shown(), asked) - model->shown().begin();
+        filled.clear();
+        model->validateAction(asked);
+        EXPECT_EQ(filled, std::vector<int>{static_cast<int>(first)});
+        if (seen.size() < 15) {
+            EXPECT_THAT(seen, testing::Not(testing::Contains(model->shown().at(first))));
+            seen.push_back(model->shown().at(first));
+        }
+    }
+}
+
+class VerbsGamesTest : public AppTest {
+protected:
+    ActivityView& start(const char* type, int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "verbs", type, level);
+        ActivityView& view = *runningGame()->aview;
+        view.goodAnswer.add(&counting, [this] { ++good; });
+        view.wrongAnswer.add(&counting, [this] { ++wrong; });
+        return view;
+    }
+
+    Owner counting;
+    int good = 0;
+    int wrong = 0;
+};
+
+// The art that play waits for: every actor of the set, played from its second frame, says when the action is back
+// at its start, which is where the game stops it; the director has both faces.
+TEST_F(VerbsGamesTest, TheArtSendsWhatPlayWaitsFor) {
+    start("exp", 1);
+    Owner listening;
+    for (const auto& key : ActivityContent::themeWords()) {
+        const Ref<MovieClip> actor = ActivityView::getClip(key);
+        stage().addChild(actor);
+        MovieClip& anim = actor->child("anim");
+        bool back = false;
+        anim.on("BEGINNING_ANIM").add(&listening, [&] { back = true; });
+        anim.gotoAndPlay(2);
+        EXPECT_TRUE(app->waitUntil([&] { return back; }, 1500ms)) << key;
+        actor->removeFromParent();
+    }
+}
+
+// Named, the action leaves the monitor and the actor on the set does it once, then rests on its first frame; the
+// monitor fades in with the next one.
+TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheSet) {
+    ActivityView& view = start("exp", 2);
+    MovieClip& set = view.ui->child("actorContainer");
+    MovieClip& tv = view.ui->child("tv");
+    ASSERT_TRUE(app->waitUntil([&] { return tv.alpha == 1; }));
+    const std::string asked = view.target();
+    while (good == 0) play(*app, Skill::perfect, 100ms);
+    ASSERT_EQ(set.numChildren(), 1);
+    auto& actor = dynamic_cast<MovieClip&>(*set.children().front());
+    EXPECT_EQ(actor.name, asked);
+    MovieClip& anim = actor.child("anim");
+    EXPECT_TRUE(anim.isPlaying());
+    EXPECT_EQ(view.ui->child("tv.actorContainerTV").numChildren(), 0);
+    EXPECT_TRUE(app->waitUntil([&] { return !anim.isPlaying(); }, 1400ms));
+    EXPECT_EQ(anim.currentFrame(), 1);
+    EXPECT_TRUE(app->waitUntil([&] { return view.target() != "" && tv.alpha == 1; }, 1s));
+    EXPECT_EQ(set.children().front().get(), &actor) << "the actor rests on the set until the next take";
+}
+
+// A skip leaves the unhappy actor on the set, and the next action on the monitor.
+TEST_F(VerbsGamesTest, ASkipLeavesTheActorUnhappy) {
+    ActivityView& view = start("exp", 1);
+    MovieClip& set = view.ui->child("actorContainer");
+    const std::string skipped = view.target();
+    while (view.target().empty() || view.target() == skipped) play(*app, Skill::idle, 500ms);
+    ASSERT_EQ(set.numChildren(), 1);
+    EXPECT_EQ(set.childAt(0).name, "unhappy");
+    EXPECT_EQ(view.ui->child("tv.actorContainerTV").numChildren(), 1);
+    EXPECT_EQ(good, 0);
+}
+
+MovieClip& television(const VerbsCompView& view, bool showingTarget) {
+    for (const auto& thing : view.things) {
+        if (view.fits(*thing, *view.zones.front()) == showingTarget) return dynamic_cast<MovieClip&>(*thing);
+    }
+    throw std::runtime_error("no such television");
+}
+
+// A television let go away from the window, or one that shows another action, goes back to its place and the action
+// stays; the right one is shot, and three seconds later, not before, its place shows something else and the next
+// action is asked for. The strip never holds more than three takes.
+TEST_F(VerbsGamesTest, TheNextActionComesThreeSecondsAfterAGoodTake) {
+    for (const int level : {2}) {
+        auto& view = dynamic_cast<VerbsCompView&>(start("comp", level));
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.things.size() == 5; }));
+        const Point window = view.zones.front()->stageBounds().center();
+
+        MovieClip& other = television(view, false);
+        const Point home = other.position();
+        ASSERT_TRUE(app->grab(Ref<DisplayObject>(other)));
+        app->glideTo(window + Point{0, 300}, 200ms);
+        app->release();
+        app->wait(100ms);
+        EXPECT_EQ(other.position(), home);
+        EXPECT_EQ(wrong + good, 0);
+        const std::string asked = view.target();
+        ASSERT_TRUE(app->grab(Ref<DisplayObject>(other)));
+        app->glideTo(window, 200ms);
+        app->release();
+        app->wait(100ms);
+        EXPECT_EQ(wrong, 1);
+        EXPECT_EQ(other.position(), home);
+        EXPECT_EQ(view.target(), asked);
+
+        for (int take = 1; take <= 4; ++take) {
+            MovieClip& right = television(view, true);
+            ASSERT_TRUE(app->grab(Ref<DisplayObject>(right)));
+            app->glideTo(window, 200ms);
+            app->release();
+            app->wait(100ms);
+            EXPECT_FALSE(right.visible);
+            EXPECT_TRUE(view.things.empty()) << "no television is taken between takes";
+            app->wait(2750ms);
+            EXPECT_TRUE(view.target().empty());
+            EXPECT_FALSE(right.visible);
+            app->wait(200ms);
+            EXPECT_FALSE(view.target().empty());
+            EXPECT_TRUE(right.visible);
+            EXPECT_EQ(view.things.size(), 5U);
+            EXPECT_LE(view.takes().size(), 3U);
+        }
+        EXPECT_EQ(good, 4);
+    }
+}
+
+}  // namespace
+}  // namespace kz

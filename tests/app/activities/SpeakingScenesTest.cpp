@@ -70,6 +70,26 @@ void expectBarePart(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
 }
 
+// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare.
+void expectPaintPot(const MovieClip& decor, const std::string& key) {
+    const MovieClip& pot = decor.child(key);
+    EXPECT_EQ(pot.currentLabel(), key);
+    EXPECT_EQ(pot.alpha, 1);
+    EXPECT_EQ(pot.x, ResolutionTools::posX(640));
+    ASSERT_EQ(decor.child("modelContainer").numChildren(), 1);
+    const auto& face = dynamic_cast<const MovieClip&>(decor.child("modelContainer").childAt(0));
+    EXPECT_FALSE(face.child(key).isShown());
+}
+
+// The thing lies on the sand before the wheelbarrow, where the walk brought it, and is not in the barrow yet.
+void expectThingAhead(const MovieClip& decor, const std::string& key) {
+    const MovieClip& thing = decor.child(key);
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_NEAR(thing.x, ResolutionTools::posX(763), 1);
+    EXPECT_GT(thing.stageBounds().center().x, decor.child("wheelbarrow").stageBounds().right());
+}
+
 void expectPatient(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("xray").currentLabel(), key);
     EXPECT_EQ(decor.child("xray").alpha, 1);
@@ -515,6 +535,7 @@ const SceneCheck sceneChecks[] = {
     {"winterClothes", expectSnowman},
     {"toys", expectToySign},
     {"sports", expectPhoto},
+    {"face", expectPaintPot},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},
@@ -529,6 +550,7 @@ const SceneCheck sceneChecks[] = {
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
     {"prepositions", expectCatPose},
+    {"summerClothes", expectThingAhead},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},

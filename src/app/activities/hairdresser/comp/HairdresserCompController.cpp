@@ -90,6 +90,8 @@ void HairdresserCompView::updateNewItem(const std::string& key) {
         card->name = style;
         card->child("turning.imageCard").gotoAndStop("recto");
         auto face = getClip("icons");
+        // Named as a face, so that the star and the cross keep off every customer's portrait.
+        face->name = "face";
         face->gotoAndStop(style);
         card->child("turning.containerIllu").addChild(face);
         card->setPosition(placeOnBoard(cards->numChildren(), card->localBounds(), rowGap));

@@ -12,10 +12,11 @@ namespace {
 using ResolutionTools::posY;
 
 constexpr Seconds fade = 500ms, slide = 500ms, between = 200ms;
-// The customers sit down from below the screen, and go back there.
-constexpr double seatedY = 698, goneY = 951;
-constexpr Point oliviaFeet{985, 720};
-constexpr double oliviaScale = 0.85;
+// The customers sit down into their chairs as they come, and stand up out of them as they go: they never pass
+// through the chairs.
+constexpr double seatedY = 698, standingY = 668;
+constexpr Point oliviaFeet{975, 615};
+constexpr double oliviaScale = 0.72;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
         mirrors[index] = &ui->child("mirrors.mirror" + std::to_string(index));
         backs[index] = &ui->child("back" + std::to_string(index));
         mirrors[index]->setOpacity(0);
-        backs[index]->y = posY(goneY);
+        backs[index]->setOpacity(0);
     }
     for (const std::string& label : mirrors[0]->labels()) styles.push_back(label);
     startSounds(0.6, {"appar_perso", "olivia_happy", "olivia_unhappy"});
@@ -45,7 +46,8 @@ void HairdresserExpView::present(const std::string& key) {
         mirrors[index]->gotoAndStop(charList[index]);
         backs[index]->gotoAndStop(charList[index]);
         tween(*mirrors[index], fade).delay(wait + between).alpha(1);
-        tween(*backs[index], slide).delay(wait).y(posY(seatedY)).ease(Ease::linear);
+        backs[index]->y = posY(standingY);
+        tween(*backs[index], slide).delay(wait).y(posY(seatedY)).alpha(1).ease(Ease::quadOut);
         SoundManager::play("appar_perso");
     }
 }
@@ -66,7 +68,7 @@ void HairdresserExpView::hideCharacters() {
     for (std::size_t index = 0; index < charList.size(); ++index) {
         const Seconds wait = between * static_cast<double>(index);
         tween(*mirrors[index], fade).delay(wait).alpha(0);
-        tween(*backs[index], slide).delay(wait).y(posY(goneY)).ease(Ease::linear);
+        tween(*backs[index], slide).delay(wait).y(posY(standingY)).alpha(0).ease(Ease::quadIn);
     }
 }
 

@@ -10,7 +10,13 @@ void playDropping(Driver& driver, DropView& view, bool right) {
     driver.wait(view.level == 1 ? 100ms : 700ms);
     for (const auto& thing : Random::shuffled(view.things)) {
         for (const auto& zone : Random::shuffled(view.zones)) {
-            if (view.fits(*thing, *zone) != right || !Driver::touchPoint(thing)) continue;
+            if (view.fits(*thing, *zone) != right) continue;
+            if (!Driver::touchPoint(thing)) {
+                // A child opens what the thing is shut in first.
+                const Ref<DisplayObject> door = view.opener(*thing);
+                if (door && Driver::touchPoint(door)) return void(driver.touch(door));
+                continue;
+            }
             if (!driver.grab(thing)) return;
             driver.aimAt(zone, 600ms);
             driver.glideTo(zone->stageBounds().center(), 200ms);

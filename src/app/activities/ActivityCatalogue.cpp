@@ -17,6 +17,10 @@
 #include "app/activities/bedroom/exp/BedroomExpView.h"
 #include "app/activities/body/comp/BodyCompController.h"
 #include "app/activities/body/exp/BodyExpView.h"
+#include "app/activities/breakfast/comp/BreakfastCompController.h"
+#include "app/activities/breakfast/exp/BreakfastExpView.h"
+#include "app/activities/camping/comp/CampingCompController.h"
+#include "app/activities/camping/exp/CampingExpView.h"
 #include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
 #include "app/activities/christmasCakes/exp/ChristmasCakesExpView.h"
 #include "app/activities/city/comp/CityCompController.h"
@@ -29,6 +33,8 @@
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/activities/everydayClothes/comp/EverydayClothesCompController.h"
 #include "app/activities/everydayClothes/exp/EverydayClothesExpView.h"
+#include "app/activities/face/comp/FaceCompController.h"
+#include "app/activities/face/exp/FaceExpView.h"
 #include "app/activities/family/comp/FamilyCompController.h"
 #include "app/activities/family/exp/FamilyExpView.h"
 #include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
@@ -77,6 +83,8 @@
 #include "app/activities/speaking/ExpController.h"
 #include "app/activities/sports/comp/SportsCompController.h"
 #include "app/activities/sports/exp/SportsExpView.h"
+#include "app/activities/summerClothes/comp/SummerClothesCompController.h"
+#include "app/activities/summerClothes/exp/SummerClothesExpView.h"
 #include "app/activities/supermarket/comp/SupermarketCompController.h"
 #include "app/activities/supermarket/exp/SupermarketExpView.h"
 #include "app/activities/time/comp/TimeCompController.h"
@@ -154,6 +162,10 @@ const Games games[] = {
      listening<WeatherCompController>,
      speaking<WeatherExpView, WeatherExpModel>,
      {.good = 1s, .skip = 1500ms}},
+    {"summerClothes",
+     listening<SummerClothesCompController>,
+     speaking<SummerClothesExpView>,
+     {.good = 200ms, .skip = 1500ms}},
     {"seaAnimals", listening<SeaAnimalsCompController>, speaking<SeaAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"classroom", listening<ClassroomCompController>, speaking<ClassroomExpView>, {.good = 500ms, .skip = 500ms}},
     {"transportations",
@@ -162,6 +174,7 @@ const Games games[] = {
      {.good = 800ms, .skip = 700ms}},
     {"shapes", listening<ShapesCompController>, speaking<ShapesExpView>, {.good = 800ms, .skip = 700ms}},
     {"sports", listening<SportsCompController>, speaking<SportsExpView>, {.good = 800ms, .skip = 700ms}},
+    {"face", listening<FaceCompController>, buildFaceExp, {.good = 800ms, .skip = 700ms}},
     {"wildAnimals", listening<WildAnimalsCompController>, speaking<WildAnimalsExpView>, {.good = 1s, .skip = 2s}},
     {"music", listening<MusicCompController>, speaking<MusicExpView>, {.good = 2500ms, .skip = 2s}},
     {"bedroom", listening<BedroomCompController>, speaking<BedroomExpView, BedroomExpModel>, {.good = 1s, .skip = 1s}},
@@ -179,9 +192,12 @@ const Games games[] = {
      speaking<PrepositionsExpView>,
      {.good = 2s, .skip = 1500ms}},
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
+    // After a skip Amy asks for the next food herself.
+    {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
+    {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},
     {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,

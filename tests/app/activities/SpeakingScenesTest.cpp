@@ -70,6 +70,26 @@ void expectBarePart(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
 }
 
+// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare.
+void expectPaintPot(const MovieClip& decor, const std::string& key) {
+    const MovieClip& pot = decor.child(key);
+    EXPECT_EQ(pot.currentLabel(), key);
+    EXPECT_EQ(pot.alpha, 1);
+    EXPECT_EQ(pot.x, ResolutionTools::posX(640));
+    ASSERT_EQ(decor.child("modelContainer").numChildren(), 1);
+    const auto& face = dynamic_cast<const MovieClip&>(decor.child("modelContainer").childAt(0));
+    EXPECT_FALSE(face.child(key).isShown());
+}
+
+// The thing lies on the sand before the wheelbarrow, where the walk brought it, and is not in the barrow yet.
+void expectThingAhead(const MovieClip& decor, const std::string& key) {
+    const MovieClip& thing = decor.child(key);
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_NEAR(thing.x, ResolutionTools::posX(763), 1);
+    EXPECT_GT(thing.stageBounds().center().x, decor.child("wheelbarrow").stageBounds().right());
+}
+
 void expectPatient(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("xray").currentLabel(), key);
     EXPECT_EQ(decor.child("xray").alpha, 1);
@@ -483,6 +503,22 @@ void expectCatPose(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("cat").isShown());
 }
 
+// Simon's speech bubble shows the thing he has just unpacked, and only it.
+void expectUnpacked(const MovieClip& decor, const std::string& key) {
+    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
+    ASSERT_EQ(picture.numChildren(), 1);
+    EXPECT_EQ(picture.childAt(0).name, key);
+    EXPECT_EQ(decor.child("bubble").alpha, 1);
+}
+
+// Amy's plate holds the food to be named, and it alone.
+void expectServed(const MovieClip& decor, const std::string& key) {
+    const Sprite& plate = decor.get<Sprite>("plate");
+    ASSERT_EQ(plate.numChildren(), 1);
+    EXPECT_EQ(dynamic_cast<const MovieClip&>(plate.childAt(0)).currentLabel(), key);
+    EXPECT_TRUE(plate.isShown());
+}
+
 // clang-format off
 const SceneCheck sceneChecks[] = {
     {"numbers020", expectNumber},
@@ -499,6 +535,7 @@ const SceneCheck sceneChecks[] = {
     {"winterClothes", expectSnowman},
     {"toys", expectToySign},
     {"sports", expectPhoto},
+    {"face", expectPaintPot},
     {"shapes", expectBox},
     {"beach", expectHeldPiece},
     {"insects", expectDrawing, "english"},
@@ -513,6 +550,7 @@ const SceneCheck sceneChecks[] = {
     {"transportations", expectVehicle, "french"},
     {"nature", expectThingReached, "english"},
     {"prepositions", expectCatPose},
+    {"summerClothes", expectThingAhead},
     {"seaAnimals", expectSeaAnimal, "french"},
     {"wildAnimals", expectAnimalAhead, "french"},
     {"costumes", expectCostumeOnBelt},
@@ -532,6 +570,8 @@ const SceneCheck sceneChecks[] = {
     {"christmasCakes", expectGoblinHolding, "english"},
     {"hairdresser", expectCustomers},
     {"winterSports", expectObstacle, "english"},
+    {"camping", expectUnpacked, "english"},
+    {"breakfast", expectServed},
 };
 // clang-format on
 

@@ -10,6 +10,8 @@ class DropView : public ActivityView {
 public:
     [[nodiscard]] virtual bool fits(const DisplayObject& thing, const DisplayObject& zone) const = 0;
     [[nodiscard]] bool takesDrops() const { return level == 1 || !target().empty(); }
+    // What the child taps to bring out a thing that is shut away, as in a cupboard; null where nothing is shut.
+    [[nodiscard]] virtual Ref<DisplayObject> opener(const DisplayObject& /*thing*/) const { return nullptr; }
 
     // What can be dragged now, and where to.
     std::vector<Ref<DisplayObject>> things;

@@ -23,7 +23,8 @@ private:
     Ref<FittedFigure> currentFigure;
 };
 
-// The child drags onto a figure what it lacks. Every other release is a wrong answer, wherever it happens.
+// The child drags onto a figure what it lacks. Every other release on the figure is a wrong answer, and so by default
+// is one away from it.
 class FittingView : public DropView {
 public:
     void updateFigure(const Ref<FittedFigure>& next);
@@ -38,6 +39,8 @@ protected:
         Point figureAt;
         const char* pickSound = nullptr;
         const char* fitSound = nullptr;
+        // Off where a thing let go away from the figure only goes back to its place.
+        bool missIsWrong = true;
     };
 
     explicit FittingView(const Rules& rules);
@@ -55,8 +58,11 @@ protected:
     void shelve(const std::string& clipName, const std::string& key, Point at);
 
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
-    void droppedWrong(DisplayObject& thing, DisplayObject&) override { droppedOutside(thing); }
-    void droppedOutside(DisplayObject&) override { onWrongAnswer(droppedAt()); }
+    void droppedWrong(DisplayObject& thing, DisplayObject&) override { answeredWrong(thing); }
+    void droppedOutside(DisplayObject& thing) override {
+        if (rules.missIsWrong) answeredWrong(thing);
+    }
+    virtual void answeredWrong(DisplayObject&) { onWrongAnswer(droppedAt()); }
 
     Ref<FittedFigure> figure;
     std::vector<std::string> lacking;

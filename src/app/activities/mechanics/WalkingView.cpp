@@ -9,6 +9,7 @@ namespace kz {
 using ResolutionTools::posX;
 
 void WalkingView::present(const std::string& key) {
+    if (!rules.itemContainer) return walkOnDecor(key);
     MovieClip& container = ui->child(rules.itemContainer);
     MovieClip& background = ui->child("background");
     WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
@@ -39,9 +40,29 @@ void WalkingView::present(const std::string& key) {
     carryMood(currentItem.get());
     hideMouth(rules.mouthBackAfter.value_or(0s));
     inactivateSoundTool();
+    settingOff();
     walked += distance;
     tween(background, walk.time).x(background.x - walked - container.x).ease(Ease::linear);
     tween(container, walk.time).x(-walked).ease(Ease::linear).then([this] { stopWalking(); });
+}
+
+void WalkingView::walkOnDecor(const std::string& key) {
+    MovieClip& background = ui->child("background");
+    const WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    if (earlier) earlier->removeFromParent();
+    earlier = std::exchange(currentItem, makeItem(key));
+    currentItem->name = key;
+    currentItem->setPosition(ResolutionTools::pos(rules.firstItemAt));
+    ui->addChild(currentItem);
+
+    ui->child(rules.walker).gotoAndPlay(2);
+    carryMood(currentItem.get());
+    hideMouth(rules.mouthBackAfter.value_or(0s));
+    inactivateSoundTool();
+    settingOff();
+    const double distance = posX(walk.distance);
+    tween(currentItem, walk.time).x(currentItem->x - distance).ease(Ease::linear);
+    tween(background, walk.time).x(background.x - distance).ease(Ease::linear).then([this] { stopWalking(); });
 }
 
 void WalkingView::stopWalking() {

@@ -16,6 +16,8 @@ struct WalkingRules {
 
     // Children of the decor, beside `background`. The walker rests on frame 1 and walks from frame 2.
     const char* walker;
+    // Without one, every item is laid on the decor at `firstItemAt` and walks in by itself, and the one before stays
+    // where it stopped.
     const char* itemContainer;
     Point firstItemAt;
     Walk firstWalk;
@@ -49,6 +51,8 @@ protected:
     explicit WalkingView(const WalkingRules& rules) : rules(rules) { asksOnPresenting = !rules.asksOnArrival; }
 
     virtual Ref<MovieClip> makeItem(const std::string& key) = 0;
+    // The theme's own step as the walker sets off.
+    virtual void settingOff() {}
     // The theme's own step once the walker is at the item.
     virtual void arrived() {}
     // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
@@ -61,6 +65,8 @@ protected:
     int carried = 0;
 
 private:
+    // The walk of a scene without a container.
+    void walkOnDecor(const std::string& key);
     void present(const std::string& key) final;
     void stopWalking();
     void showCarried() const;
@@ -70,6 +76,8 @@ private:
     // loses nothing.
     double walked = 0;
     int placed = 0;
+    // The item before the one shown, on a walk without a container.
+    Ref<MovieClip> earlier;
 };
 
 }  // namespace kz

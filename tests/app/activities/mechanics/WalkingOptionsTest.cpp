@@ -39,6 +39,31 @@ private:
     void skip() override {}
 };
 
+// Santa's walk, where each sign walks in by itself from the same place.
+constexpr WalkingRules walkWithoutContainer{
+    .walker = "santa",
+    .itemContainer = nullptr,
+    .firstItemAt = {1363, 618},
+    .firstWalk = {1s, 600},
+    .laterWalk = {1s, 600},
+    .backgroundPeriod = 4025,
+};
+
+class SelfWalkingView : public WalkingView {
+public:
+    SelfWalkingView() : WalkingView(walkWithoutContainer) {}
+
+    int departures = 0;
+    int arrivals = 0;
+
+private:
+    Ref<MovieClip> makeItem(const std::string&) override { return getClip("sign"); }
+    void settingOff() override { ++departures; }
+    void arrived() override { ++arrivals; }
+    void celebrate() override {}
+    void skip() override {}
+};
+
 // A walking scene of its own, on the scene of a running one.
 class WalkingOptionsTest : public AppTest {};
 
@@ -64,6 +89,33 @@ TEST_F(WalkingOptionsTest, TheFirstItemWalksInFromTheEdgeAndTheQuestionWaitsForT
     EXPECT_EQ(view->arrivals, 1);
     EXPECT_NEAR(item->x + view->ui->child("signContainer").x, posX(800), 1);
     EXPECT_THAT(app->takeSounds(), testing::Contains("question"));
+    view->close();
+    view->removeFromParent();
+}
+
+TEST_F(WalkingOptionsTest, WithoutAContainerEachItemWalksInByItselfAndTheOneBeforeStays) {
+    startGame(launch(), "toys", "exp", 1);
+    const auto view = make<SelfWalkingView>();
+    stage().addChild(view);
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying(); }, 10s));
+    const MovieClip& background = view->ui->child("background");
+    std::vector<Ref<DisplayObject>> items;
+    for (const char* key : {"doll", "ball", "kite"}) {
+        const double backgroundFrom = background.x;
+        view->updateNewItem(key);
+        const Ref<DisplayObject> item = view->ui->child(key);
+        EXPECT_EQ(item->parent(), view->ui.get());
+        EXPECT_EQ(item->x, posX(1363)) << key << " comes where the first did";
+        app->wait(1100ms);
+        EXPECT_NEAR(item->x, posX(763), 1) << key;
+        EXPECT_NEAR(background.x, backgroundFrom - posX(600), 1);
+        items.push_back(item);
+    }
+    EXPECT_EQ(view->departures, 3);
+    EXPECT_EQ(view->arrivals, 3);
+    EXPECT_EQ(items[0]->parent(), nullptr) << "gone once two came after it";
+    EXPECT_EQ(items[1]->parent(), view->ui.get());
+    EXPECT_NEAR(items[1]->x, posX(763), 1) << "stays where it stopped";
     view->close();
     view->removeFromParent();
 }

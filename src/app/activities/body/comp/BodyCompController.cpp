@@ -54,8 +54,8 @@ void BodyCompView::droppedRight(DisplayObject& pot, DisplayObject& robot) {
     if (lacking.empty()) vacuumRobot();
 }
 
-void BodyCompView::droppedOutside(DisplayObject& pot) {
-    FittingView::droppedOutside(pot);
+void BodyCompView::answeredWrong(DisplayObject& pot) {
+    FittingView::answeredWrong(pot);
     react("sad");
 }
 

@@ -26,7 +26,7 @@ public:
 private:
     void stock() override;
     void droppedRight(DisplayObject& pot, DisplayObject& robot) override;
-    void droppedOutside(DisplayObject& pot) override;
+    void answeredWrong(DisplayObject& pot) override;
     void react(const char* mood);
     void vacuumRobot();
 };

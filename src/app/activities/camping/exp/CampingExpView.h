@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/activities/mechanics/WishBubble.h"
+#include "app/activities/speaking/ExpController.h"
+
+namespace kz {
+
+// Draws every thing of one set of camping gear before the other set begins, the first set at random.
+class CampingExpModel : public ExpModel {
+public:
+    using GearSet = std::vector<std::string>;
+
+    explicit CampingExpModel(std::vector<GearSet> sets);
+
+    // The camp is cleared before the first thing of the next set.
+    Signal<> newSet;
+
+private:
+    std::string drawItem() override;
+
+    const std::vector<GearSet> itemsSet;
+    int rdm;
+    std::vector<std::string> itemsLeft;
+};
+
+// Simon unpacks his kit bag one thing at a time and shows it in his speech bubble. Named, it goes to its place in the
+// camp, where the things of the set collect; skipped, he is disappointed.
+class CampingExpView : public ExpView {
+public:
+    CampingExpView();
+
+    // The sets of gear, as the camp places them.
+    [[nodiscard]] std::vector<CampingExpModel::GearSet> sets() const;
+    void resetItems();
+
+private:
+    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
+    void present(const std::string& key) override;
+    void celebrate() override;
+    void skip() override;
+
+    MovieClip& character;
+    WishBubble bubble;
+    std::string shown;
+};
+
+Ref<ActivityController> buildCampingExp(const ExpDelays& delays);
+
+}  // namespace kz

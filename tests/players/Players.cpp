@@ -4,6 +4,7 @@
 
 #include "app/KivoZam.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/alphabet/comp/AlphabetCompController.h"
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ScoresView.h"
@@ -78,6 +79,10 @@ void move(Driver& driver, ActivityView& view, Skill skill) {
 }
 
 }  // namespace
+
+bool booksWrongAnswers(const ActivityView& view) {
+    return !dynamic_cast<const AlphabetCompView*>(&view);
+}
 
 Ref<ActivityController> runningGame() {
     const auto& flow = KivoZam::getInstance().getMainController();

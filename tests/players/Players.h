@@ -5,6 +5,7 @@
 namespace kz {
 
 class ActivityController;
+class ActivityView;
 
 enum class Skill { perfect, wrong, idle, random };
 
@@ -24,6 +25,10 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min);
 
 // Plays the running speaking game until its next word is asked; gives that word, or what is asked when play ends.
 std::string playToNextWord(Driver& driver, Skill skill);
+
+// Whether a wrong answer of the game is booked as one. The writer of the alphabet's listening game is only sorry at a
+// wrong letter, at every level, and the child is blamed for nothing.
+bool booksWrongAnswers(const ActivityView& view);
 
 // The game being played or showing its score screen; empty without one.
 Ref<ActivityController> runningGame();

@@ -124,7 +124,13 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
         EXPECT_EQ(wrong.stars, 0) << wrong.good << " good answers";
-        EXPECT_GT(wrong.wrong, 0);
+        // A game whose rules book no mistake has none to show, even to one who gets every answer wrong.
+        if (booksWrongAnswers(*runningGame()->aview)) {
+            EXPECT_GT(wrong.wrong, 0);
+        } else {
+            EXPECT_EQ(wrong.wrong, 0);
+            EXPECT_EQ(wrong.errors, 0);
+        }
     }
 
     // A child who never touches the screen earns nothing, and is blamed for nothing in the parents' area.

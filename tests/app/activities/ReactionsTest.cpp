@@ -230,6 +230,8 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
         if (std::exchange(answers, summary.goodAnswers()) != answers) lastAnswer = now();
     });
     for (const Skill skill : {Skill::wrong, Skill::perfect}) {
+        // Nothing tells when a wrong answer that is not booked came; such a game's own test reads its reaction.
+        if (skill == Skill::wrong && !booksWrongAnswers(view)) continue;
         SCOPED_TRACE(skill == Skill::wrong ? "wrong answer" : "good answer");
         ASSERT_TRUE(app->waitUntil([&] { return now() - lastAnswer >= 1200ms; }));
         const auto rest = facesSeen(view);

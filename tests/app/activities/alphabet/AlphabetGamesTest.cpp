@@ -5,6 +5,7 @@
 #include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
@@ -91,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Every, AlphabetArtTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A good letter fills the gap, the writer is glad with his mouth away until his face is free, and the next word comes
-// 2.7 s after the drop; a wrong letter makes him sorry, counts one mistake, and the word stays.
-TEST_F(AlphabetGamesTest, AGoodLetterBringsTheNextWordAfterTheWritersReactionAndAWrongOneStays) {
+// 2.7 s after the drop. A wrong letter, at level 2 as at level 1, only makes him sorry: no mark, no sound but his,
+// no mistake booked, and the word stays.
+TEST_F(AlphabetGamesTest, AGoodLetterBringsTheNextWordAfterTheWritersReactionAndAWrongOneOnlySaddensHim) {
     startGame(launch({.machine = {.edition = "english"}}), "alphabet", "comp", 2);
     ActivityView& view = *runningGame()->aview;
     ASSERT_TRUE(
@@ -100,16 +102,27 @@ TEST_F(AlphabetGamesTest, AGoodLetterBringsTheNextWordAfterTheWritersReactionAnd
     app->wait(700ms);
     const std::string gapped = view.ui->textField("bubble.word").text();
     const std::string asked = view.target();
+    const auto mouths = mouthsOf(view);
+    ASSERT_EQ(mouths.size(), 1U);
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
 
+    app->takeSounds();
     dropLetter(view, otherLetter(view));
     EXPECT_EQ(view.ui->child("char").currentLabel(), "wrongAnswer");
-    EXPECT_EQ(errors(), 1);
-    app->wait(1500ms);
+    app->wait(200ms);
+    EXPECT_FALSE(mouths[0]->visible) << "his face is his own while he is sorry";
+    EXPECT_EQ(marks.numChildren(), 0) << "a wrong letter shows no mark";
+    const auto sounds = app->takeSounds();
+    EXPECT_THAT(sounds, testing::Contains("writer_unhappy"));
+    EXPECT_THAT(sounds, testing::Not(testing::Contains(SoundManager::wrongAnswerSound)));
+    EXPECT_EQ(errors(), 0);
+    EXPECT_TRUE(app->waitUntil([&] { return view.ui->child("char").currentLabel() == "idle"; }, 1500ms));
+    app->wait(50ms);
+    EXPECT_TRUE(mouths[0]->visible);
+    app->wait(1000ms);
     EXPECT_EQ(view.ui->textField("bubble.word").text(), gapped);
     EXPECT_EQ(view.target(), asked);
 
-    const auto mouths = mouthsOf(view);
-    ASSERT_EQ(mouths.size(), 1U);
     dropLetter(view, asked);
     const Seconds dropped = now();
     EXPECT_EQ(view.ui->child("char").currentLabel(), "goodAnswer");
@@ -121,7 +134,7 @@ TEST_F(AlphabetGamesTest, AGoodLetterBringsTheNextWordAfterTheWritersReactionAnd
     EXPECT_TRUE(mouths[0]->visible);
     EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 3s));
     EXPECT_NEAR((now() - dropped).count(), 2.7, 0.1) << "the next word";
-    EXPECT_EQ(errors(), 1);
+    EXPECT_EQ(errors(), 0);
 }
 
 // The books stand at their heights in turn and each arrives where the first did; a letter named puts one more in

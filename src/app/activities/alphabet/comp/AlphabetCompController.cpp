@@ -158,8 +158,8 @@ void AlphabetCompView::validateLetter() {
 }
 
 void AlphabetCompView::unvalidateLetter() {
-    // From level 2 a wrong letter is a mistake that the parents' area is told of, as in every game.
-    if (level > 1) onWrongAnswer(droppedAt());
+    // Only the writer answers a wrong letter, at every level: no mark, no sound of the game's, no mistake booked, and
+    // the word stays until its letter comes.
     react(writer, "wrongAnswer", "writer_unhappy");
     bubble.child("bubbleOver").visible = false;
 }

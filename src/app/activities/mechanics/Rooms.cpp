@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -10,6 +12,8 @@ namespace {
 
 // How a resting character shows: still there, but plainly not to be taken.
 constexpr double seeThrough = 0.4;
+// On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
+constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 std::vector<Ref<MovieClip>> childrenOf(const MovieClip& decor, const std::vector<std::string>& names) {
     std::vector<Ref<MovieClip>> children;
@@ -23,6 +27,7 @@ std::vector<Ref<MovieClip>> childrenOf(const MovieClip& decor, const std::vector
 RoomsView::RoomsView(Rules rules, std::string_view character, const std::vector<std::string>& rooms)
     : DropView(Aim::pointer), character(ui->child(character)), rules(rules), roomClips(childrenOf(*ui, rooms)) {
     offer(this->character);
+    this->character->addChild(addMouthForLipSync(mouthOfTheRig));
 }
 
 std::vector<std::string> RoomsView::wordsOf(const MovieClip& room) {

@@ -40,7 +40,8 @@ public:
     const Ref<MovieClip> character;
 
 protected:
-    // The character and the rooms are children of the decor of these names.
+    // The character and the rooms are children of the decor of these names; the character is the person rig, and the
+    // lip-sync mouth goes on its face.
     RoomsView(Rules rules, std::string_view character, const std::vector<std::string>& rooms);
 
     // Shows the words on the rooms in their order, every room open.

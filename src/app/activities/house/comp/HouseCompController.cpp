@@ -1,7 +1,5 @@
 #include "app/activities/house/comp/HouseCompController.h"
 
-#include "app/activities/PersonRig.h"
-#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
@@ -26,9 +24,6 @@ constexpr RoomsView::Rules houseRules{
     .restAfterGood = 1800ms,
     .restAfterWrong = 900ms,
 };
-
-// On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
-constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 }  // namespace
 
@@ -57,7 +52,6 @@ void HouseCompModel::removeRoom() {
 
 HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
     startSounds(0.6, {"drag", "drop", "key_appear", "light_off"});
-    character->addChild(addMouthForLipSync(mouthOfTheRig));
 }
 
 void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down) {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
-#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
@@ -30,9 +28,6 @@ constexpr RoomsView::Rules schoolRules{
     .restAfterGood = 1500ms,
     .restAfterWrong = 900ms,
 };
-
-// On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
-constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 std::vector<std::string> roomNames() {
     std::vector<std::string> rooms;
@@ -61,7 +56,6 @@ void SchoolSubjectsCompModel::validateRoom() {
 
 SchoolSubjectsCompView::SchoolSubjectsCompView() : RoomsView(schoolRules, "character", roomNames()) {
     startSounds(0.5, {"drag", "happy", "unhappy", "prof1", "prof2", "prof3", "prof4"});
-    character->addChild(addMouthForLipSync(mouthOfTheRig));
 }
 
 void SchoolSubjectsCompView::updateRooms(const std::vector<std::string>& set) {

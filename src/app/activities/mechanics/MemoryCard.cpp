@@ -4,6 +4,7 @@ namespace kz {
 namespace {
 
 constexpr Seconds halfTurn = 110ms;
+constexpr Filter foundGlow{.color = 0xffd83d, .alpha = 0.95, .blur = 16, .strength = 2.5};
 
 }  // namespace
 
@@ -27,6 +28,17 @@ void MemoryCard::show(bool faceUp) {
     }
     turning.child("imageCard").gotoAndStop(faceUp ? "recto" : "verso");
     turning.child("containerIllu").visible = faceUp;
+}
+
+void MemoryCard::celebrate() {
+    filters = {foundGlow};
+    tween(art->child("turning"), 180ms, Replace::none)
+        .delay(2 * halfTurn)
+        .scale(1.18)
+        .ease(Ease::quadOut)
+        .next(260ms)
+        .scale(1)
+        .ease(Ease::quadIn);
 }
 
 void MemoryCard::turn(bool faceUp) {

@@ -16,6 +16,8 @@ public:
 
     void clickCard() { turn(true); }
     void unclickCard() { turn(false); }
+    // A card of a pair found: once face up, it leaps and glows, so that the pair is seen to be won before it fades.
+    void celebrate();
 
     const std::string word;
     const bool isSoundCard;

@@ -122,6 +122,7 @@ void MemoryView::takePair() {
     onGoodAnswer(*secondCard);
     for (const Ref<MemoryCard>& card : {std::exchange(firstCard, nullptr), std::exchange(secondCard, nullptr)}) {
         card->touchable = false;
+        card->celebrate();
         tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
     }
     ui->child("character").gotoAndPlay("goodAnswer");

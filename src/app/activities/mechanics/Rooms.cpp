@@ -10,8 +10,10 @@
 namespace kz {
 namespace {
 
-// How a resting character shows: still there, but plainly not to be taken.
-constexpr double seeThrough = 0.4;
+// How a resting character shows: still there, but plainly not to be taken. It is paled by a light veil and then seen
+// through a little, as one picture, so that what lies behind it shows faintly and never tints its face.
+constexpr double seeThrough = 0.85;
+constexpr Filter restingVeil{.color = 0xfffdf5, .alpha = 0.5, .blur = 0, .strength = 1, .distance = 0, .over = true};
 // On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
 constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
@@ -132,10 +134,12 @@ void RoomsView::hoverChanged(DisplayObject& room, bool hovered) {
 void RoomsView::rest(Seconds time) {
     withdraw(character);
     character->alpha = seeThrough;
+    character->filters = {restingVeil};
     const int round = ++restRound;
     after(time, [this, round] {
         if (round != restRound) return;
         character->alpha = 1;
+        character->filters.clear();
         offer(character);
         rested();
     });

@@ -31,7 +31,7 @@ private:
 };
 
 // The child takes the boy into the room where a key shows (level 1) or that is named, and he takes its key; a found
-// room's light goes off.
+// room is then ticked off.
 class HouseCompView : public RoomsView {
 public:
     HouseCompView();

@@ -15,7 +15,7 @@ using ResolutionTools::pos;
 constexpr Point startPlace{250, 700};
 // Where the pupil stands in a room, from the room's middle, and how large.
 constexpr Point inRoom{-40, 98};
-constexpr double inRoomScale = 0.34;
+constexpr double inRoomScale = 0.42;
 constexpr double outsideScale = 0.5;
 
 constexpr RoomsView::Rules schoolRules{

@@ -1,11 +1,16 @@
 #include "app/activities/kitchen/exp/KitchenExpView.h"
 
+#include <algorithm>
+
 #include "app/sound/SoundManager.h"
 
 namespace kz {
 namespace {
 
 constexpr Seconds stainGoes = 500ms;
+// A thing wiped clean leaps to about this height, a small one at most to so many times its size, a tall one a little.
+constexpr Seconds leap = 300ms;
+constexpr double leapHeight = 150, mostLeap = 1.8, leastLeap = 1.15;
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds cleaning = 1500ms, sorry = 1800ms;
 
@@ -34,6 +39,11 @@ void KitchenExpView::celebrate() {
     SoundManager::play("liza_nettoie");
     sparkles->gotoAndPlay(current);
     tween(ui->child("stains." + current), stainGoes).alpha(0);
+    // The thing wiped clean leaps, so that the child sees what the word did however small it stands.
+    if (auto* thing = ui->find("thing_" + current)) {
+        const double scale = std::clamp(leapHeight / thing->height(), leastLeap, mostLeap);
+        tween(thing, leap).delay(stainGoes).scale(scale).ease(Ease::quadOut).next(leap).scale(1).ease(Ease::quadIn);
+    }
 }
 
 // The stain stays, and so does the speech button.

@@ -33,6 +33,8 @@ void BathroomExpView::present(const std::string& key) {
     disposeKivoBubble();
     activateSoundTool();
     current = things.get<MovieClip>(key);
+    // Come alive it grows, over the things beside it.
+    things.addChild(current);
     if (!smoke) {
         smoke = getClip("smoke");
         // The thing comes alive once the smoke has cleared.

@@ -6,11 +6,12 @@
 namespace kz {
 namespace {
 
-// At level 1 the room to go to is the one where the marker can be seen, whatever it shows.
+// At level 1 the room to go to is the one where the marker can be seen, whatever it shows; a wrong room's marker may
+// be there with nothing to see.
 bool asked(const RoomsView& view, const MovieClip& room) {
     if (view.level > 1) return !heard(view).empty() && shownBy(room) == heard(view);
     const DisplayObject& marker = view.marker(room);
-    return marker.visible && marker.alpha > 0.5;
+    return marker.visible && marker.alpha > 0.5 && !marker.localBounds().isEmpty();
 }
 
 }  // namespace

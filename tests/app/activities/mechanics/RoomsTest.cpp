@@ -22,7 +22,8 @@ protected:
 
     static Ref<MovieClip> markedRoom(const RoomsView& view) {
         for (const auto& room : view.rooms()) {
-            if (view.marker(*room).visible && view.marker(*room).alpha > 0) return room;
+            const DisplayObject& marker = view.marker(*room);
+            if (marker.visible && marker.alpha > 0 && !marker.localBounds().isEmpty()) return room;
         }
         return nullptr;
     }
@@ -107,6 +108,21 @@ TEST_F(RoomsTest, TheKeysRoomCountsUntilTheKeyHasFaded) {
     EXPECT_EQ(wrong, 0);
     app->wait(600ms);
     EXPECT_EQ(good, 1);
+}
+
+// Level 1: a wrong room shows no key of its own, so that the one key to find stays alone in the house.
+TEST_F(RoomsTest, AWrongRoomShowsNoSecondKey) {
+    RoomsView& view = start("house", 1);
+    ASSERT_TRUE(app->waitUntil([&] { return markedRoom(view) && view.marker(*markedRoom(view)).alpha == 1; }));
+    const Ref<MovieClip> keyRoom = markedRoom(view);
+    const auto other = std::ranges::find_if(view.rooms(), [&](const auto& room) { return room != keyRoom; });
+    dropOn(view, **other);
+    EXPECT_EQ(wrong, 1);
+    const auto keys = std::ranges::count_if(view.rooms(), [&](const auto& room) {
+        const DisplayObject& key = view.marker(*room);
+        return key.isShown() && key.alpha > 0 && !key.localBounds().isEmpty();
+    });
+    EXPECT_LE(keys, 1);
 }
 
 TEST_F(RoomsTest, TheTeachersRoomCountsOnlyWhileSheIsThere) {

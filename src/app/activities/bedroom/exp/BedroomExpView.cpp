@@ -9,9 +9,9 @@ namespace {
 constexpr Seconds bubbleFade = 300ms;
 constexpr Seconds wandTime = 400ms;
 constexpr Seconds mouthHidden = 1s;
-// The person rig is placed at 260, 736 with scale 0.76.
+// The person rig is placed at 290, 736 with scale 0.76, far enough in that she cheers whole at 4:3.
 constexpr double girlScale = 0.76;
-constexpr Point mouthAt = mouthOfPerson({260, 736}, girlScale);
+constexpr Point mouthAt = mouthOfPerson({290, 736}, girlScale);
 
 }  // namespace
 

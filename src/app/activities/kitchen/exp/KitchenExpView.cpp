@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
 namespace {
 
+// Where the person rig of the cook stands: far enough in that she cheers whole at 4:3.
+constexpr Point cookAt{305, 730};
 constexpr Seconds stainGoes = 500ms;
 // A thing wiped clean leaps to about this height, a small one at most to so many times its size, a tall one a little.
 constexpr Seconds leap = 300ms;
@@ -22,7 +25,7 @@ KitchenExpView::KitchenExpView() : bubble(*this, ui->child("bubble"), {148, 118}
     sparkles->setTouchEnabled(false);
     sparkles->gotoAndStop("rest");
     startSounds(1, {"liza_tache", "liza_nettoie"});
-    addMouthForLipSync({285, 502});
+    addMouthForLipSync(mouthOfPerson(cookAt));
 }
 
 void KitchenExpView::present(const std::string& key) {

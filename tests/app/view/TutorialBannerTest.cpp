@@ -46,7 +46,7 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          {},
          {{0, 400, 1000, 200}},
          0,
-         {100, 106},
+         {100, 154},
          {{20, 20, 60, 60}, {250, 20, 60, 60}, {470, 20, 60, 60}, {700, 20, 60, 60}, {920, 20, 60, 60}}},
         {"buttons along the top count for more than a kept box",
          {},
@@ -58,7 +58,7 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          {},
          {logo},
          0,
-         {100, 202},
+         {100, 154},
          {{20, 20, 60, 60},
           {920, 20, 60, 60},
           {20, 520, 60, 60},
@@ -105,7 +105,10 @@ TEST(BannerPlaceTest, WhatIsAlsoToBeSeenGivesWayToTheKeptBoxes) {
     const auto narrowCorner = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{450, 460, 100, 100}});
     EXPECT_EQ(narrowCorner.shape, 1);
     EXPECT_EQ(narrowCorner.at, (Point{10, 440}));
-    const auto stillBelow = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 300, 1000, 300}});
+    const auto between = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 300, 1000, 300}});
+    EXPECT_EQ(between.shape, 0);
+    EXPECT_EQ(between.at, (Point{100, 154}));
+    const auto stillBelow = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 150, 1000, 450}});
     EXPECT_EQ(stillBelow.shape, 0);
     EXPECT_EQ(stillBelow.at, (Point{100, 490}));
     // Where no place leaves both in view, the one given last gives way.
@@ -233,7 +236,8 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
                          testing::Combine(testing::Values("summerClothes", "breakfast", "prepositions", "wildAnimals",
-                                                          "christmasCakes", "face"),
+                                                          "christmasCakes", "face", "body", "house", "landscapes",
+                                                          "everydayClothes"),
                                           testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125})),
                          [](const auto& info) {
                              const Size size = std::get<1>(info.param);

@@ -31,7 +31,7 @@ constexpr const char* narrowFrame = "narrow";
 // How far an arrow bobs, in design units.
 constexpr double arrowTravel = 22;
 // The sizes the text box may take, the first preferred.
-constexpr std::array<double, 3> titleScales{1, 0.8, 0.65};
+constexpr std::array<double, 4> titleScales{1, 0.8, 0.65, 0.5};
 // The bright spot's room around what it lights, in design units.
 constexpr double spotRoom = 14;
 

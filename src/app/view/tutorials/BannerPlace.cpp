@@ -13,10 +13,10 @@ constexpr std::array<Point, 6> places{{{0.5, 0}, {0.5, 1}, {0, 1}, {1, 1}, {0, 0
 // Then, with every shape, steps along the bottom and the top from the middle out, for a box that a face or a button
 // only just keeps from the middle.
 constexpr std::array<double, 8> steps{0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9};
-// Last, rows between the top and the bottom, from the top down, for a scene whose things stand along both: a box in
-// its sky hides less than one over what is to be seen.
-constexpr std::array<double, 4> rows{0.2, 0.4, 0.6, 0.8};
-constexpr std::array<double, 5> across{0.5, 0, 1, 0.25, 0.75};
+// Last, rows between the top and the bottom, from the top down and then just under the top, for a scene whose things
+// stand along both: a box in its sky hides less than one over what is to be seen.
+constexpr std::array<double, 7> rows{0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 0.05};
+constexpr std::array<double, 9> across{0.5, 0, 1, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875};
 
 bool meetsAny(const Rect& box, const std::vector<Rect>& others, double margin) {
     return std::ranges::any_of(others, [&](const Rect& other) { return box.intersects(other.grown(margin)); });

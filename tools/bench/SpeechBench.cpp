@@ -123,6 +123,10 @@ void measureOwnWords(Driver& driver, Language language) {
             }
         }
     }
+    if (right.tries == 0) {
+        std::printf("  None of the chosen themes is finished in this edition\n");
+        return;
+    }
     Bench::atLeast("Own word accepted", right.percent(), 95, "%");
     Bench::atMost("Another word of the theme accepted, own voice", wrong.percent(), 3, "%");
     for (const auto& pair : closePairs) std::printf("  %s\n", pair.c_str());

@@ -11,12 +11,10 @@ void playMemory(Driver& driver, MemoryView& view, bool right) {
     const Ref<MemoryCard> first = Random::take(cards);
     std::erase_if(cards, [&](const auto& card) { return (card->word == first->word) != right; });
     if (cards.empty()) return;
-    // A look at the first card before the second; after it, only a moment, so that what the second card brings (a
-    // pair won, two cards shown for a second) is watched from its start.
-    driver.touch(first);
-    driver.wait(700ms);
-    driver.touch(Random::pick(cards));
-    driver.wait(100ms);
+    for (const auto& card : {first, Random::pick(cards)}) {
+        driver.touch(card);
+        driver.wait(700ms);
+    }
 }
 
 }  // namespace kz

@@ -10,9 +10,9 @@ namespace {
 
 using ResolutionTools::posX;
 
-// The conductor's rig stands at 330, 740 with scale 0.72.
+// The conductor's rig stands at 380, 740 with scale 0.72.
 constexpr double chefScale = 0.72;
-constexpr Point chefMouth = mouthOfPerson({330, 740}, chefScale);
+constexpr Point chefMouth = mouthOfPerson({380, 740}, chefScale);
 
 // Where the two curtains stand, open and closed.
 constexpr double leftOpen = 315;

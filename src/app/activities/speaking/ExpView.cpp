@@ -98,8 +98,9 @@ void ExpView::onWrongAnswer(Rect, Seconds delay) {
     ActivityView::onWrongAnswer(soundTool->stageBounds(), delay);
     if (!isPlaying()) return;
     // The thing to be named may have faces of its own, which are not the ones listening.
-    if (delay <= 0s) return showMood(Mood::puzzled, &presented());
-    after(delay, [this] { showMood(Mood::puzzled, &presented()); });
+    const auto puzzle = [this] { showMood(Mood::puzzled, presentedPuzzles ? nullptr : &presented()); };
+    if (delay <= 0s) return puzzle();
+    after(delay, puzzle);
 }
 
 void ExpView::resume() {

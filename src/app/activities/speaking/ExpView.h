@@ -43,6 +43,9 @@ protected:
 
     // Off in a scene that first clears the old item away, and asks by itself when the new one enters.
     bool asksOnPresenting = true;
+    // On in a scene whose item is a person who listens too (a performer on a stage): that face is puzzled at a wrong
+    // answer like the others, instead of staying as it is.
+    bool presentedPuzzles = false;
 
     // At the end of play: the question stops and the speech button goes.
     void finish() override;

@@ -18,12 +18,12 @@ constexpr double presenterScale = 0.94;
 constexpr Point presenterMouth = mouthOfPerson({290, 732}, presenterScale);
 
 Point shelfPlace(int index) {
-    return pos({400 + 150.0 * index, 550});
+    return pos({460 + 150.0 * index, 550});
 }
 
-constexpr double workerScale = 0.66;
+constexpr double workerScale = 0.74;
 // Over the worker's head, off the face.
-constexpr double iconAbove = 290;
+constexpr double iconAbove = 330;
 
 constexpr Seconds firstNaming = 500ms;
 constexpr Seconds laterNaming = 1500ms;

@@ -12,7 +12,7 @@ constexpr double presenterScale = 0.94;
 constexpr Point presenterMouth = mouthOfPerson({290, 740}, presenterScale);
 // On the stage's boards, in the middle of its opening.
 constexpr Point actorPlace{730, 596};
-constexpr double actorScale = 0.8;
+constexpr double actorScale = 0.76;
 
 }  // namespace
 
@@ -25,6 +25,8 @@ JobsExpView::JobsExpView()
     curtain.gotoAndStop("closed");
     icons.visible = false;
     presenter.gotoAndPlay("idle");
+    // The actor listens too, and is puzzled at a wrong answer.
+    presentedPuzzles = true;
     startSounds(0.8, {"curtainCloseSound", "curtainOpenSound", "happy", "unhappy", "icon"});
 }
 

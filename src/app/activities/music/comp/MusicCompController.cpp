@@ -18,10 +18,10 @@ using ResolutionTools::pos;
 constexpr std::array<std::string_view, 3> frontSeats{"piano", "drums", "harp"};
 // On the stage before the seats, in an arc, by seat.
 constexpr std::array<Point, MusicCompModel::groupSize> scorePositions{
-    {{250, 560}, {370, 590}, {490, 612}, {610, 622}, {730, 612}, {850, 590}, {970, 560}}};
-// The conductor's rig stands at 1112, 724 with scale 0.62.
+    {{265, 560}, {375, 590}, {485, 612}, {595, 622}, {705, 612}, {815, 590}, {925, 560}}};
+// The conductor's rig stands at 1090, 724 with scale 0.62.
 constexpr double chefScale = 0.62;
-constexpr Point chefMouth = mouthOfPerson({1112, 724}, chefScale);
+constexpr Point chefMouth = mouthOfPerson({1090, 724}, chefScale);
 
 constexpr Seconds soloTime = 1500ms;
 constexpr double backgroundVolume = 0.3;

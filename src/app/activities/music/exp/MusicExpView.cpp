@@ -10,9 +10,9 @@ namespace {
 
 using ResolutionTools::posX;
 
-// The conductor's rig stands at 262, 736 with scale 0.72.
+// The conductor's rig stands at 380, 740 with scale 0.72.
 constexpr double chefScale = 0.72;
-constexpr Point chefMouth = mouthOfPerson({262, 736}, chefScale);
+constexpr Point chefMouth = mouthOfPerson({380, 740}, chefScale);
 
 // Where the two curtains stand, open and closed.
 constexpr double leftOpen = 315;
@@ -27,6 +27,8 @@ constexpr Seconds curtainsClose = 2s;
 MusicExpView::MusicExpView() : chef(ui->child("chef")) {
     chef.gotoAndStop(1);
     addMouthForLipSync(chefMouth, chefScale);
+    // The musician listens too, and is puzzled at a wrong answer.
+    presentedPuzzles = true;
     std::vector<std::string> sounds{"curtain"};
     for (const std::string& key : ActivityContent::themeWords()) {
         sounds.push_back("right_" + key);
@@ -68,7 +70,8 @@ void MusicExpView::celebrate() {
 
 void MusicExpView::skip() {
     SoundManager::play("wrong_" + musician->name);
-    musician->gotoAndPlay(2);
+    // Played badly, the musician is sorry, not glad.
+    musician->gotoAndPlay("sour");
     chef.gotoAndPlay("wrong");
     hideMouth(1200ms);
     // The next musician's opening replaces this closing, so that the curtains stay open.

@@ -63,6 +63,42 @@ bool HairdresserCompView::hasFeature(const std::string& style, const std::string
     return false;
 }
 
+std::vector<std::string> HairdresserCompView::sharingOnly(const std::vector<std::string>& styles,
+                                                          const std::string& feature) {
+    std::vector<std::string> with;
+    for (const std::string& style : Random::shuffled(styles)) {
+        if (hasFeature(style, feature)) with.push_back(style);
+    }
+    const auto parts = [](const std::string& style) {
+        std::vector<std::string> found;
+        std::size_t start = 0;
+        while (start <= style.size()) {
+            const std::size_t end = std::min(style.find('_', start), style.size());
+            found.push_back(style.substr(start, end - start));
+            start = end + 1;
+        }
+        return found;
+    };
+    // The first three, in the shuffled order, whose colour, texture and length are not all alike but for the feature.
+    const auto n = std::ssize(with);
+    for (std::ptrdiff_t a = 0; a < n; ++a) {
+        for (std::ptrdiff_t b = a + 1; b < n; ++b) {
+            for (std::ptrdiff_t c = b + 1; c < n; ++c) {
+                const auto first = parts(with[a]), second = parts(with[b]), third = parts(with[c]);
+                int shared = 0;
+                for (std::size_t part = 0; part < first.size(); ++part) {
+                    if (part < second.size() && part < third.size() && first[part] == second[part] &&
+                        first[part] == third[part])
+                        ++shared;
+                }
+                if (shared == 1) return {with[a], with[b], with[c]};
+            }
+        }
+    }
+    with.resize(std::min<std::size_t>(with.size(), wantedCards));
+    return with;
+}
+
 std::vector<std::string> HairdresserCompView::deal(const std::vector<std::string>& styles, const std::string& feature) {
     std::vector<std::string> with, without;
     for (const std::string& style : Random::shuffled(styles)) {

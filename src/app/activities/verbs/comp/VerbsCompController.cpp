@@ -11,13 +11,14 @@ namespace {
 
 using ResolutionTools::pos;
 
-// The televisions on the floor of the set, in design units of the decor: two at the back, three in front.
+// The televisions on the floor of the set, in design units of the decor: two at the back, three in front, each
+// standing apart on the floor, clear of the film strip's window above them.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {575, 445},
-    {845, 445},
-    {440, 642},
-    {710, 642},
-    {980, 642},
+    {575, 468},
+    {845, 468},
+    {440, 664},
+    {710, 664},
+    {980, 664},
 }};
 // One frame of the film strip.
 constexpr double reelOffset = 562;

@@ -28,6 +28,7 @@ constexpr Seconds nextAction = 3s;
 constexpr Seconds rollAfter = 2s;
 constexpr Seconds rollTime = 800ms;
 constexpr std::size_t takesKept = 3;
+constexpr double dragHintRise = 170;
 
 }  // namespace
 
@@ -92,6 +93,12 @@ void VerbsCompView::setNewItem(const std::string& key) {
     if (level == 1) putOnReel(key, targetFrame);
     for (const auto& tv : tvActionClipList) {
         if (tv && std::ranges::find(things, Ref<DisplayObject>(tv)) == things.end()) offer(tv);
+    }
+    // A television standing on the floor does not look as if it could be carried: until the first one is picked
+    // up, a hand shows one going up towards the window.
+    if (!howToDragShown && tvActionClipList.front()) {
+        howToDragShown = true;
+        showHowToDrag(tvActionClipList.front(), {0, -dragHintRise});
     }
 }
 

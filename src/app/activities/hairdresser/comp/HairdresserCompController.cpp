@@ -19,6 +19,7 @@ constexpr Seconds clearDelay = 200ms, clearTime = 600ms;
 constexpr Seconds yeahAfter = 200ms;
 constexpr Seconds nextItemAfter = 1s;
 constexpr double shakeWidth = 40;
+constexpr Seconds ringShown = 600ms, ringFades = 300ms;
 
 class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
     void startDisplayingItems() override {
@@ -145,6 +146,12 @@ void HairdresserCompView::touchCard(MovieClip& card) {
         tween(card, shakeTime)
             .through(Tween::Property::x, {home + shake, home - shake, home + shake / 2, home})
             .ease(Ease::linear);
+        // The mark of a wrong answer keeps off the faces, so the card itself shows that it was the one.
+        MovieClip& ring = card.child("wrongRing");
+        killTweens(ring);
+        ring.visible = true;
+        ring.setOpacity(1);
+        tween(ring, ringFades).delay(ringShown).alpha(0).then([&ring] { ring.visible = false; });
         onWrongAnswer(card);
         react(hairdresser, "wrongAnswer");
         return;
@@ -153,6 +160,7 @@ void HairdresserCompView::touchCard(MovieClip& card) {
     card.handCursor = false;
     card.child("turning.imageCard").gotoAndStop("verso");
     card.child("turning.containerIllu").visible = false;
+    card.child("found").visible = true;
     SoundManager::play("flipCardSound");
     if (++cardsFound < wantedCards) return;
     onGoodAnswer(card);

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/hairdresser/exp/HairdresserExpView.h"
 #include "app/controller/KivoSREngineManager.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -78,6 +80,34 @@ TEST_F(HairdresserCompTest, EveryDealHoldsExactlyThreeFacesWithTheKindOfHairAske
     }
     EXPECT_FALSE(HairdresserCompView::hasFeature("blond_straight_long", "long_hair"));
     EXPECT_FALSE(HairdresserCompView::hasFeature("gray_wavy_long", "white"));
+}
+
+// The salon's three customers have the kind of hair asked for and nothing else in common, whatever the word: three
+// long-haired ones that were all straight too would ask for two words at once.
+TEST_F(HairdresserCompTest, TheThreeCustomersShareOnlyTheKindOfHairAsked) {
+    start(2);
+    const std::vector<std::string> styles = hairstyles();
+    const auto parts = [](const std::string& style) {
+        const std::size_t first = style.find('_'), second = style.find('_', first + 1);
+        return std::array{style.substr(0, first), style.substr(first + 1, second - first - 1),
+                          style.substr(second + 1)};
+    };
+    for (const std::string& key : ActivityContent::themeWords()) {
+        const std::string feature = HairdresserCompView::featureOf(key);
+        for (int round = 0; round < 20; ++round) {
+            const std::vector<std::string> three = HairdresserCompView::sharingOnly(styles, feature);
+            ASSERT_EQ(three.size(), 3U) << key;
+            int shared = 0;
+            for (std::size_t part = 0; part < 3; ++part) {
+                const std::string each = parts(three[0])[part];
+                if (parts(three[1])[part] == each && parts(three[2])[part] == each) {
+                    ++shared;
+                    EXPECT_EQ(each, feature) << key;
+                }
+            }
+            EXPECT_EQ(shared, 1) << key << ": " << three[0] << " " << three[1] << " " << three[2];
+        }
+    }
 }
 
 // A face without it shakes and is a mistake, and stays; one with it turns over and takes no more touches; the third

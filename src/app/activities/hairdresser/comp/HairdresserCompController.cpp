@@ -19,6 +19,7 @@ constexpr Seconds clearDelay = 200ms, clearTime = 600ms;
 constexpr Seconds yeahAfter = 200ms;
 constexpr Seconds nextItemAfter = 1s;
 constexpr double shakeWidth = 40;
+constexpr Seconds ringShown = 600ms, ringFades = 300ms;
 
 class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
     void startDisplayingItems() override {
@@ -61,6 +62,42 @@ bool HairdresserCompView::hasFeature(const std::string& style, const std::string
         start = end + 1;
     }
     return false;
+}
+
+std::vector<std::string> HairdresserCompView::sharingOnly(const std::vector<std::string>& styles,
+                                                          const std::string& feature) {
+    std::vector<std::string> with;
+    for (const std::string& style : Random::shuffled(styles)) {
+        if (hasFeature(style, feature)) with.push_back(style);
+    }
+    const auto parts = [](const std::string& style) {
+        std::vector<std::string> found;
+        std::size_t start = 0;
+        while (start <= style.size()) {
+            const std::size_t end = std::min(style.find('_', start), style.size());
+            found.push_back(style.substr(start, end - start));
+            start = end + 1;
+        }
+        return found;
+    };
+    // The first three, in the shuffled order, whose colour, texture and length are not all alike but for the feature.
+    const auto n = std::ssize(with);
+    for (std::ptrdiff_t a = 0; a < n; ++a) {
+        for (std::ptrdiff_t b = a + 1; b < n; ++b) {
+            for (std::ptrdiff_t c = b + 1; c < n; ++c) {
+                const auto first = parts(with[a]), second = parts(with[b]), third = parts(with[c]);
+                int shared = 0;
+                for (std::size_t part = 0; part < first.size(); ++part) {
+                    if (part < second.size() && part < third.size() && first[part] == second[part] &&
+                        first[part] == third[part])
+                        ++shared;
+                }
+                if (shared == 1) return {with[a], with[b], with[c]};
+            }
+        }
+    }
+    with.resize(std::min<std::size_t>(with.size(), wantedCards));
+    return with;
 }
 
 std::vector<std::string> HairdresserCompView::deal(const std::vector<std::string>& styles, const std::string& feature) {
@@ -109,6 +146,12 @@ void HairdresserCompView::touchCard(MovieClip& card) {
         tween(card, shakeTime)
             .through(Tween::Property::x, {home + shake, home - shake, home + shake / 2, home})
             .ease(Ease::linear);
+        // The mark of a wrong answer keeps off the faces, so the card itself shows that it was the one.
+        MovieClip& ring = card.child("wrongRing");
+        killTweens(ring);
+        ring.visible = true;
+        ring.setOpacity(1);
+        tween(ring, ringFades).delay(ringShown).alpha(0).then([&ring] { ring.visible = false; });
         onWrongAnswer(card);
         react(hairdresser, "wrongAnswer");
         return;
@@ -117,6 +160,7 @@ void HairdresserCompView::touchCard(MovieClip& card) {
     card.handCursor = false;
     card.child("turning.imageCard").gotoAndStop("verso");
     card.child("turning.containerIllu").visible = false;
+    card.child("found").visible = true;
     SoundManager::play("flipCardSound");
     if (++cardsFound < wantedCards) return;
     onGoodAnswer(card);

@@ -10,7 +10,7 @@ namespace kz {
 // Level 1: pairs of the word book's hair pictures, on cards that turn from their back to their face.
 inline constexpr MemoryRules hairdresserMemory{
     .icons = nullptr,
-    .wordBookFace = {150, 136},
+    .wordBookFace = {132, 120},
     .rectoVerso = true,
 };
 
@@ -41,6 +41,10 @@ public:
     [[nodiscard]] static std::string featureOf(const std::string& key);
     // Whether a hairstyle, "<colour>_<texture>_<length>", has it.
     [[nodiscard]] static bool hasFeature(const std::string& style, const std::string& feature);
+    // Three hairstyles with the feature that share nothing else (no second colour, texture or length), in random
+    // order, so that what they have in common is the one thing to name; those the styles allow otherwise.
+    [[nodiscard]] static std::vector<std::string> sharingOnly(const std::vector<std::string>& styles,
+                                                              const std::string& feature);
     // Three hairstyles with the feature and nine without, in random order.
     [[nodiscard]] static std::vector<std::string> deal(const std::vector<std::string>& styles,
                                                        const std::string& feature);

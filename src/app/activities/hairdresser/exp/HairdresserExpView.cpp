@@ -4,7 +4,6 @@
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
-#include "runtime/core/Random.h"
 
 namespace kz {
 namespace {
@@ -15,7 +14,7 @@ constexpr Seconds fade = 500ms, slide = 500ms, between = 200ms;
 // The customers sit down into their chairs as they come, and stand up out of them as they go: they never pass
 // through the chairs.
 constexpr double seatedY = 698, standingY = 668;
-constexpr Point oliviaFeet{975, 615};
+constexpr Point oliviaFeet{968, 615};
 constexpr double oliviaScale = 0.72;
 
 }  // namespace
@@ -35,12 +34,9 @@ HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
 void HairdresserExpView::present(const std::string& key) {
     activateSoundTool();
     const std::string feature = HairdresserCompView::featureOf(key);
-    charList.clear();
-    for (const std::string& style : Random::shuffled(styles)) {
-        if (charList.size() < mirrors.size() && HairdresserCompView::hasFeature(style, feature)) {
-            charList.push_back(style);
-        }
-    }
+    // Three customers who have only the kind of hair asked for in common: three long-haired ones are not all
+    // straight, and three curly ones differ in colour, or the child could name what else they share.
+    charList = HairdresserCompView::sharingOnly(styles, feature);
     for (std::size_t index = 0; index < charList.size(); ++index) {
         const Seconds wait = between * static_cast<double>(index);
         mirrors[index]->gotoAndStop(charList[index]);

@@ -11,13 +11,14 @@ namespace {
 
 using ResolutionTools::pos;
 
-// The televisions on the floor of the set, in design units of the decor: two at the back, three in front.
+// The televisions on the floor of the set, in design units of the decor: two at the back, three in front, each
+// standing apart on the floor, clear of the film strip's window above them.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {575, 445},
-    {845, 445},
-    {440, 642},
-    {710, 642},
-    {980, 642},
+    {575, 468},
+    {845, 468},
+    {440, 664},
+    {710, 664},
+    {980, 664},
 }};
 // One frame of the film strip.
 constexpr double reelOffset = 562;
@@ -27,6 +28,7 @@ constexpr Seconds nextAction = 3s;
 constexpr Seconds rollAfter = 2s;
 constexpr Seconds rollTime = 800ms;
 constexpr std::size_t takesKept = 3;
+constexpr double dragHintRise = 170;
 
 }  // namespace
 
@@ -91,6 +93,12 @@ void VerbsCompView::setNewItem(const std::string& key) {
     if (level == 1) putOnReel(key, targetFrame);
     for (const auto& tv : tvActionClipList) {
         if (tv && std::ranges::find(things, Ref<DisplayObject>(tv)) == things.end()) offer(tv);
+    }
+    // A television standing on the floor does not look as if it could be carried: until the first one is picked
+    // up, a hand shows one going up towards the window.
+    if (!howToDragShown && tvActionClipList.front()) {
+        howToDragShown = true;
+        showHowToDrag(tvActionClipList.front(), {0, -dragHintRise});
     }
 }
 

@@ -72,6 +72,7 @@ private:
     std::array<std::string, VerbsCompModel::televisions> actionOf;
     std::vector<Ref<MovieClip>> reelClipList;
     Ref<MovieClip> movedTV;
+    bool howToDragShown = false;
 };
 
 class VerbsCompController : public GameController<VerbsCompView, VerbsCompModel> {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int goblinSounds = 3;
 constexpr Seconds fade = 300ms, overlayStays = 1200ms;
-constexpr Point cookFeet{1010, 640};
+constexpr Point cookFeet{965, 640};
 constexpr double cookScale = 0.9;
 
 }  // namespace

@@ -18,13 +18,13 @@ constexpr Seconds slotFades = 300ms;
 constexpr Seconds frameSlides = 500ms;
 constexpr Seconds filledFrameStays = 500ms;
 constexpr Seconds nextSetAfter = 1s;  // from the view's good-answer report, half a second after the drop
-constexpr double frameAt = 466;
+constexpr double frameAt = 560;
 constexpr double frameGoneAt = 1364;
 constexpr double frameWaitsAt = -620;
 
 // Flora, as the decor places her.
-constexpr Point floraFeet{190, 720};
-constexpr double floraScale = 1.1;
+constexpr Point floraFeet{288, 720};
+constexpr double floraScale = 0.9;
 
 }  // namespace
 

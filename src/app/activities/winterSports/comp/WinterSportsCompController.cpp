@@ -18,6 +18,8 @@ constexpr Seconds fadeInAfter = 1s;
 constexpr Seconds fade = 500ms;
 constexpr Seconds clearAfter = 500ms;
 constexpr Seconds nextTarget = 1s;
+// What he has been given stays in his bubble, faded.
+constexpr double givenAlpha = 0.25;
 
 std::string slotName(int zone, int n) {
     return "zone" + std::to_string(zone) + "_" + std::to_string(n);
@@ -161,8 +163,11 @@ void WinterSportsCompView::setNewPicture(int number, const std::vector<std::vect
     }
     // The bubble of the last set fades out first, and shows the new one as its things come.
     const Seconds fadeOut = picture.alpha > 0 ? fade : 0s;
-    tween(picture, fadeOut).alpha(0).then([this, number, fadeOut] {
+    tween(picture, fadeOut).alpha(0).then([this, number, fadeOut, wanted] {
         picture.gotoAndStop(number);
+        for (const std::string& key : wanted) {
+            if (DisplayObject* wish = picture.find(key)) wish->setOpacity(1);
+        }
         tween(picture, fade).delay(fadeInAfter - fadeOut).alpha(1);
     });
 }
@@ -198,6 +203,7 @@ void WinterSportsCompView::droppedRight(DisplayObject& thing, DisplayObject&) {
     if (level == 1) {
         SoundManager::play("activity-" + key);
         std::erase(correct, key);
+        if (DisplayObject* wish = picture.find(key)) tween(*wish, fade).alpha(givenAlpha);
         given->removeFromParent();
         if (correct.empty()) {
             after(clearAfter, [this] {

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/RecordWriter.h"
 #include "drive/Judge.h"
 #include "drive/Places.h"
@@ -84,19 +83,9 @@ void switchNetwork(Call& call) {
     call.driver.wait(0s);
 }
 
-// A WAV file, or "own:KEY": the app's own voice saying that word of the theme.
-Utterance soundToJudge(const std::string& theme, const std::string& file) {
-    constexpr std::string_view own = "own:";
-    if (!file.starts_with(own)) return loadSound(file);
-    const auto* topic = Catalogue::find(languageOf(Constants::APP_ID), theme);
-    const Catalogue::Word* word = topic ? topic->find(file.substr(own.size())) : nullptr;
-    if (!word) throw std::runtime_error("No word " + file.substr(own.size()) + " in " + theme);
-    return ownVoice(theme, "sound", word->target);
-}
-
 void judgeRecording(Call& call) {
     const int level = 1 + call.choice(1, {"1", "2", "3"});
-    const Utterance sound = soundToJudge(call.words[0], Text::join({call.words.begin() + 3, call.words.end()}, " "));
+    const Utterance sound = loadSound(Text::join({call.words.begin() + 3, call.words.end()}, " "));
     Judge judge(call.driver, call.words[0], level);
     judge.listen(sound);
     const auto verdict = judge.verdictOn(call.words[2]);
@@ -132,7 +121,7 @@ constexpr Command commands[] = {
      [](Call& call) { openPlace(call.driver, call.words[0], call.words.size() > 1 ? call.words[1] : ""); }},
     {"start", "THEME comp|exp LEVEL", 3, 3, enterGame},
     {"play", "perfect|wrong|idle|random [SECONDS]", 1, 2, playGame},
-    {"judge", "THEME LEVEL KEY FILE|own:KEY", 4, any, judgeRecording},
+    {"judge", "THEME LEVEL KEY FILE", 4, any, judgeRecording},
 };
 
 void execute(Driver& driver, const std::string& line, json& answer) {

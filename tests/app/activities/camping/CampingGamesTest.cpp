@@ -74,13 +74,22 @@ TEST_F(CampingCompTest, AtLevel1TheGearOfTheSetEndsItAndBearsCountNoError) {
     EXPECT_EQ(goodAnswers(), 0);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
     EXPECT_EQ(view->ui->child("character").currentLabel(), "wrongAnswer");
+    // Each piece given is ticked off the sign, and the next set comes with none ticked.
+    const auto ticked = [&](const std::string& key) { return view->ui->child("sign").child("check_" + key).visible; };
     for (std::size_t k = 0; k + 1 < gear.size(); ++k) {
+        EXPECT_FALSE(ticked(gear[k]->name));
         ASSERT_TRUE(app->carry(gear[k], camper->stageBounds().center()));
         EXPECT_EQ(view->ui->child("sign").currentLabel(), sign);
+        EXPECT_TRUE(ticked(gear[k]->name));
     }
     ASSERT_TRUE(app->carry(gear.back(), camper->stageBounds().center()));
     EXPECT_EQ(goodAnswers(), static_cast<int>(gear.size()));
-    for (int k = 0; k < CampingCompModel::slots; ++k) EXPECT_TRUE(frameIn(k)) << "slot " << k;
+    for (int k = 0; k < CampingCompModel::slots; ++k) {
+        ASSERT_TRUE(frameIn(k)) << "slot " << k;
+        if (!frameIn(k)->name.ends_with("_bear")) {
+            EXPECT_FALSE(ticked(frameIn(k)->name)) << frameIn(k)->name;
+        }
+    }
     EXPECT_EQ(std::ssize(view->things), CampingCompModel::slots);
 }
 

@@ -16,10 +16,12 @@ namespace {
 constexpr int lettersOnBoard = 6;
 constexpr Seconds bubbleComes = 300ms;
 constexpr Seconds bubbleGoes = 200ms;
-constexpr Seconds filledWordStays = 500ms;
+// Between the filled word leaving and the next one coming.
+constexpr Seconds bubbleGap = 100ms;
 constexpr Seconds tileComes = 300ms;
 constexpr Seconds latestTile = 500ms;
 constexpr Seconds tilesGo = 200ms;
+constexpr double restingTiles = 0.4;
 constexpr Seconds happyAfter = 500ms;
 constexpr Seconds nextWordAfter = 2700ms;
 
@@ -145,15 +147,13 @@ void AlphabetCompView::validateLetter() {
     onGoodAnswer(bubble);
     react(writer, "goodAnswer");
     withdrawAll();
-    if (level > 1) {
-        bubble.textField("word").setText(shownWord);
-        tween(bubble, bubbleGoes).delay(filledWordStays).alpha(0);
-    } else {
-        tween(bubble, bubbleGoes).alpha(0);
-    }
+    // The word, whole now, stays in the bubble while he is glad, and the letters rest on the board, pale, until the
+    // next word deals its own: the scene is never empty between two words.
+    if (level > 1) bubble.textField("word").setText(shownWord);
+    tween(bubble, bubbleGoes).delay(nextWordAfter - bubbleGoes - bubbleGap).alpha(0);
     bubble.child("bubbleOver").visible = false;
     after(happyAfter, [] { SoundManager::play("writer_happy"); });
-    for (const auto& tile : board.children()) tween(tile, tilesGo).alpha(0);
+    for (const auto& tile : board.children()) tween(tile, tilesGo).alpha(restingTiles);
     after(nextWordAfter, [this] { newWordNeeded.dispatch(); });
 }
 

@@ -14,6 +14,10 @@ constexpr Seconds happyAfter = 500ms;
 constexpr Seconds unhappyAfter = 500ms;
 constexpr Seconds booksLandAfter = 1500ms;
 constexpr Seconds mouthAway = 1s;
+// Where the pile rests in his arms, in his own units, and the middle of a book on its ledge, in the book's.
+constexpr Point armsAt{0, -120};
+constexpr Point bookMiddle{0, 125};
+constexpr double bookShrinks = 0.4;
 
 }  // namespace
 
@@ -44,8 +48,15 @@ void AlphabetExpView::celebrate() {
     }
     hideMouth(mouthAway);
     after(happyAfter, [] { SoundManager::play("writer_happy"); });
-    // It is in his arms now.
-    currentItem->visible = false;
+    // The book leaves its ledge for the pile in his arms, growing smaller as it goes.
+    const MovieClip& writer = ui->child(alphabetWalk.walker);
+    const Point arms = currentItem->globalToLocal(writer.localToGlobal(armsAt));
+    for (const auto& part : currentItem->children()) {
+        if (part->name == "ledge") continue;
+        const Point to{arms.x + (part->x - bookMiddle.x) * bookShrinks,
+                       arms.y + (part->y - bookMiddle.y) * bookShrinks};
+        tween(part, carriedBookFades).moveTo(to).scale(part->scaleX * bookShrinks).alpha(0);
+    }
 }
 
 void AlphabetExpView::skip() {

@@ -11,6 +11,11 @@ namespace {
 constexpr Seconds fadeIn = 500ms;
 constexpr Seconds nextTargetAfter = 1800ms;
 constexpr const char* bear = "_bear";
+constexpr double givenOnSign = 0.45;
+
+std::string tickOf(const std::string& key) {
+    return "check_" + key;
+}
 
 }  // namespace
 
@@ -109,7 +114,12 @@ void CampingCompView::setNewFrame(const std::string& label, int index) {
 
 void CampingCompView::setNewSign(const CampingCompModel::GearSet& set, int index) {
     for (int k = 0; k < CampingCompModel::slots; ++k) clearSlot(k);
-    ui->child("sign").gotoAndStop("set" + std::to_string(index + 1));
+    MovieClip& sign = ui->child("sign");
+    sign.gotoAndStop("set" + std::to_string(index + 1));
+    for (const std::string& key : set) {
+        sign.child(key).alpha = 1;
+        sign.child(tickOf(key)).visible = false;
+    }
     std::vector<std::string> labels = set;
     for (const std::string& decoy : CampingCompModel::decoysOf(set)) labels.push_back(decoy);
     std::vector<int> free;
@@ -139,7 +149,13 @@ void CampingCompView::hoverChanged(DisplayObject&, bool hovered) {
 }
 
 void CampingCompView::droppedRight(DisplayObject& frame, DisplayObject&) {
-    if (level == 1) sayWord(frame.name);
+    if (level == 1) {
+        sayWord(frame.name);
+        // The piece given is ticked off the sign, and what is left to find stands out.
+        MovieClip& sign = ui->child("sign");
+        sign.child(frame.name).alpha = givenOnSign;
+        sign.child(tickOf(frame.name)).visible = true;
+    }
     const int index = slotOf(frame);
     onGoodAnswer(droppedAt());
     clearSlot(index);

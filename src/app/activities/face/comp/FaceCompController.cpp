@@ -10,7 +10,7 @@ namespace {
 
 // Three on each of the three boards of the shelves, from the top; the first six at level 1.
 constexpr std::array<Point, 9> potPos{
-    {{262, 228}, {435, 228}, {608, 228}, {262, 368}, {435, 368}, {608, 368}, {262, 505}, {435, 505}, {608, 505}}};
+    {{268, 192}, {430, 192}, {592, 192}, {268, 365}, {430, 365}, {592, 365}, {268, 537}, {430, 537}, {592, 537}}};
 constexpr std::size_t firstLevelPots = 6;
 constexpr std::size_t pots = 8;
 constexpr Seconds paintFade = 500ms;

@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<double, 3> wardrobeX{470, 630, 790};
 constexpr double railY = 150;
 constexpr double shelfY = 560;
-constexpr Point bigAt{890, 700};
+constexpr Point bigAt{850, 700};
 constexpr Point emmaAt{290, 700};
 constexpr double emmaScale = 0.9;
 constexpr Seconds gladFace = 1200ms, sorryFace = 1s;

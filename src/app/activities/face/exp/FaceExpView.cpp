@@ -18,7 +18,7 @@ constexpr int potStop = 640;
 constexpr int potGone = 1400;
 constexpr Seconds potSlide = 500ms;
 constexpr Seconds paintFade = 500ms;
-constexpr Seconds focusFade = 200ms;
+constexpr Seconds focusFade = 100ms;
 constexpr Point bettyAt{300, 720};
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds gladFace = 1s, sorryFace = 1s;
@@ -91,7 +91,7 @@ void FaceExpView::skip() {
 
 void FaceExpView::takePotAway() {
     if (!pot) return;
-    tween(face->view->child("focus"), focusFade).alpha(0);
+    tween(face->view->child("focus"), focusFade, Replace::all).alpha(0);
     SoundManager::play("pot_leave");
     tween(pot, potSlide, Replace::all).x(posX(potGone)).then([gone = pot] { gone->removeFromParent(); });
     pot = nullptr;

@@ -36,6 +36,7 @@ FaceCompView::FaceCompView()
 
 void FaceCompView::stock() {
     if (level == 1) ui->child("sign").gotoAndStop(figure->name);
+    ui->child("spares.sides").visible = level == 1;
     const auto words = selection(ActivityContent::themeWords(), level == 1 ? firstLevelPots : pots);
     // The bottom board keeps its middle free, so that the eight pots stand apart.
     for (std::size_t slot = 0, pot = 0; pot < words.size(); ++slot) {
@@ -50,6 +51,7 @@ void FaceCompView::droppedRight(DisplayObject& pot, DisplayObject& face) {
     DisplayObject& paint = figure->view->child(part);
     paint.alpha = 0;
     tween(paint, paintFade).alpha(1);
+    if (level == 1) ui->child("sign." + part + ".done").alpha = 1;
     react(true, "goodAnswer");
 }
 

@@ -94,9 +94,9 @@ void measureSentences(Driver& driver, Language language) {
     Bench::atMost("Verdict after a sentence, median", Bench::percentile(delays, 0.5), 500, "ms");
 }
 
-// The themes named in KIVOZAM_THEMES (separated by commas), or every theme when it is not set.
+// The themes named in KIVOZAM_BENCH_THEMES (separated by commas), or every theme when it is not set.
 bool isChosen(const std::string& theme) {
-    const char* chosen = std::getenv("KIVOZAM_THEMES");
+    const char* chosen = std::getenv("KIVOZAM_BENCH_THEMES");
     if (!chosen || !*chosen) return true;
     return std::ranges::count(Text::split(chosen, ","), theme) > 0;
 }
@@ -122,6 +122,10 @@ void measureOwnWords(Driver& driver, Language language) {
                 if (accepted) closePairs.push_back(theme.key + ": " + word.key + " taken for " + other.key);
             }
         }
+    }
+    if (right.tries == 0) {
+        std::printf("  None of the chosen themes is finished in this edition\n");
+        return;
     }
     Bench::atLeast("Own word accepted", right.percent(), 95, "%");
     Bench::atMost("Another word of the theme accepted, own voice", wrong.percent(), 3, "%");
@@ -165,7 +169,7 @@ void measure(Language language, double rightWordTarget) {
     measureNoise(driver, language);
 }
 
-// The own-voice pairs alone, of the themes named in KIVOZAM_THEMES: a new theme's words are checked in minutes.
+// The own-voice pairs alone, of the themes named in KIVOZAM_BENCH_THEMES: a new theme's words are checked in minutes.
 void measurePairs(Language language) {
     Driver driver({.machine = {.edition = std::string(editionName(language))}});
     measureOwnWords(driver, language);

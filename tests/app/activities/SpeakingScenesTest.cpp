@@ -70,15 +70,18 @@ void expectBarePart(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
 }
 
-// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare.
+// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare
+// and singled out.
 void expectPaintPot(const MovieClip& decor, const std::string& key) {
-    const MovieClip& pot = decor.child(key);
+    const MovieClip& pot = decor.child("potContainer." + key);
     EXPECT_EQ(pot.currentLabel(), key);
     EXPECT_EQ(pot.alpha, 1);
     EXPECT_EQ(pot.x, ResolutionTools::posX(640));
     ASSERT_EQ(decor.child("modelContainer").numChildren(), 1);
     const auto& face = dynamic_cast<const MovieClip&>(decor.child("modelContainer").childAt(0));
     EXPECT_FALSE(face.child(key).isShown());
+    EXPECT_EQ(face.child("focus").currentLabel(), key);
+    EXPECT_EQ(face.child("focus").alpha, 1);
 }
 
 // The thing lies on the sand before the wheelbarrow, where the walk brought it, and is not in the barrow yet.

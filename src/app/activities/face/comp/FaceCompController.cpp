@@ -10,7 +10,7 @@ namespace {
 
 // Three on each of the three boards of the shelves, from the top; the first six at level 1.
 constexpr std::array<Point, 9> potPos{
-    {{262, 228}, {435, 228}, {608, 228}, {262, 368}, {435, 368}, {608, 368}, {262, 505}, {435, 505}, {608, 505}}};
+    {{268, 192}, {430, 192}, {592, 192}, {268, 365}, {430, 365}, {592, 365}, {268, 537}, {430, 537}, {592, 537}}};
 constexpr std::size_t firstLevelPots = 6;
 constexpr std::size_t pots = 8;
 constexpr Seconds paintFade = 500ms;
@@ -36,6 +36,7 @@ FaceCompView::FaceCompView()
 
 void FaceCompView::stock() {
     if (level == 1) ui->child("sign").gotoAndStop(figure->name);
+    ui->child("spares.sides").visible = level == 1;
     const auto words = selection(ActivityContent::themeWords(), level == 1 ? firstLevelPots : pots);
     // The bottom board keeps its middle free, so that the eight pots stand apart.
     for (std::size_t slot = 0, pot = 0; pot < words.size(); ++slot) {
@@ -50,6 +51,7 @@ void FaceCompView::droppedRight(DisplayObject& pot, DisplayObject& face) {
     DisplayObject& paint = figure->view->child(part);
     paint.alpha = 0;
     tween(paint, paintFade).alpha(1);
+    if (level == 1) ui->child("sign." + part + ".done").alpha = 1;
     react(true, "goodAnswer");
 }
 

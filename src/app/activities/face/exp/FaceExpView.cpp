@@ -10,14 +10,15 @@ namespace {
 using ResolutionTools::posX;
 
 constexpr Point faceAt{880, 368};
-// The pot comes in from the left edge along the dressing table, and leaves by the right one.
+// The pot comes in from the left edge along the dressing table, behind Betty, and leaves by the right one.
 constexpr Point potFrom{0, 486};
 // Large enough to read the part on its label from across the table.
-constexpr double potScale = 1.5;
+constexpr double potScale = 1.2;
 constexpr int potStop = 640;
 constexpr int potGone = 1400;
 constexpr Seconds potSlide = 500ms;
 constexpr Seconds paintFade = 500ms;
+constexpr Seconds focusFade = 100ms;
 constexpr Point bettyAt{300, 720};
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds gladFace = 1s, sorryFace = 1s;
@@ -55,8 +56,13 @@ void FaceExpView::present(const std::string& key) {
     pot->name = key;
     pot->setPosition(ResolutionTools::pos(potFrom));
     pot->setScale(potScale);
-    ui->addChild(pot);
+    ui->get<MovieClip>("potContainer").addChild(pot);
     tween(pot, potSlide).x(posX(potStop));
+    // The big face shows which of its parts is meant, as the pot comes.
+    MovieClip& focus = face->view->child("focus");
+    focus.gotoAndStop(key);
+    focus.alpha = 0;
+    tween(focus, potSlide).alpha(1);
     SoundManager::play("pot_arrive");
     activateSoundTool();
 }
@@ -85,6 +91,7 @@ void FaceExpView::skip() {
 
 void FaceExpView::takePotAway() {
     if (!pot) return;
+    tween(face->view->child("focus"), focusFade, Replace::all).alpha(0);
     SoundManager::play("pot_leave");
     tween(pot, potSlide, Replace::all).x(posX(potGone)).then([gone = pot] { gone->removeFromParent(); });
     pot = nullptr;

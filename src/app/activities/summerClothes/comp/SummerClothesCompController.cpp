@@ -8,11 +8,13 @@
 namespace kz {
 namespace {
 
-// The rail's hangers, the shelf and the floor beside the wardrobe, in the decor.
+// The rail's hangers, the shelf and the floor beside the wardrobe, in the decor. The shelf's things stand a little to
+// the left, clear of the umbrella's canopy.
 constexpr std::array<double, 3> wardrobeX{470, 630, 790};
+constexpr std::array<double, 3> shelfX{445, 595, 745};
 constexpr double railY = 150;
 constexpr double shelfY = 560;
-constexpr Point bigAt{890, 700};
+constexpr Point bigAt{850, 700};
 constexpr Point emmaAt{290, 700};
 constexpr double emmaScale = 0.9;
 constexpr Seconds gladFace = 1200ms, sorryFace = 1s;
@@ -62,7 +64,7 @@ void SummerClothesCompView::stock() {
         shelve("hangedClothes", key, {wardrobeX.at(slot++), railY});
     }
     for (std::size_t slot = 0; const std::string& key : selection(lying, wardrobeX.size())) {
-        shelve("hoverClothes", key, {wardrobeX.at(slot++), shelfY});
+        shelve("hoverClothes", key, {shelfX.at(slot++), shelfY});
     }
     for (const std::string& key : selection(big, 1)) shelve("bigClothes", key, bigAt);
 }

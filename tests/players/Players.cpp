@@ -97,7 +97,7 @@ std::string playToNextWord(Driver& driver, Skill skill) {
     return view.target();
 }
 
-PlayResult play(Driver& driver, Skill skill, Seconds limit) {
+PlayResult play(Driver& driver, Skill skill, Seconds limit, bool endsAtAnswer) {
     const Ref<ActivityController> game = runningGame();
     if (!game) throw std::runtime_error("No game is running; the screen is " + Driver::screen());
     const Ref<ActivitySummary> summary = AccountManager::currentAccountSelected->currentActivitySummary;
@@ -106,10 +106,24 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit) {
     game->aview->wrongAnswer.add(&counting, [&] { ++result.wrong; });
 
     const Seconds end = now() + limit;
-    while (now() < end && !game->finished && runningGame() == game && !Runtime::current().hasExited()) {
-        if (game->aview->isPlaying()) move(driver, *game->aview, skill);
-        driver.wait(0s);
+    const int answersBefore = summary->goodAnswers();
+    // Whatever ends play, the driver is not left asking about it.
+    struct Forget {
+        Driver& driver;
+        ~Forget() { driver.stopWhen = nullptr; }
+    } forget{driver};
+    if (endsAtAnswer) {
+        driver.stopWhen = [&] { return now() >= end && summary->goodAnswers() + result.wrong > answersBefore; };
     }
+    try {
+        while (now() < end && !game->finished && runningGame() == game && !Runtime::current().hasExited()) {
+            if (game->aview->isPlaying()) move(driver, *game->aview, skill);
+            driver.wait(0s);
+        }
+    } catch (const Driver::Stopped&) {
+        // The answer has come: the rest of the move is not played.
+    }
+    driver.stopWhen = nullptr;
     if (stage().isPointerDown()) driver.release();
     result.good = summary->goodAnswers();
     result.errors = summary->errors();

@@ -20,8 +20,10 @@ struct PlayResult {
     int chilis = 0;
 };
 
-// Plays the running game for that long, or to the score screen, with nothing but the pointer and the microphone.
-PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min);
+// Plays the running game for that long, or to the score screen, with nothing but the pointer and the microphone. A
+// move under way when the time is up is played to its end, unless `endsAtAnswer` and an answer has come: then play
+// stops at once, or at the answer, so that what the answer brings is seen from its start.
+PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min, bool endsAtAnswer = false);
 
 // Plays the running speaking game until its next word is asked; gives that word, or what is asked when play ends.
 std::string playToNextWord(Driver& driver, Skill skill);

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
 
 #include "Bench.h"
@@ -93,6 +94,13 @@ void measureSentences(Driver& driver, Language language) {
     Bench::atMost("Verdict after a sentence, median", Bench::percentile(delays, 0.5), 500, "ms");
 }
 
+// The themes named in KIVOZAM_BENCH_THEMES (separated by commas), or every theme when it is not set.
+bool isChosen(const std::string& theme) {
+    const char* chosen = std::getenv("KIVOZAM_BENCH_THEMES");
+    if (!chosen || !*chosen) return true;
+    return std::ranges::count(Text::split(chosen, ","), theme) > 0;
+}
+
 // Every word of every finished theme in the app's own voice, against every other word of its theme: the pairs that the
 // recogniser takes one for the other are printed, so that the words of a new theme are seen to be told apart.
 void measureOwnWords(Driver& driver, Language language) {
@@ -100,7 +108,7 @@ void measureOwnWords(Driver& driver, Language language) {
     Share wrong;
     std::vector<std::string> closePairs;
     for (const auto& theme : Catalogue::themes(language)) {
-        if (!Catalogue::isFinished(theme.key)) continue;
+        if (!Catalogue::isFinished(theme.key) || !isChosen(theme.key)) continue;
         Judge judge(driver, theme.key, 2);
         for (const auto& word : theme.words) {
             judge.listen(ownVoice(theme.key, "sound", word.target));
@@ -114,6 +122,10 @@ void measureOwnWords(Driver& driver, Language language) {
                 if (accepted) closePairs.push_back(theme.key + ": " + word.key + " taken for " + other.key);
             }
         }
+    }
+    if (right.tries == 0) {
+        std::printf("  None of the chosen themes is finished in this edition\n");
+        return;
     }
     Bench::atLeast("Own word accepted", right.percent(), 95, "%");
     Bench::atMost("Another word of the theme accepted, own voice", wrong.percent(), 3, "%");
@@ -157,9 +169,18 @@ void measure(Language language, double rightWordTarget) {
     measureNoise(driver, language);
 }
 
+// The own-voice pairs alone, of the themes named in KIVOZAM_BENCH_THEMES: a new theme's words are checked in minutes.
+void measurePairs(Language language) {
+    Driver driver({.machine = {.edition = std::string(editionName(language))}});
+    measureOwnWords(driver, language);
+}
+
 const Bench::Group english("speech-english", [] { measure(Language::english, 98); });
 const Bench::Group spanish("speech-spanish", [] { measure(Language::spanish, 94); });
 const Bench::Group french("speech-french", [] { measure(Language::french, 92); });
+const Bench::Group englishPairs("pairs-english", [] { measurePairs(Language::english); });
+const Bench::Group spanishPairs("pairs-spanish", [] { measurePairs(Language::spanish); });
+const Bench::Group frenchPairs("pairs-french", [] { measurePairs(Language::french); });
 
 }  // namespace
 }  // namespace kz

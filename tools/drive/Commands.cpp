@@ -67,7 +67,7 @@ void showRecord(Call& call) {
 void playGame(Call& call) {
     const auto skill = static_cast<Skill>(call.choice(0, {"perfect", "wrong", "idle", "random"}));
     const PlayResult result =
-        call.words.size() > 1 ? play(call.driver, skill, Seconds(call.number(1))) : play(call.driver, skill);
+        call.words.size() > 1 ? play(call.driver, skill, Seconds(call.number(1)), true) : play(call.driver, skill);
     call.answer.update({{"good", result.good}, {"wrong", result.wrong}, {"finished", result.finished}});
     if (result.finished) call.answer.update({{"stars", result.stars}, {"chilis", result.chilis}});
 }

@@ -66,7 +66,10 @@ void Driver::say(const std::string& text) {
 }
 
 void Driver::wait(Seconds time) {
-    for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) nextFrame();
+    for (int left = std::max(1, nearest(time / oneFrame)); left > 0; --left) {
+        nextFrame();
+        if (stopWhen && stopWhen()) throw Stopped{};
+    }
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, Seconds limit) {

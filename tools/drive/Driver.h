@@ -75,6 +75,10 @@ public:
 
     // Called before each of those three; it may let time pass.
     std::function<void()> hesitate;
+    // Asked after each frame that passes while it is set: once it holds, the gesture under way ends there, by throwing
+    // `Stopped` out of the call that let the time pass.
+    std::function<bool()> stopWhen;
+    struct Stopped {};
     // Told of each thing that a finger is about to press, and of each that a player has carried something to, as the
     // finger reaches it.
     std::function<void(const Ref<DisplayObject>& thing)> sought;

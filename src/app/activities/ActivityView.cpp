@@ -11,6 +11,7 @@
 #include "app/activities/KivoBubble.h"
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/KivoSREngineManager.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/ActivityType.h"
 #include "app/model/constants/Constants.h"
@@ -33,22 +34,14 @@ constexpr Seconds markPops = 150ms, markFades = 550ms;
 constexpr double gazeReach = 16;
 // The tilt of a glad or puzzled head in degrees, which shows even on a small one.
 constexpr double gladTilt = -7, puzzledTilt = 9;
+// How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
+// design units.
+constexpr double hintGap = 14, hintStep = 12;
 
-// Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
-// may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
-// boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). Those are given a margin, as a
-// character may still be moving. In a scene too full for that, the place that covers least of them.
-Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen) {
-    // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
-    const double margin = std::max(width, height) / 3;
-    for (Rect& box : clear) {
-        box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
-    }
-    if (!thing.isEmpty()) clear.push_back(thing);
-    // A line, such as the foot of a photo, gives its middle.
-    const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
-    // The places tried: a lattice through the wanted point, a quarter of the mark apart, within the screen.
-    const double step = std::max(4.0, std::min(width, height) / 4);
+// The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
+// screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
+Point nearestClear(Point wanted, double width, double height, const std::vector<Rect>& clear, Rect screen,
+                   double step) {
     const auto line = [step](double from, double to, double through) {
         std::vector<double> places{from, to};
         for (double at = through - std::floor((through - from) / step) * step; at < to; at += step) {
@@ -78,6 +71,23 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
         }
     }
     return best;
+}
+
+// Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
+// may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
+// boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). Those are given a margin, as a
+// character may still be moving. In a scene too full for that, the place that covers least of them.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen) {
+    // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
+    const double margin = std::max(width, height) / 3;
+    for (Rect& box : clear) {
+        box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
+    }
+    if (!thing.isEmpty()) clear.push_back(thing);
+    // A line, such as the foot of a photo, gives its middle.
+    const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
+    // A quarter of the mark apart.
+    return nearestClear(wanted, width, height, clear, screen, std::max(4.0, std::min(width, height) / 4));
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
@@ -358,12 +368,46 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         place->addChild(kivoBubble);
     else
         interfaceUI->addHint(kivoBubble);
+    keepHintClear();
     if (!isListeningGame || forceSound) kivoBubble->speak();
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);
     kivoBubble->on(Event::click).add(this, [this] {
         if (!KivoSREngineManager::SRisActive) kivoBubble->speak();
     });
+}
+
+void ActivityView::keepHintClear() {
+    const Rect box = kivoBubble->stageBounds();
+    if (box.isEmpty()) return;
+    const double gap = ResolutionTools::posY(hintGap);
+    std::vector<Rect> clear;
+    double barBottom = 0;
+    for (const Rect& part : interfaceUI->covered()) {
+        clear.push_back(part.grown(gap));
+        barBottom = std::max(barBottom, part.bottom());
+    }
+    // The things of the game are named after its words; faces are kept clear too.
+    const auto& words = ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected);
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(
+        *activityView,
+        [&](const DisplayObject& object) {
+            return &object == kivoBubble.get() || object.name == "head" || object.name == "face" ||
+                   std::ranges::find(words, object.name) != words.end();
+        },
+        found);
+    for (const DisplayObject* thing : found) {
+        if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
+    }
+    const Point wanted = box.center();
+    const Size stage = Runtime::current().stage().size();
+    const Rect below{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    const Point at = nearestClear(wanted, box.width, box.height, clear, below, ResolutionTools::posY(hintStep));
+    const Sprite* holder = kivoBubble->parent();
+    const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
+    kivoBubble->x += moved.x;
+    kivoBubble->y += moved.y;
 }
 
 void ActivityView::disposeKivoBubble() {

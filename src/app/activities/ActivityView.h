@@ -134,6 +134,9 @@ private:
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
+    // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
+    // face, nor a thing of the game.
+    void keepHintClear();
     void turnEyes(Rect thing);
 
     // The listeners that outlast play.

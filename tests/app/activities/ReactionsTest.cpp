@@ -176,6 +176,7 @@ protected:
         startGame(*app, GetParam().theme, GetParam().type, level);
         return *runningGame()->aview;
     }
+    void expectFacesTellAnswers(int level);
 };
 
 // A character that reacts is glad at a good answer and sorry at a wrong one: each of its faces (the `gaze`, drawn
@@ -216,9 +217,9 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
 // missed by a child who looks up from the cards or the thing just placed. In a speaking game, whose rules give a
 // wrong answer no reaction of the scene, the face is at rest again a second later. The face is read by the clock of
 // the answer as it shows, since a player's move (a card turned back, a finger lifted) may go on for a while after it.
-// At level 2, as at level 1 many games name whatever the child takes and have no wrong answer.
-TEST_P(ReactionsTest, FacesTellAnswers) {
-    ActivityView& view = start(2);
+// At levels 2 and 3, as at level 1 many games name whatever the child takes and have no wrong answer.
+void ReactionsTest::expectFacesTellAnswers(int level) {
+    ActivityView& view = start(level);
     const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
     // A face is at rest once no answer has come for longer than a reaction lasts: a player who aims wrong may still
     // catch a right thing on the way.
@@ -262,6 +263,15 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
         if (skill == Skill::perfect || view.isListeningGame) continue;
         EXPECT_LT(*later, 0.02) << "still puzzled";
     }
+}
+
+TEST_P(ReactionsTest, FacesTellAnswers) {
+    expectFacesTellAnswers(2);
+}
+
+// Level 3 brings things faster and asks the next word at once: the faces hold as long.
+TEST_P(ReactionsTest, FacesTellAnswersAtLevel3) {
+    expectFacesTellAnswers(3);
 }
 
 // Memory cards lie on the table of the scene, large enough for a finger.

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/ActivityView.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/sprites/Button.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/HomeView.h"
 #include "app/view/tutorials/BannerPlace.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 #include "support/MenuTest.h"
 
 namespace kz {
@@ -35,14 +42,32 @@ TEST(BannerPlaceTest, TheBoxTakesTheFirstPlaceThatHidesNothingAndCoversWholeWhat
          {{300, 60, 400, 80}},
          0,
          {100, 50}},
-        {"buttons along the top count for more than a kept box",
+        {"with buttons along the top and a kept box along the bottom, it takes a row between",
          {},
          {{0, 400, 1000, 200}},
          0,
+         {100, 154},
+         {{20, 20, 60, 60}, {250, 20, 60, 60}, {470, 20, 60, 60}, {700, 20, 60, 60}, {920, 20, 60, 60}}},
+        {"buttons along the top count for more than a kept box",
+         {},
+         {{0, 150, 1000, 450}},
+         0,
          {100, 490},
          {{20, 20, 60, 60}, {250, 20, 60, 60}, {470, 20, 60, 60}, {700, 20, 60, 60}, {920, 20, 60, 60}}},
-        {"buttons in every corner and along the bottom send it over the kept box",
+        {"buttons in every corner and along the bottom send it between them",
          {},
+         {logo},
+         0,
+         {100, 154},
+         {{20, 20, 60, 60},
+          {920, 20, 60, 60},
+          {20, 520, 60, 60},
+          {250, 520, 60, 60},
+          {470, 520, 60, 60},
+          {700, 520, 60, 60},
+          {920, 520, 60, 60}}},
+        {"with no room between them either, they send it over the kept box",
+         {{0, 150, 1000, 340}},
          {logo},
          0,
          {100, 35},
@@ -80,9 +105,23 @@ TEST(BannerPlaceTest, WhatIsAlsoToBeSeenGivesWayToTheKeptBoxes) {
     const auto narrowCorner = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{450, 460, 100, 100}});
     EXPECT_EQ(narrowCorner.shape, 1);
     EXPECT_EQ(narrowCorner.at, (Point{10, 440}));
-    const auto stillBelow = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 300, 1000, 300}});
+    const auto between = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 300, 1000, 300}});
+    EXPECT_EQ(between.shape, 0);
+    EXPECT_EQ(between.at, (Point{100, 154}));
+    const auto stillBelow = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {{0, 150, 1000, 450}});
     EXPECT_EQ(stillBelow.shape, 0);
     EXPECT_EQ(stillBelow.at, (Point{100, 490}));
+    // Where no place leaves both in view, the one given last gives way.
+    const Rect thing{450, 460, 100, 100};
+    const Rect listener{0, 140, 1000, 300};
+    const auto thingSeen = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {thing, listener});
+    EXPECT_EQ(thingSeen.shape, 1);
+    EXPECT_EQ(thingSeen.at, (Point{10, 440}));
+    EXPECT_EQ(thingSeen.rank, 2);
+    const auto listenerSeen = BannerPlace::choose(screen, 10, shapes, {}, {bar}, {}, {listener, thing});
+    EXPECT_EQ(listenerSeen.shape, 0);
+    EXPECT_EQ(listenerSeen.at, (Point{100, 490}));
+    EXPECT_EQ(listenerSeen.rank, 2);
 }
 
 class TutorialBannerTest : public MenuTest, public testing::WithParamInterface<Size> {
@@ -150,6 +189,60 @@ TEST_P(TutorialBannerTest, OnTheFirstScoresTheTextLeavesEveryButtonInView) {
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// The first speaking game of a profile, whatever its scene: the thing to be named is as bright under the darkness as
+// without it, and neither it nor anyone who listens lies under the text.
+class FirstSpeakingHelpTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+
+TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
+    const auto [theme, size] = GetParam();
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
+    startGame(*app, theme, "exp", 1);
+    const ActivityView& view = *runningGame()->aview;
+    const Rect named = view.presented().stageBounds();
+    const Rect banner = shown<DisplayObject>("tutoTitle").stageBounds();
+    EXPECT_FALSE(banner.intersects(named)) << "over what is to be named";
+    const auto* thing = dynamic_cast<const Sprite*>(&view.presented());
+    for (const auto& face : Driver::findAll<DisplayObject>(view.ui)) {
+        if (face->name != "gaze" || (thing && thing->contains(face))) continue;
+        const DisplayObject* listener = face.get();
+        while (listener->parent() != view.ui.get()) listener = listener->parent();
+        EXPECT_FALSE(banner.intersects(listener->stageBounds())) << "over " << listener->name;
+    }
+    // The screen drawn with and without the darkness, within the box of what is to be named.
+    const auto draw = [&] {
+        BitmapData drawing(size.width, size.height);
+        drawing.draw(Ref<DisplayObject>(&stage()));
+        return drawing;
+    };
+    auto& darkness = shown<DisplayObject>("darkBG");
+    const BitmapData dark = draw();
+    darkness.visible = false;
+    const BitmapData bright = draw();
+    darkness.visible = true;
+    int differing = 0;
+    int counted = 0;
+    const Rect within = named.intersected({0, 0, 1.0 * size.width, 1.0 * size.height});
+    for (int y = static_cast<int>(within.y); y < static_cast<int>(within.bottom()); y += 2) {
+        for (int x = static_cast<int>(within.x); x < static_cast<int>(within.right()); x += 2) {
+            ++counted;
+            differing += dark.pixel(x, y) != bright.pixel(x, y);
+        }
+    }
+    ASSERT_GT(counted, 0);
+    EXPECT_LT(static_cast<double>(differing) / counted, 0.01) << "dimmed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
+                         testing::Combine(testing::Values("summerClothes", "breakfast", "prepositions", "wildAnimals",
+                                                          "christmasCakes", "face", "body", "house", "landscapes",
+                                                          "everydayClothes"),
+                                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125})),
+                         [](const auto& info) {
+                             const Size size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
+                                    std::to_string(size.height);
                          });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <QProcess>
 #include <nlohmann/json.hpp>
@@ -44,6 +46,30 @@ TEST(DriveCommandsTest, AFailedLaunchIsGivenAsTheReasonOfWhatFails) {
     EXPECT_EQ(answer["ok"], false);
     EXPECT_THAT(answer.value("error", ""), testing::StartsWith("The app did not start: "));
     EXPECT_THAT(answer.value("error", ""), testing::HasSubstr("no-content"));
+}
+
+// A short play that brings an answer comes back with it, not after the rest of the player's move (the cards it turned
+// taken away), so that shots taken then show the character's reaction from its start: still on most of a second later.
+TEST(DriveCommandsTest, AShortPlayComesBackAtTheAnswer) {
+    Commands commands({.machine = {.edition = "english"}});
+    for (const auto& [theme, character] : {std::pair{"bathroom", "character"}, {"hairdresser", "character"}}) {
+        SCOPED_TRACE(theme);
+        ASSERT_EQ(json::parse(commands.run(std::string("start ") + theme + " comp 3"))["ok"], true);
+        json answer;
+        for (int tries = 0; tries < 100; ++tries) {
+            answer = json::parse(commands.run("play perfect 0.1"));
+            if (answer["good"] > 0) break;
+        }
+        ASSERT_GT(answer["good"], 0);
+        commands.run("wait 0.8");
+        const json tree = json::parse(commands.run("tree"));
+        const auto found = std::ranges::find_if(tree["nodes"], [&](const json& node) {
+            const std::string path = node["path"];
+            return path.ends_with(std::string("decor.") + character);
+        });
+        ASSERT_NE(found, tree["nodes"].end());
+        EXPECT_EQ((*found).value("label", ""), "goodAnswer");
+    }
 }
 
 // The program itself, as shots and trials start it: it answers every line, then takes the app down with the run, and

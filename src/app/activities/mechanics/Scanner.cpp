@@ -34,6 +34,7 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*th
     things->setTouchEnabled(false);
     MovieClip& catcher = this->catcher();
     ui->addChild(catcher);
+    if (rules.thingsInFront) ui->addChild(things);
     catcher.handCursor = true;
     hitZone().setTouchEnabled(false);
     Runtime::current().enterFrame.add(this, &ScannerView::scan);

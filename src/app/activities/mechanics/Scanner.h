@@ -32,6 +32,8 @@ struct ScannerRules {
     int speed = 100;
     // The catcher's rail keeps it this far from the top and from the bottom.
     int railMargin = 150;
+    // Things cross in front of the catcher rather than behind it, as in a scene whose catcher stands further back.
+    bool thingsInFront = false;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.

@@ -1,10 +1,13 @@
 #include "app/activities/speaking/ExpView.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/view/tutorials/TutorialSteps.h"
 
 namespace kz {
@@ -34,12 +37,31 @@ void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
         // Its text leaves the time and the score in view, which the child will look to next, and where there is room
-        // what is to be named.
+        // what is to be named and who listens. What is to be named stays bright under the darkness.
         const auto tutorial = activityInterface->add<TutorialExpActivity>(soundTool);
         tutorial->keepInView(bar());
-        if (&presented() != ui.get()) tutorial->alsoInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
+        if (&presented() != ui.get()) {
+            tutorial->alsoInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
+            tutorial->lightUp([this] { return &presented() != ui.get() ? presented().stageBounds() : Rect{}; });
+        }
+        for (const auto& listener : listeners()) tutorial->alsoInView(listener);
     }
     if (std::exchange(asksAsPlayStarts, false)) askQuestion();
+}
+
+std::vector<Ref<DisplayObject>> ExpView::listeners() const {
+    std::vector<DisplayObject*> faces;
+    Misc::collectShown(*ui, {"gaze"}, faces);
+    const auto* named = dynamic_cast<const Sprite*>(&presented());
+    std::vector<Ref<DisplayObject>> found;
+    for (DisplayObject* face : faces) {
+        // The whole of whoever wears it, as the scene holds it.
+        DisplayObject* whole = face;
+        while (whole->parent() && whole->parent() != ui.get()) whole = whole->parent();
+        if (whole->parent() != ui.get() || (named && named != ui.get() && named->contains(face))) continue;
+        if (std::ranges::none_of(found, [&](const auto& one) { return one.get() == whole; })) found.emplace_back(whole);
+    }
+    return found;
 }
 
 void ExpView::updateNewItem(const std::string& key) {

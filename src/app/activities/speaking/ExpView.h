@@ -49,6 +49,8 @@ protected:
 
 private:
     void onCountdownFinished() override;
+    // Who in the scene listens to the child: each shown face's wearer, but for faces of the thing to be named.
+    [[nodiscard]] std::vector<Ref<DisplayObject>> listeners() const;
 
     // The first item is presented during the countdown; its question waits for the end.
     bool asksAsPlayStarts = false;

@@ -1,7 +1,10 @@
 #include "app/view/tutorials/ATutorial.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <utility>
 
 #include "app/model/constants/Constants.h"
@@ -27,6 +30,10 @@ constexpr int marginPixels = 10;
 constexpr const char* narrowFrame = "narrow";
 // How far an arrow bobs, in design units.
 constexpr double arrowTravel = 22;
+// The sizes the text box may take, the first preferred.
+constexpr std::array<double, 4> titleScales{1, 0.8, 0.65, 0.5};
+// The bright spot's room around what it lights, in design units.
+constexpr double spotRoom = 14;
 
 struct Arrow {
     const char* frame;
@@ -63,7 +70,7 @@ std::vector<DisplayObject*> controlsBehind(const DisplayObject& step) {
 }  // namespace
 
 ATutorial::ATutorial() {
-    const auto darkBG = global::getMCInterface("DarkBackground");
+    darkBG = global::getMCInterface("DarkBackground");
     darkBG->name = "darkBG";
     addChild(darkBG);
     darkBG->on(Event::click).add(this, [this, created = now()] {
@@ -106,6 +113,43 @@ void ATutorial::alsoInView(const Ref<DisplayObject>& object) {
     placeTitle();
 }
 
+void ATutorial::lightUp(std::function<Rect()> spotBox) {
+    spotOf = std::move(spotBox);
+    followSpot();
+    Runtime::current().enterFrame.add(this, &ATutorial::followSpot);
+}
+
+void ATutorial::followSpot() {
+    if (!spotOf || !isOnStage()) return;
+    const Rect shown = spotOf();
+    Rect box;
+    if (!shown.isEmpty()) {
+        const Point from = globalToLocal(shown.topLeft());
+        const Point to = globalToLocal({shown.right(), shown.bottom()});
+        box = {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    // A thing that sways or bobs keeps its spot, which is repainted over the whole screen each time it moves.
+    constexpr double still = 4;
+    const auto near = [](double one, double other) { return std::abs(one - other) < still; };
+    if (box.isEmpty() == litBox.isEmpty() && near(box.x, litBox.x) && near(box.y, litBox.y) &&
+        near(box.right(), litBox.right()) && near(box.bottom(), litBox.bottom())) {
+        return;
+    }
+    litBox = box;
+    if (box.isEmpty()) return darkBG->setMask(nullptr);
+    // An oval through the box's corners, a little wider, so that the thing is lit whole.
+    const double room = ResolutionTools::posY(spotRoom);
+    const Point radii{box.width / 2 * std::numbers::sqrt2 + room, box.height / 2 * std::numbers::sqrt2 + room};
+    const Point middle = box.center();
+    if (!spot) spot = make<Shape>();
+    spot->clear()
+        .beginFill(0x000000)
+        .drawRect(screenBox().grown(1))
+        .drawEllipse({middle.x - radii.x, middle.y - radii.y, 2 * radii.x, 2 * radii.y})
+        .endFill();
+    darkBG->setMask(spot);
+}
+
 Rect ATutorial::screenBox() const {
     const Point origin = globalToLocal({});
     const Point corner = globalToLocal(Constants::STAGE_REAL);
@@ -130,8 +174,22 @@ void ATutorial::placeTitle() {
     if (isOnStage()) {
         for (const DisplayObject* control : controlsBehind(*this)) controls.push_back(control->boundsIn(*this));
     }
-    const auto choice = BannerPlace::choose(screen, margin, titleShapes, targets, boxesOf(keptInView, 0), controls,
-                                            boxesOf(alsoKept, 0));
+    // Smaller where the box at its size would hide something the child needs, but no smaller than it must.
+    const std::vector<Rect> kept = boxesOf(keptInView, 0);
+    const std::vector<Rect> seen = boxesOf(alsoKept, 0);
+    BannerPlace::Choice choice;
+    double scale = 1;
+    for (const double tried : titleScales) {
+        std::vector<Rect> shapes;
+        for (const Rect& shape : titleShapes) shapes.push_back({0, 0, shape.width * tried, shape.height * tried});
+        const auto found = BannerPlace::choose(screen, margin, shapes, targets, kept, controls, seen);
+        if (tried == titleScales.front() || found.rank > choice.rank) {
+            choice = found;
+            scale = tried;
+        }
+        if (choice.rank == seen.size() + 1) break;
+    }
+    tutoTitle->setScale(scale);
     const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
     if (std::exchange(shownFrame, frame) != frame) {
         tutoTitle->gotoAndStop(frame);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
 
 namespace kz {
 
@@ -13,8 +18,12 @@ public:
 
     // Something the step speaks of, which its text box leaves in view wherever the screen has room for both.
     void keepInView(const Ref<DisplayObject>& object);
-    // Something else the child needs to see, left in view where there is room besides what is kept in view.
+    // Something else the child needs to see, left in view where there is room besides what is kept in view. What is
+    // given first gives way last.
     void alsoInView(const Ref<DisplayObject>& object);
+    // What the child is to look at, as a box on the stage: the darkness leaves a bright spot around it. It is asked
+    // again each frame, since the thing may move or give way to the next; an empty box leaves the screen all dark.
+    void lightUp(std::function<Rect()> spot);
 
     // The darkness was tapped.
     Signal<> closed;
@@ -38,6 +47,8 @@ private:
     void placeTitle();
     // The whole screen, in the step's own space.
     [[nodiscard]] Rect screenBox() const;
+    // Cuts the spot out of the darkness where what is lit has moved.
+    void followSpot();
 
     struct Lifted {
         Ref<DisplayObject> control;
@@ -51,6 +62,11 @@ private:
     std::vector<Ref<DisplayObject>> pointedAt;
     std::vector<Ref<DisplayObject>> keptInView;
     std::vector<Ref<DisplayObject>> alsoKept;
+    Ref<MovieClip> darkBG;
+    std::function<Rect()> spotOf;
+    // The spot cut out of the darkness, in the step's own space, and the shape that cuts it.
+    Rect litBox;
+    Ref<Shape> spot;
     Ref<MovieClip> tutoTitle;
     std::string titleFrame;
     std::string shownFrame;

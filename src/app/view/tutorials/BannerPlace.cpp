@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace kz::BannerPlace {
 namespace {
@@ -11,6 +13,10 @@ constexpr std::array<Point, 6> places{{{0.5, 0}, {0.5, 1}, {0, 1}, {1, 1}, {0, 0
 // Then, with every shape, steps along the bottom and the top from the middle out, for a box that a face or a button
 // only just keeps from the middle.
 constexpr std::array<double, 8> steps{0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9};
+// Last, rows between the top and the bottom, from the top down and then just under the top, for a scene whose things
+// stand along both: a box in its sky hides less than one over what is to be seen.
+constexpr std::array<double, 7> rows{0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 0.05};
+constexpr std::array<double, 9> across{0.5, 0, 1, 0.25, 0.75, 0.125, 0.375, 0.625, 0.875};
 
 bool meetsAny(const Rect& box, const std::vector<Rect>& others, double margin) {
     return std::ranges::any_of(others, [&](const Rect& other) { return box.intersects(other.grown(margin)); });
@@ -40,18 +46,25 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
     }
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
         for (const double down : {1.0, 0.0}) {
-            for (const double across : steps) add(shape, {across, down});
+            for (const double along : steps) add(shape, {along, down});
+        }
+    }
+    for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
+        for (const double down : rows) {
+            for (const double along : across) add(shape, {along, down});
         }
     }
     const auto clearOfTargets = [&](const Choice& choice) { return !meetsAny(boxOf(choice, shapes), targets, margin); };
     const auto clearOfControls = [&](const Choice& choice) {
         return clearOfTargets(choice) && !meetsAny(boxOf(choice, shapes), controls, margin);
     };
-    for (const auto* wanted : {&alsoKept, &kept}) {
+    // The boxes also to be seen give way from the last.
+    for (std::size_t wanted = alsoKept.size() + 1; wanted-- > 0;) {
+        const std::vector<Rect> seen(alsoKept.begin(), alsoKept.begin() + static_cast<std::ptrdiff_t>(wanted));
         for (const Choice& choice : candidates) {
             const Rect box = boxOf(choice, shapes);
-            if (clearOfControls(choice) && !meetsAny(box, kept, margin) && !meetsAny(box, *wanted, margin)) {
-                return choice;
+            if (clearOfControls(choice) && !meetsAny(box, kept, margin) && !meetsAny(box, seen, margin)) {
+                return {choice.shape, choice.at, wanted + 1};
             }
         }
     }

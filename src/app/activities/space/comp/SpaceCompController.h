@@ -27,6 +27,8 @@ inline constexpr ScannerRules spaceScanner{
     .strips = spaceStrips,
     .speed = 125,
     .railMargin = 180,
+    // A fireball that the ship does not meet with its scanner flies by nearer to the child, never through the ship.
+    .thingsInFront = true,
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.

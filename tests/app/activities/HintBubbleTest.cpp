@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/ActivityView.h"
+#include "app/activities/KivoBubble.h"
+#include "app/model/ActivityContent.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/view/MainView.h"
+#include "catalogue/Catalogue.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+struct Hinted {
+    std::string theme;
+    Size screen;
+};
+
+std::vector<Hinted> everyHint() {
+    std::vector<Hinted> hints;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (!Catalogue::isFinished(theme.key)) continue;
+        for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}})
+            hints.push_back({theme.key, screen});
+    }
+    return hints;
+}
+
+void PrintTo(const Hinted& hinted, std::ostream* out) {
+    *out << hinted.theme << '_' << hinted.screen.width << 'x' << hinted.screen.height;
+}
+
+// The shown objects of the scene that the test must see, not looking inside them.
+void collect(const DisplayObject& object, const std::function<bool(const DisplayObject&)>& wanted,
+             std::vector<const DisplayObject*>& found) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (wanted(object)) return found.push_back(&object);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collect(*child, wanted, found);
+    }
+}
+
+class HintBubbleTest : public AppTest, public testing::WithParamInterface<Hinted> {};
+
+// The hint that comes at level 3 to a child who does not answer is part of the scene: it touches none of the bar's
+// buttons, lies over no face and no thing of the game (each named after its word), and shows its picture at full size.
+TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
+    const Hinted& hinted = GetParam();
+    launch({.machine = {.edition = "english", .size = hinted.screen}});
+    startGame(*app, hinted.theme, "comp", 3);
+    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
+        GTEST_SKIP() << "no hint for a child who waits";
+    }
+    const ActivityView& view = *runningGame()->aview;
+    const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
+    const Rect box = bubble->stageBounds();
+    for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
+        EXPECT_FALSE(box.intersects(Driver::find(part)->stageBounds())) << "touches " << part;
+    }
+    const auto& words = ActivityContent::getThemeVocabularyList(hinted.theme);
+    std::vector<const DisplayObject*> found;
+    collect(
+        *view.activityView,
+        [&](const DisplayObject& object) {
+            return &object == bubble.get() || object.name == "head" || object.name == "face" ||
+                   std::ranges::find(words, object.name) != words.end();
+        },
+        found);
+    for (const DisplayObject* thing : found) {
+        if (thing == bubble.get()) continue;
+        // Less a few pixels, for a thing that has drifted since the hint came.
+        EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
+    }
+    // Once it has faded in.
+    app->wait(400ms);
+    std::vector<const DisplayObject*> holders;
+    collect(
+        *bubble, [](const DisplayObject& object) { return object.name == "illuContainer"; }, holders);
+    ASSERT_EQ(holders.size(), 1U);
+    const Rect picture = holders.front()->stageBounds();
+    // Its 80 units, wherever the hint hangs, on the screen.
+    const Matrix toScreen = MainView::instance().stageMatrix();
+    const double unit = toScreen.map({1, 0}).x - toScreen.map({}).x;
+    EXPECT_GE(std::max(picture.width, picture.height), (ResolutionTools::posX(80) - 2) * unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kz

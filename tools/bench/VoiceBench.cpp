@@ -411,18 +411,18 @@ void measure(Language language, const Scorer& scorer) {
         Bench::atMost(row + "silence or steady noise", result.noise, 0, "times");
     }
 
-    std::printf(
-        "%s, %s, every voice left out: limits chosen to take at most this share of the other voices' other "
-        "words: right words / 400 cents higher / other words accepted, in %%\n",
-        language2.c_str(), scorer.name.c_str());
-    for (const auto& [share, pooled] : curve) {
-        std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
-                    pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
-    }
     if (curve.empty()) {
         std::printf("%s, %s: no voice is new to it; KIVOZAM_LEFT_OUT measures a network tuned without one\n",
                     language2.c_str(), scorer.name.c_str());
     } else {
+        std::printf(
+            "%s, %s, every voice left out: limits chosen to take at most this share of the other voices' other "
+            "words: right words / 400 cents higher / other words accepted, in %%\n",
+            language2.c_str(), scorer.name.c_str());
+        for (const auto& [share, pooled] : curve) {
+            std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
+                        pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
+        }
         const Tally& pooled = curve.at(otherWordWhenChoosing());
         const std::string all = language2 + " every voice left out (" + std::to_string(pooled.tries) + "), ";
         Bench::atLeast(all + "right word accepted", pooled.rightPercent(), rightWordGoal, "%");

@@ -1,6 +1,7 @@
 #include <QProcess>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "Bench.h"
@@ -13,6 +14,7 @@
 #include "drive/Driver.h"
 #include "drive/Sounds.h"
 #include "pack/build/Disk.h"
+#include "pack/speech/SpeechModels.h"
 #include "platform/Files.h"
 #include "platform/backends/speech/CombinedScorer.h"
 #include "platform/backends/sphinx/SphinxScorer.h"
@@ -55,15 +57,27 @@ struct Voice {
     bool isKnown = false;
 };
 
-// Reads the groups of voices.txt: "from EDITION PACKAGE FOLDER VOICE".
-std::vector<Voice> voicesOf(Language language) {
+// KIVOZAM_LEFT_OUT names the one voice that the phoneme network of KIVOZAM_PHONEMES did not learn from, where it was
+// tuned on all the others: then that voice alone is measured, and the others only help choose the limits.
+std::optional<std::string> leftOut() {
+    const char* voice = std::getenv("KIVOZAM_LEFT_OUT");
+    return voice ? std::optional<std::string>(voice) : std::nullopt;
+}
+
+// Reads the groups of voices.txt: "from EDITION PACKAGE FOLDER VOICE". Every voice is known to a network tuned on them.
+std::vector<Voice> voicesOf(Language language, bool areAllKnown) {
     std::ifstream list(Bench::sourceFolder() / "tools/bench/voices.txt");
     std::vector<Voice> voices;
+    const auto unheard = leftOut();
     for (std::string line; std::getline(list, line);) {
         const auto fields = Text::split(line, " ");
         if (fields.size() == 5 && fields[0] == "from" && fields[1] == editionName(language)) {
-            voices.push_back({fields[4], fields[2].starts_with("asterisk-")});
+            const bool isLearnt = areAllKnown || (unheard && fields[4] != *unheard);
+            voices.push_back({fields[4], fields[2].starts_with("asterisk-") || isLearnt});
         }
+    }
+    if (unheard && std::ranges::none_of(voices, [&](const Voice& voice) { return voice.name == *unheard; })) {
+        throw std::runtime_error("KIVOZAM_LEFT_OUT is no voice of the language");
     }
     return voices;
 }
@@ -294,7 +308,7 @@ std::vector<Decision::Limits> limitsAround(const Decision::Limits& usual) {
 
 void measure(Language language, const Scorer& scorer) {
     const fs::path folder = recordingsOf(language);
-    const auto voices = voicesOf(language);
+    const auto voices = voicesOf(language, scorer.isTunedOnPeople);
     std::vector<Heard> heard;
     for (const Voice& voice : voices) {
         for (const auto& file : pack::filesBelow(folder / "plain" / voice.name)) {
@@ -306,11 +320,13 @@ void measure(Language language, const Scorer& scorer) {
     }
     std::set<std::string> themes;
     for (const Heard& one : heard) themes.insert(one.theme);
-    // The app's own voice, plain and through the ways to the microphone, which only check the limits chosen.
+    // The app's own voice, plain and through the ways to the microphone, which only check the limits chosen. A network
+    // tuned for one voice left out is measured on that voice alone: it is not the app's.
     std::vector<Heard> checks;
     const auto ways = waysAt(44100);
+    const bool checksTheApp = !leftOut();
     for (const auto& key : themes) {
-        if (!Catalogue::isFinished(key)) continue;
+        if (!checksTheApp || !Catalogue::isFinished(key)) continue;
         const auto& words = Catalogue::find(language, key)->words;
         for (std::size_t place = 0; place < words.size(); ++place) {
             const auto& word = words[place];
@@ -331,7 +347,7 @@ void measure(Language language, const Scorer& scorer) {
     std::vector<Heard> synthetic;
     for (const char* variant : unheardVariants) {
         for (const auto& key : themes) {
-            if (!Catalogue::isFinished(key)) continue;
+            if (!checksTheApp || !Catalogue::isFinished(key)) continue;
             const auto& words = Catalogue::find(language, key)->words;
             for (std::size_t place = 0; place < words.size(); place += 2) {
                 const auto [plain, high] = synthesized(language, variant, words[place].target);
@@ -395,20 +411,26 @@ void measure(Language language, const Scorer& scorer) {
         Bench::atMost(row + "silence or steady noise", result.noise, 0, "times");
     }
 
-    std::printf(
-        "%s, %s, every voice left out: limits chosen to take at most this share of the other voices' other "
-        "words: right words / 400 cents higher / other words accepted, in %%\n",
-        language2.c_str(), scorer.name.c_str());
-    for (const auto& [share, pooled] : curve) {
-        std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
-                    pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
+    if (curve.empty()) {
+        std::printf("%s, %s: no voice is new to it; KIVOZAM_LEFT_OUT measures a network tuned without one\n",
+                    language2.c_str(), scorer.name.c_str());
+    } else {
+        std::printf(
+            "%s, %s, every voice left out: limits chosen to take at most this share of the other voices' other "
+            "words: right words / 400 cents higher / other words accepted, in %%\n",
+            language2.c_str(), scorer.name.c_str());
+        for (const auto& [share, pooled] : curve) {
+            std::printf("  %.1f %%: %.1f / %.1f / %.2f (%d right words, %d others)\n", share, pooled.rightPercent(),
+                        pooled.highPercent(), pooled.wrongPercent(), pooled.tries, pooled.wrongTries);
+        }
+        const Tally& pooled = curve.at(otherWordWhenChoosing());
+        const std::string all = language2 + " every voice left out (" + std::to_string(pooled.tries) + "), ";
+        Bench::atLeast(all + "right word accepted", pooled.rightPercent(), rightWordGoal, "%");
+        Bench::atLeast(all + "400 cents higher (no target)", pooled.highPercent(), 0, "%");
+        Bench::atMost(all + "another word of the theme", pooled.wrongPercent(), otherWordGoal, "%");
     }
-    const Tally& pooled = curve.at(otherWordWhenChoosing());
-    const std::string all = language2 + " every voice left out (" + std::to_string(pooled.tries) + "), ";
-    Bench::atLeast(all + "right word accepted", pooled.rightPercent(), rightWordGoal, "%");
-    Bench::atLeast(all + "400 cents higher (no target)", pooled.highPercent(), 0, "%");
-    Bench::atMost(all + "another word of the theme", pooled.wrongPercent(), otherWordGoal, "%");
 
+    if (!checksTheApp) return;
     for (const char* variant : unheardVariants) {
         const std::string name = std::string("espeak-ng ") + variant;
         std::vector<const Heard*> those;
@@ -449,6 +471,8 @@ public:
         name = std::move(title);
         usual = scorer->limits();
         grid = limitsAround(usual);
+        isTunedOnPeople =
+            !std::is_same_v<Kind, SphinxScorer> && acousticModel.empty() && pack::isTunedOnPeople(language);
     }
 
     [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
@@ -506,6 +530,7 @@ public:
         usual.smallestLead *= 2;
         usual.largestLead *= 2;
         grid = limitsAround(usual);
+        isTunedOnPeople = phonemes.isTunedOnPeople;
     }
 
     [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {

@@ -19,6 +19,8 @@ public:
     // What the app uses.
     Decision::Limits usual;
     std::vector<Decision::Limits> grid;
+    // Its network was tuned on the recorded people of voices.txt, who are then no new voices to it.
+    bool isTunedOnPeople = false;
 };
 
 // Limits from 0.4 to twice the usual ones.

@@ -4,6 +4,11 @@
     phonemes.py data FOLDER [--rooms]  gathers the speech of data.tsv into FOLDER (features and phonemes)
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
+    phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
+                                       trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
+                                       voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
+                                       the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
+                                       and writes OUT
 
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
@@ -257,6 +262,14 @@ def job_festival(args):
     return features(noisy(samples, rng)), labels
 
 
+def synthetic_texts(language, recorded, table):
+    """What the synthetic voices say: the themes' lines and the recorded prompts' clauses, respelled."""
+    texts = theme_lines(language)
+    for _, text in recorded:
+        texts.extend(clause for clause in clauses(text) if len(clause.split()) <= 8)
+    return sorted(set(respelled(language, text.lower(), table) for text in texts))
+
+
 def gather(folder, rooms):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -274,10 +287,7 @@ def gather(folder, rooms):
             for shift in RECORDED_SHIFTS[rooms]:
                 jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30), rooms)))
 
-        texts = theme_lines(language)
-        for _, text in recorded:
-            texts.extend(clause for clause in clauses(text) if len(clause.split()) <= 8)
-        texts = sorted(set(respelled(language, text.lower(), table) for text in texts))
+        texts = synthetic_texts(language, recorded, table)
         labels = phonemes_of(language, texts)
         for text, phones in zip(texts, labels):
             if not phones:
@@ -348,17 +358,7 @@ def train(folder, weights_file, epochs, rooms):
     step = 0
     steps = None
     for epoch in range(1, epochs + 1):
-        order = sorted(sounds, key=lambda sound: lengths[sound[0]] + rng.uniform(0, 40))
-        batches = []
-        batch = []
-        for sound in order:
-            batch.append(sound)
-            if len(batch) * lengths[sound[0]] > 12000:
-                batches.append(batch)
-                batch = []
-        if batch:
-            batches.append(batch)
-        rng.shuffle(batches)
+        batches = batched(sounds, lambda sound: lengths[sound[0]], rng)
         steps = steps or epochs * len(batches)
         model.train()
         total = 0.0
@@ -372,21 +372,46 @@ def train(folder, weights_file, epochs, rooms):
                 sound = torch.from_numpy(everything[starts[index]:starts[index + 1]].astype(np.float32))
                 inputs[row, :, :len(sound)] = (sound * scale).T
             masked(inputs, rng, rooms)
-            outputs = model(inputs).permute(2, 0, 1)
-            targets = torch.tensor([label for _, labels in batch for label in labels])
-            loss = loss_of(outputs, targets, torch.tensor([int(lengths[index]) for index, _ in batch]),
-                           torch.tensor([len(labels) for _, labels in batch]))
-            optimiser.zero_grad()
-            loss.backward()
-            nn.utils.clip_grad_norm_(model.parameters(), 5.0)
-            optimiser.step()
+            loss = learnt(model, optimiser, loss_of, inputs, [int(lengths[index]) for index, _ in batch],
+                          [labels for _, labels in batch])
             step += 1
-            total += loss.item()
+            total += loss
             if number % 200 == 0:
-                print(f"  {number}/{len(batches)}: {loss.item():.3f}, {time.time() - started:.0f} s", flush=True)
+                print(f"  {number}/{len(batches)}: {loss:.3f}, {time.time() - started:.0f} s", flush=True)
         print(f"epoch {epoch}: loss {total / (number + 1):.3f}, {time.time() - started:.0f} s", flush=True)
     model.eval()
     write_weights(model, symbols, scale.numpy(), weights_file)
+
+
+def batched(sounds, length_of, rng):
+    """The sounds in batches of about 12,000 frames, each of sounds of about one length, in a random order."""
+    order = sorted(sounds, key=lambda sound: length_of(sound) + rng.uniform(0, 40))
+    batches = []
+    batch = []
+    for sound in order:
+        batch.append(sound)
+        if len(batch) * length_of(sound) > 12000:
+            batches.append(batch)
+            batch = []
+    if batch:
+        batches.append(batch)
+    rng.shuffle(batches)
+    return batches
+
+
+def learnt(model, optimiser, loss_of, inputs, lengths, labels):
+    """One step of training on a batch; its loss."""
+    import torch
+    from torch import nn
+
+    outputs = model(inputs).permute(2, 0, 1)
+    targets = torch.tensor([label for one in labels for label in one])
+    loss = loss_of(outputs, targets, torch.tensor(lengths), torch.tensor([len(one) for one in labels]))
+    optimiser.zero_grad()
+    loss.backward()
+    nn.utils.clip_grad_norm_(model.parameters(), 5.0)
+    optimiser.step()
+    return loss.item()
 
 
 def masked(inputs, rng, more):
@@ -401,6 +426,297 @@ def masked(inputs, rng, more):
             width = rng.randint(0, 10 if more else 8)
             start = rng.randint(0, max(0, inputs.shape[2] - width))
             inputs[row, :, start:start + width] = 0
+
+
+# ---------------------------------------------------------------------------------------------------------- tuning
+
+# The networks learnt from one recorded voice a language; people's voices differ from it in more than rooms and
+# speeds. Tuning goes on from the trained weights, slowly, on recordings of other people saying the themes' words, with
+# sounds of its first training beside them, so that what it learnt there is kept.
+TUNE_PASSES = 8
+TUNE_RATE = 3e-4
+TUNE_COPIES = 8
+TUNE_REPLAY = 4000
+EDITIONS = {"es": "spanish", "fr": "french", "en": "english"}
+# What a person may say before a word beside an article: "la letra a", "la lettre a".
+LETTER_WORDS = {"es": ["la letra", "letra"], "fr": ["la lettre", "lettre"], "en": ["the letter", "letter"]}
+# The voices that the first training already had.
+TRAINED_VOICES = {"allison", "june"}
+# "l'" is not among them: it is heard only with its word, as the dictionary has it.
+ARTICLES = {"es": ["el", "la", "los", "las", "un", "una", "unos", "unas"],
+            "fr": ["le", "la", "les", "un", "une", "des", "du"], "en": ["a", "an", "the"]}
+
+
+def read_weights(path):
+    """The layers of a weights file, as write_weights wrote them: (symbols, scale, [(weight, bias, dilation)])."""
+    data = Path(path).read_bytes()
+    assert data[:4] == b"KZPH"
+    version, bands = struct.unpack_from("<II", data, 4)
+    assert version == 1 and bands == BANDS
+    place = 12
+    scale = np.frombuffer(data, "<f4", bands, place).copy()
+    place += 4 * bands
+    count, size = struct.unpack_from("<II", data, place)
+    place += 8
+    symbols = data[place:place + size].decode().split("\n")
+    assert len(symbols) == count
+    place += size
+    (layer_count,) = struct.unpack_from("<I", data, place)
+    place += 4
+    layers = []
+    for _ in range(layer_count):
+        outputs, inputs, kernel, dilation = struct.unpack_from("<IIII", data, place)
+        place += 16
+        weight = np.frombuffer(data, "<f4", outputs * inputs * kernel, place).reshape(outputs, inputs, kernel).copy()
+        place += 4 * weight.size
+        bias = np.frombuffer(data, "<f4", outputs, place).copy()
+        place += 4 * outputs
+        layers.append((weight, bias, dilation))
+    return symbols, scale, layers
+
+
+def loaded_network(path):
+    """The network of a weights file, its batch norms folded into the convolutions and held still: so a batch of a few
+    voices cannot move what the whole training measured."""
+    import torch
+
+    symbols, scale, layers = read_weights(path)
+    model = Network(len(symbols) + 1)
+    convolutions = [model.first] + [block.conv for block in model.blocks] + [model.last]
+    assert len(convolutions) == len(layers)
+    with torch.no_grad():
+        for conv, (weight, bias, dilation) in zip(convolutions, layers):
+            assert conv.dilation[0] == dilation and tuple(conv.weight.shape) == weight.shape
+            conv.weight.copy_(torch.from_numpy(weight))
+            conv.bias.copy_(torch.from_numpy(bias))
+        for norm in [model.norm] + [block.norm for block in model.blocks]:
+            norm.running_mean.zero_()
+            norm.running_var.fill_(1.0 - norm.eps)
+            norm.weight.fill_(1.0)
+            norm.bias.zero_()
+            norm.weight.requires_grad_(False)
+            norm.bias.requires_grad_(False)
+    return model, symbols, scale
+
+
+def held_norms(model):
+    """Training mode for the dropout, but the batch norms keep the statistics that they were folded with."""
+    from torch import nn
+
+    model.train()
+    for module in model.modules():
+        if isinstance(module, nn.BatchNorm1d):
+            module.eval()
+
+
+def targets_of(language):
+    """Each theme's words, key: text, in LANGUAGE."""
+    column = {"en": 1, "es": 2, "fr": 3}[language]
+    result = {}
+    for table in (ROOT / "content/themes").glob("*/words.tsv"):
+        words = {}
+        for line in table.read_text().splitlines()[1:]:
+            fields = line.split("\t")
+            if len(fields) <= column or not fields[0] or fields[0].startswith("@"):
+                continue
+            text = fields[column]
+            words[fields[0]] = fields[0].replace("_", " ") if text == "=" else text
+        result[table.parent.name] = words
+    return result
+
+
+def ways_of(language, theme):
+    """Each line of a theme as the app's phoneme dictionary says it: all its ways, and those without the article, as
+    lists of symbols."""
+    file = ROOT / "build/share/kivozam" / EDITIONS[language] / "app/acousticModelAndroid/arpa" / (theme + ".ipa")
+    sayings = {}
+    for line in file.read_text().splitlines():
+        fields = line.split("\t")
+        if len(fields) == 3:
+            sayings.setdefault(fields[0], []).append((len(fields[1].split()), split_phonemes(fields[2])))
+    ways = {}
+    for line, found in sayings.items():
+        fewest = min(words for words, _ in found)
+        ways[line] = ([phones for _, phones in found], [phones for words, phones in found if words == fewest])
+    return ways
+
+
+def line_of(text):
+    """A word's line in the phoneme dictionary: without what the words table notes in brackets, such as a gender."""
+    return re.sub(r"[,.!?]", "", re.sub(r"\s*\[.*?\]", "", text).lower())
+
+
+def ctc_costs(model, scale, feature, candidates, code):
+    """The network's cost of each candidate's phonemes for a sound, per frame."""
+    import torch
+
+    with torch.no_grad():
+        inputs = (torch.from_numpy(feature) * torch.from_numpy(scale)).T[None]
+        outputs = model(inputs).permute(2, 0, 1)
+    costs = []
+    for phones in candidates:
+        labels = [code[symbol] for symbol in phones if symbol in code]
+        if not labels or len(labels) * 2 > len(feature):
+            costs.append(float("inf"))
+            continue
+        loss = torch.nn.functional.ctc_loss(outputs, torch.tensor([labels]), torch.tensor([len(feature)]),
+                                            torch.tensor([len(labels)]), blank=0, reduction="sum", zero_infinity=False)
+        costs.append(float(loss) / len(feature))
+    return costs
+
+
+def job_person(args):
+    """A person's recording, changed as a new voice, room and microphone change it: its speed (pitch and formants
+    together), its pitch alone, a room, a microphone, hiss or hum."""
+    file, labels, seed, plain = args
+    rng = random.Random(seed)
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(folder) / "out.wav"
+        effects = []
+        if not plain:
+            effects += ["speed", f"{rng.choice(RECORDED_SHIFTS[True]):.3f}"]
+            if rng.random() < 0.4:
+                effects += ["pitch", str(rng.randint(-300, 500))]
+            effects += heard_through(rng)
+        subprocess.run(["sox", "-R", "-q", file, "-r", str(RATE), "-c", "1", "-b", "16", str(out)] + effects,
+                       check=True)
+        samples, _ = read_wave(out)
+    if not plain:
+        samples = noisy(samples, rng)
+    return features(samples), labels
+
+
+def people(recordings, language, voices, model, scale, code):
+    """The recordings of each voice of LANGUAGE with the phonemes that the network finds it says best among the ways of
+    its line, with or without an article or the word for a letter first: a person may say "un toro" for "el toro"."""
+    targets = targets_of(language)
+    folder = Path(recordings) / EDITIONS[language] / "plain"
+    found = []
+    dropped = 0
+    articles = [phonemes_of(language, [word])[0] or [] for word in ARTICLES[language] + LETTER_WORDS[language]]
+    for voice in voices:
+        for file in sorted((folder / voice).glob("*.wav")):
+            theme, key = file.name.split(".")[:2]
+            line = line_of(targets[theme][key])
+            ways, bare = ways_of(language, theme).get(line) or ([phonemes_of(language, [line])[0]],) * 2
+            candidates = [way for way in ways if way] + [article + way for article in articles for way in bare if way]
+            costs = ctc_costs(model, scale, features(sox_plain(file)), candidates, code)
+            best = int(np.argmin(costs))
+            # Another wording, or too short a sound for its words: no label is better than a wrong one.
+            if costs[best] > 1.0:
+                dropped += 1
+                continue
+            found.append((voice, str(file), candidates[best]))
+    print(f"{len(found)} recordings of {', '.join(voices)}, {dropped} dropped", flush=True)
+    return found
+
+
+def sox_plain(file):
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(folder) / "out.wav"
+        subprocess.run(["sox", "-R", "-q", str(file), "-r", str(RATE), "-c", "1", "-b", "16", str(out)], check=True)
+        return read_wave(out)[0]
+
+
+def replayed(language, count, rooms=True):
+    """Sounds of LANGUAGE made as the first training's are, from the same prompts and texts, `count` of them drawn with
+    its seed."""
+    rng = random.Random(SEED)
+    table = respellings()
+    jobs = []
+    recorded = prompts(language)
+    labels = phonemes_of(language, [text for _, text in recorded])
+    for (file, text), phones in zip(recorded, labels):
+        if phones:
+            for shift in RECORDED_SHIFTS[rooms]:
+                jobs.append((job_recording, (file, shift, phones, rng.randrange(1 << 30), rooms)))
+    texts = synthetic_texts(language, recorded, table)
+    for text, phones in zip(texts, phonemes_of(language, texts)):
+        if phones:
+            for _ in range(2):
+                jobs.append((job_espeak, (language, text, phones, rng.randrange(1 << 30), rooms)))
+            for voice in FESTIVAL_VOICES.get(language, []):
+                if rng.random() < 0.2:
+                    jobs.append((job_festival, (language, voice, text, phones, rng.randrange(1 << 30), rooms)))
+    rng.shuffle(jobs)
+    return jobs[:count]
+
+
+def run_jobs(jobs):
+    results = []
+    with ProcessPoolExecutor(WORKERS) as pool:
+        futures = [pool.submit(function, arguments) for function, arguments in jobs]
+        for future in futures:
+            try:
+                results.append(future.result())
+            except subprocess.CalledProcessError as error:
+                print("skipped:", error, file=sys.stderr)
+    return results
+
+
+def tune(weights, recordings, language, out, left_out, passes, work):
+    import torch
+    from torch import nn
+
+    torch.manual_seed(SEED)
+    torch.set_num_threads(WORKERS)
+    rng = random.Random(SEED)
+    started = time.time()
+    model, symbols, scale = loaded_network(weights)
+    code = {symbol: index + 1 for index, symbol in enumerate(symbols)}
+    model.eval()
+    voices = sorted(path.name for path in (Path(recordings) / EDITIONS[language] / "plain").iterdir()
+                    if path.is_dir() and path.name not in left_out and path.name not in TRAINED_VOICES)
+    work = Path(work or tempfile.mkdtemp())
+    work.mkdir(parents=True, exist_ok=True)
+    # The replayed sounds are the same for every voice left out, so they are gathered once.
+    cache = work / f"replay-{language}.npz"
+    if cache.exists():
+        stored = np.load(cache, allow_pickle=True)
+        replay = list(zip(stored["features"], stored["labels"]))
+    else:
+        replay = run_jobs(replayed(language, TUNE_REPLAY))
+        np.savez(cache, features=np.array([f for f, _ in replay], dtype=object),
+                 labels=np.array([l for _, l in replay], dtype=object))
+    found = people(recordings, language, voices, model, scale, code)
+    jobs = []
+    for voice, file, phones in found:
+        jobs.append((job_person, (file, phones, rng.randrange(1 << 30), True)))
+        for _ in range(TUNE_COPIES - 1):
+            jobs.append((job_person, (file, phones, rng.randrange(1 << 30), False)))
+    heard = run_jobs(jobs)
+    print(f"{len(heard)} sounds of people, {len(replay)} replayed, {time.time() - started:.0f} s", flush=True)
+
+    sounds = []
+    for feature, phones in heard + replay:
+        labels = [code[symbol] for symbol in phones if symbol in code]
+        if labels and 2 * len(labels) + 5 <= len(feature) <= 1500:
+            sounds.append((np.asarray(feature, dtype=np.float32), labels))
+    optimiser = torch.optim.AdamW([p for p in model.parameters() if p.requires_grad], lr=TUNE_RATE,
+                                  weight_decay=1e-2)
+    loss_of = nn.CTCLoss(blank=0, zero_infinity=True)
+    scale_tensor = torch.from_numpy(scale)
+    step = 0
+    for epoch in range(1, passes + 1):
+        batches = batched(sounds, lambda sound: len(sound[0]), rng)
+        held_norms(model)
+        total = 0.0
+        for batch in batches:
+            for group in optimiser.param_groups:
+                progress = min(1.0, step / (passes * len(batches)))
+                group["lr"] = TUNE_RATE * min(1.0, (step + 1) / 50) * 0.5 * (1 + math.cos(math.pi * progress))
+            longest = max(len(feature) for feature, _ in batch)
+            inputs = torch.zeros(len(batch), BANDS, longest)
+            for row, (feature, _) in enumerate(batch):
+                inputs[row, :, :len(feature)] = (torch.from_numpy(feature) * scale_tensor).T
+            masked(inputs, rng, True)
+            total += learnt(model, optimiser, loss_of, inputs, [len(feature) for feature, _ in batch],
+                            [labels for _, labels in batch])
+            step += 1
+        print(f"pass {epoch}: loss {total / len(batches):.3f}, {time.time() - started:.0f} s", flush=True)
+    model.eval()
+    Path(out).parent.mkdir(parents=True, exist_ok=True)
+    write_weights(model, symbols, scale, out)
 
 
 DILATIONS = [1, 2, 4, 8, 1, 2, 4]
@@ -472,5 +788,10 @@ if __name__ == "__main__":
         gather(arguments[1], rooms)
     elif arguments[:1] == ["train"] and len(arguments) in (3, 4):
         train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms)
+    elif arguments[:1] == ["tune"] and len(arguments) >= 5:
+        options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
+        plain = [argument for argument in arguments if not argument.startswith("--")]
+        tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
+             options.get("work"))
     else:
         sys.exit(__doc__)

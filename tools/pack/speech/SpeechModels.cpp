@@ -37,6 +37,8 @@ const std::map<Language, std::map<std::string, std::string>> inFrontOfAWord{
 struct PhonemeNetwork {
     const char* file;  // in tools/phonemes
     const char* limits;
+    // Tuned on the recorded people of the voice bench, who then are no new voices to it.
+    bool isTunedOnPeople = false;
 };
 
 // The languages in which the English model and a phoneme network together measure better than the English model
@@ -44,8 +46,8 @@ struct PhonemeNetwork {
 // `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
 // of the lead, smallest and largest lead (see docs/speech.md).
 const std::map<Language, PhonemeNetwork> heardByBoth{
-    {Language::spanish, {"phonemes-es-fr.bin", "32.4 45 0.15 400 3000\n"}},
-    {Language::french, {"phonemes-es-fr.bin", "32.4 112.5 0.15 400 3000\n"}},
+    {Language::spanish, {"phonemes-es.bin", "32.4 45 0.10 400 3000\n", true}},
+    {Language::french, {"phonemes-fr.bin", "32.4 112.5 0.15 400 3000\n", true}},
     {Language::english, {"phonemes.bin", "48.6 180 0.15 400 3000\n"}},
 };
 
@@ -218,6 +220,11 @@ std::set<std::filesystem::path> buildSpeechModels(Language language, const std::
         copied.insert(network);
     }
     return copied;
+}
+
+bool isTunedOnPeople(Language language) {
+    const auto both = heardByBoth.find(language);
+    return both != heardByBoth.end() && both->second.isTunedOnPeople;
 }
 
 }  // namespace kz::pack

@@ -15,4 +15,7 @@ PhraseList phraseListOf(const Catalogue::Topic& theme);
 // Throws std::runtime_error.
 std::set<std::filesystem::path> buildSpeechModels(Language language, const std::filesystem::path& appFolder);
 
+// Whether the phoneme network that the language ships was tuned on the recorded people of the voice bench.
+bool isTunedOnPeople(Language language);
+
 }  // namespace kz::pack

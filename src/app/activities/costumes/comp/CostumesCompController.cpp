@@ -1,6 +1,7 @@
 #include "app/activities/costumes/comp/CostumesCompController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
@@ -12,13 +13,17 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// In design units, on the lifts: a ride runs from one end to the other at 100 a second.
-constexpr int rideLength = 1200;
-constexpr Seconds rideTime = 12s;
-// The chains repeat every 48, so a run of 768 looks like none.
+// In design units, on the lifts, where a costume's origin goes: from just inside the upper housing, the tray's
+// bottom at its lower edge, to where the hat has gone into the lower one.
+constexpr int rideTop = 38;
+constexpr int rideBottom = 816;
+constexpr double unitsPerSecond = 75;
+// So that the lifts are full when the countdown ends, the first costume of each starts half way to the next.
+constexpr int headStarts = 2;
+// The chains repeat every 48, so a run of 768 looks like none; they move as fast as the costumes.
 constexpr int cableRun = 768;
-constexpr Seconds cableTime = 7700ms;
-constexpr Point bubblePicture{140, 188};
+constexpr Seconds cableTime = 10240ms;
+constexpr Point bubblePicture{140, 168};
 constexpr double bubbleScale = 0.7;
 
 constexpr Seconds afterGoodAnswer = 1s;
@@ -35,7 +40,7 @@ CostumesCompView::CostumesCompView()
     startSounds(1, {"lutin_happy", "lutin_unhappy", "drag", "roulis"});
     SoundManager::play("roulis", true, 0.5);
     // The costumes ride, and their copies are carried, in front of his face.
-    MovieClip& mouth = addMouthForLipSync({840, 510}, 1.1);
+    MovieClip& mouth = addMouthForLipSync({330, 510}, 1.1);
     mouth.x -= ui->x;
     ui->addChildAt(mouth, ui->indexOf(machine1));
     zones.emplace_back(ui->child("activeZone"));
@@ -58,10 +63,13 @@ void CostumesCompView::addItemToMachine(const std::string& key) {
     costume->gotoAndStop(key);
     costume->name = key;
     costume->child("platform").visible = true;
-    const bool rising = costumesSent++ % 2 == 1;
+    const bool rising = costumesSent % 2 == 1;
+    const double headStart = costumesSent++ < headStarts ? unitsPerSecond * costumesStream.interval.count() : 0;
     (rising ? machine1 : machine2).addChild(costume);
-    costume->y = rising ? posY(rideLength) : 0;
-    tween(costume, rideTime).y(rising ? 0 : posY(rideLength)).ease(Ease::linear).then([this, costume] {
+    const double from = rising ? rideBottom - headStart : rideTop + headStart;
+    const double to = rising ? rideTop : rideBottom;
+    costume->y = posY(from);
+    tween(costume, Seconds(std::abs(to - from) / unitsPerSecond)).y(posY(to)).ease(Ease::linear).then([this, costume] {
         rideEnded(costume);
     });
     machines.enter(costume);

@@ -6,13 +6,14 @@
 
 namespace kz {
 
-// A costume every 1.6 s from the start, the lifts taking turns. At every level the target is drawn once four costumes
-// ride the lifts; the controller asks for the next one after each good answer.
+// A costume every 2 s from the start, the lifts taking turns. At every level the target is drawn once two costumes
+// ride the lifts, so that it is there when the countdown ends; the controller asks for the next one after each good
+// answer.
 inline constexpr StreamRules costumesStream{
-    .firstLevelInterval = 1600ms,
-    .interval = 1600ms,
+    .firstLevelInterval = 2s,
+    .interval = 2s,
     .firstAfter = 0s,
-    .targetAmong = 4,
+    .targetAmong = 2,
     .retry = 2s,
     // Never from a removal: a costume whose ride ended while the child held it still earns the next target.
     .nextTargetFrom = 4,

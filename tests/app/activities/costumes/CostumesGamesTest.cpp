@@ -33,15 +33,15 @@ protected:
     std::vector<std::string> sent, targets;
 };
 
-// Costumes come at once and then every 1.6 s, none twice at a time. The target waits for four of them, tried every
-// 2 s, and a costume given to the elf asks for nothing by itself: the game asks after the good answer.
-TEST_F(CostumesCompModelTest, TheTargetWaitsForFourCostumesAndNoRemovalAsksForTheNext) {
+// Costumes come at once and then every 2 s, none twice at a time. The target waits for two of them, tried every 2 s,
+// and a costume given to the elf asks for nothing by itself: the game asks after the good answer.
+TEST_F(CostumesCompModelTest, TheTargetWaitsForTwoCostumesAndNoRemovalAsksForTheNext) {
     start();
     model->setNewItem();
-    runFor(5900ms);
-    EXPECT_EQ(sent.size(), 4U);
-    EXPECT_TRUE(targets.empty()) << "four are there from 4.8 s, the next try is at 6 s";
-    runFor(200ms);
+    runFor(1900ms);
+    EXPECT_EQ(sent.size(), 1U);
+    EXPECT_TRUE(targets.empty()) << "the second comes at 2 s";
+    runFor(2200ms);
     ASSERT_EQ(targets.size(), 1U);
     EXPECT_THAT(model->onStage(), Contains(targets.front()));
     model->removeThing(targets.front(), true);
@@ -244,7 +244,9 @@ TEST_F(CostumesExpTest, ANamedCostumeIsWrappedAndItsPresentGoesToTheSleigh) {
     EXPECT_GT(belt().childAt(0).alpha, 0);
     EXPECT_LT(belt().childAt(0).alpha, 1);
     EXPECT_EQ(elf().currentLabel(), "goodAnswer");
-    EXPECT_EQ(elf().child("reaction.gift").currentFrame(), std::max(1, view->lastGift()));
+    const auto* held = dynamic_cast<const MovieClip*>(Driver::find("hand.gift"));
+    ASSERT_TRUE(held) << "the present is in his hand";
+    EXPECT_EQ(held->currentFrame(), std::max(1, view->lastGift()));
     EXPECT_FALSE(view->soundTool->takesTaps());
     app->wait(300ms);
     EXPECT_EQ(belt().numChildren(), 0);
@@ -259,18 +261,17 @@ TEST_F(CostumesExpTest, ANamedCostumeIsWrappedAndItsPresentGoesToTheSleigh) {
     EXPECT_EQ(goodAnswers(), 1);
 }
 
-// A skipped costume leaves the belt at once and the elf holds it up sadly. Until the next costume, 2 s later, nothing
+// A skipped costume fades from the belt while the elf shakes his head sadly. Until the next costume, 2 s later, nothing
 // is judged: the button is greyed, and a word heard all the same counts for nothing.
 TEST_F(CostumesExpTest, AfterASkipNothingIsJudgedUntilTheNextCostume) {
     start();
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
     const std::string skipped = view->target();
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 21s));
-    EXPECT_EQ(belt().numChildren(), 0);
     EXPECT_EQ(elf().currentLabel(), "wrongAnswer");
-    EXPECT_EQ(elf().child("reaction.model").currentLabel(), skipped);
     EXPECT_FALSE(view->soundTool->takesTaps());
     app->wait(500ms);
+    EXPECT_EQ(belt().numChildren(), 0);
     hear(skipped);
     app->wait(300ms);
     EXPECT_NE(elf().currentLabel(), "goodAnswer");

@@ -1,9 +1,12 @@
 #include "app/activities/costumes/exp/CostumesExpView.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
@@ -18,17 +21,30 @@ constexpr Point modelStart{1572, 674};
 constexpr int elfX = 796;
 constexpr int presentingStep = -600;
 constexpr int wrappedStep = -300;
-constexpr Point giftStart{-91, 22};
+// In the units of the presents' container: the elf's raised hand, where he holds the present, and the chute above it.
+constexpr Point giftInHand{418, 208};
+constexpr int chuteY = 22;
 constexpr int sleighX = 868;
 constexpr int sleighY = 123;
+constexpr double presentScale = 0.7;
 
 constexpr int giftPictures = 6;
 constexpr Seconds beltWaitsForTheGift = 2s;
+// As he lowers his hand: his glad reaction lasts as long.
 constexpr Seconds giftLeaves = 2500ms;
+constexpr Seconds skippedFades = 400ms;
 
 // The frame of a present's picture: there is none below 1.
 int giftFrame(int gift) {
     return std::max(1, gift);
+}
+
+// The present in his hand, which the arm's motion carries.
+MovieClip& heldGift(MovieClip& character) {
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(character, {"gift"}, found);
+    if (found.empty()) throw std::runtime_error("The elf holds no present in " + character.path());
+    return dynamic_cast<MovieClip&>(*found.front());
 }
 
 }  // namespace
@@ -60,7 +76,7 @@ void CostumesExpView::celebrate() {
     tween(wrapped, 500ms).alpha(0).then([wrapped] { wrapped->removeFromParent(); });
     react("goodAnswer", 2400ms);
     rdmGift = Random::index(giftPictures);
-    character.child("reaction.gift").gotoAndStop(giftFrame(rdmGift));
+    heldGift(character).gotoAndStop(giftFrame(rdmGift));
     SoundManager::play("lutin_happy");
     after(beltWaitsForTheGift, [this] { belt.stepBy(wrappedStep, giftLeaves - beltWaitsForTheGift); });
     after(giftLeaves, [this, gift = rdmGift] { sendGiftToSleigh(gift); });
@@ -69,13 +85,16 @@ void CostumesExpView::celebrate() {
 void CostumesExpView::sendGiftToSleigh(int gift) {
     const Ref<MovieClip> present = getClip("gift");
     present->gotoAndStop(giftFrame(gift));
-    present->setScale(Constants::RETINA_AVAILABLE ? 0.6 : 0.3);
-    present->setPosition(ResolutionTools::pos(giftStart));
+    present->setScale(Constants::RETINA_AVAILABLE ? presentScale : presentScale / 2);
+    present->setPosition(ResolutionTools::pos(giftInHand));
     ui->child("giftContainer").addChild(present);
-    tween(present, 3s).x(posX(sleighX)).ease(Ease::linear).then([this, present] {
-        tween(present, 300ms).y(posY(sleighY)).ease(Ease::cubicIn).then([present] {
-            present->removeFromParent();
-            SoundManager::play("gift_traineau");
+    // From his hand up onto the chute, then along it and down into the sleigh.
+    tween(present, 400ms).y(posY(chuteY)).ease(Ease::quadOut).then([this, present] {
+        tween(present, 2600ms).x(posX(sleighX)).ease(Ease::linear).then([this, present] {
+            tween(present, 300ms).y(posY(sleighY)).ease(Ease::cubicIn).then([present] {
+                present->removeFromParent();
+                SoundManager::play("gift_traineau");
+            });
         });
     });
 }
@@ -84,9 +103,10 @@ void CostumesExpView::skip() {
     // Nothing is judged until the next costume comes, so the button waits for it too.
     inactivateSoundTool();
     react("wrongAnswer", 1900ms);
-    character.child("reaction.model").gotoAndStop(currentModel->name);
-    killTweens(currentModel);
-    currentModel->removeFromParent();
+    // It goes as he shakes his head.
+    const Ref<MovieClip> skipped = currentModel;
+    killTweens(skipped);
+    tween(skipped, skippedFades).alpha(0).then([skipped] { skipped->removeFromParent(); });
     SoundManager::play("lutin_unhappy");
 }
 

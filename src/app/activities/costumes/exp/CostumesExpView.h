@@ -5,8 +5,8 @@
 
 namespace kz {
 
-// Costumes ride in on the belt to the elf. Naming one makes him wrap it, and the present goes up the chute into the
-// sleigh; a costume that nobody names, he holds up sadly.
+// Costumes on their dress forms ride in on the belt to the elf. Naming one makes him wrap it: he holds up the present,
+// and it goes up the chute into the sleigh. A costume that nobody names goes while he shakes his head sadly.
 class CostumesExpView : public ExpView {
 public:
     CostumesExpView();

@@ -36,24 +36,23 @@ protected:
     std::vector<std::string> sent, targets;
 };
 
-// A dish comes at once and then every 1.3 s. The target waits for four dishes, trying again every 2 s; a target that
+// A dish comes at once and then every 1.6 s. The target waits for two dishes, trying again every 2 s; a target that
 // falls off the last belt is the very next dish, and stays the target.
-TEST_F(MealsCompModelTest, TheTargetWaitsForFourDishesAndALostOneComesBackNext) {
+TEST_F(MealsCompModelTest, TheTargetWaitsForTwoDishesAndALostOneComesBackNext) {
     start(2);
     runFor(50ms);
     EXPECT_EQ(sent.size(), 1U);
     model->setNewItem();
-    runFor(2s);
+    runFor(1s);
     EXPECT_THAT(targets, IsEmpty());
-    EXPECT_EQ(sent.size(), 2U);
-    runFor(2s);
-    ASSERT_EQ(sent.size(), 4U);
+    runFor(1s);
+    ASSERT_EQ(sent.size(), 2U);
     ASSERT_EQ(targets.size(), 1U);
     EXPECT_THAT(sent, Contains(targets.front()));
 
     const std::string target = targets.front();
     model->removeThing(target, false);
-    runFor(1300ms);
+    runFor(1600ms);
     EXPECT_EQ(sent.back(), target);
     EXPECT_EQ(model->currentItem(), target);
     EXPECT_EQ(targets.size(), 1U);

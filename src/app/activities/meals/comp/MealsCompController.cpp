@@ -11,7 +11,8 @@ namespace {
 
 constexpr Size bubbleBox{136, 158};
 constexpr Seconds bubbleFade = 500ms;
-constexpr Seconds firstTarget = 1100ms;
+// Once the second dish rides, and early enough that the bubble shows it as the countdown ends.
+constexpr Seconds firstTarget = 1700ms;
 // After the good answer's feedback, which comes half a second after the drop.
 constexpr Seconds nextTarget = 1s;
 
@@ -46,6 +47,8 @@ MealsCompView::MealsCompView()
     // The kitchen and its belts never change: as one picture, they are copied under the dishes that ride over them
     // rather than blended layer by layer.
     ui->child("room").cacheAsBitmap = true;
+    // What falls off the last belt goes behind the tub's front.
+    ui->addChild(ui->child("tub"));
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
     addMouthForLipSync({332, 518});

@@ -8,13 +8,14 @@
 
 namespace kz {
 
-// A dish every 1.3 s from the countdown on. A target is drawn once four dishes ride; the controller asks for the next
-// one after each good answer, at every level.
+// A dish every 1.6 s from the countdown on, far enough apart on the belts that none hides another. A target is drawn
+// once two dishes ride, so that the first is wanted when the countdown ends; the controller asks for the next one
+// after each good answer, at every level.
 inline constexpr StreamRules mealsStream{
-    .firstLevelInterval = 1300ms,
-    .interval = 1300ms,
+    .firstLevelInterval = 1600ms,
+    .interval = 1600ms,
     .firstAfter = 0s,
-    .targetAmong = 4,
+    .targetAmong = 2,
     .retry = 2s,
     .nextTargetFrom = 4,
 };

@@ -14,12 +14,14 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// Low enough that the dish, as large as a finger, drops in below the bar.
-constexpr Point dropIn{348, 34};
+// In the units of the belts. A little above the top belt's start, low enough that the dish drops in below the bar.
+constexpr Point dropIn{495, 60};
+// Down in the tub at the end of the last belt, behind its front.
+constexpr Point inTheTub{1201, 717};
 constexpr double unitsPerSecond = 130;
 constexpr Seconds hopTime = 800ms;
-constexpr Seconds fallTime = 200ms;
-constexpr double decorHeight = 768;
+constexpr Seconds fallTime = 450ms;
+constexpr Seconds appears = 200ms;
 
 double length(Point from, Point to) {
     return (to - from).length();
@@ -33,6 +35,8 @@ MealsCompDish::MealsCompDish(const std::string& key) {
     clip->gotoAndStop(key);
     addChild(clip);
     setPosition(pos(dropIn));
+    clip->setOpacity(0);
+    tween(*clip, appears).alpha(1);
     if (!Constants::isAndroid()) {
         Runtime::current().deactivated.add(this, &MealsCompDish::leaveApp);
         Runtime::current().activated.add(this, &MealsCompDish::comeBack);
@@ -43,10 +47,7 @@ MealsCompDish::MealsCompDish(const std::string& key) {
 void MealsCompDish::changeMill() {
     const Mill& next = mealsMills.at(currentMill);
     changingMill = true;
-    rotation = 0;
-    tween(this, hopTime).moveTo(pos(next.start)).rotation(next.tilt).ease(Ease::bounceOut).then([this] {
-        slideMill();
-    });
+    tween(this, hopTime).moveTo(pos(next.start)).ease(Ease::bounceOut).then([this] { slideMill(); });
 }
 
 void MealsCompDish::slideMill() {
@@ -61,7 +62,7 @@ void MealsCompDish::slideMill() {
 }
 
 void MealsCompDish::fall() {
-    tween(this, fallTime).y(posY(decorHeight) + height()).ease(Ease::cubicIn).then([this] { dispose(false); });
+    tween(this, fallTime).moveTo(pos(inTheTub)).alpha(0).ease(Ease::quadIn).then([this] { dispose(false); });
 }
 
 void MealsCompDish::leaveApp() {
@@ -76,9 +77,7 @@ void MealsCompDish::comeBack() {
     // One that was falling off the last belt goes on falling, and leaves as any unpicked dish does.
     if (currentMill >= std::ssize(mealsMills)) return fall();
     if (!changingMill) return slideMill();
-    const Mill& next = mealsMills.at(currentMill);
-    setPosition(pos(next.start));
-    rotation = next.tilt;
+    setPosition(pos(mealsMills.at(currentMill).start));
     slideMill();
 }
 

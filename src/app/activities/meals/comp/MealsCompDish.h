@@ -7,20 +7,20 @@
 
 namespace kz {
 
-// One of the three belts of the kitchen, in the units of the decor's `belts`; a dish riding it leans by `tilt` degrees.
+// One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to.
 struct Mill {
     Point start;
     Point end;
-    double tilt;
 };
 
 inline constexpr std::array<Mill, 3> mealsMills{{
-    {{345, 58}, {1113, 118}, 4.5},
-    {{1113, 328}, {562, 388}, -6.2},
-    {{562, 598}, {1123, 658}, 6.1},
+    {{495, 83}, {1113, 83}},
+    {{1113, 373}, {562, 373}},
+    {{562, 643}, {1045, 643}},
 }};
 
-// A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one.
+// A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
+// into the tub.
 // The app's absence stops it where it is, except on Android, where it rides on.
 class MealsCompDish : public Sprite {
 public:
@@ -29,7 +29,7 @@ public:
     // Ends the ride once; later calls do nothing.
     void dispose(bool validated = false);
 
-    // The belt it rides or hops onto: 0 to 2, and 3 once it falls off the last.
+    // The belt it rides or hops onto: 0 to 2, and 3 once it falls off the last into the tub.
     [[nodiscard]] int mill() const { return currentMill; }
     [[nodiscard]] bool hopping() const { return changingMill; }
 

@@ -24,7 +24,7 @@ constexpr int headStarts = 2;
 constexpr int cableRun = 768;
 constexpr Seconds cableTime = 10240ms;
 constexpr Point bubblePicture{140, 168};
-constexpr double bubbleScale = 0.7;
+constexpr double bubbleScale = 0.8;
 
 constexpr Seconds afterGoodAnswer = 1s;
 

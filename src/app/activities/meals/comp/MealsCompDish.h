@@ -7,16 +7,17 @@
 
 namespace kz {
 
-// One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to.
+// One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to. It
+// rides off the end of each belt, half over the edge, and drops onto the next.
 struct Mill {
     Point start;
     Point end;
 };
 
 inline constexpr std::array<Mill, 3> mealsMills{{
-    {{495, 83}, {1113, 83}},
-    {{1113, 373}, {562, 373}},
-    {{562, 643}, {1045, 643}},
+    {{495, 83}, {1150, 83}},
+    {{1150, 373}, {520, 373}},
+    {{520, 643}, {1045, 643}},
 }};
 
 // A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one

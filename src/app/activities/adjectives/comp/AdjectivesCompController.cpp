@@ -91,15 +91,23 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         onWrongAnswer(thing);
         return react(jennifer, "wrong", nullptr, reaction);
     }
-    onGoodAnswer(thing);
+    for (const auto& landed : water.things) {
+        if (landed.get() == &thing) {
+            land(landed);
+            break;
+        }
+    }
+    // The star keeps off the whole way that the fish rides up on the hook, rather than where it swam.
+    const MovieClip& hookClip = ui->child("hook");
+    const Rect onHook = thing.stageBounds();
+    const Point rise =
+        hookClip.parent()->localToGlobal(ResolutionTools::pos(adjectivesHook.home)) - hookClip.localToGlobal({0, 0});
+    onGoodAnswer(onHook.united({onHook.x + rise.x, onHook.y + rise.y, onHook.width, onHook.height}));
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
     if (level == 1) {
         sayWord(thing.name);
     } else {
         react(jennifer, "right", nullptr, reaction);
-    }
-    for (const auto& landed : water.things) {
-        if (landed.get() == &thing) return land(landed);
     }
 }
 

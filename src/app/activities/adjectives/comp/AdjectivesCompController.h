@@ -34,8 +34,9 @@ inline constexpr LineToolRules adjectivesHook{
     .lineColor = 0x000000,
 };
 
-// The y of the four lanes, top first.
-inline constexpr int adjectivesLanes[] = {344, 454, 564, 674};
+// The y of the four lanes, top first: a fish of the bottom one, with what it shows, stays above the bottom of the
+// screen.
+inline constexpr int adjectivesLanes[] = {334, 438, 542, 646};
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
 

@@ -8,7 +8,8 @@
 
 namespace kz {
 
-inline constexpr int beachLanes[] = {220, 330, 440, 550};
+// The top lane low enough that the swimmer who meets it keeps his head clear of the stars.
+inline constexpr int beachLanes[] = {235, 340, 445, 550};
 inline constexpr ScannerStrip beachStrips[] = {{"foreground", 30s}, {"background", 50s}};
 inline constexpr ScannerRules beachScanner{
     .stream =

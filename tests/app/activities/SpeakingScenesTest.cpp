@@ -410,15 +410,14 @@ void expectGreyPainting(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
 }
 
-// The television shows the weather to say, and one city of the map waits for it: marked, its weather not yet shown.
+// The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
     EXPECT_EQ(decor.child("television").alpha, 1);
     int marked = 0;
     for (const auto& child : decor.child("map").children()) {
         const auto& city = dynamic_cast<const MovieClip&>(*child);
-        const TextField& name = city.textField("cityName");
-        if (!name.visible || name.format().color != 0xB11E24) continue;
+        if (!city.child("marker").visible) continue;
         ++marked;
         EXPECT_EQ(city.child("weather").currentLabel(), key);
         EXPECT_EQ(city.child("weather").alpha, 0);

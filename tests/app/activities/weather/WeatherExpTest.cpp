@@ -4,7 +4,6 @@
 
 #include "app/activities/ActivityController.h"
 #include "players/Players.h"
-#include "runtime/text/TextField.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -18,12 +17,12 @@ protected:
         return *runningGame()->aview;
     }
 
-    // The cities whose weather icon has taken the place of their name.
+    // The cities whose weather icon has taken the place of their dot.
     static int settledCities(ActivityView& view) {
         int settled = 0;
         for (const auto& child : view.ui->child("map").children()) {
             const auto& city = dynamic_cast<const MovieClip&>(*child);
-            if (city.child("weather").alpha == 1 && !city.textField("cityName").visible) ++settled;
+            if (city.child("weather").alpha == 1 && !city.child("marker").visible) ++settled;
         }
         return settled;
     }
@@ -46,7 +45,7 @@ TEST_P(WeatherLevelTest, TheRainbowIsNeverAskedAtLevelThree) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, WeatherLevelTest, testing::Values(2, 3));
 
-// Eight weathers settle on the eight cities; the ninth finds the map cleared, its names back and its icons gone.
+// Eight weathers settle on the eight cities; the ninth finds the map cleared, its dots back and its icons gone.
 TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
     ActivityView& view = start(1);
     for (int item = 0; item < 7; ++item) playToNextWord(*app, Skill::perfect);
@@ -56,7 +55,7 @@ TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
     EXPECT_EQ(settledCities(view), 0);
     for (const auto& child : view.ui->child("map").children()) {
         const auto& city = dynamic_cast<const MovieClip&>(*child);
-        EXPECT_TRUE(city.textField("cityName").visible) << city.name;
+        EXPECT_EQ(city.currentFrame(), 1) << city.name << " shows its dot";
         EXPECT_EQ(city.child("weather").alpha, 0) << city.name;
     }
     playToNextWord(*app, Skill::perfect);
@@ -64,20 +63,20 @@ TEST_F(WeatherExpTest, ANewRoundOverTheMapStartsAfterEightCities) {
     EXPECT_EQ(settledCities(view), 1);
 }
 
-// A skipped city keeps its name, back in black, and gets no weather until the map is cleared.
+// A skipped city keeps its dot, no longer ringed, and gets no weather until the map is cleared.
 TEST_F(WeatherExpTest, ASkippedCityKeepsItsNameAndNoWeather) {
     ActivityView& view = start(1);
     playToNextWord(*app, Skill::idle);
     app->wait(500ms);
     EXPECT_EQ(settledCities(view), 0);
-    int red = 0;
+    int ringed = 0;
     for (const auto& child : view.ui->child("map").children()) {
         const auto& city = dynamic_cast<const MovieClip&>(*child);
-        EXPECT_TRUE(city.textField("cityName").isShown());
+        EXPECT_EQ(city.currentFrame(), 1) << city.name << " shows its dot";
         EXPECT_EQ(city.child("weather").alpha, 0);
-        if (city.textField("cityName").format().color != 0) ++red;
+        if (city.child("marker").visible) ++ringed;
     }
-    EXPECT_EQ(red, 1) << "only the city of the new weather is marked";
+    EXPECT_EQ(ringed, 1) << "only the city of the new weather is ringed";
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
-#include "runtime/text/TextField.h"
 
 namespace kz {
 namespace {
@@ -10,7 +9,6 @@ namespace {
 // The map's cities, in the order in which they are named.
 const std::vector<std::string> cities{"chicago",    "newYork",      "miami",   "denver",
                                       "losAngeles", "sanFrancisco", "seattle", "houston"};
-constexpr Color marked = 0xB11E24, plain = 0x000000;
 constexpr int plainFrame = 1, settledFrame = 2;
 constexpr Seconds cloudFades = 300ms, televisionComes = 500ms, iconSettles = 200ms;
 // As long as Tom's glad and sorry faces, which have mouths of their own.
@@ -26,15 +24,13 @@ WeatherExpView::WeatherExpView()
     std::vector<std::string> effects{"whiteNoise"};
     for (const std::string& name : cities) effects.push_back("question_" + name);
     startSounds(0.6, effects);
-    addMouthForLipSync({520, 492}, 0.9);
+    addMouthForLipSync({560, 492}, 0.9);
 }
 
 void WeatherExpView::clearMap() {
     for (const auto& child : map.children()) {
         auto& place = dynamic_cast<MovieClip&>(*child);
-        TextField& name = place.textField("cityName");
-        name.visible = true;
-        name.setTextColor(plain);
+        place.child("marker").visible = false;
         place.gotoAndStop(plainFrame);
         place.child("weather").setOpacity(0);
     }
@@ -49,7 +45,7 @@ void WeatherExpView::present(const std::string& key) {
     if (citiesLeft.empty()) clearMap();
     tween(cloud, cloudFades).alpha(0);
     city = &map.child(Random::take(citiesLeft));
-    city->textField("cityName").setTextColor(marked);
+    city->child("marker").visible = true;
     city->child("weather").gotoAndStop(key);
     SoundManager::play("whiteNoise");
     television.gotoAndStop(key);
@@ -59,16 +55,16 @@ void WeatherExpView::present(const std::string& key) {
 
 void WeatherExpView::celebrate() {
     disposeKivoBubble();
-    city->textField("cityName").visible = false;
+    city->child("marker").visible = false;
     city->gotoAndStop(settledFrame);
     tween(city->child("weather"), iconSettles).alpha(1);
     react(ui->child("face"), "happy", nullptr, glad);
 }
 
-// The city stays used for this round of the map, without a weather.
+// The place stays used for this round of the map, its dot without a weather.
 void WeatherExpView::skip() {
     disposeKivoBubble();
-    city->textField("cityName").setTextColor(plain);
+    city->child("marker").visible = false;
     tween(cloud, cloudFades).alpha(1).then([this] { cloud.child("animation").gotoAndPlay(2); });
     react(ui->child("face"), "sad", nullptr, sorry);
 }

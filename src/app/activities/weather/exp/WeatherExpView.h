@@ -4,8 +4,8 @@
 
 namespace kz {
 
-// Tom presents the weather: the television shows one, a city of the map is marked, and the child says the weather.
-// Said, its picture settles on the city; left unsaid, a rain cloud passes over the studio.
+// Tom presents the weather: the television shows one, a ring marks a place of the map, and the child says the weather.
+// Said, its picture settles on the place; left unsaid, a rain cloud passes over the studio.
 class WeatherExpView : public ExpView {
 public:
     WeatherExpView();
@@ -18,7 +18,7 @@ private:
     // At level 3 Tom asks about the marked city.
     [[nodiscard]] std::string question() const override;
 
-    // Every city back to its name, without weather, for a new round over the map.
+    // Every place back to its plain dot, without weather, for a new round over the map.
     void clearMap();
 
     MovieClip& television;

@@ -490,12 +490,13 @@ void expectMusician(const MovieClip& decor, const std::string& key) {
     EXPECT_NEAR(decor.child("curtainRight").x, ResolutionTools::posX(1045), 1);
 }
 
-// The monitor of the film set shows the actor doing what is asked, and nothing else.
+// The television of the film set shows the actor about to do what is asked, at rest, and nothing else: the action
+// is played on it once it is named.
 void expectActionOnMonitor(const MovieClip& decor, const std::string& key) {
     const Sprite& shown = decor.get<Sprite>("tv.actorContainerTV");
     ASSERT_EQ(shown.numChildren(), 1);
     EXPECT_EQ(shown.childAt(0).name, key);
-    EXPECT_TRUE(dynamic_cast<const MovieClip&>(shown.childAt(0)).child("anim").isPlaying());
+    EXPECT_FALSE(dynamic_cast<const MovieClip&>(shown.childAt(0)).child("anim").isPlaying());
     EXPECT_EQ(decor.child("tv").alpha, 1);
 }
 

@@ -86,46 +86,38 @@ TEST_F(VerbsGamesTest, TheArtSendsWhatPlayWaitsFor) {
     }
 }
 
-bool covers(const DisplayObject& front, const DisplayObject& back) {
-    const Rect outer = front.stageBounds();
-    const Rect inner = back.stageBounds();
-    return outer.x <= inner.x && outer.y <= inner.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
-// Named, the action leaves the television and the actor on the set does it once, then rests on its first frame; the
-// television fades in with the next one. While it asks, it hides the set, so that the action asked is the one picture
-// in view.
-TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheSet) {
+// Named, the action on the television is done once, then rests on its first frame until the next one is shown; the
+// television stays on the set all along, so that the prop never changes between takes.
+TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheScreen) {
     ActivityView& view = start("exp", 2);
-    MovieClip& set = view.ui->child("actorContainer");
     MovieClip& tv = view.ui->child("tv");
-    ASSERT_TRUE(app->waitUntil([&] { return tv.alpha == 1; }));
-    EXPECT_TRUE(covers(tv, set));
+    MovieClip& screen = view.ui->child("tv.actorContainerTV");
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     const std::string asked = view.target();
     while (good == 0) play(*app, Skill::perfect, 100ms);
-    ASSERT_EQ(set.numChildren(), 1);
-    auto& actor = dynamic_cast<MovieClip&>(*set.children().front());
+    ASSERT_EQ(screen.numChildren(), 1);
+    auto& actor = dynamic_cast<MovieClip&>(*screen.children().front());
     EXPECT_EQ(actor.name, asked);
     MovieClip& anim = actor.child("anim");
     EXPECT_TRUE(anim.isPlaying());
-    EXPECT_EQ(view.ui->child("tv.actorContainerTV").numChildren(), 0);
     EXPECT_TRUE(app->waitUntil([&] { return !anim.isPlaying(); }, 1400ms));
     EXPECT_EQ(anim.currentFrame(), 1);
-    EXPECT_TRUE(app->waitUntil([&] { return view.target() != "" && tv.alpha == 1; }, 1s));
-    EXPECT_EQ(set.children().front().get(), &actor) << "the actor rests on the set until the next take";
-    EXPECT_TRUE(covers(tv, set));
+    EXPECT_EQ(tv.alpha, 1);
+    EXPECT_TRUE(app->waitUntil([&] { return view.target() != "" && view.target() != asked; }, 3s));
+    ASSERT_EQ(screen.numChildren(), 1);
+    EXPECT_EQ(screen.childAt(0).name, view.target());
 }
 
-// A skip leaves the unhappy actor on the set, and the next action on the monitor.
+// A skip shows the unhappy actor on the screen, and then the next action.
 TEST_F(VerbsGamesTest, ASkipLeavesTheActorUnhappy) {
     ActivityView& view = start("exp", 1);
-    MovieClip& set = view.ui->child("actorContainer");
+    MovieClip& screen = view.ui->child("tv.actorContainerTV");
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     const std::string skipped = view.target();
+    ASSERT_TRUE(app->waitUntil([&] { return screen.numChildren() == 1 && screen.childAt(0).name == "unhappy"; }, 30s));
     while (view.target().empty() || view.target() == skipped) play(*app, Skill::idle, 500ms);
-    ASSERT_EQ(set.numChildren(), 1);
-    EXPECT_EQ(set.childAt(0).name, "unhappy");
-    EXPECT_EQ(view.ui->child("tv.actorContainerTV").numChildren(), 1);
+    ASSERT_EQ(screen.numChildren(), 1);
+    EXPECT_EQ(screen.childAt(0).name, view.target());
     EXPECT_EQ(good, 0);
 }
 

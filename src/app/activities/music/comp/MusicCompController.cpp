@@ -16,20 +16,37 @@ using ResolutionTools::pos;
 
 // These take the front seats.
 constexpr std::array<std::string_view, 3> frontSeats{"piano", "drums", "harp"};
-// On the stage before the seats, in an arc, by seat.
-constexpr std::array<Point, MusicCompModel::groupSize> scorePositions{
-    {{265, 560}, {375, 590}, {485, 612}, {595, 622}, {705, 612}, {815, 590}, {925, 560}}};
+// The seats of the orchestra, from the top middle of each, as the decor sets them.
+constexpr std::array<Point, MusicCompModel::groupSize> seatPositions{
+    {{261, 330}, {401, 308}, {541, 292}, {681, 286}, {821, 292}, {961, 308}, {1101, 330}}};
+// The music still to be given lies on the stage before the seats, side by side on an arc, closed up as it goes.
+constexpr double scoresMiddle = 590;
+constexpr double scoreGap = 110;
+constexpr double scoresFront = 622;
+// How far the arc rises at 330 from its middle.
+constexpr double scoresRise = 62;
+constexpr Seconds closeUp = 300ms;
+// The hand goes from a sheet up to the middle of its instrument.
+constexpr double instrumentMiddle = 60;
 // The conductor's rig stands at 1090, 724 with scale 0.62.
 constexpr double chefScale = 0.62;
 constexpr Point chefMouth = mouthOfPerson({1090, 724}, chefScale);
 
 constexpr Seconds soloTime = 1500ms;
+// An instrument that has its music shows it, the sheet hung on its seat, and rests.
+constexpr std::string_view joined = "joined";
 constexpr double backgroundVolume = 0.3;
 constexpr Seconds nextTargetAfter = 2s;
 constexpr Seconds nextGroupAfter = 2s;
 
 std::string loopOf(const std::string& key) {
     return "right_" + key;
+}
+
+Point scorePosition(int index, int count) {
+    const double x = scoresMiddle + (index - (count - 1) / 2.0) * scoreGap;
+    const double off = (x - scoresMiddle) / 330;
+    return {x, scoresFront - scoresRise * off * off};
 }
 
 }  // namespace
@@ -116,9 +133,23 @@ void MusicCompView::setNewGroup(const std::vector<std::string>& keys) {
         const Ref<MovieClip> score = getClip("score");
         score->gotoAndStop(key);
         score->name = key;
-        score->setPosition(pos(scorePositions[seat]));
+        score->setPosition(pos(scorePosition(seat, std::ssize(keys))));
         scoreContainer->addChild(score);
         offer(score);
+    }
+    // Seven pictures of the same instruments lie below; a hand shows once which of them goes where.
+    if (!howToDragShown && !keys.empty()) {
+        howToDragShown = true;
+        const Point from = scorePosition(0, std::ssize(keys));
+        const Point to = seatPositions[0] - Point{0, instrumentMiddle};
+        showHowToDrag(scoreContainer->childAt(0), to - from);
+    }
+}
+
+void MusicCompView::closeUpScores() {
+    const int count = scoreContainer->numChildren();
+    for (int index = 0; index < count; ++index) {
+        tween(scoreContainer->childAt(index), closeUp).moveTo(pos(scorePosition(index, count)));
     }
 }
 
@@ -151,6 +182,7 @@ void MusicCompView::droppedRight(DisplayObject& score, DisplayObject& zone) {
     const Ref<DisplayObject> placed = score;
     withdraw(placed);
     placed->removeFromParent();
+    closeUpScores();
     std::erase(zones, &zone);
     instrument.gotoAndPlay("play");
     chef.gotoAndPlay("right");
@@ -159,7 +191,8 @@ void MusicCompView::droppedRight(DisplayObject& score, DisplayObject& zone) {
     newInstrumentValidated.dispatch(key);
     SoundManager::play("happy");
     // It plays alone for a moment, then joins the others.
-    after(soloTime, [this, key] {
+    after(soloTime, [this, key, playing = Ref<MovieClip>(instrument)] {
+        playing->gotoAndStop(joined);
         chef.gotoAndStop(1);
         showMouth();
         SoundManager::fadeTo(loopOf(key), backgroundVolume, 0s, false);

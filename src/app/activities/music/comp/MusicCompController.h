@@ -31,8 +31,9 @@ private:
 };
 
 // An orchestra of seven instruments waits on its seats, and the music of each lies on the stage. The child takes each
-// instrument its music (from level 2, the one named); it plays alone for a moment, then joins the others, and the
-// conductor leads it. All the instruments' parts run from the start, unheard, so that each joins in step.
+// instrument its music (from level 2, the one named); it plays alone for a moment, then joins the others with its
+// music hung on its seat, and the conductor leads it. All the instruments' parts run from the start, unheard, so that
+// each joins in step.
 class MusicCompView : public DropView {
 public:
     MusicCompView();
@@ -50,12 +51,14 @@ private:
     void droppedWrong(DisplayObject& score, DisplayObject& zone) override;
     [[nodiscard]] static MovieClip& instrumentOf(const DisplayObject& zone);
     void clearOrchestra();
+    void closeUpScores();
     void finish() override { over = true; }
 
     MovieClip& chef;
     const Ref<Sprite> scoreContainer;
     std::string currentInstrument;
     bool over = false;
+    bool howToDragShown = false;
 };
 
 class MusicCompController : public GameController<MusicCompView, MusicCompModel> {

@@ -11,14 +11,14 @@ namespace {
 
 using ResolutionTools::pos;
 
-// The televisions on the floor of the set, in design units of the decor: two at the back, three in front, each
-// standing apart on the floor, clear of the film strip's window above them.
+// The televisions on the floor of the set, in design units of the decor: two at the back, their feet on the back edge
+// of the floor, and three in front, between the director and the camera, all clear of the film strip above them.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {575, 468},
-    {845, 468},
-    {440, 664},
-    {710, 664},
-    {980, 664},
+    {550, 422},
+    {760, 422},
+    {445, 620},
+    {655, 620},
+    {865, 620},
 }};
 // One frame of the film strip.
 constexpr double reelOffset = 562;
@@ -28,7 +28,7 @@ constexpr Seconds nextAction = 3s;
 constexpr Seconds rollAfter = 2s;
 constexpr Seconds rollTime = 800ms;
 constexpr std::size_t takesKept = 3;
-constexpr double dragHintRise = 170;
+constexpr double dragHintRise = 150;
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 namespace kz {
 namespace {
 
-constexpr Seconds tvFade = 100ms;
+constexpr Seconds switchOn = 150ms;
 // How long the director's own happy or sad mouth stands in for the lip-sync one.
 constexpr Seconds happyFace = 1600ms;
 constexpr Seconds sadFace = 1400ms;
-// The director's rig stands at 300, 748 with scale 0.74.
+// The director's rig stands at 320, 748 with scale 0.74.
 constexpr double directorScale = 0.74;
-constexpr Point mouthAt = mouthOfPerson({300, 748}, directorScale);
+constexpr Point mouthAt = mouthOfPerson({320, 748}, directorScale);
 
 // An actor at rest, on the first frame of the action.
 Ref<MovieClip> resting(const std::string& action) {
@@ -33,26 +33,27 @@ void stopActing(MovieClip& container) {
 
 }  // namespace
 
-VerbsExpView::VerbsExpView()
-    : tv(ui->child("tv")), onTV(tv.child("actorContainerTV")), onSet(ui->child("actorContainer")) {
+VerbsExpView::VerbsExpView() : tv(ui->child("tv")), onTV(tv.child("actorContainerTV")) {
     std::vector<std::string> effects{"camera_smoke", "filming", "happySound", "unhappySound"};
     for (const auto& key : ActivityContent::themeWords()) effects.push_back("sfx_" + key);
     startSounds(1, effects);
     addMouthForLipSync(mouthAt, directorScale);
-    const auto& words = ActivityContent::themeWords();
-    onSet.addChild(resting(words.front()));
-    onTV.addChild(resting(words.front()));
-    tv.setOpacity(0);
+}
+
+// The screen switches to the next action; the television itself never leaves the set.
+void VerbsExpView::showOnScreen(const Ref<MovieClip>& picture) {
+    stopActing(onTV);
+    onTV.addChild(picture);
+    onTV.setOpacity(0);
+    tween(onTV, switchOn).alpha(1);
 }
 
 void VerbsExpView::present(const std::string& key) {
     activateSoundTool();
     shown = key;
-    onTV.removeChildren();
-    const Ref<MovieClip> actor = getClip(key);
+    const Ref<MovieClip> actor = resting(key);
     actor->name = key;
-    onTV.addChild(actor);
-    tween(tv, tvFade).alpha(1);
+    showOnScreen(actor);
 }
 
 void VerbsExpView::celebrate() {
@@ -61,17 +62,12 @@ void VerbsExpView::celebrate() {
     react("goodAnswer", happyFace);
     SoundManager::play("happySound");
     SoundManager::play("filming");
-    onTV.removeChildren();
     SoundManager::play("sfx_" + shown);
-    // The actor does it once on the set, and rests there until the next take.
-    stopActing(onSet);
-    const Ref<MovieClip> actor = getClip(shown);
-    actor->name = shown;
-    MovieClip& anim = actor->child("anim");
+    // The actor does it once on the screen, and rests there until the next take.
+    if (onTV.numChildren() == 0) return;
+    MovieClip& anim = dynamic_cast<MovieClip&>(onTV.childAt(0)).child("anim");
     anim.on("BEGINNING_ANIM").add(this, [&anim] { anim.gotoAndStop(1); });
     anim.gotoAndPlay(2);
-    onSet.addChild(actor);
-    tween(tv, tvFade).alpha(0);
 }
 
 void VerbsExpView::skip() {
@@ -80,17 +76,13 @@ void VerbsExpView::skip() {
     SoundManager::play("unhappySound");
     SoundManager::play("camera_smoke");
     ui->child("smoke").gotoAndPlay("go");
-    onTV.removeChildren();
-    stopActing(onSet);
     const Ref<MovieClip> unhappy = getClip("unhappy");
     unhappy->name = "unhappy";
-    onSet.addChild(unhappy);
-    tween(tv, tvFade).alpha(0);
+    showOnScreen(unhappy);
 }
 
 void VerbsExpView::finish() {
     ExpView::finish();
-    stopActing(onSet);
     stopActing(onTV);
 }
 

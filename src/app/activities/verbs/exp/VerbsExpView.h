@@ -4,9 +4,9 @@
 
 namespace kz {
 
-// The film set. The big television in front of the set shows what the actor is to do, and hides the set meanwhile.
-// Named, the television fades and the actor does it once on the set while the camera films, and rests; skipped, the
-// camera smokes and the actor stands there unhappy until the next good take.
+// The film set. The big television on the set shows what the actor is to do. Named, the actor does it once on the
+// screen while the camera films, and rests; skipped, the camera smokes and the screen shows the actor unhappy until
+// the next take.
 class VerbsExpView : public ExpView {
 public:
     VerbsExpView();
@@ -17,10 +17,10 @@ private:
     void celebrate() override;
     void skip() override;
     void finish() override;
+    void showOnScreen(const Ref<MovieClip>& picture);
 
     MovieClip& tv;
     MovieClip& onTV;
-    MovieClip& onSet;
     std::string shown;
 };
 

@@ -23,6 +23,7 @@ constexpr RoomsView::Rules houseRules{
     .countsWhileFading = true,
     .restAfterGood = 1800ms,
     .restAfterWrong = 900ms,
+    .goesInWhileResting = true,
 };
 
 }  // namespace
@@ -63,6 +64,8 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
         MovieClip& key = room->child("character");
         key.gotoAndStop(1);
         key.setOpacity(level == 1 ? 0 : 1);
+        // Only the one key to find shines; from level 2 every room shows its key, plainly.
+        key.child("shine").visible = level == 1;
     }
 }
 
@@ -93,15 +96,16 @@ void HouseCompView::enteredRight(MovieClip& room) {
 void HouseCompView::enteredWrong(MovieClip& room) {
     react(*character, "wrongAnswer", nullptr, 1s);
     MovieClip& key = room.child("character");
-    if (level == 1 && &room != currentRoom.get()) {
-        key.setOpacity(1);
-        key.gotoAndPlay("wrong1");
-        after(900ms, [this, entered = Ref<MovieClip>(room)] {
-            if (entered != currentRoom) entered->child("character").setOpacity(0);
-        });
-        return;
-    }
-    key.gotoAndPlay("wrong2");
+    // At level 1 a room without the key shows the boy alone, and then nothing again.
+    const bool keyless = level == 1 && &room != currentRoom.get();
+    if (keyless) key.setOpacity(1);
+    key.gotoAndPlay(keyless ? "wrong1" : "wrong2");
+    // The boy comes back out, and the room shows its key again, or none.
+    after(900ms, [this, entered = Ref<MovieClip>(room)] {
+        MovieClip& figure = entered->child("character");
+        figure.gotoAndStop(1);
+        if (level == 1 && entered != currentRoom) figure.setOpacity(0);
+    });
 }
 
 HouseCompController::HouseCompController() : HouseCompController(make<HouseCompView>()) {}

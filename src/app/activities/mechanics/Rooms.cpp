@@ -14,10 +14,10 @@ namespace {
 constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
 // A mark is shown on the room that was entered, high in it, away from the faces: beside it, it would fall on the walls
-// and roof between rooms.
+// and roof between rooms. The answer is that spot, which the eyes turn to.
 Rect markOn(const MovieClip& room) {
     const Rect box = room.stageBounds();
-    return {box.center().x, box.y + box.height * 0.3, 0, 0};
+    return {box.center().x, box.y + box.height * 0.3, 1, 1};
 }
 
 std::vector<Ref<MovieClip>> childrenOf(const MovieClip& decor, const std::vector<std::string>& names) {

@@ -51,6 +51,12 @@ void HouseCompModel::removeRoom() {
     setNewItem();
 }
 
+void HouseCompView::showKey(MovieClip& figure) const {
+    figure.gotoAndStop(1);
+    // Only the one key to find shines; from level 2 every room shows its key, plainly.
+    figure.child("shine").visible = level == 1;
+}
+
 HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
     startSounds(0.6, {"drag", "drop", "key_appear", "light_off"});
 }
@@ -62,10 +68,8 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
     for (const auto& room : rooms()) {
         room->child("lightsOff").setOpacity(0);
         MovieClip& key = room->child("character");
-        key.gotoAndStop(1);
+        showKey(key);
         key.setOpacity(level == 1 ? 0 : 1);
-        // Only the one key to find shines; from level 2 every room shows its key, plainly.
-        key.child("shine").visible = level == 1;
     }
 }
 
@@ -103,7 +107,7 @@ void HouseCompView::enteredWrong(MovieClip& room) {
     // The boy comes back out, and the room shows its key again, or none.
     after(900ms, [this, entered = Ref<MovieClip>(room)] {
         MovieClip& figure = entered->child("character");
-        figure.gotoAndStop(1);
+        showKey(figure);
         if (level == 1 && entered != currentRoom) figure.setOpacity(0);
     });
 }

@@ -17,8 +17,8 @@ bool asked(const RoomsView& view, const MovieClip& room) {
 }  // namespace
 
 void playRooms(Driver& driver, RoomsView& view, bool right) {
-    // A character seen through is resting, and not to be taken yet.
-    if (!view.takesDrops() || view.character->alpha < 1 || !Driver::touchPoint(view.character)) return;
+    // A character that takes no presses is resting, and not to be taken yet.
+    if (!view.takesDrops() || !view.character->handCursor || !Driver::touchPoint(view.character)) return;
     // Time to hear the word.
     driver.wait(view.level == 1 ? 100ms : 500ms);
     for (const auto& zone : Random::shuffled(view.zones)) {

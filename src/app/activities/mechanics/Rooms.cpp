@@ -10,12 +10,15 @@
 namespace kz {
 namespace {
 
-// How a resting character shows: still there, but plainly not to be taken. It is paled by a light veil and then seen
-// through a little, as one picture, so that what lies behind it shows faintly and never tints its face.
-constexpr double seeThrough = 0.85;
-constexpr Filter restingVeil{.color = 0xfffdf5, .alpha = 0.5, .blur = 0, .strength = 1, .distance = 0, .over = true};
 // On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
 constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
+
+// A mark is shown on the room that was entered, high in it, away from the faces: beside it, it would fall on the walls
+// and roof between rooms. The answer is that spot, which the eyes turn to.
+Rect markOn(const MovieClip& room) {
+    const Rect box = room.stageBounds();
+    return {box.center().x, box.y + box.height * 0.3, 1, 1};
+}
 
 std::vector<Ref<MovieClip>> childrenOf(const MovieClip& decor, const std::vector<std::string>& names) {
     std::vector<Ref<MovieClip>> children;
@@ -114,7 +117,7 @@ void RoomsView::droppedRight(DisplayObject&, DisplayObject& room) {
         // Stops a fade that had begun.
         tween(marker(found), 0s).alpha(1);
     }
-    onGoodAnswer(found);
+    onGoodAnswer(markOn(found));
     currentRoom = nullptr;
     rest(rules.restAfterGood);
     enteredRight(found);
@@ -122,7 +125,7 @@ void RoomsView::droppedRight(DisplayObject&, DisplayObject& room) {
 
 void RoomsView::droppedWrong(DisplayObject&, DisplayObject& room) {
     auto& entered = dynamic_cast<MovieClip&>(room);
-    onWrongAnswer(entered);
+    onWrongAnswer(markOn(entered));
     rest(rules.restAfterWrong);
     enteredWrong(entered);
 }
@@ -133,13 +136,11 @@ void RoomsView::hoverChanged(DisplayObject& room, bool hovered) {
 
 void RoomsView::rest(Seconds time) {
     withdraw(character);
-    character->alpha = seeThrough;
-    character->filters = {restingVeil};
+    if (rules.goesInWhileResting) character->alpha = 0;
     const int round = ++restRound;
     after(time, [this, round] {
         if (round != restRound) return;
         character->alpha = 1;
-        character->filters.clear();
         offer(character);
         rested();
     });

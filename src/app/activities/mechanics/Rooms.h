@@ -7,8 +7,9 @@ namespace kz {
 // A game of taking a character into the right room of a scene. Each room is a clip with a frame label per word it may
 // show, an `over` that lights while the character is carried over it, and a marker. At level 1 nothing is named: the
 // marker shows for a while in the room to find, which is the answer only while it shows, and when it has gone the game
-// asks for a room again. From level 2 the room is named. After every drop the character rests for a moment, seen
-// through and taking no presses, so that one room cannot be answered twice.
+// asks for a room again. From level 2 the room is named. After every drop the character rests for a moment, taking no
+// presses, so that one room cannot be answered twice; where the room's own figure plays its reaction, the character
+// is gone meanwhile, into the room, and comes back at its home place.
 class RoomsView : public DropView {
 public:
     struct Rules {
@@ -24,6 +25,8 @@ public:
         // How long the character rests after a good drop and after a wrong one.
         Seconds restAfterGood = 1800ms;
         Seconds restAfterWrong = 900ms;
+        // Whether the character is hidden while it rests: it has gone into the room, whose figure reacts.
+        bool goesInWhileResting = false;
     };
 
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& room) const override;

@@ -74,7 +74,7 @@ TEST_F(RoomsTest, HousesHoldSixDifferentRoomsOfTheirFloors) {
         EXPECT_EQ(shown.count(view.target()), 1U);
         const int before = good;
         for (int found = 0; found < 6 && view.isPlaying(); ++found) {
-            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->alpha == 1; }));
+            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->handCursor; }));
             const std::string asked = view.target();
             const auto room =
                 std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == asked; });
@@ -84,17 +84,22 @@ TEST_F(RoomsTest, HousesHoldSixDifferentRoomsOfTheirFloors) {
     }
 }
 
-// After a drop the character rests: pressed again at once it cannot be carried, so that a room cannot count twice.
+// After a drop the character rests: pressed again at once it cannot be carried, so that a room cannot count twice. In
+// the house he has gone into the room, where its own figure takes the key, and he comes back at his home place.
 TEST_F(RoomsTest, TheCharacterTakesNoPressesWhileItRests) {
     RoomsView& view = start("house", 3);
+    const Point home = view.character->position();
     const auto asked =
         std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
     dropOn(view, **asked);
-    EXPECT_LT(view.character->alpha, 1);
+    EXPECT_EQ(view.character->alpha, 0);
+    EXPECT_EQ(view.character->position(), home);
+    EXPECT_EQ((*asked)->child("character").currentLabel(), "takeKey");
     EXPECT_FALSE(app->grab(view.character) && view.character->isDragged());
     app->release();
     app->wait(2s);
     EXPECT_EQ(view.character->alpha, 1);
+    EXPECT_TRUE(view.character->handCursor);
     EXPECT_TRUE(app->grab(view.character));
     app->release();
     EXPECT_EQ(wrong, 0);
@@ -110,7 +115,8 @@ TEST_F(RoomsTest, TheKeysRoomCountsUntilTheKeyHasFaded) {
     EXPECT_EQ(good, 1);
 }
 
-// Level 1: a wrong room shows no key of its own, so that the one key to find stays alone in the house.
+// Level 1: a wrong room shows the boy, sorry, but no key of its own, so that the one key to find stays alone in the
+// house.
 TEST_F(RoomsTest, AWrongRoomShowsNoSecondKey) {
     RoomsView& view = start("house", 1);
     ASSERT_TRUE(app->waitUntil([&] { return markedRoom(view) && view.marker(*markedRoom(view)).alpha == 1; }));
@@ -118,9 +124,12 @@ TEST_F(RoomsTest, AWrongRoomShowsNoSecondKey) {
     const auto other = std::ranges::find_if(view.rooms(), [&](const auto& room) { return room != keyRoom; });
     dropOn(view, **other);
     EXPECT_EQ(wrong, 1);
+    const auto& entered = (*other)->child("character");
+    EXPECT_TRUE(entered.isShown() && entered.alpha > 0);
+    EXPECT_EQ(entered.currentLabel(), "wrong1");
     const auto keys = std::ranges::count_if(view.rooms(), [&](const auto& room) {
-        const DisplayObject& key = view.marker(*room);
-        return key.isShown() && key.alpha > 0 && !key.localBounds().isEmpty();
+        const auto& figure = room->child("character");
+        return figure.isShown() && figure.alpha > 0 && figure.currentLabel() == "rest";
     });
     EXPECT_LE(keys, 1);
 }
@@ -130,7 +139,7 @@ TEST_F(RoomsTest, TheTeachersRoomCountsOnlyWhileSheIsThere) {
     dropWhileTheMarkerFades(view);
     EXPECT_EQ(wrong, 1);
     // A new target, and a drop on its room before its teacher has come.
-    ASSERT_TRUE(app->waitUntil([&] { return !markedRoom(view) && view.character->alpha == 1; }));
+    ASSERT_TRUE(app->waitUntil([&] { return !markedRoom(view) && view.character->handCursor; }));
     const auto target =
         std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
     carryOver(view, **target);
@@ -150,11 +159,13 @@ TEST_F(RoomsTest, TheYardIsTheLastRoomAndThePupilStaysWhereFound) {
     for (int set = 0; set < 6; ++set) {
         for (std::size_t k = 0; k + 1 < view.rooms().size(); ++k) EXPECT_NE(view.rooms()[k]->currentLabel(), "recess");
         for (int found = 0; found < 5; ++found) {
-            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->alpha == 1; }));
+            ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.character->handCursor; }));
             const auto room =
                 std::ranges::find_if(view.rooms(), [&](const auto& r) { return r->currentLabel() == view.target(); });
             dropOn(view, **room);
             if (found < 4) {
+                // The pupil is seen in the room, not gone from it.
+                EXPECT_EQ(view.character->alpha, 1);
                 EXPECT_NE(view.character->x, home.x);
                 EXPECT_TRUE((*room)->stageBounds().contains(view.character->stageBounds().center()));
             }

@@ -23,6 +23,7 @@ constexpr RoomsView::Rules houseRules{
     .countsWhileFading = true,
     .restAfterGood = 1800ms,
     .restAfterWrong = 900ms,
+    .goesInWhileResting = true,
 };
 
 }  // namespace
@@ -50,6 +51,12 @@ void HouseCompModel::removeRoom() {
     setNewItem();
 }
 
+void HouseCompView::showKey(MovieClip& figure) const {
+    figure.gotoAndStop(1);
+    // Only the one key to find shines; from level 2 every room shows its key, plainly.
+    figure.child("shine").visible = level == 1;
+}
+
 HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
     startSounds(0.6, {"drag", "drop", "key_appear", "light_off"});
 }
@@ -61,7 +68,7 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
     for (const auto& room : rooms()) {
         room->child("lightsOff").setOpacity(0);
         MovieClip& key = room->child("character");
-        key.gotoAndStop(1);
+        showKey(key);
         key.setOpacity(level == 1 ? 0 : 1);
     }
 }
@@ -93,15 +100,16 @@ void HouseCompView::enteredRight(MovieClip& room) {
 void HouseCompView::enteredWrong(MovieClip& room) {
     react(*character, "wrongAnswer", nullptr, 1s);
     MovieClip& key = room.child("character");
-    if (level == 1 && &room != currentRoom.get()) {
-        key.setOpacity(1);
-        key.gotoAndPlay("wrong1");
-        after(900ms, [this, entered = Ref<MovieClip>(room)] {
-            if (entered != currentRoom) entered->child("character").setOpacity(0);
-        });
-        return;
-    }
-    key.gotoAndPlay("wrong2");
+    // At level 1 a room without the key shows the boy alone, and then nothing again.
+    const bool keyless = level == 1 && &room != currentRoom.get();
+    if (keyless) key.setOpacity(1);
+    key.gotoAndPlay(keyless ? "wrong1" : "wrong2");
+    // The boy comes back out, and the room shows its key again, or none.
+    after(900ms, [this, entered = Ref<MovieClip>(room)] {
+        MovieClip& figure = entered->child("character");
+        showKey(figure);
+        if (level == 1 && entered != currentRoom) figure.setOpacity(0);
+    });
 }
 
 HouseCompController::HouseCompController() : HouseCompController(make<HouseCompView>()) {}

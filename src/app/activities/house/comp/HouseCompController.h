@@ -39,6 +39,8 @@ public:
     void updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down);
 
 private:
+    // The room's figure at rest: its key, without the boy.
+    void showKey(MovieClip& figure) const;
     void markerShows(MovieClip& room) override;
     void enteredRight(MovieClip& room) override;
     void enteredWrong(MovieClip& room) override;

@@ -12,10 +12,11 @@ namespace {
 
 using ResolutionTools::pos;
 
-constexpr Point startPlace{250, 700};
-// Where the pupil stands in a room, from the room's middle, and how large.
-constexpr Point inRoom{-40, 98};
-constexpr double inRoomScale = 0.42;
+constexpr Point startPlace{290, 700};
+// Where the pupil stands in a room, from the room's middle, and how large: small at its left, below the board, so
+// that what the room shows stays in sight.
+constexpr Point inRoom{-72, 98};
+constexpr double inRoomScale = 0.27;
 constexpr double outsideScale = 0.5;
 
 constexpr RoomsView::Rules schoolRules{

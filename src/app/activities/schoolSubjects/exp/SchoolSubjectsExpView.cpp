@@ -25,7 +25,7 @@ constexpr Seconds rideTime = 1s;
 SchoolSubjectsExpView::SchoolSubjectsExpView() : roomLayer(make<Sprite>()) {
     startSounds(1, {"door_open", "happy", "unhappy", "elevator_loop"});
     ui->addChild(roomLayer);
-    addMouthForLipSync(mouthOfPerson({320, 712}, 0.6), 0.6);
+    addMouthForLipSync(mouthOfPerson({360, 712}, 0.6), 0.6);
     asksOnPresenting = false;
 }
 

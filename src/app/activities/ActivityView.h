@@ -114,6 +114,9 @@ protected:
     // the mood.
     void carryMood(const DisplayObject* besides = nullptr);
 
+    // Controls of the game's own over the scene, such as the speech button, which marks keep clear of like the bar's.
+    [[nodiscard]] virtual std::vector<Rect> controlsCovered() const { return {}; }
+
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
     // Play is over: for what must be put right on a scene that stays visible under the score screen.

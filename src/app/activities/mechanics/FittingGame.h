@@ -62,7 +62,8 @@ protected:
     void droppedOutside(DisplayObject& thing) override {
         if (rules.missIsWrong) answeredWrong(thing);
     }
-    virtual void answeredWrong(DisplayObject&) { onWrongAnswer(droppedAt()); }
+    // The cross goes beside the thing, back in its place, and so never on the figure's face.
+    virtual void answeredWrong(DisplayObject& thing) { onWrongAnswer(thing.stageBounds()); }
 
     Ref<FittedFigure> figure;
     std::vector<std::string> lacking;

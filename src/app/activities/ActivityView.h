@@ -114,8 +114,9 @@ protected:
     // the mood.
     void carryMood(const DisplayObject* besides = nullptr);
 
-    // Controls of the game's own over the scene, such as the speech button, which marks keep clear of like the bar's.
-    [[nodiscard]] virtual std::vector<Rect> controlsCovered() const { return {}; }
+    // What marks keep clear of besides faces and the bar: a game's own controls, such as the speech button, or the
+    // things on offer, whose pictures may show faces.
+    [[nodiscard]] virtual std::vector<Rect> keptClearOfMarks() const { return {}; }
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}

@@ -57,6 +57,8 @@ protected:
     [[nodiscard]] std::vector<std::string> selection(const std::vector<std::string>& words, std::size_t count) const;
     void shelve(const std::string& clipName, const std::string& key, Point at);
 
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& thing, DisplayObject&) override { answeredWrong(thing); }
     void droppedOutside(DisplayObject& thing) override {

@@ -113,7 +113,7 @@ void ExpView::react(std::string_view label, Seconds time) {
     ui->child("character").gotoAndPlay(label);
 }
 
-std::vector<Rect> ExpView::controlsCovered() const {
+std::vector<Rect> ExpView::keptClearOfMarks() const {
     if (!soundTool->visible) return {};
     return {soundTool->stageBounds()};
 }

@@ -286,6 +286,7 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     clear.reserve(found.size() + 3);
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
     if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
+    std::ranges::copy(keptClearOfMarks(), std::back_inserter(clear));
     // A glow may spill over a little: the mark is its middle. It rises as it fades, and stays on the screen.
     const Rect size = mark->stageBounds();
     const double rise = ResolutionTools::posY(24);

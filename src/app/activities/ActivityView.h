@@ -114,6 +114,10 @@ protected:
     // the mood.
     void carryMood(const DisplayObject* besides = nullptr);
 
+    // What marks keep clear of besides faces and the bar: a game's own controls, such as the speech button, or the
+    // things on offer, whose pictures may show faces.
+    [[nodiscard]] virtual std::vector<Rect> keptClearOfMarks() const { return {}; }
+
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
     // Play is over: for what must be put right on a scene that stays visible under the score screen.

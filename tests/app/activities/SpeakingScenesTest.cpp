@@ -70,18 +70,18 @@ void expectBarePart(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("robotContainer." + key + "." + key).isShown());
 }
 
-// The pot of paint for the part has come to a stop on the dressing table, before a face that has that part still bare
-// and singled out.
+// The pot of paint for the part has come to a stop on the dressing table, beside a face that has that part still bare
+// and no mark on it.
 void expectPaintPot(const MovieClip& decor, const std::string& key) {
     const MovieClip& pot = decor.child("potContainer." + key);
     EXPECT_EQ(pot.currentLabel(), key);
     EXPECT_EQ(pot.alpha, 1);
-    EXPECT_EQ(pot.x, ResolutionTools::posX(640));
+    EXPECT_EQ(pot.x, ResolutionTools::posX(610));
     ASSERT_EQ(decor.child("modelContainer").numChildren(), 1);
     const auto& face = dynamic_cast<const MovieClip&>(decor.child("modelContainer").childAt(0));
     EXPECT_FALSE(face.child(key).isShown());
-    EXPECT_EQ(face.child("focus").currentLabel(), key);
-    EXPECT_EQ(face.child("focus").alpha, 1);
+    EXPECT_EQ(face.find("focus"), nullptr);
+    EXPECT_LT(pot.stageBounds().x, face.stageBounds().x);
 }
 
 // The thing lies on the sand before the wheelbarrow, where the walk brought it, and is not in the barrow yet.
@@ -89,7 +89,7 @@ void expectThingAhead(const MovieClip& decor, const std::string& key) {
     const MovieClip& thing = decor.child(key);
     EXPECT_EQ(thing.currentLabel(), key);
     EXPECT_EQ(thing.alpha, 1);
-    EXPECT_NEAR(thing.x, ResolutionTools::posX(763), 1);
+    EXPECT_NEAR(thing.x, ResolutionTools::posX(910), 1);
     EXPECT_GT(thing.stageBounds().center().x, decor.child("wheelbarrow").stageBounds().right());
 }
 

@@ -10,10 +10,10 @@ class FaceModel : public FittedFigure {
 public:
     explicit FaceModel(std::string name) : FittedFigure(std::move(name), Children::things) {}
 
-    // Glad or sorry: the face laughs or frowns, and the paint of its lips and teeth follows the mouth.
+    // Glad or sorry: the face laughs or frowns, and the paint of its lips, teeth and chin follows the mouth.
     void feel(bool glad) const {
         view->child("mood").gotoAndPlay(glad ? "happy" : "sad");
-        for (const char* part : {"mouth", "teeth"}) {
+        for (const char* part : {"mouth", "teeth", "chin"}) {
             if (auto* paint = view->find<MovieClip>(part)) paint->gotoAndPlay(glad ? "laughing" : "frowning");
         }
     }

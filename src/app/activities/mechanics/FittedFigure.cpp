@@ -17,7 +17,10 @@ void FittedFigure::init() {
         if (std::ranges::find(words, child->name) != words.end()) things.push_back(child->name);
     }
     itemsLeft = things;
-    for (const std::string& key : things) view->child(key).visible = children == Children::gaps;
+    for (const std::string& key : things) {
+        view->child(key).visible = children == Children::gaps;
+        if (auto* before = view->find("before_" + key)) before->visible = true;
+    }
     if (auto* botched = view->find("wrong")) botched->visible = false;
 }
 
@@ -32,6 +35,7 @@ std::string FittedFigure::getNewItem() {
 
 void FittedFigure::addItem(const std::string& key) {
     view->child(key).visible = children == Children::things;
+    if (auto* before = view->find("before_" + key)) before->visible = false;
     if (key != "wrong") delayedCall(this, 800ms, [this] { pullFace("happy"); });
 }
 

@@ -5,7 +5,8 @@
 namespace kz {
 
 // Someone who lacks a few things: a model without clothes, a robot without parts. Its clip "<theme>_<type>_<name>" has
-// a child for each of them, named by its word, and may have a `face` with the labels "happy" and "sad".
+// a child for each of them, named by its word, and may have a `face` with the labels "happy" and "sad". What a thing
+// takes the place of, such as the T-shirt that a swimsuit replaces, is a child "before_<word>", hidden once it is on.
 class FittedFigure : public Object {
 public:
     // Builds the clip, with everything still lacking: the things are the words of the theme that name its children.

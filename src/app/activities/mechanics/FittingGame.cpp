@@ -61,6 +61,13 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
     return level == 1 ? kz::contains(lacking, thing.name) : thing.name == target();
 }
 
+std::vector<Rect> FittingView::keptClearOfMarks() const {
+    std::vector<Rect> shown;
+    shown.reserve(things.size());
+    for (const auto& thing : things) shown.push_back(thing->stageBounds());
+    return shown;
+}
+
 void FittingView::pickedUp(DisplayObject& thing) {
     sayPicked(thing.name);
     SoundManager::play(rules.pickSound);

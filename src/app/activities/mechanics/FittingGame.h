@@ -57,12 +57,15 @@ protected:
     [[nodiscard]] std::vector<std::string> selection(const std::vector<std::string>& words, std::size_t count) const;
     void shelve(const std::string& clipName, const std::string& key, Point at);
 
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+
     void droppedRight(DisplayObject& thing, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& thing, DisplayObject&) override { answeredWrong(thing); }
     void droppedOutside(DisplayObject& thing) override {
         if (rules.missIsWrong) answeredWrong(thing);
     }
-    virtual void answeredWrong(DisplayObject&) { onWrongAnswer(droppedAt()); }
+    // The cross goes beside the thing, back in its place, and so never on the figure's face.
+    virtual void answeredWrong(DisplayObject& thing) { onWrongAnswer(thing.stageBounds()); }
 
     Ref<FittedFigure> figure;
     std::vector<std::string> lacking;

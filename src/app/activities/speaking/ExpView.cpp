@@ -113,6 +113,11 @@ void ExpView::react(std::string_view label, Seconds time) {
     ui->child("character").gotoAndPlay(label);
 }
 
+std::vector<Rect> ExpView::keptClearOfMarks() const {
+    if (!soundTool->visible) return {};
+    return {soundTool->stageBounds()};
+}
+
 void ExpView::inactivateSoundTool() {
     killTweens(soundTool);
     soundTool->inactivate();

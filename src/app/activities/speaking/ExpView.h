@@ -47,6 +47,8 @@ protected:
     // answer like the others, instead of staying as it is.
     bool presentedPuzzles = false;
 
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+
     // At the end of play: the question stops and the speech button goes.
     void finish() override;
 

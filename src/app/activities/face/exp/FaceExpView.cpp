@@ -11,14 +11,13 @@ using ResolutionTools::posX;
 
 constexpr Point faceAt{880, 368};
 // The pot comes in from the left edge along the dressing table, behind Betty, and leaves by the right one.
-constexpr Point potFrom{0, 486};
-// Large enough to read the part on its label from across the table.
-constexpr double potScale = 1.2;
-constexpr int potStop = 640;
+constexpr Point potFrom{0, 448};
+// Large enough to read the part on its label from across the table; it stands on the table's top at y 560.
+constexpr double potScale = 1.4;
+constexpr int potStop = 610;
 constexpr int potGone = 1400;
 constexpr Seconds potSlide = 500ms;
 constexpr Seconds paintFade = 500ms;
-constexpr Seconds focusFade = 100ms;
 constexpr Point bettyAt{300, 720};
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds gladFace = 1s, sorryFace = 1s;
@@ -58,11 +57,6 @@ void FaceExpView::present(const std::string& key) {
     pot->setScale(potScale);
     ui->get<MovieClip>("potContainer").addChild(pot);
     tween(pot, potSlide).x(posX(potStop));
-    // The big face shows which of its parts is meant, as the pot comes.
-    MovieClip& focus = face->view->child("focus");
-    focus.gotoAndStop(key);
-    focus.alpha = 0;
-    tween(focus, potSlide).alpha(1);
     SoundManager::play("pot_arrive");
     activateSoundTool();
 }
@@ -89,9 +83,14 @@ void FaceExpView::skip() {
     takePotAway();
 }
 
+// The child in the chair is sorry too, for a moment, at an answer not understood.
+void FaceExpView::onWrongAnswer(Rect answered, Seconds delay) {
+    ExpView::onWrongAnswer(answered, delay);
+    if (face && isPlaying()) face->feel(false);
+}
+
 void FaceExpView::takePotAway() {
     if (!pot) return;
-    tween(face->view->child("focus"), focusFade, Replace::all).alpha(0);
     SoundManager::play("pot_leave");
     tween(pot, potSlide, Replace::all).x(posX(potGone)).then([gone = pot] { gone->removeFromParent(); });
     pot = nullptr;

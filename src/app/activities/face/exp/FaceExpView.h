@@ -34,6 +34,7 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    void onWrongAnswer(Rect answered, Seconds delay) override;
     void takePotAway();
 
     Ref<FaceModel> face;

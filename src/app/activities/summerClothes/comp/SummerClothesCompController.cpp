@@ -14,8 +14,8 @@ constexpr std::array<double, 3> wardrobeX{470, 630, 790};
 constexpr std::array<double, 3> shelfX{445, 595, 745};
 constexpr double railY = 150;
 constexpr double shelfY = 560;
-constexpr Point bigAt{850, 700};
-constexpr Point emmaAt{290, 700};
+constexpr Point bigAt{826, 700};
+constexpr Point emmaAt{310, 700};
 constexpr double emmaScale = 0.9;
 constexpr Seconds gladFace = 1200ms, sorryFace = 1s;
 

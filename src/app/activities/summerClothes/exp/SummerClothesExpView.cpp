@@ -7,7 +7,7 @@ namespace kz {
 namespace {
 
 constexpr Seconds objectFade = 400ms;
-constexpr Point emmaAt{300, 720};
+constexpr Point emmaAt{350, 720};
 constexpr double emmaScale = 0.95;
 
 }  // namespace

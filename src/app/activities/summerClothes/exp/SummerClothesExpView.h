@@ -4,13 +4,14 @@
 
 namespace kz {
 
-// Each thing lies on the sand where the first one did, and comes to Emma by itself.
+// Each thing lies on the sand where the first one did, just outside the widest screen, and comes to Emma by itself,
+// to stop past her wheelbarrow. A walk is half a stretch of the beach, so that its beach hut stops clear of her.
 inline constexpr WalkingRules summerClothesWalk{
     .walker = "character",
     .itemContainer = nullptr,
-    .firstItemAt = {1363, 618},
-    .firstWalk = {1s, 600},
-    .laterWalk = {1s, 600},
+    .firstItemAt = {1592, 600},
+    .firstWalk = {1s, 682},
+    .laterWalk = {1s, 682},
     .asksOnArrival = true,
     .mouthBackAfter = 1s,
 };

@@ -11,11 +11,12 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr Seconds fade = 200ms, walkIn = 600ms, walkOut = 1000ms;
+constexpr Seconds fade = 200ms, walkIn = 850ms, walkOut = 1000ms;
 // The customers walk in from the right behind the chairs and sit down; once their hair is named they get up and walk
-// out to the left together, at one pace, so that none passes through another.
+// out to the left. They go together, at one pace, so that none passes through another, and from and to beyond the
+// edges of a 19.5:9 screen.
 constexpr double seatedY = 698, standingY = 672;
-constexpr double walkInFrom = 900, walkOutTo = -1250;
+constexpr double walkInFrom = 1320, walkOutTo = -1250;
 constexpr Seconds sitDown = 200ms;
 constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;

@@ -15,6 +15,9 @@ constexpr int cardsPerRow = 4;
 constexpr double columnGap = 8;
 constexpr int errorsBeforeHint = 2;
 constexpr Seconds faceUpTime = 1s;
+// The time a card takes to turn over: the answer is marked, and the character reacts, once the second card shows
+// what it is.
+constexpr Seconds turnTime = 220ms;
 constexpr int rows = 2 * pairsPerSet / cardsPerRow;
 // Between the cards and the edges of the surface, in design units.
 constexpr double surfaceMargin = 12;
@@ -119,21 +122,21 @@ void MemoryView::turnCard(MemoryCard& card) {
 }
 
 void MemoryView::takePair() {
-    onGoodAnswer(*secondCard);
+    onGoodAnswer(*secondCard, turnTime);
     for (const Ref<MemoryCard>& card : {std::exchange(firstCard, nullptr), std::exchange(secondCard, nullptr)}) {
         card->touchable = false;
         card->celebrate();
         tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
     }
-    ui->child("character").gotoAndPlay("goodAnswer");
+    after(turnTime, [this] { ui->child("character").gotoAndPlay("goodAnswer"); });
     if (--pairsLeft == 0) tween(cards, 500ms).delay(500ms).alpha(0).then([this] { allCardsValidated.dispatch(); });
 }
 
 void MemoryView::rejectPair() {
     if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
-    onWrongAnswer(*secondCard);
-    ui->child("character").gotoAndPlay("wrongAnswer");
+    onWrongAnswer(*secondCard, turnTime);
+    after(turnTime, [this] { ui->child("character").gotoAndPlay("wrongAnswer"); });
 }
 
 void MemoryView::turnBack() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -44,7 +45,7 @@ protected:
 };
 
 // The art that play waits for: Selena says when she is done being glad or sorry, which brings the next village or
-// lets her be driven again. Every word has its cat, its mousetrap and its cottage.
+// lets her be driven again. Every word has its cat, its mouse and its yard.
 TEST_F(PrepositionsGamesTest, TheArtSendsWhatPlayWaitsFor) {
     start("comp", 1);
     Owner listening;
@@ -122,8 +123,8 @@ TEST_F(PrepositionsGamesTest, TheCatGoesAfterTheAnswerAndNothingIsJudgedUntilThe
     EXPECT_TRUE(app->waitUntil([&] { return items.size() == 3; }, 2s));
 }
 
-// Every village has four different words, the one asked for at any of the cottages, and at level 1 a cat only at
-// that one; the asked words go through all nine before one comes back.
+// Every village has four different words, the one asked for at any of the yards, never two cats beside their boxes,
+// and at level 1 a cat only at that one; the asked words go through all nine before one comes back.
 TEST_F(PrepositionsGamesTest, EveryVillageHasFourWordsAndTheTargetsGoRound) {
     auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 2));
     std::set<std::size_t> at;
@@ -131,6 +132,8 @@ TEST_F(PrepositionsGamesTest, EveryVillageHasFourWordsAndTheTargetsGoRound) {
         ASSERT_THAT(items, testing::SizeIs(village + 1));
         const auto words = view.houseWords();
         EXPECT_EQ(std::set(words.begin(), words.end()).size(), 4U);
+        EXPECT_LE(std::ranges::count_if(words, [&view](const std::string& word) { return view.standsBeside(word); }), 1)
+            << "a cat to the left of its box and one to its right look alike";
         at.insert(std::ranges::find(words, view.target()) - words.begin());
         play(*app, Skill::perfect, 100ms);
         while (items.size() == static_cast<std::size_t>(village + 1)) play(*app, Skill::perfect, 100ms);

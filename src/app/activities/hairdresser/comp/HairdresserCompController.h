@@ -10,7 +10,7 @@ namespace kz {
 // Level 1: pairs of the word book's hair pictures, on cards that turn from their back to their face.
 inline constexpr MemoryRules hairdresserMemory{
     .icons = nullptr,
-    .wordBookFace = {132, 120},
+    .wordBookFace = {146, 134},
     .rectoVerso = true,
 };
 

@@ -8,13 +8,17 @@
 namespace kz {
 namespace {
 
+using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr Seconds fade = 500ms, slide = 500ms, between = 200ms;
-// The customers sit down into their chairs as they come, and stand up out of them as they go: they never pass
-// through the chairs.
-constexpr double seatedY = 698, standingY = 668;
-constexpr Point oliviaFeet{968, 615};
+constexpr Seconds fade = 200ms, walkIn = 850ms, walkOut = 1000ms;
+// The customers walk in from the right behind the chairs and sit down; once their hair is named they get up and walk
+// out to the left. They go together, at one pace, so that none passes through another, and from and to beyond the
+// edges of a 19.5:9 screen.
+constexpr double seatedY = 698, standingY = 672;
+constexpr double walkInFrom = 1320, walkOutTo = -1250;
+constexpr Seconds sitDown = 200ms;
+constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;
 
 }  // namespace
@@ -25,6 +29,7 @@ HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
         backs[index] = &ui->child("back" + std::to_string(index));
         mirrors[index]->setOpacity(0);
         backs[index]->setOpacity(0);
+        seats[index] = backs[index]->x;
     }
     for (const std::string& label : mirrors[0]->labels()) styles.push_back(label);
     startSounds(0.6, {"appar_perso", "olivia_happy", "olivia_unhappy"});
@@ -38,14 +43,18 @@ void HairdresserExpView::present(const std::string& key) {
     // straight, and three curly ones differ in colour, or the child could name what else they share.
     charList = HairdresserCompView::sharingOnly(styles, feature);
     for (std::size_t index = 0; index < charList.size(); ++index) {
-        const Seconds wait = between * static_cast<double>(index);
+        MovieClip& back = *backs[index];
         mirrors[index]->gotoAndStop(charList[index]);
-        backs[index]->gotoAndStop(charList[index]);
-        tween(*mirrors[index], fade).delay(wait + between).alpha(1);
-        backs[index]->y = posY(standingY);
-        tween(*backs[index], slide).delay(wait).y(posY(seatedY)).alpha(1).ease(Ease::quadOut);
-        SoundManager::play("appar_perso");
+        back.gotoAndStop(charList[index]);
+        killTweens(*mirrors[index]);
+        mirrors[index]->setOpacity(0);
+        tween(*mirrors[index], fade).delay(walkIn).alpha(1);
+        back.setOpacity(1);
+        back.x = seats[index] + posX(walkInFrom);
+        back.y = posY(standingY);
+        tween(back, walkIn).x(seats[index]).ease(Ease::quadOut).next(sitDown).y(posY(seatedY)).ease(Ease::quadOut);
     }
+    SoundManager::play("appar_perso");
 }
 
 void HairdresserExpView::celebrate() {
@@ -62,9 +71,15 @@ void HairdresserExpView::skip() {
 
 void HairdresserExpView::hideCharacters() {
     for (std::size_t index = 0; index < charList.size(); ++index) {
-        const Seconds wait = between * static_cast<double>(index);
-        tween(*mirrors[index], fade).delay(wait).alpha(0);
-        tween(*backs[index], slide).delay(wait).y(posY(standingY)).alpha(0).ease(Ease::quadIn);
+        MovieClip& back = *backs[index];
+        tween(*mirrors[index], fade).alpha(0);
+        tween(back, sitDown)
+            .y(posY(standingY))
+            .ease(Ease::quadOut)
+            .next(walkOut)
+            .x(seats[index] + posX(walkOutTo))
+            .ease(Ease::quadIn)
+            .then([&back] { back.setOpacity(0); });
     }
 }
 

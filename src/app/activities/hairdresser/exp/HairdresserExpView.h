@@ -8,8 +8,9 @@
 
 namespace kz {
 
-// Three customers sit down in Olivia's salon, seen from behind and in the mirrors; all three share one kind of hair,
-// which the child names. Named, Olivia is glad and they leave; skipped, she is sorry and they leave.
+// Three customers walk into Olivia's salon and sit down, seen from behind and in the mirrors; all three share one kind
+// of hair, which the child names. Named, Olivia is glad and they get up and walk out; skipped, she is sorry and they
+// walk out.
 class HairdresserExpView : public ExpView {
 public:
     HairdresserExpView();
@@ -27,6 +28,8 @@ private:
     MovieClip& hairdresser;
     std::array<MovieClip*, 3> mirrors{};
     std::array<MovieClip*, 3> backs{};
+    // Where each customer's chair stands.
+    std::array<double, 3> seats{};
     std::vector<std::string> styles;
     std::vector<std::string> charList;
 };

@@ -13,23 +13,23 @@ using ResolutionTools::pos;
 
 // The plot of column c and row r, in design units of the decor: the island's top plot, then a step down to the
 // right for each column and down to the left for each row.
-constexpr Point origin{687, 0};
+constexpr Point origin{687, -24};
 constexpr Point columnStep{230, 150};
 constexpr Point rowStep{-230, 150};
 // The cottages stand on the four plots in the middle.
 constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> housePlots{{{1, 1}, {2, 1}, {1, 2}, {2, 2}}};
 // Where Selena stands at each cottage: beside its yard, where she hides no other cottage's cat.
 constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
-    {{807, 240}, {1037, 390}, {337, 390}, {520, 710}}};
-constexpr Point start{900, 235};
+    {{807, 216}, {1037, 366}, {337, 366}, {520, 686}}};
+constexpr Point start{900, 211};
 constexpr std::array<int, 2> startPlot{1, 0};
-// The frame of the plot with a pond.
-constexpr int pondFrame = 4;
+// The frames of the plain plot and of the plot with flowers, the only ones low enough for Selena to wait on.
+constexpr int plainFrame = 1, flowersFrame = 3;
 constexpr Seconds nameAfter = 500ms;
-// The drop zone of a cottage is a square of this side; the mark of an answer there comes beside this point from its
-// middle.
+// The drop zone of a yard is a square of this side; the mark of an answer there comes beside this point from its
+// middle: the front corner of the yard, below the cat and its box wherever the cat sits.
 constexpr double hitTestZoneSize = 300;
-constexpr Point markAt{-40, 130};
+constexpr Point markAt{0, 170};
 
 constexpr Point plot(int column, int row) {
     return {origin.x + columnStep.x * column + rowStep.x * row, origin.y + columnStep.y * column + rowStep.y * row};
@@ -75,12 +75,17 @@ void PrepositionsCompView::addNewItem(const std::string& key) {
     offer(character);
     startMotor();
     currentTarget = key;
-    // The target and three other words, the target at any of the four cottages.
+    // The target and three other words, the target at any of the four yards. A cat to the left of its box and one to
+    // its right are both beside it at first sight, so no village shows both.
     const auto& words = ActivityContent::themeWords();
     std::vector<std::string> shown{key};
+    const auto besideTaken = [this, &shown](const std::string& word) {
+        return standsBeside(word) &&
+               std::ranges::any_of(shown, [this](const std::string& other) { return standsBeside(other); });
+    };
     while (std::ssize(shown) < houseCount) {
         const std::string& word = words.at(Random::index(words.size()));
-        if (std::ranges::find(shown, word) == shown.end())
+        if (std::ranges::find(shown, word) == shown.end() && !besideTaken(word))
             shown.insert(shown.begin() + Random::index(shown.size() + 1), word);
     }
     buildVillage(shown);
@@ -112,11 +117,14 @@ void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
         for (auto& tile : column) {
             if (tile) continue;
             tile = getClip("random_tile");
-            // Selena waits on the plot at the top right: a pond there would be under her.
+            // Selena waits on the plot at the top right: a pond there would be under her, and trees or a field
+            // would stand over her.
             const bool waitingPlot = &tile == &tileMapInfo.at(startPlot[0]).at(startPlot[1]);
-            int frame = 1 + Random::index(tile->totalFrames() - (waitingPlot ? 1 : 0));
-            if (waitingPlot && frame >= pondFrame) ++frame;
-            tile->gotoAndStop(frame);
+            if (waitingPlot) {
+                tile->gotoAndStop(Random::index(2) == 0 ? plainFrame : flowersFrame);
+            } else {
+                tile->gotoAndStop(1 + Random::index(tile->totalFrames()));
+            }
         }
     }
     // Back to front: each row of plots, and behind the cottages of the next row the plane Selena is in there.
@@ -134,6 +142,12 @@ void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
         if (row < std::ssize(planes)) tileContainer->addChild(planes.at(row));
     }
     planes.front()->addChild(character);
+}
+
+bool PrepositionsCompView::standsBeside(const std::string& word) const {
+    const Ref<MovieClip> cat = getClip("cat");
+    cat->gotoAndStop(word);
+    return cat->find("beside") != nullptr;
 }
 
 std::vector<std::string> PrepositionsCompView::houseWords() const {
@@ -176,8 +190,8 @@ void PrepositionsCompView::standOn(int house) {
 }
 
 Rect PrepositionsCompView::answered(int house) const {
-    // A point of the grass at the front of the plot, below where Selena stands, the mark coming beside it: the plots
-    // are diamonds, and beside the cottage's own box the mark would be over the next plot.
+    // A point of the grass at the front of the plot, the mark coming beside it: the plots are diamonds, and beside the
+    // yard's own box the mark would be over a cat or over the next plot.
     const Rect zone = zones.at(house)->stageBounds();
     const double unit = zone.width / hitTestZoneSize;
     const Point at = zone.center() + Point{markAt.x * unit, markAt.y * unit};

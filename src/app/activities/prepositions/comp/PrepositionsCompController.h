@@ -21,12 +21,12 @@ private:
     DrawPool<> pool;
 };
 
-// An island of four by four plots, seen at an angle. On the four in the middle stand cottages, and in front of
-// each the same cat sits somewhere by the same box: on it, in it, behind it, ... The child drives Selena's scooter
-// from the top of the island onto the cottage whose cat is where the word says, or at level 1, the only cottage
-// with a cat, the others having a mousetrap there; at level 1 each cottage says its word as the scooter comes
-// over it. Selena cheers at the right one, and once she is done a new village is built; at a wrong one she is
-// sorry and goes back to the top.
+// An island of four by four plots, seen at an angle. On the four yards in the middle the same cat sits somewhere by
+// the same box: on it, in it, behind it, ...; no village has two cats beside their boxes. The child drives Selena's
+// scooter from the top of the island onto the yard whose cat is where the word says, or at level 1, the only yard
+// with a cat, the others having a mouse there; at level 1 each yard says its word as the scooter comes over it. Selena
+// cheers at the right one, and once she is done a new village is built; at a wrong one she is sorry and goes back to
+// the top.
 class PrepositionsCompView : public DropView {
 public:
     static constexpr int mapSize = 4;
@@ -40,6 +40,8 @@ public:
     void pause() override;
     void resume() override;
 
+    // Whether the cat of that word stands beside its box, as the scene marks it.
+    [[nodiscard]] bool standsBeside(const std::string& word) const;
     // The word that each cottage's cat shows, in the order of the cottages.
     [[nodiscard]] std::vector<std::string> houseWords() const;
 
@@ -66,7 +68,7 @@ private:
     const Ref<Sprite> tileContainer;
     std::array<Ref<Sprite>, 3> planes;
     std::vector<Ref<MovieClip>> houseList;
-    // What sits in front of each cottage: its cat, or at level 1 a mousetrap.
+    // What sits in each yard: its cat, or at level 1 a mouse.
     std::vector<Ref<MovieClip>> sitterList;
     bool isMotorSoundPlaying = false;
 };

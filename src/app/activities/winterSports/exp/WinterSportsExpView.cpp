@@ -11,10 +11,10 @@ using ResolutionTools::posX;
 using ResolutionTools::posY;
 
 // Oliver stands there on his skis, at that scale.
-constexpr Point skierAt{660, 420};
-constexpr double skierScale = 0.7;
+constexpr Point skierAt{660, 430};
+constexpr double skierScale = 0.86;
 // A new thing stands below the screen, in his way; the ride brings it up to him.
-constexpr Point newItemAt{660, 1150};
+constexpr Point newItemAt{660, 1160};
 // The slope scrolls by this much in each stretch; its picture repeats every `repeat`, and is moved back by that once
 // it has scrolled beyond `rewindBelow`.
 constexpr int stretch = 1000;
@@ -29,7 +29,7 @@ constexpr Seconds fadeOut = 500ms;
 WinterSportsExpView::WinterSportsExpView()
     : character(ui->child("character")), background(ui->child("background")), itemSprite(make<Sprite>()) {
     startSounds(0.5, {"fall", "ski"});
-    addMouthForLipSync(mouthOfPerson(skierAt, skierScale), 0.48);
+    addMouthForLipSync(mouthOfPerson(skierAt, skierScale), 0.59);
     // Under Oliver: the thing he rides past goes behind him.
     itemSprite->name = "items";
     ui->addChildAt(itemSprite, ui->indexOf(background) + 1);

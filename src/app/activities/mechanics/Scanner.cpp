@@ -36,6 +36,10 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*th
     }
     things = ui->add<Sprite>();
     things->setTouchEnabled(false);
+    if (rules.thingsInFront && rules.behindAbove > 0) {
+        thingsBehind = ui->add<Sprite>();
+        thingsBehind->setTouchEnabled(false);
+    }
     MovieClip& catcher = this->catcher();
     ui->addChild(catcher);
     if (rules.thingsInFront) ui->addChild(things);
@@ -127,11 +131,21 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
+void ScannerView::layer() {
+    const double above = catcher().y - posY(rules.behindAbove);
+    for (const auto& thing : stream.things) {
+        const bool behind = thing->boundsIn(*ui).center().y < above;
+        Sprite& layer = behind ? *thingsBehind : *things;
+        if (thing->parent() != &layer) layer.addChild(thing);
+    }
+}
+
 bool ScannerView::isWanted(const std::string& thing) const {
     return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
 }
 
 void ScannerView::scan() {
+    if (thingsBehind) layer();
     if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
     const Ref<DisplayObject> zone = hitZone();
     for (const auto& thing : std::vector(waiting)) {

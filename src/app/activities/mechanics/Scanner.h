@@ -38,6 +38,9 @@ struct ScannerRules {
     int railTop = 0;
     // Things cross in front of the catcher rather than behind it, as in a scene whose catcher stands further back.
     bool thingsInFront = false;
+    // With things in front: one whose middle is higher than this above the catcher's origin passes behind it, as
+    // behind the head of a pilot who sits high above the zone.
+    int behindAbove = 0;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
@@ -82,11 +85,14 @@ private:
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
+    // Each thing in front of the catcher or behind it, by its height.
+    void layer();
     // From where it is to beyond the left edge, at the rules' speed.
     void fly(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
+    Ref<Sprite> thingsBehind;
     Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
     std::size_t lastLane = 0;

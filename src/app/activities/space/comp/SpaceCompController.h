@@ -33,6 +33,8 @@ inline constexpr ScannerRules spaceScanner{
     .railTop = 280,
     // A fireball that the ship does not meet with its scanner flies by nearer to the child, never through the ship.
     .thingsInFront = true,
+    // One flying higher, by the pilot's dome, passes behind it: nothing covers her face.
+    .behindAbove = 40,
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.

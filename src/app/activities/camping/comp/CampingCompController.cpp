@@ -157,7 +157,9 @@ void CampingCompView::droppedRight(DisplayObject& frame, DisplayObject&) {
         sign.child(tickOf(frame.name)).visible = true;
     }
     const int index = slotOf(frame);
-    onGoodAnswer(droppedAt());
+    // Over the camper's cap, in the sky: off the frames and the noticeboard.
+    const Rect given = camper.stageBounds();
+    onGoodAnswer(Rect{given.x, given.y, given.width, 0});
     clearSlot(index);
     react(camper, "goodAnswer", "simon_content", 2100ms);
     removedFrame.dispatch(index);

@@ -157,15 +157,20 @@ void CampingCompView::droppedRight(DisplayObject& frame, DisplayObject&) {
         sign.child(tickOf(frame.name)).visible = true;
     }
     const int index = slotOf(frame);
-    onGoodAnswer(droppedAt());
+    // Over the camper's cap, in the sky: off the frames and the noticeboard.
+    const Rect given = camper.stageBounds();
+    onGoodAnswer(Rect{given.x, given.y, given.width, 0});
     clearSlot(index);
     react(camper, "goodAnswer", "simon_content", 2100ms);
     removedFrame.dispatch(index);
 }
 
-void CampingCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+void CampingCompView::droppedWrong(DisplayObject& frame, DisplayObject&) {
     react(camper, "wrongAnswer", "simon_grogne", 1100ms);
-    onWrongAnswer(droppedAt());
+    // The frame goes back to its slot: the cross marks it there, where the child sees which one it was.
+    const Rect now = frame.stageBounds();
+    const Point home = slot(slotOf(frame)).localToGlobal({0, 0}) - frame.localToGlobal({0, 0});
+    onWrongAnswer(Rect{now.x + home.x, now.y + home.y, now.width, now.height});
 }
 
 void CampingCompController::startDisplayingItems() {

@@ -8,10 +8,12 @@ namespace kz {
 namespace {
 
 constexpr Seconds bubbleAfter = 500ms;
-constexpr Seconds fade = 300ms;
 // The bubble's picture fits this box, in design units.
 constexpr Size pictureBox{148, 128};
-constexpr Point simonFeet{310, 704};
+constexpr Point simonFeet{340, 704};
+// The mouth of the kit bag, from which an unpacked thing goes to its place.
+constexpr Point bagMouth{482, 600};
+constexpr Seconds laidOut = 450ms;
 
 }  // namespace
 
@@ -69,9 +71,13 @@ void CampingExpView::celebrate() {
     const Ref<MovieClip> item = getClip("item");
     item->gotoAndStop(shown);
     item->alpha = 0;
-    tween(item, fade).alpha(1);
     for (const auto& set : ui->child("camp").children()) {
-        if (auto* place = dynamic_cast<Sprite&>(*set).find<Sprite>(shown)) place->addChild(item);
+        auto* place = dynamic_cast<Sprite&>(*set).find<Sprite>(shown);
+        if (!place) continue;
+        place->addChild(item);
+        // Out of the bag and onto its place on the groundsheet.
+        item->setPosition(place->globalToLocal(ui->localToGlobal(bagMouth)));
+        tween(item, laidOut).x(0).y(0).alpha(1).ease(Ease::quadOut);
     }
     react(character, "goodAnswer", "simon_content", 900ms);
 }

@@ -30,6 +30,7 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
 
 void TransportationsExpView::present(const std::string& key) {
     vehicle = getClip(key);
+    shown = vehicle;
     MovieClip& anim = vehicle->child("anim");
     anim.child("ticket").visible = false;
     anim.gotoAndPlay(2);

@@ -30,6 +30,8 @@ namespace {
 constexpr Seconds goodAnswerDelay = 500ms;
 // A mark shows, then fades as it rises: it is gone before a second is out.
 constexpr Seconds markPops = 150ms, markFades = 550ms;
+// How far a mark keeps from the screen's sides, in design units.
+constexpr double markEdge = 10;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
 // The tilt of a glad or puzzled head in degrees, which shows even on a small one.
@@ -88,6 +90,17 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
     const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
     // A quarter of the mark apart.
     return nearestClear(wanted, width, height, clear, screen, std::max(4.0, std::min(width, height) / 4));
+}
+
+// What a mark draws on the screen, but for its glow: a part laid under all the others and reaching beyond them.
+Rect boundsBesideGlow(const Sprite& mark) {
+    const std::vector<Ref<DisplayObject>> parts = mark.children();
+    if (parts.empty()) return mark.stageBounds();
+    Rect rest;
+    for (std::size_t i = 1; i < parts.size(); ++i) rest = rest.united(parts[i]->stageBounds());
+    const Rect first = parts.front()->stageBounds();
+    const bool glow = !rest.isEmpty() && first.united(rest) == first;
+    return glow ? rest : first.united(rest);
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
@@ -287,12 +300,19 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
     if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
     std::ranges::copy(keptClearOfMarks(), std::back_inserter(clear));
-    // A glow may spill over a little: the mark is its middle. It rises as it fades, and stays on the screen.
+    // A glow may spill over a little: the mark is its middle. It rises as it fades, and all of it but the glow stays
+    // on the screen.
     const Rect size = mark->stageBounds();
+    const double width = size.width * 0.6, height = size.height * 0.6;
+    const Rect drawn = boundsBesideGlow(*mark);
+    // Kept a little off the edge too, where it would look cut.
+    const double edge = ResolutionTools::posY(markEdge);
+    const double sideIn = std::max(0.0, drawn.width - width) / 2 + edge;
+    const double endIn = std::max(0.0, drawn.height - height) / 2;
     const double rise = ResolutionTools::posY(24);
     const Size stage = Runtime::current().stage().size();
-    const Rect screen{0, rise, static_cast<double>(stage.width), stage.height - rise};
-    const Point at = marks->globalToLocal(markPlace(answered, size.width * 0.6, size.height * 0.6, clear, screen));
+    const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
+    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, screen));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();

@@ -319,6 +319,19 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
             EXPECT_EQ(hiddenParts(middle.grown(-0.5), Runtime::current().stage().size()), std::vector<std::string>{})
                 << "a mark under the bar or off the screen: " << middle.x << "," << middle.y << " " << middle.width
                 << "x" << middle.height;
+            // And all of it but the glow, the widest of a star's parts, is on the screen: a cross half off the edge
+            // reads as no cross.
+            const auto parts = dynamic_cast<const Sprite&>(*mark).children();
+            const auto widest = std::ranges::max_element(
+                parts, {}, [](const Ref<DisplayObject>& part) { return part->stageBounds().width; });
+            Rect drawn;
+            for (auto part = parts.begin(); part != parts.end(); ++part) {
+                if (parts.size() == 1 || part != widest) drawn = drawn.united((*part)->stageBounds());
+            }
+            const Size screen = Runtime::current().stage().size();
+            EXPECT_TRUE(drawn.x > -0.5 && drawn.y > -0.5 && drawn.right() < screen.width + 0.5 &&
+                        drawn.bottom() < screen.height + 0.5)
+                << "a mark cut by the edge: " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
             for (const Rect& head : boxes(*view.activityView, {"head", "face", "body"})) {
                 EXPECT_FALSE(head.intersects(middle))
                     << "a mark on a face or a body, " << shown << " marks in: " << middle.x << "," << middle.y << " "

@@ -229,7 +229,7 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     if (key == "plane" || key == "helicopter") {
         EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
     }
-    EXPECT_EQ(vehicle.x, ResolutionTools::posX(832));
+    EXPECT_EQ(vehicle.x, ResolutionTools::posX(900));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
 }
 

@@ -18,7 +18,7 @@ ArcticAnimalsExpView::ArcticAnimalsExpView() : WalkingView(arcticWalk) {
         effects.push_back(animal + "sfx");
     }
     startSounds(1, effects);
-    addMouthForLipSync({360, 438}, 0.6);
+    addMouthForLipSync({360, 411}, 0.72);
 }
 
 Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {

@@ -9,7 +9,7 @@ inline constexpr WalkingRules arcticWalk{
     .itemContainer = "itemContainer",
     .firstItemAt = {0, 408},
     .firstWalk = {2s, 0},
-    .laterWalk = {2s, 1000},
+    .laterWalk = {2s, 1300},
     .firstArrivalX = 800,
     .asksOnArrival = true,
 };

@@ -11,7 +11,7 @@ namespace {
 using ResolutionTools::posX;
 
 // Where a vehicle stops in its lane, and how far beyond its own width it goes from there.
-constexpr int stopX = 832;
+constexpr int stopX = 900;
 constexpr int departure = 530;
 
 }  // namespace
@@ -24,12 +24,13 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     character.gotoAndStop("init");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the pavement at (860, 632) at two thirds of the rig's size.
-    addMouthForLipSync(mouthOfPerson({860, 632}, 0.66), 0.5);
+    // Kevin stands on the end of the cutting at (890, 760) at 0.56 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({890, 760}, 0.56), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {
     vehicle = getClip(key);
+    shown = vehicle;
     MovieClip& anim = vehicle->child("anim");
     anim.child("ticket").visible = false;
     anim.gotoAndPlay(2);

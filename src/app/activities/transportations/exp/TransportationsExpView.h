@@ -9,7 +9,7 @@ namespace kz {
 class TransportationsExpView : public ExpView {
 public:
     TransportationsExpView();
-    [[nodiscard]] const DisplayObject& presented() const override { return vehicle ? *vehicle : *ui; }
+    [[nodiscard]] const DisplayObject& presented() const override { return shown ? *shown : *ui; }
 
 private:
     void present(const std::string& key) override;
@@ -21,6 +21,8 @@ private:
     MovieClip& character;
     // The vehicle on stage, from its arrival to its departure.
     Ref<MovieClip> vehicle;
+    // The vehicle last presented, still the one answered as it sets off: the star of its naming goes beside it.
+    Ref<MovieClip> shown;
 };
 
 // The lane of a vehicle at the checkpoint, as the decor's table gives it: the road's, unless it has rails, water or

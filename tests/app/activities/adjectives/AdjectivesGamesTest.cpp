@@ -8,11 +8,13 @@
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAreArray;
 
@@ -162,6 +164,40 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
     EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end());
 }
+
+// At every width, a fish is whole on the screen from the moment it can be seen until it has gone, so that the one
+// named can always be caught; and those in the pond when play starts are spread across it, rather than crowding in at
+// the left edge with the right half of the water empty.
+class AdjectivesScreensTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    const auto seen = [](const DisplayObject& fish) {
+        double alpha = 1;
+        for (const DisplayObject* object = &fish; object; object = object->parent()) alpha *= object->alpha;
+        return alpha > 0.1;
+    };
+    const auto named = [&] {
+        return std::ranges::find_if(view->water.things, [&](const auto& fish) { return fish->name == view->target(); });
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return named() != view->water.things.end(); }, 1s));
+    EXPECT_THAT(hiddenParts((*named())->stageBounds(), screen), IsEmpty()) << view->target();
+    EXPECT_TRUE(std::ranges::any_of(view->water.things, [&](const auto& fish) {
+        return fish->stageBounds().center().x > screen.width / 2.0;
+    })) << "the right half of the pond is empty";
+
+    for (Seconds played = 0s; played < 20s; played += 100ms) {
+        app->wait(100ms);
+        for (const auto& fish : view->water.things) {
+            if (!swims(*fish) || !seen(*fish)) continue;
+            ASSERT_THAT(hiddenParts(fish->stageBounds(), screen), IsEmpty()) << fish->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 // Fast fish cross the pond in half the time, slow ones in two and a half times; level 1 is twice as quick.
 class AdjectivesPaceTest : public AdjectivesCompGameTest, public testing::WithParamInterface<int> {};

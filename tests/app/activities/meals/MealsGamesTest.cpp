@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/comp/MealsCompDish.h"
@@ -177,7 +178,8 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsAfterAGoodAnswerOnlyAndTheBeltRunsOn)
 class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // From its drop onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
-// a finger reaching for it would press a button or miss it.
+// a finger reaching for it would press a button or miss it; and while it rides a belt, it stands on it, its shadow
+// whole on the rubber rather than hanging past an end.
 TEST_P(MealsCompScreensTest, NoDishRidesUnderTheBarOrOffTheScreen) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 2);
     auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
@@ -192,6 +194,11 @@ TEST_P(MealsCompScreensTest, NoDishRidesUnderTheBarOrOffTheScreen) {
             belts.insert(dish.mill());
             const Rect grip = dynamic_cast<const MovieClip&>(dish.childAt(0)).child("grip").stageBounds();
             ASSERT_THAT(hiddenParts(grip, GetParam()), IsEmpty()) << dish.name << " on belt " << dish.mill();
+            if (dish.hopping()) continue;
+            const Rect belt = view.ui->child("room.belts.belt" + std::to_string(dish.mill())).stageBounds();
+            const Rect shadow = dynamic_cast<const MovieClip&>(dish.childAt(0)).child("shadow").stageBounds();
+            ASSERT_GE(shadow.x, belt.x) << dish.name << " on belt " << dish.mill();
+            ASSERT_LE(shadow.right(), belt.right()) << dish.name << " on belt " << dish.mill();
         }
     }
     EXPECT_EQ(belts, (std::set<int>{0, 1, 2}));

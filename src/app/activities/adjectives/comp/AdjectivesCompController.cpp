@@ -1,5 +1,9 @@
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +18,13 @@ constexpr Seconds reaction = 1050ms;
 constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 300ms;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
+// How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
+// back into it.
+constexpr double fishMargin = 24;
+constexpr Seconds fishFades = 400ms;
+// Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
+// though they had swum longest.
+constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
 
 }  // namespace
 
@@ -73,17 +84,41 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
         slowLane = y;
         posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
     }
-    // From just beyond the left edge of this screen to beyond its right edge: from the widest screen's edge, the
-    // first fish would still be out of sight on a narrow one when the countdown ends.
+    // Whole in the water from the moment it shows to the moment it goes, at every width, so that the fish named is
+    // there to be caught: it comes out of the murk just inside the left edge and fades back into it just inside the
+    // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
+    // so that the first word asked finds them all in sight and far apart rather than crowding in at the left.
     const double halfWidth = clip->width() / 2;
+    const double margin = ResolutionTools::posX(fishMargin);
     const Size screen = stage().size();
-    const double start = fishContainer.globalToLocal({0, 0}).x - halfWidth;
-    const double end = fishContainer.globalToLocal({1.0 * screen.width, 0}).x + halfWidth;
-    clip->setPosition({start, 1.0 * ResolutionTools::posY(y)});
+    const double start = fishContainer.globalToLocal({0, 0}).x + halfWidth + margin;
+    const double end = fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin;
+    double from = start;
+    if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
+    clip->setPosition({from, 1.0 * ResolutionTools::posY(y)});
     fishContainer.addChild(clip);
     water.enter(clip);
     hook->offer(clip);
-    tween(clip, swimTime(name, end - start)).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
+    clip->setOpacity(0);
+    tween(clip, fishFades, Replace::none).alpha(1);
+    if (isPlaying()) return swim(clip, end);
+    waiting.emplace_back(clip, end);
+}
+
+void AdjectivesCompView::onCountdownFinished() {
+    hook->judging = true;
+    for (const auto& [fish, end] : std::exchange(waiting, {})) {
+        if (water.has(fish)) swim(fish, end);
+    }
+}
+
+void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
+    tween(fish, swimTime(fish->name, std::max(end - fish->x, 0.0)), Replace::properties)
+        .x(end)
+        .ease(Ease::linear)
+        .then([this, fish] {
+            tween(fish, fishFades, Replace::none).alpha(0).then([this, fish] { leave(fish, false); });
+        });
 }
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
@@ -115,6 +150,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     hook->withdraw(caughtFish);
     giveBackLane(*caughtFish);
     killTweens(caughtFish);
+    caughtFish->alpha = 1;
     caughtFish.as<MovieClip>()->gotoAndStop(1);
     // Held by its mouth, it rides the hook back up.
     caughtFish->removeFromParent();

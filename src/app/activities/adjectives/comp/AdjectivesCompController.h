@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
@@ -57,7 +58,9 @@ public:
     StreamStage water;
 
 private:
-    void onCountdownFinished() override { hook->judging = true; }
+    void onCountdownFinished() override;
+    // Across the pond to that x, then back into the murk.
+    void swim(const Ref<MovieClip>& fish, double end);
     void finish() override { hook->judging = false; }
     void caught(DisplayObject& thing, bool good);
     void land(const Ref<DisplayObject>& caughtFish);
@@ -76,6 +79,8 @@ private:
     std::size_t lastPosY = 0;
     // The lane that the slow fish has taken, while it is in the water.
     std::optional<int> slowLane;
+    // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
+    std::vector<std::pair<Ref<MovieClip>, double>> waiting;
 };
 
 class AdjectivesCompController : public GameController<AdjectivesCompView, AdjectivesCompModel> {

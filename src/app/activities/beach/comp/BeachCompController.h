@@ -31,6 +31,8 @@ inline constexpr ScannerRules beachScanner{
     .decoyClip = "fish",
     .strips = beachStrips,
     .speed = 170,
+    // What drifts by passes in front of the swimmer, never hidden behind him or his ring.
+    .thingsInFront = true,
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;

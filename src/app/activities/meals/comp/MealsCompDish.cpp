@@ -14,8 +14,9 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// In the units of the belts. A little above the top belt's start, low enough that the dish drops in below the bar.
-constexpr Point dropIn{495, 60};
+// In the units of the belts. A little above the top belt's start, low enough that the dish drops in below the bar, and
+// whole over the rubber.
+constexpr Point dropIn{540, 60};
 // Down in the tub at the end of the last belt, behind its front.
 constexpr Point inTheTub{1201, 717};
 constexpr double unitsPerSecond = 130;

@@ -7,17 +7,18 @@
 
 namespace kz {
 
-// One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to. It
-// rides off the end of each belt, half over the edge, and drops onto the next.
+// One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to. A dish
+// and its shadow stay whole on the rubber, the widest a dish's half-width (90) inside the belt's ends, and it hops from
+// there down onto the next.
 struct Mill {
     Point start;
     Point end;
 };
 
 inline constexpr std::array<Mill, 3> mealsMills{{
-    {{495, 83}, {1150, 83}},
-    {{1150, 373}, {520, 373}},
-    {{520, 643}, {1045, 643}},
+    {{540, 83}, {1070, 83}},
+    {{1070, 373}, {608, 373}},
+    {{608, 643}, {1028, 643}},
 }};
 
 // A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one

@@ -32,6 +32,8 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far a mark keeps from the screen's sides, in design units.
 constexpr double markEdge = 10;
+// The cross of a wrong answer, which goes on the thing answered rather than beside it.
+constexpr const char* wrongMark = "WrongAnswerUI";
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
 // The tilt of a glad or puzzled head in degrees, which shows even on a small one.
@@ -75,20 +77,27 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
     return best;
 }
 
-// Where a mark of that size goes for an answered thing: beside its upper right corner, so that the thing itself, which
-// may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
-// boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). Those are given a margin, as a
-// character may still be moving. In a scene too full for that, the place that covers least of them.
-Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen) {
+// Where a mark of that size goes for an answered thing. A star goes beside its upper right corner, so that the thing
+// itself, which may be an animal or a child, stays in sight: at the nearest place on the screen that covers neither it
+// nor any of the boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). A cross goes on the
+// thing, inside that corner, so that it is seen which thing was wrong, and off those boxes all the same. The boxes are
+// given a margin, as a character may still be moving. In a scene too full for that, the place that covers least of
+// them.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen, bool onThing) {
     // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
     const double margin = std::max(width, height) / 3;
     for (Rect& box : clear) {
         box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
     }
-    if (!thing.isEmpty()) clear.push_back(thing);
-    // A line, such as the foot of a photo, gives its middle.
-    const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
-    // A quarter of the mark apart.
+    Point wanted = thing.center();
+    if (!thing.isEmpty() && onThing) {
+        // A thing smaller than the mark has it on its middle.
+        wanted = {thing.right() - std::min(width, thing.width) / 2, thing.y + std::min(height, thing.height) / 2};
+    } else if (!thing.isEmpty()) {
+        clear.push_back(thing);
+        wanted = {thing.right(), thing.y};
+    }
+    // A line, such as the foot of a photo, gives its middle. A quarter of the mark apart.
     return nearestClear(wanted, width, height, clear, screen, std::max(4.0, std::min(width, height) / 4));
 }
 
@@ -275,7 +284,7 @@ void ActivityView::showWrongAnswer(const std::string& word, Rect answered) {
     wrongAnswer.dispatch();
     if (level > 1) bookUnder(word, AccountManager::incrementWordErrorScore);
     if (!isListeningGame) return lookAt(answered);
-    showMark("WrongAnswerUI", answered);
+    showMark(wrongMark, answered);
     SoundManager::play(SoundManager::wrongAnswerSound);
     showMood(Mood::puzzled);
 }
@@ -283,6 +292,7 @@ void ActivityView::showWrongAnswer(const std::string& word, Rect answered) {
 void ActivityView::showMark(const std::string& clipName, Rect answered) {
     lookAt(answered);
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
+    mark->name = clipName;
     mark->setTouchEnabled(false);
     // It fades in rather than growing, as a picture drawn at a new size each frame costs more than one moved.
     mark->alpha = 0;
@@ -312,7 +322,8 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     const double rise = ResolutionTools::posY(24);
     const Size stage = Runtime::current().stage().size();
     const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
-    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, screen));
+    const bool onThing = mark->name == wrongMark;
+    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, screen, onThing));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();

@@ -30,9 +30,9 @@ public:
     [[nodiscard]] bool isPlaying() const { return interfaceUI && !isClosed(); }
 
     // Both count the answer and show the feedback after `delay`, under the word that is current now. Its mark goes
-    // beside where the answered thing is at the call (a box of the stage), never on it, on what the scene names `head`,
-    // `face` or `body`, or under the bar, and is gone within a second; the eyes of the scene turn to it, and in a
-    // listening game its faces look glad or puzzled for about a second.
+    // where the answered thing is at the call (a box of the stage): the star beside it, the cross on its upper right
+    // corner, never on what the scene names `head`, `face` or `body`, or under the bar, and is gone within a second;
+    // the eyes of the scene turn to it, and in a listening game its faces look glad or puzzled for about a second.
     void onGoodAnswer(Rect answered, Seconds delay = 0s);
     virtual void onWrongAnswer(Rect answered, Seconds delay = 0s);
     void onGoodAnswer(const DisplayObject& answered, Seconds delay = 0s) {

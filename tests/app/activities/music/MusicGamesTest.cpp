@@ -9,6 +9,7 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/model/constants/Constants.h"
+#include "drive/Driver.h"
 #include "drive/Sounds.h"
 #include "players/Players.h"
 #include "runtime/io/File.h"
@@ -103,6 +104,33 @@ TEST_F(MusicGamesTest, AnInstrumentPlaysAloneThenJoinsTheOthers) {
     EXPECT_NEAR(volumeOf(played), 0.3, 0.01);
     const auto heard = std::ranges::count_if(words, [&](const auto& key) { return volumeOf(key) > 0; });
     EXPECT_EQ(heard, AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers());
+}
+
+// A sheet put on an instrument that is not its own has the cross on that instrument, so that the child sees which one
+// took it, and not in the air beside it nor on the sheet, which is back in its place.
+TEST_F(MusicGamesTest, TheCrossOfAWrongSheetIsOnTheInstrument) {
+    startGame(launch({.machine = {.edition = "english"}}), "music", "comp", 2);
+    auto& view = dynamic_cast<MusicCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying() && !view.things.empty(); }, 5s));
+    const Ref<DisplayObject> sheet = view.things.front();
+    const auto other =
+        std::ranges::find_if(view.zones, [&](const auto& zone) { return zone->parent()->name != sheet->name; });
+    ASSERT_NE(other, view.zones.end());
+    const Sprite& instrument = *(*other)->parent();
+    const Rect picture = instrument.get<DisplayObject>("picture").stageBounds();
+    const Rect home = sheet->stageBounds();
+    app->drag(*Driver::touchPoint(sheet), (*other)->stageBounds().center(), 300ms);
+    app->wait(100ms);
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    const auto shown = marks.children();
+    const auto cross = std::ranges::find(shown, "WrongAnswerUI", [](const auto& mark) { return mark->name; });
+    ASSERT_NE(cross, shown.end());
+    // A glow may spill over a little: the cross is its middle.
+    const Rect box = (*cross)->stageBounds();
+    const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                      box.height * 0.6};
+    EXPECT_TRUE(middle.intersects(picture)) << instrument.name;
+    EXPECT_FALSE(middle.intersects(home));
 }
 
 }  // namespace

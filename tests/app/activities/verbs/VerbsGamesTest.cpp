@@ -196,5 +196,30 @@ TEST_F(VerbsGamesTest, AFoundTakeStillShowsItsAction) {
     EXPECT_TRUE(holdsClip(window, "verbs_comp_" + asked));
 }
 
+// A television brought to the window with the wrong action has the cross on it, back in its place, so that the child
+// sees which one it was, and not on the window.
+TEST_F(VerbsGamesTest, TheCrossOfAWrongTakeIsOnItsTelevision) {
+    auto& view = dynamic_cast<VerbsCompView&>(start("comp", 2));
+    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying() && !view.target().empty() && !view.things.empty(); }));
+    const auto wrongTV = std::ranges::find_if(view.things, [&](const auto& tv) { return tv->name != view.target(); });
+    ASSERT_NE(wrongTV, view.things.end());
+    const Ref<DisplayObject> tv = *wrongTV;
+    const Rect home = tv->stageBounds();
+    const Rect window = view.zones.front()->stageBounds();
+    app->drag(*Driver::touchPoint(tv), window.center(), 300ms);
+    app->wait(100ms);
+    ASSERT_EQ(wrong, 1);
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    const auto shown = marks.children();
+    const auto cross = std::ranges::find(shown, "WrongAnswerUI", [](const auto& mark) { return mark->name; });
+    ASSERT_NE(cross, shown.end());
+    // A glow may spill over a little: the cross is its middle.
+    const Rect box = (*cross)->stageBounds();
+    const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                      box.height * 0.6};
+    EXPECT_TRUE(middle.intersects(home));
+    EXPECT_FALSE(middle.intersects(window));
+}
+
 }  // namespace
 }  // namespace kz

@@ -201,8 +201,11 @@ void MusicCompView::droppedRight(DisplayObject& score, DisplayObject& zone) {
 
 void MusicCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
     if (!isPlaying()) return;
-    instrumentOf(zone).gotoAndStop(1);
-    onWrongAnswer(droppedAt());
+    MovieClip& instrument = instrumentOf(zone);
+    instrument.gotoAndStop(1);
+    // The cross goes on the instrument that was given the wrong music, not beside it in its wider zone.
+    const DisplayObject* picture = instrument.find<DisplayObject>("picture");
+    onWrongAnswer(picture ? *picture : instrument);
     chef.gotoAndPlay("wrong");
     hideMouth(1300ms);
     SoundManager::play("unhappy");

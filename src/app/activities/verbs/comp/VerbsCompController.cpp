@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -14,14 +15,14 @@ using ResolutionTools::pos;
 // The televisions on the floor of the set, in design units of the decor: two at the back, their feet on the back edge
 // of the floor, and three in front, between the director and the camera, all clear of the film strip above them.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {550, 422},
-    {760, 422},
+    {550, 432},
+    {760, 432},
     {445, 620},
     {655, 620},
     {865, 620},
 }};
-// One frame of the film strip.
-constexpr double reelOffset = 562;
+// One frame of the film strip, as far as from one of its slots to the next.
+constexpr double reelOffset = 571;
 // The frame of a take at level 1: the action to find.
 constexpr int targetFrame = 6;
 constexpr Seconds nextAction = 3s;
@@ -29,6 +30,10 @@ constexpr Seconds rollAfter = 2s;
 constexpr Seconds rollTime = 800ms;
 constexpr std::size_t takesKept = 3;
 constexpr double dragHintRise = 150;
+// The director stands at 295, 740 with scale 0.64; his faces of a reaction have mouths of their own for that long.
+constexpr double directorScale = 0.64;
+constexpr Point directorMouth = mouthOfPerson({295, 740}, directorScale);
+constexpr Seconds reaction = 1050ms;
 
 }  // namespace
 
@@ -64,6 +69,7 @@ VerbsCompView::VerbsCompView()
     window.visible = false;
     zones.emplace_back(reel.child("frame.window"));
     ui->addChild(tvLayer);
+    addMouthForLipSync(directorMouth, directorScale);
 }
 
 int VerbsCompView::slotOf(const DisplayObject& tv) const {
@@ -146,7 +152,7 @@ void VerbsCompView::droppedRight(DisplayObject& tv, DisplayObject&) {
     const int slot = slotOf(tv);
     const std::string action = actionOf.at(slot);
     onGoodAnswer(window);
-    ui->child("char").gotoAndPlay("goodAnswer");
+    react(ui->child("char"), "goodAnswer", nullptr, reaction);
     // No other television is taken until the next action.
     withdrawAll();
     after(nextAction, [this, action] { actionValidated.dispatch(action); });
@@ -168,9 +174,10 @@ void VerbsCompView::droppedRight(DisplayObject& tv, DisplayObject&) {
     }
 }
 
-void VerbsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
-    onWrongAnswer(droppedAt());
-    ui->child("char").gotoAndPlay("wrongAnswer");
+void VerbsCompView::droppedWrong(DisplayObject& tv, DisplayObject&) {
+    // The television is back in its place: the cross goes on it, so that it is seen which one was wrong.
+    onWrongAnswer(tv);
+    react(ui->child("char"), "wrongAnswer", nullptr, reaction);
 }
 
 void VerbsCompView::finish() {

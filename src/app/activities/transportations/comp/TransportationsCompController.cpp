@@ -26,7 +26,7 @@ constexpr double secondsPerUnit(int level) {
 // A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it.
 constexpr Seconds wrongTicketWait = 700ms;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
-constexpr double askedBefore = 0.6;
+constexpr double askedBefore = 0.45;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -130,21 +130,32 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
         .then([this, vehicle] { arrived(vehicle); });
 }
 
+double TransportationsCompView::seenWidth(const DisplayObject& vehicle) const {
+    const Rect seen = drawn(vehicle).stageBounds();
+    double right = std::min(seen.x + seen.width, 1.0 * stage().size().width);
+    // What runs under the pavement is hidden beyond the tunnel's mouth.
+    const Rect tunnel = ui->child("tunnel").stageBounds();
+    if (seen.y + seen.height > tunnel.y + tunnel.height / 2) right = std::min(right, tunnel.x);
+    return std::max(0.0, right - std::max(seen.x, 0.0));
+}
+
 std::vector<std::string> TransportationsCompView::wholeInView() const {
     const Size screen = stage().size();
-    std::vector<std::string> seen;
+    // Of those seen whole, the one furthest behind, which the child has the longest time to find.
+    std::string furthestBehind;
+    double behind = screen.width;
     for (const Ref<DisplayObject>& zone : zones) {
         if (transportationsStream.isDecoy(zone->name)) continue;
-        const auto* vehicle = dynamic_cast<const MovieClip*>(zone.get());
-        const auto* anim = vehicle ? vehicle->find<MovieClip>("anim") : nullptr;
-        if (!anim) continue;
-        const Rect drawn = anim->stageBounds();
-        if (drawn.x >= 0 && drawn.y >= 0 && drawn.y + drawn.height <= screen.height &&
-            drawn.x + drawn.width <= screen.width * askedBefore) {
-            seen.push_back(vehicle->name);
+        const Rect seen = drawn(*zone).stageBounds();
+        const bool whole = seenWidth(*zone) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
+                           seen.x + seen.width <= screen.width * askedBefore;
+        if (whole && seen.x < behind) {
+            behind = seen.x;
+            furthestBehind = zone->name;
         }
     }
-    return seen;
+    if (furthestBehind.empty()) return {};
+    return {furthestBehind};
 }
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
@@ -191,11 +202,10 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
 
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
     if (!isPlaying() || !waiting(vehicle)) return;
-    // Where the zone that trails a vehicle is all that is left of it on the screen, the ticket fell on the empty
-    // road: no answer.
+    // Where the zone that trails a vehicle is all that is left of it on the screen, or it has gone into the tunnel,
+    // the ticket fell on the empty road or on the wall: no answer.
     const Rect seen = drawn(vehicle).stageBounds();
-    const double width = stage().size().width;
-    if (std::min(seen.x + seen.width, width) - std::max(seen.x, 0.0) < seen.width * shownForAnswer) return;
+    if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(drawn(vehicle));
     character->gotoAndPlay("wrongAnswer");
     driveOn(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);

@@ -61,7 +61,7 @@ public:
     // The lane that a vehicle runs on: its own, or for a wreck that of its plan.
     [[nodiscard]] std::string laneOf(const std::string& thing) const;
     void addNewVehicle(const std::string& name);
-    // The real vehicles still without a ticket that are seen whole, early enough on their way to be found.
+    // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
 
@@ -81,6 +81,8 @@ private:
     void arrived(const Ref<MovieClip>& vehicle);
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
+    // How much of a vehicle's width is seen, on the screen and outside the tunnel.
+    [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
 

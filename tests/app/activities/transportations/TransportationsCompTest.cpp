@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
+#include "runtime/core/Owner.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
 
@@ -123,6 +128,43 @@ TEST_F(TransportationsCompGameTest, WrongTicketsCountAnErrorAndTheTargetStays) {
     EXPECT_GT(wrong.wrong, 0);
     EXPECT_EQ(wrong.good, 0);
     EXPECT_EQ(view.target(), target);
+}
+
+// Each vehicle asked for is all on the narrowest screen when it is asked, with its way across still ahead; one given a
+// wrong ticket stands while its cross shows, so that the cross stays beside it.
+TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWrongTicketWaits) {
+    startGame(launch({.machine = {.edition = "english", .size = {1024, 768}}}), "transportations", "comp", 2);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    const double width = stage().size().width, height = stage().size().height;
+    // Plays until the next answer; the good answers are those of the whole game.
+    const auto playToAnswer = [&](Skill skill) {
+        const int good = AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+        PlayResult result;
+        for (int move = 0; move < 50 && result.good <= good && result.wrong == 0; ++move) {
+            result = play(*app, skill, 100ms, true);
+        }
+        return result;
+    };
+    for (int asked = 0; asked < 4; ++asked) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+        const auto vehicle = std::ranges::find_if(
+            view.zones, [&](const Ref<DisplayObject>& zone) { return zone->name == view.target(); });
+        ASSERT_NE(vehicle, view.zones.end()) << view.target();
+        const Rect drawn = dynamic_cast<MovieClip&>(**vehicle).child("anim").stageBounds();
+        EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.x + drawn.width <= width / 2 &&
+                    drawn.y + drawn.height <= height)
+            << view.target() << " at " << drawn.x << "," << drawn.y;
+        ASSERT_EQ(playToAnswer(Skill::perfect).wrong, 0);
+    }
+
+    std::vector<std::pair<Ref<DisplayObject>, double>> before;
+    Owner watching;
+    view.wrongAnswer.add(&watching, [&] {
+        for (const Ref<DisplayObject>& zone : view.zones) before.emplace_back(zone, zone->x);
+    });
+    ASSERT_GE(playToAnswer(Skill::wrong).wrong, 1);
+    app->wait(600ms);
+    EXPECT_EQ(std::ranges::count_if(before, [](const auto& seen) { return seen.first->x == seen.second; }), 1);
 }
 
 }  // namespace

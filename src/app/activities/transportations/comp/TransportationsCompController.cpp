@@ -7,6 +7,7 @@
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -21,6 +22,13 @@ constexpr std::array<int, 5> laneOfPlan{0, 1, 3, 2, 4};
 constexpr double secondsPerUnit(int level) {
     return level == 1 ? 0.0026 : 0.003;
 }
+
+// A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it.
+constexpr Seconds wrongTicketWait = 700ms;
+// A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
+constexpr double askedBefore = 0.45;
+// A wrong ticket counts only for a vehicle of which this much is on the screen.
+constexpr double shownForAnswer = 0.4;
 
 }  // namespace
 
@@ -96,16 +104,58 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
         anim.child("ticket").visible = false;
         anim.gotoAndPlay(2);
     }
-    // From beyond the left edge of the widest screen to beyond its right edge.
-    const double start = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
-    const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
-    vehicle->x = start;
+    // From beyond the left edge of the widest screen.
+    vehicle->x = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
     ui->child(laneOf(name)).addChild(vehicle);
     zones.push_back(vehicle);
-    const Seconds time(secondsPerUnit(level) * (end - start) / posX(1.0));
-    tween(vehicle, time).x(end).ease(Ease::linear).then([this, vehicle] { arrived(vehicle); });
+    driveOn(vehicle);
     if (wreck) return;
     SoundManager::play(trafficEntry(*ui, "launchSounds", name, "sfx_road"), false, 0.5);
+}
+
+void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wait) {
+    // To beyond the right edge of the widest screen, at the level's speed, from wherever it is.
+    const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
+    const Seconds time(secondsPerUnit(level) * (end - vehicle->x) / posX(1.0));
+    auto* anim = vehicle->find<MovieClip>("anim");
+    // One that stands still stops bouncing on its wheels.
+    if (anim && wait > 0s) anim->gotoAndStop(1);
+    tween(vehicle, time)
+        .delay(wait)
+        .x(end)
+        .ease(Ease::linear)
+        .onStart([anim = Ref<MovieClip>(anim), wait] {
+            if (anim && wait > 0s) anim->gotoAndPlay(2);
+        })
+        .then([this, vehicle] { arrived(vehicle); });
+}
+
+double TransportationsCompView::seenWidth(const DisplayObject& vehicle) const {
+    const Rect seen = drawn(vehicle).stageBounds();
+    double right = std::min(seen.x + seen.width, 1.0 * stage().size().width);
+    // What runs under the pavement is hidden beyond the tunnel's mouth.
+    const Rect tunnel = ui->child("tunnel").stageBounds();
+    if (seen.y + seen.height > tunnel.y + tunnel.height / 2) right = std::min(right, tunnel.x);
+    return std::max(0.0, right - std::max(seen.x, 0.0));
+}
+
+std::vector<std::string> TransportationsCompView::wholeInView() const {
+    const Size screen = stage().size();
+    // Of those seen whole, the one furthest behind, which the child has the longest time to find.
+    std::string furthestBehind;
+    double behind = screen.width;
+    for (const Ref<DisplayObject>& zone : zones) {
+        if (transportationsStream.isDecoy(zone->name)) continue;
+        const Rect seen = drawn(*zone).stageBounds();
+        const bool whole = seenWidth(*zone) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
+                           seen.x + seen.width <= screen.width * askedBefore;
+        if (whole && seen.x < behind) {
+            behind = seen.x;
+            furthestBehind = zone->name;
+        }
+    }
+    if (furthestBehind.empty()) return {};
+    return {furthestBehind};
 }
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
@@ -130,11 +180,19 @@ bool TransportationsCompView::waiting(const DisplayObject& vehicle) const {
     return std::ranges::any_of(zones, [&](const Ref<DisplayObject>& zone) { return zone.get() == &vehicle; });
 }
 
+const DisplayObject& TransportationsCompView::drawn(const DisplayObject& vehicle) {
+    // Its zone reaches far behind it; the vehicle itself, or the wreck's picture, is what the marks go beside.
+    const auto& clip = dynamic_cast<const MovieClip&>(vehicle);
+    if (const auto* anim = clip.find<MovieClip>("anim")) return *anim;
+    if (const auto* wreck = clip.find<MovieClip>("wreck")) return *wreck;
+    return vehicle;
+}
+
 void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicle) {
     // One that left the scene as the ticket came down has been reported gone already.
     if (!isPlaying() || !waiting(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
-    onGoodAnswer(vehicle);
+    onGoodAnswer(drawn(vehicle));
     character->gotoAndPlay("goodAnswer");
     dynamic_cast<MovieClip&>(vehicle).child("anim.ticket").visible = true;
     // It has its ticket, and takes no other.
@@ -144,12 +202,18 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
 
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
     if (!isPlaying() || !waiting(vehicle)) return;
-    onWrongAnswer(vehicle);
+    // Where the zone that trails a vehicle is all that is left of it on the screen, or it has gone into the tunnel,
+    // the ticket fell on the empty road or on the wall: no answer.
+    const Rect seen = drawn(vehicle).stageBounds();
+    if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
+    onWrongAnswer(drawn(vehicle));
     character->gotoAndPlay("wrongAnswer");
+    driveOn(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }
 
 TransportationsCompController::TransportationsCompController() {
     model->setLanes(view->vehiclesByLane());
+    model->reachable = [view = view.get()] { return view->wholeInView(); };
     model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
     view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
 }

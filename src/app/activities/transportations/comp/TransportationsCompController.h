@@ -61,6 +61,8 @@ public:
     // The lane that a vehicle runs on: its own, or for a wreck that of its plan.
     [[nodiscard]] std::string laneOf(const std::string& thing) const;
     void addNewVehicle(const std::string& name);
+    // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
+    [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
 
     // The name of a vehicle that is no longer there for a ticket, and whether it got one.
@@ -74,7 +76,13 @@ private:
     void hoverChanged(DisplayObject& vehicle, bool hovered) override;
     void droppedRight(DisplayObject& ticket, DisplayObject& vehicle) override;
     void droppedWrong(DisplayObject& ticket, DisplayObject& vehicle) override;
+    // It drives off the scene, after standing for `wait`.
+    void driveOn(const Ref<MovieClip>& vehicle, Seconds wait = 0s);
     void arrived(const Ref<MovieClip>& vehicle);
+    // What a vehicle shows of itself, without the zone that reaches behind it.
+    [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
+    // How much of a vehicle's width is seen, on the screen and outside the tunnel.
+    [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
 

@@ -425,10 +425,11 @@ void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(marked, 1);
 }
 
-// The blackboard shows the drawing of the thing, in full.
-void expectChalkDrawing(const MovieClip& decor, const std::string& key) {
-    EXPECT_EQ(decor.child("blackboard").currentLabel(), key);
-    EXPECT_EQ(decor.child("blackboard").alpha, 1);
+// The thing asked for is on the teacher's desk, in full, and not in its place as well.
+void expectThingOnTheDesk(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("asked").currentLabel(), key);
+    EXPECT_EQ(decor.child("asked").alpha, 1);
+    EXPECT_FALSE(decor.child("classroom").child(key).visible);
 }
 
 // The thing asked for has come alive, and it alone.
@@ -566,7 +567,7 @@ const SceneCheck sceneChecks[] = {
     {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
-    {"classroom", expectChalkDrawing},
+    {"classroom", expectThingOnTheDesk},
     {"music", expectMusician, "french"},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},

@@ -64,8 +64,18 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
 std::vector<Rect> FittingView::keptClearOfMarks() const {
     std::vector<Rect> shown;
     shown.reserve(things.size());
-    for (const auto& thing : things) shown.push_back(thing->stageBounds());
+    for (const auto& thing : things) {
+        if (thing.get() != wrongThing) shown.push_back(thing->stageBounds());
+    }
     return shown;
+}
+
+void FittingView::answeredWrong(DisplayObject& thing) {
+    wrongThing = &thing;
+    // A small box inside the top right corner, which the cross sits against.
+    const Rect box = thing.stageBounds();
+    const double reach = std::min(box.width, box.height) * 0.12;
+    onWrongAnswer(Rect{box.right() - 3 * reach, box.y + reach, 2 * reach, 2 * reach});
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {
@@ -84,6 +94,7 @@ void FittingView::droppedRight(DisplayObject& thing, DisplayObject&) {
     withdraw(thing);
     thing.removeFromParent();
     SoundManager::play(rules.fitSound);
+    wrongThing = nullptr;
     onGoodAnswer(droppedAt());
 }
 

@@ -410,7 +410,8 @@ void expectGreyPainting(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
 }
 
-// The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown.
+// The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown,
+// Tom's stick turned to it.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
     EXPECT_EQ(decor.child("television").alpha, 1);
@@ -421,6 +422,7 @@ void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
         ++marked;
         EXPECT_EQ(city.child("weather").currentLabel(), key);
         EXPECT_EQ(city.child("weather").alpha, 0);
+        EXPECT_EQ(decor.child("presenter").currentLabel(), city.name) << "Tom's stick points elsewhere";
     }
     EXPECT_EQ(marked, 1);
 }

@@ -72,10 +72,9 @@ std::vector<Rect> FittingView::keptClearOfMarks() const {
 
 void FittingView::answeredWrong(DisplayObject& thing) {
     wrongThing = &thing;
-    // A small box inside the top right corner, which the cross sits against.
+    // A box of two pixels a little inside its top right corner: the cross stands beside a box, and so almost there.
     const Rect box = thing.stageBounds();
-    const double reach = std::min(box.width, box.height) * 0.12;
-    onWrongAnswer(Rect{box.right() - 3 * reach, box.y + reach, 2 * reach, 2 * reach});
+    onWrongAnswer(Rect{box.right() - box.width * 0.2 - 2, box.y + box.height * 0.2, 2, 2});
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {

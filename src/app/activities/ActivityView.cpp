@@ -82,12 +82,17 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
 // nor any of the boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). A cross goes on the
 // thing, inside that corner, so that it is seen which thing was wrong, and off those boxes all the same. The boxes are
 // given a margin, as a character may still be moving. In a scene too full for that, the place that covers least of
-// them.
-Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen, bool onThing) {
+// them. What stays still, such as the things on offer and a game's controls, is kept clear of by a quarter of the mark;
+// people and the bar by more. A cross is not pushed off its own thing by it.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, const std::vector<Rect>& still,
+                Rect screen, bool onThing) {
     // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
     const double margin = std::max(width, height) / 3;
     for (Rect& box : clear) {
         box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
+    }
+    for (const Rect& box : still) {
+        if (!(onThing && box.intersects(thing))) clear.push_back(box.grown(std::min(width, height) / 4));
     }
     Point wanted = thing.center();
     if (!thing.isEmpty() && onThing) {
@@ -309,7 +314,7 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     clear.reserve(found.size() + 3);
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
     if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
-    std::ranges::copy(keptClearOfMarks(), std::back_inserter(clear));
+
     // A glow may spill over a little: the mark is its middle. It rises as it fades, and all of it but the glow stays
     // on the screen.
     const Rect size = mark->stageBounds();
@@ -323,7 +328,8 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     const Size stage = Runtime::current().stage().size();
     const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
     const bool onThing = mark->name == wrongMark;
-    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, screen, onThing));
+    const Point at =
+        marks->globalToLocal(markPlace(answered, width, height, clear, keptClearOfMarks(), screen, onThing));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();

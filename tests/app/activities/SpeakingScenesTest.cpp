@@ -410,7 +410,8 @@ void expectGreyPainting(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
 }
 
-// The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown.
+// The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown,
+// Tom's stick turned to it.
 void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("television").currentLabel(), key);
     EXPECT_EQ(decor.child("television").alpha, 1);
@@ -421,14 +422,16 @@ void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
         ++marked;
         EXPECT_EQ(city.child("weather").currentLabel(), key);
         EXPECT_EQ(city.child("weather").alpha, 0);
+        EXPECT_EQ(decor.child("presenter").currentLabel(), city.name) << "Tom's stick points elsewhere";
     }
     EXPECT_EQ(marked, 1);
 }
 
-// The blackboard shows the drawing of the thing, in full.
-void expectChalkDrawing(const MovieClip& decor, const std::string& key) {
-    EXPECT_EQ(decor.child("blackboard").currentLabel(), key);
-    EXPECT_EQ(decor.child("blackboard").alpha, 1);
+// The thing asked for is on the teacher's desk, in full, and not in its place as well.
+void expectThingOnTheDesk(const MovieClip& decor, const std::string& key) {
+    EXPECT_EQ(decor.child("asked").currentLabel(), key);
+    EXPECT_EQ(decor.child("asked").alpha, 1);
+    EXPECT_FALSE(decor.child("classroom").child(key).visible);
 }
 
 // The thing asked for has come alive, and it alone.
@@ -566,7 +569,7 @@ const SceneCheck sceneChecks[] = {
     {"verbs", expectActionOnMonitor},
     {"weather", expectWeatherOnTelevision, "english"},
     {"kitchen", expectWishedDish, "english"},
-    {"classroom", expectChalkDrawing},
+    {"classroom", expectThingOnTheDesk},
     {"music", expectMusician, "french"},
     {"bedroom", expectWish},
     {"bathroom", expectBathroomMonster, "english"},

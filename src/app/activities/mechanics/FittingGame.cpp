@@ -64,8 +64,17 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
 std::vector<Rect> FittingView::keptClearOfMarks() const {
     std::vector<Rect> shown;
     shown.reserve(things.size());
-    for (const auto& thing : things) shown.push_back(thing->stageBounds());
+    for (const auto& thing : things) {
+        if (thing.get() != wrongThing) shown.push_back(thing->stageBounds());
+    }
     return shown;
+}
+
+void FittingView::answeredWrong(DisplayObject& thing) {
+    wrongThing = &thing;
+    // A box of two pixels a little inside its top right corner: the cross stands beside a box, and so almost there.
+    const Rect box = thing.stageBounds();
+    onWrongAnswer(Rect{box.right() - box.width * 0.2 - 2, box.y + box.height * 0.2, 2, 2});
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {
@@ -84,6 +93,7 @@ void FittingView::droppedRight(DisplayObject& thing, DisplayObject&) {
     withdraw(thing);
     thing.removeFromParent();
     SoundManager::play(rules.fitSound);
+    wrongThing = nullptr;
     onGoodAnswer(droppedAt());
 }
 

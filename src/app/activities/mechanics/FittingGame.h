@@ -64,14 +64,16 @@ protected:
     void droppedOutside(DisplayObject& thing) override {
         if (rules.missIsWrong) answeredWrong(thing);
     }
-    // The cross goes beside the thing, back in its place, and so never on the figure's face.
-    virtual void answeredWrong(DisplayObject& thing) { onWrongAnswer(thing.stageBounds()); }
+    // The cross goes on a top corner of the thing, back in its place, and so never on the figure's face.
+    virtual void answeredWrong(DisplayObject& thing);
 
     Ref<FittedFigure> figure;
     std::vector<std::string> lacking;
 
 private:
     void pickedUp(DisplayObject& thing) override;
+    // The thing last answered wrong, whose corner its cross sits on; only compared, never reached through.
+    const DisplayObject* wrongThing = nullptr;
     void hoverChanged(DisplayObject& zone, bool hovered) override;
 
     Rules rules;

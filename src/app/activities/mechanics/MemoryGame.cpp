@@ -1,6 +1,7 @@
 #include "app/activities/mechanics/MemoryGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/activities/mechanics/WordPicture.h"
 #include "app/model/ActivityContent.h"
@@ -21,6 +22,20 @@ constexpr Seconds turnTime = 220ms;
 constexpr int rows = 2 * pairsPerSet / cardsPerRow;
 // Between the cards and the edges of the surface, in design units.
 constexpr double surfaceMargin = 12;
+
+// Where the cross of two cards that do not match goes: between them where they lie side by side in a row or a
+// column, or else on the one turned last, so that it never lands on a card left face down. A box of two pixels whose
+// top right corner is that point: the cross stands beside a box, and so almost on the point.
+Rect mismatchMark(const Rect& first, const Rect& second) {
+    const Point a = first.center();
+    const Point b = second.center();
+    const double across = std::abs(a.x - b.x);
+    const double down = std::abs(a.y - b.y);
+    const bool inRow = across <= second.width * 1.5 && down < second.height / 2;
+    const bool inColumn = down <= second.height * 1.5 && across < second.width / 2;
+    const Point at = inRow || inColumn ? Point{(a.x + b.x) / 2, (a.y + b.y) / 2} : b;
+    return {at.x - 2, at.y, 2, 2};
+}
 
 }  // namespace
 
@@ -135,7 +150,7 @@ void MemoryView::takePair() {
 void MemoryView::rejectPair() {
     if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
-    onWrongAnswer(*secondCard, turnTime);
+    onWrongAnswer(mismatchMark(firstCard->stageBounds(), secondCard->stageBounds()), turnTime);
     after(turnTime, [this] { ui->child("character").gotoAndPlay("wrongAnswer"); });
 }
 

@@ -40,6 +40,18 @@ TEST_P(FittingOptionsTest, AThingLetGoAwayFromTheFigure) {
     app->release();
     app->wait(100ms);
     EXPECT_EQ(wrong, GetParam().wrong ? 1 : 0);
+    // A wrong answer's cross lies on the thing, back in its place, for the child to see which was wrong.
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    int crosses = 0;
+    for (const auto& mark : marks.children()) {
+        if (mark->name == "dragHint") continue;
+        ++crosses;
+        const Rect box = mark->stageBounds();
+        const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                          box.height * 0.6};
+        EXPECT_TRUE(middle.intersects(thing->stageBounds())) << "a cross away from the thing";
+    }
+    EXPECT_EQ(crosses, GetParam().wrong ? 1 : 0);
     EXPECT_EQ(summary.errors(), GetParam().wrong ? 1 : 0) << "an error on the word asked, above level 1";
     EXPECT_EQ(thing->position(), home) << "back in its place";
     EXPECT_EQ(summary.goodAnswers(), 0);

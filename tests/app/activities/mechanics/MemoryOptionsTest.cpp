@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/KivoBubble.h"
 #include "app/activities/mechanics/MemoryGame.h"
@@ -109,6 +111,52 @@ TEST_F(MemoryOptionsTest, ASparedWordNeverBringsItsHint) {
     app->touch(card(other + "-image"));
     app->wait(300ms);
     EXPECT_FALSE(Driver::findAll<KivoBubble>().empty());
+}
+
+// The cross of a mismatch lies on the cards turned, between two side by side and on the second of two apart, and
+// never on a card left face down.
+TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
+    const MemoryView& view = start("weather", "english", 3);
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    const auto shownMark = [&] {
+        for (const auto& mark : marks.children()) {
+            if (mark->name != "dragHint" && mark->alpha > 0.5) return mark->stageBounds();
+        }
+        return Rect{};
+    };
+    const Ref<MemoryCard> first = cards().front();
+    const Rect from = first->stageBounds();
+    Ref<MemoryCard> beside;
+    Ref<MemoryCard> apart;
+    for (const auto& other : cards()) {
+        if (other->word == first->word) continue;
+        const Rect box = other->stageBounds();
+        const double across = std::abs(box.center().x - from.center().x);
+        const bool sameRow = std::abs(box.center().y - from.center().y) < from.height / 2;
+        if (sameRow && across < from.width * 1.5 && !beside) beside = other;
+        if (!sameRow && across > from.width * 1.5 && !apart) apart = other;
+    }
+    ASSERT_TRUE(beside && apart);
+    for (const auto& second : {beside, apart}) {
+        app->touch(first);
+        app->wait(300ms);
+        app->touch(second);
+        ASSERT_TRUE(app->waitUntil([&] { return !shownMark().isEmpty(); }));
+        const Rect box = shownMark();
+        const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
+                          box.height * 0.6};
+        if (second == apart) {
+            EXPECT_TRUE(middle.intersects(second->stageBounds()));
+        } else {
+            EXPECT_TRUE(middle.intersects(first->stageBounds().united(second->stageBounds())));
+        }
+        for (const auto& other : cards()) {
+            if (other != first && other != second) {
+                EXPECT_FALSE(middle.intersects(other->stageBounds())) << "on " << other->name;
+            }
+        }
+        app->wait(1500ms);
+    }
 }
 
 }  // namespace

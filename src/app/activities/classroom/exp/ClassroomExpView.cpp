@@ -6,32 +6,43 @@
 namespace kz {
 namespace {
 
-constexpr Seconds boardFade = 500ms;
+constexpr Seconds fade = 400ms, glowFades = 1200ms;
 // The person rig is placed at 920, 736 with scale 0.78.
 constexpr Point mouthAt = mouthOfPerson({920, 736}, 0.78);
 
 }  // namespace
 
-ClassroomExpView::ClassroomExpView() : room(ui->child("classroom")), blackboard(ui->child("blackboard")) {
-    startSounds(0.3, {"chalk"});
-    // The classroom starts empty.
-    for (const auto& thing : room.children()) thing->setOpacity(0);
-    blackboard.setOpacity(0);
+ClassroomExpView::ClassroomExpView() : room(ui->child("classroom")), asked(ui->child("asked")) {
+    startSounds(0.3, {"show"});
+    asked.setOpacity(0);
     addMouthForLipSync(mouthAt, 0.78);
 }
 
 void ClassroomExpView::present(const std::string& key) {
+    // What a skip left on the desk is back in its place before the next thing comes.
+    putBack();
     shown = key;
-    // A drawing left on the board by a skip is replaced as it stands.
-    blackboard.gotoAndStop(key);
-    tween(blackboard, boardFade).alpha(1);
-    SoundManager::play("chalk");
+    room.child(key).setOpacity(0);
+    asked.gotoAndStop(key);
+    asked.alpha = 0;
+    tween(asked, fade).alpha(1);
+    DisplayObject& glow = asked.child("glow");
+    glow.alpha = 1;
+    tween(glow, glowFades).delay(fade).alpha(0);
+    SoundManager::play("show");
+}
+
+void ClassroomExpView::putBack() {
+    if (shown.empty()) return;
+    DisplayObject& place = room.child(shown);
+    place.setOpacity(0);
+    tween(place, fade).alpha(1);
+    shown.clear();
 }
 
 void ClassroomExpView::celebrate() {
-    // Once named, a thing stays in the room until the end.
-    room.child(shown).setOpacity(1);
-    tween(blackboard, boardFade).alpha(0);
+    tween(asked, fade).alpha(0);
+    putBack();
     react("goodAnswer");
 }
 

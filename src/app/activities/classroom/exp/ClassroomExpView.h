@@ -4,20 +4,21 @@
 
 namespace kz {
 
-// Emily draws a thing of the classroom on the blackboard. Named, it takes its place in the room and stays there;
-// skipped, the lamp goes out for a moment.
+// Emily takes a thing of the classroom from its place and puts it on the teacher's desk, or on the floor before it.
+// Named or skipped, it goes back to its place; skipped, the lamp goes out for a moment.
 class ClassroomExpView : public ExpView {
 public:
     ClassroomExpView();
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return blackboard; }
+    [[nodiscard]] const DisplayObject& presented() const override { return asked; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    void putBack();
 
     MovieClip& room;
-    MovieClip& blackboard;
+    MovieClip& asked;
     std::string shown;
 };
 

@@ -8,14 +8,14 @@
 namespace kz {
 namespace {
 
-// The rail's hangers, the shelf and the floor beside the wardrobe, in the decor. The shelf's things stand a little to
-// the left, clear of the umbrella's canopy.
+// The rail's hangers, the shelf and the floor beside the wardrobe, in the decor. The shelf's things keep clear of
+// Emma's hair even on a 4:3 screen, and the umbrella's canopy stands above them.
 constexpr std::array<double, 3> wardrobeX{470, 630, 790};
-constexpr std::array<double, 3> shelfX{445, 595, 745};
+constexpr std::array<double, 3> shelfX{472, 612, 752};
 constexpr double railY = 150;
 constexpr double shelfY = 560;
 constexpr Point bigAt{826, 700};
-constexpr Point emmaAt{310, 700};
+constexpr Point emmaAt{298, 700};
 constexpr double emmaScale = 0.9;
 constexpr Seconds gladFace = 1200ms, sorryFace = 1s;
 

@@ -46,6 +46,8 @@ void WeatherExpView::present(const std::string& key) {
     tween(cloud, cloudFades).alpha(0);
     city = &map.child(Random::take(citiesLeft));
     city->child("marker").visible = true;
+    // Tom turns his stick to it.
+    ui->child("presenter").gotoAndStop(city->name);
     city->child("weather").gotoAndStop(key);
     SoundManager::play("whiteNoise");
     television.gotoAndStop(key);

@@ -4,7 +4,8 @@
 
 namespace kz {
 
-// Tom presents the weather: the television shows one, a ring marks a place of the map, and the child says the weather.
+// Tom presents the weather: the television shows one, a ring marks a place of the map, Tom points his stick at it, and
+// the child says the weather.
 // Said, its picture settles on the place; left unsaid, a rain cloud passes over the studio.
 class WeatherExpView : public ExpView {
 public:

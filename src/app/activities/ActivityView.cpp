@@ -79,12 +79,15 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
 // may be an animal or a child, stays in sight; at the nearest place on the screen that covers neither it nor any of the
 // boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). Those are given a margin, as a
 // character may still be moving. In a scene too full for that, the place that covers least of them.
-Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, Rect screen) {
-    // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
+Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, const std::vector<Rect>& still,
+                Rect screen) {
+    // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them. A face
+    // that never moves, a portrait, needs none: the mark can then come on the portrait's card, beside the face.
     const double margin = std::max(width, height) / 3;
     for (Rect& box : clear) {
         box = Rect{box.x - 3 * margin, box.y - margin, box.width + 6 * margin, box.height + 2 * margin};
     }
+    std::ranges::copy(still, std::back_inserter(clear));
     if (!thing.isEmpty()) clear.push_back(thing);
     // A line, such as the foot of a photo, gives its middle.
     const Point wanted = thing.isEmpty() ? thing.center() : Point{thing.right(), thing.y};
@@ -300,6 +303,11 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
     if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
     std::ranges::copy(keptClearOfMarks(), std::back_inserter(clear));
+    std::vector<DisplayObject*> portraits;
+    Misc::collectShown(*activityView, {"portrait"}, portraits);
+    std::vector<Rect> still;
+    still.reserve(portraits.size());
+    for (const DisplayObject* portrait : portraits) still.push_back(portrait->stageBounds());
     // A glow may spill over a little: the mark is its middle. It rises as it fades, and all of it but the glow stays
     // on the screen.
     const Rect size = mark->stageBounds();
@@ -312,7 +320,7 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     const double rise = ResolutionTools::posY(24);
     const Size stage = Runtime::current().stage().size();
     const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
-    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, screen));
+    const Point at = marks->globalToLocal(markPlace(answered, width, height, clear, still, screen));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();

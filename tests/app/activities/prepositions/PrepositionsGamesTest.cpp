@@ -165,8 +165,21 @@ TEST_F(PrepositionsGamesTest, AWrongCottageLeavesTheVillage) {
     EXPECT_THAT(items, testing::SizeIs(1));
 }
 
-// Wherever Selena stops, no plot drawn after her holds the point she stands on: a nearer plot than hers drawn over her
-// would cut off her wheels and legs along its edge.
+// The plots of the island and Selena, in the order they are painted.
+void paintOrder(const DisplayObject& object, const DisplayObject& selena, std::vector<const DisplayObject*>& found) {
+    const auto* clip = dynamic_cast<const MovieClip*>(&object);
+    if (&object == &selena ||
+        (clip && (clip->clipName().ends_with("_random_tile") || clip->clipName().ends_with("_anim_house")))) {
+        found.push_back(&object);
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) paintOrder(*child, selena, found);
+    }
+}
+
+// Wherever Selena stops, no plot painted after her holds the point she stands on: a nearer plot than hers painted
+// over her would cut off her wheels and legs along its edge.
 TEST_F(PrepositionsGamesTest, SelenaIsDrawnOverThePlotSheStandsOn) {
     auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 2));
     app->wait(600ms);
@@ -179,12 +192,16 @@ TEST_F(PrepositionsGamesTest, SelenaIsDrawnOverThePlotSheStandsOn) {
         ASSERT_TRUE(view.things.empty()) << house;
         const double unit = view.zones.at(house)->stageBounds().width / 300;
         const Point foot = selena.localToGlobal({0, 0});
-        const auto plots = selena.parent()->children();
-        for (auto after = plots.begin() + selena.parent()->indexOf(selena) + 1; after != plots.end(); ++after) {
+        std::vector<const DisplayObject*> painted;
+        paintOrder(*view.ui, selena, painted);
+        const auto her = std::ranges::find(painted, &selena);
+        ASSERT_NE(her, painted.end());
+        ASSERT_EQ(painted.size(), 17U) << "sixteen plots and Selena";
+        for (auto after = her + 1; after != painted.end(); ++after) {
             const Point middle = (*after)->localToGlobal({0, 0});
             EXPECT_GT(
                 std::abs(foot.x - middle.x) / (halfWidth * unit) + std::abs(foot.y - middle.y) / (halfHeight * unit), 1)
-                << "cottage " << house << ": a plot at " << middle.x << "," << middle.y << " is drawn over her";
+                << "cottage " << house << ": a plot at " << middle.x << "," << middle.y << " is painted over her";
         }
     }
 }

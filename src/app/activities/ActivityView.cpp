@@ -83,9 +83,10 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
 // thing, inside that corner, so that it is seen which thing was wrong, and off those boxes all the same. The boxes are
 // given a margin, as a character may still be moving. In a scene too full for that, the place that covers least of
 // them. What stays still, such as the things on offer and a game's controls, is kept clear of by a quarter of the mark;
-// people and the bar by more. A cross is not pushed off its own thing by it.
+// people and the bar by more. A cross is not pushed off its own thing by it. A face that never moves, a portrait, is
+// kept clear of without a margin, so that a mark can come on the portrait's card, beside the face.
 Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, const std::vector<Rect>& still,
-                Rect screen, bool onThing) {
+                const std::vector<Rect>& portraits, Rect screen, bool onThing) {
     // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
     const double margin = std::max(width, height) / 3;
     for (Rect& box : clear) {
@@ -94,6 +95,7 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
     for (const Rect& box : still) {
         if (!(onThing && box.intersects(thing))) clear.push_back(box.grown(std::min(width, height) / 4));
     }
+    std::ranges::copy(portraits, std::back_inserter(clear));
     Point wanted = thing.center();
     if (!thing.isEmpty() && onThing) {
         // A thing smaller than the mark has it on its middle.
@@ -314,7 +316,11 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     clear.reserve(found.size() + 3);
     for (const DisplayObject* part : found) clear.push_back(part->stageBounds());
     if (interfaceUI) std::ranges::copy(interfaceUI->covered(), std::back_inserter(clear));
-
+    std::vector<DisplayObject*> shownPortraits;
+    Misc::collectShown(*activityView, {"portrait"}, shownPortraits);
+    std::vector<Rect> portraits;
+    portraits.reserve(shownPortraits.size());
+    for (const DisplayObject* portrait : shownPortraits) portraits.push_back(portrait->stageBounds());
     // A glow may spill over a little: the mark is its middle. It rises as it fades, and all of it but the glow stays
     // on the screen.
     const Rect size = mark->stageBounds();
@@ -329,7 +335,7 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
     const bool onThing = mark->name == wrongMark;
     const Point at =
-        marks->globalToLocal(markPlace(answered, width, height, clear, keptClearOfMarks(), screen, onThing));
+        marks->globalToLocal(markPlace(answered, width, height, clear, keptClearOfMarks(), portraits, screen, onThing));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();

@@ -289,8 +289,8 @@ TEST_P(ReactionsTest, MemoryCardsLieOnTheTable) {
     }
 }
 
-// Marks land beside heads, faces and bodies, never on them, on the screen and clear of the bar, and are gone within a
-// second; the scene's eyes turn to what happens.
+// Marks land beside heads, faces, bodies and portraits, never on them, on the screen and clear of the bar, and are gone
+// within a second; the scene's eyes turn to what happens.
 TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
     ActivityView& view = start();
     const auto& marks = view.activityInterface->get<Sprite>("marks");
@@ -332,7 +332,7 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
             EXPECT_TRUE(drawn.x > -0.5 && drawn.y > -0.5 && drawn.right() < screen.width + 0.5 &&
                         drawn.bottom() < screen.height + 0.5)
                 << "a mark cut by the edge: " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
-            for (const Rect& head : boxes(*view.activityView, {"head", "face", "body"})) {
+            for (const Rect& head : boxes(*view.activityView, {"head", "face", "body", "portrait"})) {
                 EXPECT_FALSE(head.intersects(middle))
                     << "a mark on a face or a body, " << shown << " marks in: " << middle.x << "," << middle.y << " "
                     << middle.width << "x" << middle.height << " on " << head.x << "," << head.y << " " << head.width

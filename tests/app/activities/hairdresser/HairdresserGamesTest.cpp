@@ -83,7 +83,8 @@ TEST_F(HairdresserCompTest, EveryDealHoldsExactlyThreeFacesWithTheKindOfHairAske
 }
 
 // The salon's three customers have the kind of hair asked for and nothing else in common, whatever the word: three
-// long-haired ones that were all straight too would ask for two words at once.
+// long-haired ones that were all straight too would ask for two words at once. Nor do two of them have the same
+// colour, unless the colour is asked: two grey heads of three would be named "grey".
 TEST_F(HairdresserCompTest, TheThreeCustomersShareOnlyTheKindOfHairAsked) {
     start(2);
     const std::vector<std::string> styles = hairstyles();
@@ -106,12 +107,17 @@ TEST_F(HairdresserCompTest, TheThreeCustomersShareOnlyTheKindOfHairAsked) {
                 }
             }
             EXPECT_EQ(shared, 1) << key << ": " << three[0] << " " << three[1] << " " << three[2];
+            if (parts(three[0])[0] != feature) {
+                const std::set colours{parts(three[0])[0], parts(three[1])[0], parts(three[2])[0]};
+                EXPECT_EQ(colours.size(), 3U) << key << ": " << three[0] << " " << three[1] << " " << three[2];
+            }
         }
     }
 }
 
-// A face without it shakes and is a mistake, and stays; one with it turns over and takes no more touches; the third
-// is the good answer, and the next kind of hair comes 1.5 s after it.
+// A face without it shakes and is a mistake, and stays, its cross on that card but off every customer's face; one with
+// it turns over and takes no more touches; the third is the good answer, and the next kind of hair comes 1.5 s after
+// it.
 TEST_F(HairdresserCompTest, TheThirdFaceFoundIsTheGoodAnswerAndAWrongOneShakesAndStays) {
     start(3);
     app->wait(500ms);
@@ -119,9 +125,20 @@ TEST_F(HairdresserCompTest, TheThirdFaceFoundIsTheGoodAnswerAndAWrongOneShakesAn
     ASSERT_FALSE(target.empty());
     const Ref<MovieClip> wrong = faceUp(false).front();
     const double home = wrong->x;
+    const Rect touched = wrong->stageBounds();
     ASSERT_TRUE(app->touch(wrong));
     EXPECT_EQ(summary().errors(), 1);
-    app->wait(300ms);
+    app->wait(100ms);
+    const auto& marks = view->activityInterface->get<Sprite>("marks");
+    ASSERT_THAT(marks.children(), testing::SizeIs(1));
+    const Rect cross = marks.children().front()->stageBounds();
+    EXPECT_TRUE(touched.contains(cross.center())) << cross.x << "," << cross.y << " beside the card";
+    for (const auto& card : view->ui->get<Sprite>("cards").children()) {
+        const auto& icon = dynamic_cast<const Sprite&>(card.as<MovieClip>()->child("turning.containerIllu").childAt(0));
+        const Rect face = icon.get<DisplayObject>("portrait").stageBounds();
+        EXPECT_FALSE(face.contains(cross.center())) << "on a face";
+    }
+    app->wait(200ms);
     EXPECT_EQ(wrong->x, home);
     EXPECT_TRUE(wrong->child("turning.containerIllu").visible);
 

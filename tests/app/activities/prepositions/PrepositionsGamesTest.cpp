@@ -165,6 +165,47 @@ TEST_F(PrepositionsGamesTest, AWrongCottageLeavesTheVillage) {
     EXPECT_THAT(items, testing::SizeIs(1));
 }
 
+// The plots of the island and Selena, in the order they are painted.
+void paintOrder(const DisplayObject& object, const DisplayObject& selena, std::vector<const DisplayObject*>& found) {
+    const auto* clip = dynamic_cast<const MovieClip*>(&object);
+    if (&object == &selena ||
+        (clip && (clip->clipName().ends_with("_random_tile") || clip->clipName().ends_with("_anim_house")))) {
+        found.push_back(&object);
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) paintOrder(*child, selena, found);
+    }
+}
+
+// Wherever Selena stops, no plot painted after her holds the point she stands on: a nearer plot than hers painted
+// over her would cut off her wheels and legs along its edge.
+TEST_F(PrepositionsGamesTest, SelenaIsDrawnOverThePlotSheStandsOn) {
+    auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 2));
+    app->wait(600ms);
+    // A plot is a diamond of half these sides around its origin, in units of the decor.
+    constexpr double halfWidth = 230, halfHeight = 150;
+    for (std::size_t house = 0; house < view.zones.size(); ++house) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view.things.empty(); }, 3s));
+        DisplayObject& selena = *view.things.front();
+        driveTo(view, view.zones.at(house)->stageBounds().center());
+        ASSERT_TRUE(view.things.empty()) << house;
+        const double unit = view.zones.at(house)->stageBounds().width / 300;
+        const Point foot = selena.localToGlobal({0, 0});
+        std::vector<const DisplayObject*> painted;
+        paintOrder(*view.ui, selena, painted);
+        const auto her = std::ranges::find(painted, &selena);
+        ASSERT_NE(her, painted.end());
+        ASSERT_EQ(painted.size(), 17U) << "sixteen plots and Selena";
+        for (auto after = her + 1; after != painted.end(); ++after) {
+            const Point middle = (*after)->localToGlobal({0, 0});
+            EXPECT_GT(
+                std::abs(foot.x - middle.x) / (halfWidth * unit) + std::abs(foot.y - middle.y) / (halfHeight * unit), 1)
+                << "cottage " << house << ": a plot at " << middle.x << "," << middle.y << " is painted over her";
+        }
+    }
+}
+
 // The cross after a wrong cottage and the star after the right one pop up on the plot Selena was driven to: nearer
 // its middle, a little below the middle of its cottage's zone, than any other plot's.
 TEST_F(PrepositionsGamesTest, TheMarkIsAtTheChosenCottage) {

@@ -1,6 +1,8 @@
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
@@ -20,6 +22,8 @@ constexpr Seconds yeahAfter = 200ms;
 constexpr Seconds nextItemAfter = 1s;
 constexpr double shakeWidth = 40;
 constexpr Seconds ringShown = 600ms, ringFades = 300ms;
+// How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size.
+constexpr double cornerIn = 0.2;
 
 class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
     void startDisplayingItems() override {
@@ -80,22 +84,37 @@ std::vector<std::string> HairdresserCompView::sharingOnly(const std::vector<std:
         }
         return found;
     };
-    // The first three, in the shuffled order, whose colour, texture and length are not all alike but for the feature.
+    // Of the three that share nothing but the feature, those in which the fewest two share anything else, first of all
+    // their colour, which a child sees before anything: two grey heads of three would be named "grey". Among those
+    // alike, the first in the shuffled order.
+    constexpr int colourWeight = 10;
     const auto n = std::ssize(with);
+    std::vector<std::string> best;
+    int bestAlike = std::numeric_limits<int>::max();
     for (std::ptrdiff_t a = 0; a < n; ++a) {
         for (std::ptrdiff_t b = a + 1; b < n; ++b) {
             for (std::ptrdiff_t c = b + 1; c < n; ++c) {
-                const auto first = parts(with[a]), second = parts(with[b]), third = parts(with[c]);
-                int shared = 0;
-                for (std::size_t part = 0; part < first.size(); ++part) {
-                    if (part < second.size() && part < third.size() && first[part] == second[part] &&
-                        first[part] == third[part])
+                const std::array three{parts(with[a]), parts(with[b]), parts(with[c])};
+                const std::size_t count = std::min({three[0].size(), three[1].size(), three[2].size()});
+                int shared = 0, alike = 0;
+                for (std::size_t part = 0; part < count; ++part) {
+                    const bool all = three[0][part] == three[1][part] && three[0][part] == three[2][part];
+                    if (all) {
                         ++shared;
+                        continue;
+                    }
+                    const int pairs = (three[0][part] == three[1][part]) + (three[0][part] == three[2][part]) +
+                                      (three[1][part] == three[2][part]);
+                    alike += pairs * (part == 0 ? colourWeight : 1);
                 }
-                if (shared == 1) return {with[a], with[b], with[c]};
+                if (shared == 1 && alike < bestAlike) {
+                    bestAlike = alike;
+                    best = {with[a], with[b], with[c]};
+                }
             }
         }
     }
+    if (!best.empty()) return best;
     with.resize(std::min<std::size_t>(with.size(), wantedCards));
     return with;
 }
@@ -127,8 +146,6 @@ void HairdresserCompView::updateNewItem(const std::string& key) {
         card->name = style;
         card->child("turning.imageCard").gotoAndStop("recto");
         auto face = getClip("icons");
-        // Named as a face, so that the star and the cross keep off every customer's portrait.
-        face->name = "face";
         face->gotoAndStop(style);
         card->child("turning.containerIllu").addChild(face);
         card->setPosition(placeOnBoard(cards->numChildren(), card->localBounds(), rowGap));
@@ -152,7 +169,7 @@ void HairdresserCompView::touchCard(MovieClip& card) {
         ring.visible = true;
         ring.setOpacity(1);
         tween(ring, ringFades).delay(ringShown).alpha(0).then([&ring] { ring.visible = false; });
-        onWrongAnswer(card);
+        onWrongAnswer(topCorner(card));
         react(hairdresser, "wrongAnswer");
         return;
     }
@@ -167,6 +184,14 @@ void HairdresserCompView::touchCard(MovieClip& card) {
     react(hairdresser, "goodAnswer");
     tween(cards, clearTime).delay(clearDelay).alpha(0).then([this] { cards->removeChildren(); });
     after(yeahAfter, [] { SoundManager::play("yeah"); });
+}
+
+Rect HairdresserCompView::topCorner(const MovieClip& card) {
+    // The cross comes beside this point of the card, off the customer's face: on the card that was touched, not beside
+    // it over the wall.
+    const Rect box = card.stageBounds();
+    const Point at{box.right() - box.width * cornerIn, box.y + box.height * cornerIn};
+    return {at.x - 1, at.y - 1, 2, 2};
 }
 
 void HairdresserCompView::finish() {

@@ -52,6 +52,8 @@ public:
 
 private:
     void touchCard(MovieClip& card);
+    // Where on a card the mark of a wrong answer is aimed: near its top right corner.
+    [[nodiscard]] static Rect topCorner(const MovieClip& card);
     void finish() override;
 
     MovieClip& hairdresser;

@@ -8,16 +8,12 @@
 namespace kz {
 namespace {
 
-using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-constexpr Seconds fade = 200ms, walkIn = 850ms, walkOut = 1000ms;
-// The customers walk in from the right behind the chairs and sit down; once their hair is named they get up and walk
-// out to the left. They go together, at one pace, so that none passes through another, and from and to beyond the
-// edges of a 19.5:9 screen.
+// The customers come in at their chairs and sit down; once their hair is named they get up and go, each with its
+// reflection in the mirror, which stays as long as they do.
+constexpr Seconds comeIn = 300ms, sitDown = 200ms, goAway = 400ms;
 constexpr double seatedY = 698, standingY = 672;
-constexpr double walkInFrom = 1320, walkOutTo = -1250;
-constexpr Seconds sitDown = 200ms;
 constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;
 
@@ -47,12 +43,13 @@ void HairdresserExpView::present(const std::string& key) {
         mirrors[index]->gotoAndStop(charList[index]);
         back.gotoAndStop(charList[index]);
         killTweens(*mirrors[index]);
+        killTweens(back);
         mirrors[index]->setOpacity(0);
-        tween(*mirrors[index], fade).delay(walkIn).alpha(1);
-        back.setOpacity(1);
-        back.x = seats[index] + posX(walkInFrom);
+        tween(*mirrors[index], comeIn).alpha(1);
+        back.setOpacity(0);
+        back.x = seats[index];
         back.y = posY(standingY);
-        tween(back, walkIn).x(seats[index]).ease(Ease::quadOut).next(sitDown).y(posY(seatedY)).ease(Ease::quadOut);
+        tween(back, comeIn).alpha(1).next(sitDown).y(posY(seatedY)).ease(Ease::quadOut);
     }
     SoundManager::play("appar_perso");
 }
@@ -72,14 +69,8 @@ void HairdresserExpView::skip() {
 void HairdresserExpView::hideCharacters() {
     for (std::size_t index = 0; index < charList.size(); ++index) {
         MovieClip& back = *backs[index];
-        tween(*mirrors[index], fade).alpha(0);
-        tween(back, sitDown)
-            .y(posY(standingY))
-            .ease(Ease::quadOut)
-            .next(walkOut)
-            .x(seats[index] + posX(walkOutTo))
-            .ease(Ease::quadIn)
-            .then([&back] { back.setOpacity(0); });
+        tween(*mirrors[index], goAway).delay(sitDown).alpha(0);
+        tween(back, sitDown).y(posY(standingY)).ease(Ease::quadOut).next(goAway).alpha(0);
     }
 }
 

@@ -8,9 +8,8 @@
 
 namespace kz {
 
-// Three customers walk into Olivia's salon and sit down, seen from behind and in the mirrors; all three share one kind
-// of hair, which the child names. Named, Olivia is glad and they get up and walk out; skipped, she is sorry and they
-// walk out.
+// Three customers come into Olivia's salon and sit down, seen from behind and in the mirrors; all three share one kind
+// of hair, which the child names. Named, Olivia is glad and they get up and go; skipped, she is sorry and they go.
 class HairdresserExpView : public ExpView {
 public:
     HairdresserExpView();

@@ -23,8 +23,8 @@ constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
     {{807, 216}, {1037, 366}, {337, 366}, {520, 686}}};
 constexpr Point start{900, 211};
 constexpr std::array<int, 2> startPlot{1, 0};
-// The frames of the plain plot and of the plot with flowers, the only ones low enough for Selena to wait on.
-constexpr int plainFrame = 1, flowersFrame = 3;
+// The frame of the plain plot, the only one bare enough for Selena to wait on.
+constexpr int plainFrame = 1;
 constexpr Seconds nameAfter = 500ms;
 // The drop zone of a yard is a square of this side; the mark of an answer there comes beside this point from its
 // middle: the front corner of the yard, below the cat and its box wherever the cat sits.
@@ -50,7 +50,6 @@ PrepositionsCompView::PrepositionsCompView()
     startSounds(0.5, {"drag", "pop_house", "selena_happy", "selena_happy_voice", "selena_unhappy_voice", "brake",
                       "scooter_loop_v2"});
     ui->addChild(tileContainer);
-    for (auto& plane : planes) plane = make<Sprite>();
     character.visible = false;
     character.stop();
 }
@@ -117,31 +116,47 @@ void PrepositionsCompView::buildVillage(const std::vector<std::string>& words) {
         for (auto& tile : column) {
             if (tile) continue;
             tile = getClip("random_tile");
-            // Selena waits on the plot at the top right: a pond there would be under her, and trees or a field
-            // would stand over her.
+            // Selena waits on the plot at the top right: a pond there would be under her, trees or a field would
+            // stand over her, and flowers would stick out around her head.
             const bool waitingPlot = &tile == &tileMapInfo.at(startPlot[0]).at(startPlot[1]);
             if (waitingPlot) {
-                tile->gotoAndStop(Random::index(2) == 0 ? plainFrame : flowersFrame);
+                tile->gotoAndStop(plainFrame);
             } else {
                 tile->gotoAndStop(1 + Random::index(tile->totalFrames()));
             }
         }
     }
-    // Back to front: each row of plots, and behind the cottages of the next row the plane Selena is in there.
+    // Back to front: the plots of each diagonal of the island, the nearer ones last, so that what stands on a plot
+    // (a tree, a cat and its box) comes over the plots behind it and under those in front.
+    const Ref<MovieClip> selena = character;
     tileContainer->removeChildren();
-    for (int row = 0; row < mapSize; ++row) {
-        const Ref<Sprite> line = make<Sprite>();
-        line->touchable = false;
-        line->touchChildren = false;
+    tiles.clear();
+    for (int depth = 0; depth <= 2 * (mapSize - 1); ++depth) {
         for (int column = 0; column < mapSize; ++column) {
+            const int row = depth - column;
+            if (row < 0 || row >= mapSize) continue;
             const Ref<MovieClip>& tile = tileMapInfo.at(column).at(row);
             tile->setPosition(pos(plot(column, row)));
-            line->addChild(tile);
+            tile->touchable = false;
+            tile->touchChildren = false;
+            tileContainer->addChild(tile);
+            tiles.push_back({tile, depth});
         }
-        tileContainer->addChild(line);
-        if (row < std::ssize(planes)) tileContainer->addChild(planes.at(row));
     }
-    planes.front()->addChild(character);
+    standAtFoot(start);
+}
+
+void PrepositionsCompView::standAtFoot(Point foot) {
+    // Selena goes in just after the plot under her foot and those behind it, and before those in front of it.
+    const Point at = foot - origin;
+    const double along = at.y / columnStep.y;
+    const double across = at.x / columnStep.x;
+    const int column = static_cast<int>(std::lround((along + across) / 2));
+    const int row = static_cast<int>(std::lround((along - across) / 2));
+    const int depth = std::clamp(column, 0, mapSize - 1) + std::clamp(row, 0, mapSize - 1);
+    const auto behind = std::ranges::count_if(tiles, [depth](const Tile& tile) { return tile.depth <= depth; });
+    tileContainer->addChildAt(character, static_cast<int>(behind));
+    character.setPosition(pos(foot));
 }
 
 bool PrepositionsCompView::standsBeside(const std::string& word) const {
@@ -185,8 +200,7 @@ void PrepositionsCompView::hoverChanged(DisplayObject& zone, bool hovered) {
 
 void PrepositionsCompView::standOn(int house) {
     withdraw(character);
-    planes.at(house < 2 ? 1 : 2)->addChild(character);
-    character.setPosition(pos(standAt.at(house)));
+    standAtFoot(standAt.at(house));
 }
 
 Rect PrepositionsCompView::answered(int house) const {
@@ -233,8 +247,7 @@ void PrepositionsCompView::droppedOutside(DisplayObject&) {
 void PrepositionsCompView::backToStart(bool runOn) {
     if (!runOn) character.gotoAndPlay("scootArret");
     startMotor();
-    planes.front()->addChild(character);
-    character.setPosition(pos(start));
+    standAtFoot(start);
 }
 
 void PrepositionsCompView::pause() {

@@ -61,12 +61,21 @@ private:
     void droppedOutside(DisplayObject& scooter) override;
     void finish() override;
     void standOn(int house);
+    // Puts Selena with her foot at that point of the decor, drawn in front of the plot under it and behind the
+    // nearer ones.
+    void standAtFoot(Point foot);
     // Where the answer at that cottage is marked.
     [[nodiscard]] Rect answered(int house) const;
 
     MovieClip& character;
     const Ref<Sprite> tileContainer;
-    std::array<Ref<Sprite>, 3> planes;
+    struct Tile {
+        Ref<MovieClip> clip;
+        // Its diagonal from the back of the island: the column plus the row.
+        int depth;
+    };
+    // The plots, back to front.
+    std::vector<Tile> tiles;
     std::vector<Ref<MovieClip>> houseList;
     // What sits in each yard: its cat, or at level 1 a mouse.
     std::vector<Ref<MovieClip>> sitterList;

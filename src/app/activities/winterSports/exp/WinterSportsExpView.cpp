@@ -1,8 +1,11 @@
 #include "app/activities/winterSports/exp/WinterSportsExpView.h"
 
+#include <cmath>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/display/BitmapData.h"
 
 namespace kz {
 namespace {
@@ -23,6 +26,17 @@ constexpr int repeat = 1536;
 constexpr int rewindBelow = -2304;
 constexpr Seconds mouthAwayOnRide = 1500ms;
 constexpr Seconds fadeOut = 500ms;
+
+// How far above the bottom of its box a picture's drawing ends, in its parent's space.
+double emptyBelow(DisplayObject& picture) {
+    const Rect box = picture.localBounds();
+    if (box.isEmpty()) return 0;
+    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    pixels.draw(Ref<DisplayObject>(&picture), Matrix::translation(box.topLeft() * -1));
+    const Rect drawn = pixels.opaqueBounds();
+    if (drawn.isEmpty()) return 0;
+    return (box.height - drawn.bottom()) * picture.scaleY;
+}
 
 }  // namespace
 
@@ -47,6 +61,8 @@ void WinterSportsExpView::present(const std::string& key) {
     if (currentItem && currentItem->alpha > 0) tween(currentItem, fadeOut).alpha(0);
     currentItem = getClip("item");
     currentItem->gotoAndStop(key);
+    // Its shadow under what is drawn of it: some pictures end well above their box.
+    currentItem->child("shadow").y -= emptyBelow(currentItem->child("thing"));
     currentItem->setPosition(ResolutionTools::pos(newItemAt) - Point{0, itemSprite->y});
     itemSprite->addChild(currentItem);
     character.gotoAndPlay(2);

@@ -16,6 +16,10 @@ using ResolutionTools::posY;
 
 constexpr int decorHeight = 768;
 constexpr Seconds fadeTime = 200ms;
+// A wrong thing stays this long where it was met, the cross beside it, before it goes on.
+constexpr Seconds heldWhenWrong = 600ms;
+// Coming onto the screen and leaving it.
+constexpr Seconds edgeFade = 400ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 120;
 
@@ -32,6 +36,10 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*th
     }
     things = ui->add<Sprite>();
     things->setTouchEnabled(false);
+    if (rules.thingsInFront && rules.behindAbove > 0) {
+        thingsBehind = ui->add<Sprite>();
+        thingsBehind->setTouchEnabled(false);
+    }
     MovieClip& catcher = this->catcher();
     ui->addChild(catcher);
     if (rules.thingsInFront) ui->addChild(things);
@@ -65,7 +73,8 @@ void ScannerView::startScanning() {
 void ScannerView::grab() {
     MovieClip& catcher = this->catcher();
     const int margin = posY(rules.railMargin);
-    const Rect rail{catcher.x, 1.0 * margin, 0, 1.0 * posY(decorHeight) - 2 * margin};
+    const int top = rules.railTop > 0 ? posY(rules.railTop) : margin;
+    const Rect rail{catcher.x, 1.0 * top, 0, 1.0 * posY(decorHeight) - top - margin};
     drag.begin(
         catcher,
         {.limits = rail, .dropped = [this] { released(); }, .cancelled = [this] { released(); }, .returns = false});
@@ -82,15 +91,35 @@ void ScannerView::addNewThing(const std::string& name) {
     lastLane = (lastLane + 1 + static_cast<std::size_t>(Random::index(laneCount - 1))) % laneCount;
     // From just beyond the right edge of this screen: from the widest screen's edge, the first thing would still be
     // out of sight on a narrower one when the countdown ends.
-    const double start = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
-                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
-    const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - clip->width();
-    clip->setPosition({start, 1.0 * posY(rules.lanes[lastLane])});
+    const double edge = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
+                                            : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
+    clip->setPosition({edge, 1.0 * posY(rules.lanes[lastLane])});
+    clip->alpha = 0;
     things->addChild(clip);
+    // Wholly beyond it.
+    clip->x += edge - clip->boundsIn(*things).x;
     stream.enter(clip);
     waiting.emplace_back(clip);
-    const Seconds time((start - end) / posX(rules.speed));
-    tween(clip, time).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
+    fly(clip);
+}
+
+void ScannerView::fly(const Ref<DisplayObject>& thing) {
+    const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - thing->width();
+    const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
+    const double speed = posX(decoy ? rules.decoySpeed : rules.speed);
+    tween(thing, Seconds((thing->x - end) / speed)).x(end).ease(Ease::linear).then([this, thing] {
+        leave(thing, false);
+    });
+    // Faded in while it comes onto the screen, out from where it would begin to leave it.
+    const double left = things->isOnStage() ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    const Rect box = thing->boundsIn(*things);
+    const Seconds until = Seconds(std::max(0.0, box.x - left - speed * edgeFade.count()) / speed);
+    const Seconds comingIn = thing->alpha < 1 ? edgeFade : 0s;
+    tween(thing, comingIn, Replace::properties)
+        .alpha(1)
+        .next(std::max(Seconds{0}, until - comingIn))
+        .next(edgeFade)
+        .alpha(0);
 }
 
 std::vector<std::string> ScannerView::stillToCome() const {
@@ -102,11 +131,21 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
+void ScannerView::layer() {
+    const double above = catcher().y - posY(rules.behindAbove);
+    for (const auto& thing : stream.things) {
+        const bool behind = thing->boundsIn(*ui).center().y < above;
+        Sprite& layer = behind ? *thingsBehind : *things;
+        if (thing->parent() != &layer) layer.addChild(thing);
+    }
+}
+
 bool ScannerView::isWanted(const std::string& thing) const {
     return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
 }
 
 void ScannerView::scan() {
+    if (thingsBehind) layer();
     if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
     const Ref<DisplayObject> zone = hitZone();
     for (const auto& thing : std::vector(waiting)) {
@@ -119,6 +158,9 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
     const std::string name = thing->name;
     if (!isWanted(name)) {
         onWrongAnswer(*thing);
+        killTweens(thing);
+        thing->alpha = 1;
+        delayedCall(thing, heldWhenWrong, [this, thing] { fly(thing); });
         return regret(name);
     }
     onGoodAnswer(*thing);

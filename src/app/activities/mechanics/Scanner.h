@@ -28,18 +28,26 @@ struct ScannerRules {
     const char* decoyClip = nullptr;
     // Bottom first, under the things.
     std::span<const ScannerStrip> strips;
-    // Of the things, in design units a second.
+    // Of the things, in design units a second; with `decoySpeed`, the decoys go at theirs, so that fewer of them
+    // cross the screen at once.
     int speed = 100;
-    // The catcher's rail keeps it this far from the top and from the bottom.
+    int decoySpeed = 0;
+    // The catcher's rail keeps it this far from the top and from the bottom; with `railTop`, that far from the top, as
+    // for a catcher whose head stands high above its zone and would go under the interface.
     int railMargin = 150;
+    int railTop = 0;
     // Things cross in front of the catcher rather than behind it, as in a scene whose catcher stands further back.
     bool thingsInFront = false;
+    // With things in front: one whose middle is higher than this above the catcher's origin passes behind it, as
+    // behind the head of a pilot who sits high above the zone.
+    int behindAbove = 0;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
 // Each thing is judged once, at its first contact while the child steers the catcher, and only between the countdown
 // and the end of play, while the game is not paused. A good one fades out where it was met; a wrong one goes on its
-// way.
+// way, held a moment where it was met. A thing fades in as it comes onto the screen and out as it leaves it, so that
+// none is seen cut by an edge.
 class ScannerView : public ActivityView {
 public:
     void addNewThing(const std::string& name);
@@ -77,9 +85,14 @@ private:
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
+    // Each thing in front of the catcher or behind it, by its height.
+    void layer();
+    // From where it is to beyond the left edge, at the rules' speed.
+    void fly(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
+    Ref<Sprite> thingsBehind;
     Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
     std::size_t lastLane = 0;

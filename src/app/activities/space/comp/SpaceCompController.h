@@ -25,10 +25,16 @@ inline constexpr ScannerRules spaceScanner{
     .lanes = spaceLanes,
     .things = "items",
     .strips = spaceStrips,
-    .speed = 125,
+    // Fireballs shoot by faster than what is to be scanned: never more than two or three on the screen at once.
+    .speed = 240,
+    .decoySpeed = 380,
     .railMargin = 180,
+    // The pilot's dome stands high above the scanner: it stays clear of the timer and the stars.
+    .railTop = 280,
     // A fireball that the ship does not meet with its scanner flies by nearer to the child, never through the ship.
     .thingsInFront = true,
+    // One flying higher, by the pilot's dome, passes behind it: nothing covers her face.
+    .behindAbove = 40,
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.

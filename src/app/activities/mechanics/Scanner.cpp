@@ -1,10 +1,12 @@
 #include "app/activities/mechanics/Scanner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/activities/DecorSize.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
@@ -22,6 +24,9 @@ constexpr Seconds heldWhenWrong = 600ms;
 constexpr Seconds edgeFade = 400ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 120;
+// What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
+constexpr double clearance = 10;
+constexpr double underInterface = 130;
 
 }  // namespace
 
@@ -36,10 +41,6 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*th
     }
     things = ui->add<Sprite>();
     things->setTouchEnabled(false);
-    if (rules.thingsInFront && rules.behindAbove > 0) {
-        thingsBehind = ui->add<Sprite>();
-        thingsBehind->setTouchEnabled(false);
-    }
     MovieClip& catcher = this->catcher();
     ui->addChild(catcher);
     if (rules.thingsInFront) ui->addChild(things);
@@ -104,6 +105,7 @@ void ScannerView::addNewThing(const std::string& name) {
 }
 
 void ScannerView::fly(const Ref<DisplayObject>& thing) {
+    std::erase(resting, thing);
     const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - thing->width();
     const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
     const double speed = posX(decoy ? rules.decoySpeed : rules.speed);
@@ -131,12 +133,33 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
-void ScannerView::layer() {
-    const double above = catcher().y - posY(rules.behindAbove);
+void ScannerView::keepClear(bool counting) {
+    const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
+    const Rect zone = hitZone().boundsIn(*things);
+    // It is round by the time it comes alongside, having begun where the zone ends.
+    const double reach = std::max(zone.right() - body.right(), 1.0);
+    const double gap = posY(clearance);
+    const double top = posY(underInterface);
+    const double bottom = posY(decorHeight);
     for (const auto& thing : stream.things) {
-        const bool behind = thing->boundsIn(*ui).center().y < above;
-        Sprite& layer = behind ? *thingsBehind : *things;
-        if (thing->parent() != &layer) layer.addChild(thing);
+        if (std::ranges::find(resting, thing) != resting.end()) continue;
+        const Rect box = thing->boundsIn(*things);
+        const double ahead = box.x - body.right();
+        if (box.right() < body.x || ahead > reach) continue;
+        const double up = box.bottom() + gap - body.y;
+        const double down = body.bottom() + gap - box.y;
+        if (up <= 0 || down <= 0) continue;
+        if (counting && box.y < zone.bottom() && box.bottom() > zone.y &&
+            std::ranges::find(waiting, thing) != waiting.end())
+            continue;
+        const bool roomAbove = box.y - up >= top;
+        const bool roomBelow = box.bottom() + down <= bottom;
+        const bool goesUp = roomAbove && (!roomBelow || box.center().y < body.center().y);
+        const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
+        const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
+        // The part of the way round that is due in this frame; all of it for one the catcher has come onto.
+        const double part = ahead > step ? step / ahead : 1.0;
+        thing->y += (goesUp ? -up : down) * part;
     }
 }
 
@@ -145,12 +168,15 @@ bool ScannerView::isWanted(const std::string& thing) const {
 }
 
 void ScannerView::scan() {
-    if (thingsBehind) layer();
-    if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
-    const Ref<DisplayObject> zone = hitZone();
-    for (const auto& thing : std::vector(waiting)) {
-        if (thing->hitTestObject(zone)) judge(thing);
+    if (paused) return;
+    const bool counting = scanning && isPlaying() && steering.isSteered();
+    if (counting) {
+        const Ref<DisplayObject> zone = hitZone();
+        for (const auto& thing : std::vector(waiting)) {
+            if (thing->hitTestObject(zone)) judge(thing);
+        }
     }
+    if (rules.clearOf) keepClear(counting);
 }
 
 void ScannerView::judge(const Ref<DisplayObject>& thing) {
@@ -160,16 +186,19 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
         onWrongAnswer(*thing);
         killTweens(thing);
         thing->alpha = 1;
+        resting.emplace_back(thing);
         delayedCall(thing, heldWhenWrong, [this, thing] { fly(thing); });
         return regret(name);
     }
     onGoodAnswer(*thing);
     celebrate(name);
+    resting.emplace_back(thing);
     tween(thing, fadeTime).alpha(0).then([this, thing] { leave(thing, true); });
 }
 
 void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
     std::erase(waiting, thing);
+    std::erase(resting, thing);
     killTweens(thing);
     stream.leave(thing, caught);
 }
@@ -177,6 +206,7 @@ void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
 void ScannerView::finish() {
     scanning = false;
     waiting.clear();
+    resting.clear();
     for (const auto& thing : stream.things) killTweens(thing);
     stream.clear();
     catcher().gotoAndStop(1);

@@ -38,16 +38,17 @@ struct ScannerRules {
     int railTop = 0;
     // Things cross in front of the catcher rather than behind it, as in a scene whose catcher stands further back.
     bool thingsInFront = false;
-    // With things in front: one whose middle is higher than this above the catcher's origin passes behind it, as
-    // behind the head of a pilot who sits high above the zone.
-    int behindAbove = 0;
+    // A child of the catcher that what flies by goes round, neither over it nor behind it: a thing that the catcher
+    // does not scan glides above it or below it from the end of the zone on, whichever way is nearer to its side and
+    // keeps it clear of the interface and on the screen.
+    const char* clearOf = nullptr;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
 // Each thing is judged once, at its first contact while the child steers the catcher, and only between the countdown
 // and the end of play, while the game is not paused. A good one fades out where it was met; a wrong one goes on its
-// way, held a moment where it was met. A thing fades in as it comes onto the screen and out as it leaves it, so that
-// none is seen cut by an edge.
+// way, held a moment where it was met. With `clearOf`, what is not scanned flies round the catcher. A thing fades in as
+// it comes onto the screen and out as it leaves it, so that none is seen cut by an edge.
 class ScannerView : public ActivityView {
 public:
     void addNewThing(const std::string& name);
@@ -85,16 +86,18 @@ private:
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
-    // Each thing in front of the catcher or behind it, by its height.
-    void layer();
+    // What flies by on its way round the part of the catcher that it must not cross; with `counting`, what the zone
+    // is to meet is left to it.
+    void keepClear(bool counting);
     // From where it is to beyond the left edge, at the rules' speed.
     void fly(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
-    Ref<Sprite> thingsBehind;
     Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
+    // Judged and not flying on: held where it was met, or fading where it was caught.
+    std::vector<Ref<DisplayObject>> resting;
     std::size_t lastLane = 0;
     bool scanning = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/activities/DecorSize.h"
 #include "app/model/constants/Constants.h"
@@ -25,7 +27,7 @@ constexpr Seconds edgeFade = 400ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 120;
 // What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
-constexpr double clearance = 10;
+constexpr double clearance = 16;
 constexpr double underInterface = 130;
 
 }  // namespace
@@ -87,13 +89,11 @@ void ScannerView::addNewThing(const std::string& name) {
     const auto clip = getClip(ownClip ? rules.decoyClip : rules.things);
     if (!ownClip) clip->gotoAndStop(name);
     clip->name = name;
-    // Any lane but the last one.
-    const std::size_t laneCount = rules.lanes.size();
-    lastLane = (lastLane + 1 + static_cast<std::size_t>(Random::index(laneCount - 1))) % laneCount;
     // From just beyond the right edge of this screen: from the widest screen's edge, the first thing would still be
     // out of sight on a narrower one when the countdown ends.
     const double edge = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
+    lastLane = laneFor(name, edge);
     clip->setPosition({edge, 1.0 * posY(rules.lanes[lastLane])});
     clip->alpha = 0;
     things->addChild(clip);
@@ -102,6 +102,32 @@ void ScannerView::addNewThing(const std::string& name) {
     stream.enter(clip);
     waiting.emplace_back(clip);
     fly(clip);
+}
+
+std::size_t ScannerView::laneFor(const std::string& name, double edge) const {
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> others;
+    for (std::size_t lane = 0; lane < rules.lanes.size(); ++lane) {
+        if (lane == lastLane) continue;
+        others.push_back(lane);
+        if (!catchesUp(name, lane, edge)) open.push_back(lane);
+    }
+    const std::vector<std::size_t>& lanes = open.empty() ? others : open;
+    return lanes[static_cast<std::size_t>(Random::index(lanes.size()))];
+}
+
+bool ScannerView::catchesUp(const std::string& name, std::size_t lane, double edge) const {
+    if (rules.decoySpeed <= rules.speed || !rules.stream.isDecoy(name)) return false;
+    const double fast = posX(rules.decoySpeed);
+    const double slow = posX(rules.speed);
+    const double left = things->isOnStage() ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    const double height = posY(rules.lanes[lane]);
+    for (const auto& thing : stream.things) {
+        if (rules.stream.isDecoy(thing->name) || std::abs(thing->y - height) > 1) continue;
+        const double ahead = edge - thing->boundsIn(*things).right();
+        if (ahead <= 0 || thing->boundsIn(*things).right() - slow * ahead / (fast - slow) > left) return true;
+    }
+    return false;
 }
 
 void ScannerView::fly(const Ref<DisplayObject>& thing) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Steering.h"
@@ -89,6 +91,10 @@ private:
     // What flies by on its way round the part of the catcher that it must not cross; with `counting`, what the zone
     // is to meet is left to it.
     void keepClear(bool counting);
+    // Any lane but the last one; for a decoy faster than the things, none where it would catch up with one before that
+    // one leaves the screen, flying through it. From `edge`, where it comes in.
+    [[nodiscard]] std::size_t laneFor(const std::string& name, double edge) const;
+    [[nodiscard]] bool catchesUp(const std::string& name, std::size_t lane, double edge) const;
     // From where it is to beyond the left edge, at the rules' speed.
     void fly(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);

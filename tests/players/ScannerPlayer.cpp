@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "players/Seen.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -45,6 +46,9 @@ bool isSafe(const Sight& sight, double height) {
 
 void playScanning(Driver& driver, ScannerView& view, bool right) {
     if (!view.catcher().isDragged()) {
+        // A finger that has just let go of the catcher still rests on it, and takes it again where it is.
+        DisplayObject& under = stage().targetAt(stage().pointerPosition());
+        if (&under == &view.catcher() || view.catcher().contains(under)) return driver.press();
         driver.grab(view.catcher());
         return;
     }

@@ -1,10 +1,14 @@
 #include "app/activities/mechanics/Scanner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/activities/DecorSize.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
@@ -16,8 +20,15 @@ using ResolutionTools::posY;
 
 constexpr int decorHeight = 768;
 constexpr Seconds fadeTime = 200ms;
+// A wrong thing stays this long where it was met, the cross beside it, before it goes on.
+constexpr Seconds heldWhenWrong = 600ms;
+// Coming onto the screen and leaving it.
+constexpr Seconds edgeFade = 400ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 120;
+// What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
+constexpr double clearance = 16;
+constexpr double underInterface = 130;
 
 }  // namespace
 
@@ -65,7 +76,8 @@ void ScannerView::startScanning() {
 void ScannerView::grab() {
     MovieClip& catcher = this->catcher();
     const int margin = posY(rules.railMargin);
-    const Rect rail{catcher.x, 1.0 * margin, 0, 1.0 * posY(decorHeight) - 2 * margin};
+    const int top = rules.railTop > 0 ? posY(rules.railTop) : margin;
+    const Rect rail{catcher.x, 1.0 * top, 0, 1.0 * posY(decorHeight) - top - margin};
     drag.begin(
         catcher,
         {.limits = rail, .dropped = [this] { released(); }, .cancelled = [this] { released(); }, .returns = false});
@@ -77,20 +89,65 @@ void ScannerView::addNewThing(const std::string& name) {
     const auto clip = getClip(ownClip ? rules.decoyClip : rules.things);
     if (!ownClip) clip->gotoAndStop(name);
     clip->name = name;
-    // Any lane but the last one.
-    const std::size_t laneCount = rules.lanes.size();
-    lastLane = (lastLane + 1 + static_cast<std::size_t>(Random::index(laneCount - 1))) % laneCount;
     // From just beyond the right edge of this screen: from the widest screen's edge, the first thing would still be
     // out of sight on a narrower one when the countdown ends.
-    const double start = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
-                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
-    const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - clip->width();
-    clip->setPosition({start, 1.0 * posY(rules.lanes[lastLane])});
+    const double edge = things->isOnStage() ? things->globalToLocal({1.0 * stage().size().width, 0}).x
+                                            : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
+    lastLane = laneFor(name, edge);
+    clip->setPosition({edge, 1.0 * posY(rules.lanes[lastLane])});
+    clip->alpha = 0;
     things->addChild(clip);
+    // Wholly beyond it.
+    clip->x += edge - clip->boundsIn(*things).x;
     stream.enter(clip);
     waiting.emplace_back(clip);
-    const Seconds time((start - end) / posX(rules.speed));
-    tween(clip, time).x(end).ease(Ease::linear).then([this, clip] { leave(clip, false); });
+    fly(clip);
+}
+
+std::size_t ScannerView::laneFor(const std::string& name, double edge) const {
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> others;
+    for (std::size_t lane = 0; lane < rules.lanes.size(); ++lane) {
+        if (lane == lastLane) continue;
+        others.push_back(lane);
+        if (!catchesUp(name, lane, edge)) open.push_back(lane);
+    }
+    const std::vector<std::size_t>& lanes = open.empty() ? others : open;
+    return lanes[static_cast<std::size_t>(Random::index(lanes.size()))];
+}
+
+bool ScannerView::catchesUp(const std::string& name, std::size_t lane, double edge) const {
+    if (rules.decoySpeed <= rules.speed || !rules.stream.isDecoy(name)) return false;
+    const double fast = posX(rules.decoySpeed);
+    const double slow = posX(rules.speed);
+    const double left = things->isOnStage() ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    const double height = posY(rules.lanes[lane]);
+    for (const auto& thing : stream.things) {
+        if (rules.stream.isDecoy(thing->name) || std::abs(thing->y - height) > 1) continue;
+        const double ahead = edge - thing->boundsIn(*things).right();
+        if (ahead <= 0 || thing->boundsIn(*things).right() - slow * ahead / (fast - slow) > left) return true;
+    }
+    return false;
+}
+
+void ScannerView::fly(const Ref<DisplayObject>& thing) {
+    std::erase(resting, thing);
+    const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - thing->width();
+    const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
+    const double speed = posX(decoy ? rules.decoySpeed : rules.speed);
+    tween(thing, Seconds((thing->x - end) / speed)).x(end).ease(Ease::linear).then([this, thing] {
+        leave(thing, false);
+    });
+    // Faded in while it comes onto the screen, out from where it would begin to leave it.
+    const double left = things->isOnStage() ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    const Rect box = thing->boundsIn(*things);
+    const Seconds until = Seconds(std::max(0.0, box.x - left - speed * edgeFade.count()) / speed);
+    const Seconds comingIn = thing->alpha < 1 ? edgeFade : 0s;
+    tween(thing, comingIn, Replace::properties)
+        .alpha(1)
+        .next(std::max(Seconds{0}, until - comingIn))
+        .next(edgeFade)
+        .alpha(0);
 }
 
 std::vector<std::string> ScannerView::stillToCome() const {
@@ -102,16 +159,50 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
+void ScannerView::keepClear(bool counting) {
+    const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
+    const Rect zone = hitZone().boundsIn(*things);
+    // It is round by the time it comes alongside, having begun where the zone ends.
+    const double reach = std::max(zone.right() - body.right(), 1.0);
+    const double gap = posY(clearance);
+    const double top = posY(underInterface);
+    const double bottom = posY(decorHeight);
+    for (const auto& thing : stream.things) {
+        if (std::ranges::find(resting, thing) != resting.end()) continue;
+        const Rect box = thing->boundsIn(*things);
+        const double ahead = box.x - body.right();
+        if (box.right() < body.x || ahead > reach) continue;
+        const double up = box.bottom() + gap - body.y;
+        const double down = body.bottom() + gap - box.y;
+        if (up <= 0 || down <= 0) continue;
+        if (counting && box.y < zone.bottom() && box.bottom() > zone.y &&
+            std::ranges::find(waiting, thing) != waiting.end())
+            continue;
+        const bool roomAbove = box.y - up >= top;
+        const bool roomBelow = box.bottom() + down <= bottom;
+        const bool goesUp = roomAbove && (!roomBelow || box.center().y < body.center().y);
+        const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
+        const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
+        // The part of the way round that is due in this frame; all of it for one the catcher has come onto.
+        const double part = ahead > step ? step / ahead : 1.0;
+        thing->y += (goesUp ? -up : down) * part;
+    }
+}
+
 bool ScannerView::isWanted(const std::string& thing) const {
     return level == 1 ? !rules.stream.isDecoy(thing) : !target().empty() && thing == target();
 }
 
 void ScannerView::scan() {
-    if (!scanning || paused || !isPlaying() || !steering.isSteered()) return;
-    const Ref<DisplayObject> zone = hitZone();
-    for (const auto& thing : std::vector(waiting)) {
-        if (thing->hitTestObject(zone)) judge(thing);
+    if (paused) return;
+    const bool counting = scanning && isPlaying() && steering.isSteered();
+    if (counting) {
+        const Ref<DisplayObject> zone = hitZone();
+        for (const auto& thing : std::vector(waiting)) {
+            if (thing->hitTestObject(zone)) judge(thing);
+        }
     }
+    if (rules.clearOf) keepClear(counting);
 }
 
 void ScannerView::judge(const Ref<DisplayObject>& thing) {
@@ -119,15 +210,21 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
     const std::string name = thing->name;
     if (!isWanted(name)) {
         onWrongAnswer(*thing);
+        killTweens(thing);
+        thing->alpha = 1;
+        resting.emplace_back(thing);
+        delayedCall(thing, heldWhenWrong, [this, thing] { fly(thing); });
         return regret(name);
     }
     onGoodAnswer(*thing);
     celebrate(name);
+    resting.emplace_back(thing);
     tween(thing, fadeTime).alpha(0).then([this, thing] { leave(thing, true); });
 }
 
 void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
     std::erase(waiting, thing);
+    std::erase(resting, thing);
     killTweens(thing);
     stream.leave(thing, caught);
 }
@@ -135,6 +232,7 @@ void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
 void ScannerView::finish() {
     scanning = false;
     waiting.clear();
+    resting.clear();
     for (const auto& thing : stream.things) killTweens(thing);
     stream.clear();
     catcher().gotoAndStop(1);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Steering.h"
@@ -28,18 +30,27 @@ struct ScannerRules {
     const char* decoyClip = nullptr;
     // Bottom first, under the things.
     std::span<const ScannerStrip> strips;
-    // Of the things, in design units a second.
+    // Of the things, in design units a second; with `decoySpeed`, the decoys go at theirs, so that fewer of them
+    // cross the screen at once.
     int speed = 100;
-    // The catcher's rail keeps it this far from the top and from the bottom.
+    int decoySpeed = 0;
+    // The catcher's rail keeps it this far from the top and from the bottom; with `railTop`, that far from the top, as
+    // for a catcher whose head stands high above its zone and would go under the interface.
     int railMargin = 150;
+    int railTop = 0;
     // Things cross in front of the catcher rather than behind it, as in a scene whose catcher stands further back.
     bool thingsInFront = false;
+    // A child of the catcher that what flies by goes round, neither over it nor behind it: a thing that the catcher
+    // does not scan glides above it or below it from the end of the zone on, whichever way is nearer to its side and
+    // keeps it clear of the interface and on the screen.
+    const char* clearOf = nullptr;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
 // Each thing is judged once, at its first contact while the child steers the catcher, and only between the countdown
 // and the end of play, while the game is not paused. A good one fades out where it was met; a wrong one goes on its
-// way.
+// way, held a moment where it was met. With `clearOf`, what is not scanned flies round the catcher. A thing fades in as
+// it comes onto the screen and out as it leaves it, so that none is seen cut by an edge.
 class ScannerView : public ActivityView {
 public:
     void addNewThing(const std::string& name);
@@ -77,11 +88,22 @@ private:
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
+    // What flies by on its way round the part of the catcher that it must not cross; with `counting`, what the zone
+    // is to meet is left to it.
+    void keepClear(bool counting);
+    // Any lane but the last one; for a decoy faster than the things, none where it would catch up with one before that
+    // one leaves the screen, flying through it. From `edge`, where it comes in.
+    [[nodiscard]] std::size_t laneFor(const std::string& name, double edge) const;
+    [[nodiscard]] bool catchesUp(const std::string& name, std::size_t lane, double edge) const;
+    // From where it is to beyond the left edge, at the rules' speed.
+    void fly(const Ref<DisplayObject>& thing);
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
     Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
+    // Judged and not flying on: held where it was met, or fading where it was caught.
+    std::vector<Ref<DisplayObject>> resting;
     std::size_t lastLane = 0;
     bool scanning = false;
 };

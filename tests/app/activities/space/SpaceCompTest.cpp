@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/account/AccountManager.h"
@@ -13,53 +17,59 @@ namespace {
 
 class SpaceCompTest : public AppTest {};
 
-// A fireball that meets a ship nobody steers flies by in front of it, as nearer to the child, not through it like a
-// ghost; and the idle child is blamed for nothing.
-TEST_F(SpaceCompTest, AFireballThatMeetsTheIdleShipFliesByInFrontOfIt) {
+// What a ship nobody steers does not scan flies round it: never through it like a ghost, nor over the ship and the
+// pilot's face; and the idle child earns nothing and is blamed for nothing.
+TEST_F(SpaceCompTest, WhatTheIdleShipDoesNotScanFliesRoundIt) {
     launch({.machine = {.edition = "english"}});
     startGame(*app, "space", "comp", 1);
     auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
-    const Rect ship = view.catcher().child("grip").stageBounds();
-    Ref<DisplayObject> met;
-    ASSERT_TRUE(app->waitUntil(
-        [&] {
-            for (const auto& thing : view.stream.things) {
-                const Rect box = thing->stageBounds();
-                if (thing->name == "fireball" && box.center().x < ship.right() && box.intersects(ship)) met = thing;
-            }
-            return met != nullptr;
-        },
-        60s));
-    const Rect over = met->stageBounds().intersected(ship);
+    // Where the ship is drawn, without the light of its scanner, which things may cross; counted over the screen so
+    // that any box is summed at once.
     const Size size = stage().size();
-    // The screen with and without the fireball, and the ship and the fireball each drawn alone.
-    const auto draw = [&](const Ref<DisplayObject>& what, const Matrix& placed) {
-        BitmapData drawing(size.width, size.height);
-        drawing.draw(what, placed);
-        return drawing;
-    };
-    const Ref<DisplayObject> screen(&stage());
-    const BitmapData shown = draw(screen, {});
-    met->visible = false;
-    const BitmapData hidden = draw(screen, {});
-    met->visible = true;
-    const Ref<DisplayObject> shipAlone(&view.catcher());
-    const BitmapData shipDrawn = draw(shipAlone, shipAlone->stageMatrix());
-    const BitmapData fireballDrawn = draw(met, met->stageMatrix());
-    const auto opaque = [](const BitmapData& drawing, int x, int y) { return (drawing.pixel(x, y) >> 24) > 200; };
-    // Where both are drawn, the one in front is seen.
-    int differing = 0;
-    int counted = 0;
-    for (int y = static_cast<int>(over.y); y < static_cast<int>(over.bottom()); ++y) {
-        for (int x = static_cast<int>(over.x); x < static_cast<int>(over.right()); ++x) {
-            if (!opaque(shipDrawn, x, y) || !opaque(fireballDrawn, x, y)) continue;
-            ++counted;
-            differing += shown.pixel(x, y) != hidden.pixel(x, y);
+    BitmapData drawing(size.width, size.height);
+    MovieClip& ship = view.catcher();
+    const std::string label = ship.currentLabel();
+    ship.gotoAndStop(1);
+    drawing.draw(Ref<DisplayObject>(&ship), ship.stageMatrix());
+    ship.gotoAndPlay(label);
+    std::vector<int> drawn((size.width + 1) * (size.height + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return drawn[y * (size.width + 1) + x]; };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int opaque = (drawing.pixel(x, y) >> 24) > 40 ? 1 : 0;
+            at(x + 1, y + 1) = opaque + at(x, y + 1) + at(x + 1, y) - at(x, y);
         }
     }
-    ASSERT_GT(counted, 0);
-    EXPECT_GT(static_cast<double>(differing) / counted, 0.9) << "the fireball is hidden behind the ship";
+    const auto shipIn = [&](const Rect& box) {
+        const int left = std::clamp(static_cast<int>(box.x), 0, size.width);
+        const int right = std::clamp(static_cast<int>(box.right()), 0, size.width);
+        const int top = std::clamp(static_cast<int>(box.y), 0, size.height);
+        const int bottom = std::clamp(static_cast<int>(box.bottom()), 0, size.height);
+        return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+    };
+    const Rect hull = view.catcher().child("grip").stageBounds();
+    // The height at which each thing came in, and those that came in at the hull's and are now beside it.
+    std::vector<std::pair<Ref<DisplayObject>, double>> cameAt;
+    std::vector<Ref<DisplayObject>> wentRound;
+    app->waitUntil(
+        [&] {
+            for (const auto& thing : view.stream.things) {
+                if (thing->alpha < 0.05) continue;
+                const Rect box = thing->stageBounds();
+                auto came = std::ranges::find(cameAt, thing, [](const auto& seen) { return seen.first; });
+                if (came == cameAt.end()) came = cameAt.insert(came, {thing, box.center().y});
+                const double height = came->second;
+                EXPECT_EQ(shipIn(box), 0) << thing->name << " flies over the ship or behind it";
+                if (height > hull.y && height < hull.bottom() && box.center().x < hull.right() &&
+                    box.right() > hull.x && std::ranges::find(wentRound, thing) == wentRound.end())
+                    wentRound.push_back(thing);
+            }
+            return ::testing::Test::HasFailure();
+        },
+        25s);
+    EXPECT_GE(wentRound.size(), 3U);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/utils/ResolutionTools.h"
@@ -56,7 +59,8 @@ TEST_F(SpaceGamesTest, TheWalkerPullsTheThingInBeforeTheNextAndSaysWhenSheRests)
 }
 
 // Two fireballs in the scan zone at once are one wrong answer each, however long they stay there, and the ship
-// scans again after its reset.
+// scans again after its reset. What else flies is kept out of the ship's way meanwhile, as it would reach the ship
+// within that time.
 TEST_F(SpaceGamesTest, ThingsInTheScanZoneAreJudgedOnceEach) {
     startGame(launch(), "space", "comp", 1);
     auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
@@ -64,18 +68,26 @@ TEST_F(SpaceGamesTest, ThingsInTheScanZoneAreJudgedOnceEach) {
     int wrong = 0;
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    std::vector<Ref<DisplayObject>> placed;
+    const auto othersAway = [&] {
+        for (const auto& thing : view.stream.things) {
+            if (std::ranges::find(placed, thing) == placed.end()) thing->y = -ResolutionTools::posY(2000);
+        }
+    };
+    othersAway();
     ASSERT_TRUE(app->grab(view.catcher()));
     for (double shift : {0.0, 30.0}) {
         view.addNewThing("fireball");
-        DisplayObject& fireball = *view.stream.things.back();
+        placed.push_back(view.stream.things.back());
+        DisplayObject& fireball = *placed.back();
         const Rect zone = view.hitZone().boundsIn(*fireball.parent());
         fireball.x = zone.center().x - fireball.width() / 2 + shift;
         fireball.y = zone.center().y - fireball.height() / 2;
     }
-    app->wait(1s);
+    app->waitUntil([&] { return othersAway(), false; }, 1s);
     EXPECT_EQ(wrong, 2);
     EXPECT_EQ(view.catcher().currentFrame(), 1);
-    ASSERT_TRUE(app->waitUntil([&] { return view.catcher().currentLabel() == "scan"; }, 1s));
+    ASSERT_TRUE(app->waitUntil([&] { return othersAway(), view.catcher().currentLabel() == "scan"; }, 1s));
     EXPECT_EQ(wrong, 2);
 }
 

@@ -7,7 +7,8 @@
 
 namespace kz {
 
-inline constexpr int spaceLanes[] = {220, 434, 660};
+// Each within the rail's reach, so that the scanner meets what flies at the top and at the bottom full on.
+inline constexpr int spaceLanes[] = {280, 434, 588};
 inline constexpr ScannerStrip spaceStrips[] = {{"backgroundStars", 100s}, {"backgroundPlanets", 70s}};
 inline constexpr ScannerRules spaceScanner{
     .stream =
@@ -25,10 +26,15 @@ inline constexpr ScannerRules spaceScanner{
     .lanes = spaceLanes,
     .things = "items",
     .strips = spaceStrips,
-    .speed = 125,
+    // Fireballs shoot by faster than what is to be scanned: never more than two or three on the screen at once.
+    .speed = 240,
+    .decoySpeed = 380,
     .railMargin = 180,
-    // A fireball that the ship does not meet with its scanner flies by nearer to the child, never through the ship.
+    // The pilot's dome stands high above the scanner: it stays clear of the timer and the stars.
+    .railTop = 280,
+    // What the ship does not scan flies round it, nearer to the child: never through the ship nor over the pilot.
     .thingsInFront = true,
+    .clearOf = "body",
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.

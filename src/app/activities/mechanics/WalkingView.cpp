@@ -1,5 +1,8 @@
 #include "app/activities/mechanics/WalkingView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/activities/DecorSize.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -23,6 +26,9 @@ void WalkingView::present(const std::string& key) {
     currentItem->name = key;
     double distance = posX(walk.distance);
     if (previous) {
+        // A wide screen shows more than a walk's length: the walk then goes on until the item before has left it.
+        const double screenLeft = container.parent()->globalToLocal({0, 0}).x;
+        distance = std::max(distance, std::ceil(previous->boundsIn(container).right() - walked - screenLeft));
         const double y = rules.heights.empty() ? previous->y : ResolutionTools::posY(height);
         currentItem->setPosition({previous->x + distance, y});
     } else if (rules.firstArrivalX) {

@@ -6,6 +6,7 @@
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -35,6 +36,27 @@ public:
 private:
     Ref<MovieClip> makeItem(const std::string&) override { return getClip("sign"); }
     void arrived() override { ++arrivals; }
+    void celebrate() override {}
+    void skip() override {}
+};
+
+// Santa's walk with things set closer together than a wide screen is across.
+constexpr WalkingRules shortWalk{
+    .walker = "santa",
+    .itemContainer = "signContainer",
+    .firstItemAt = {0, 360},
+    .firstWalk = {2s, 0},
+    .laterWalk = {1s, 500},
+    .backgroundPeriod = 4025,
+    .firstArrivalX = 800,
+};
+
+class ShortWalkingView : public WalkingView {
+public:
+    ShortWalkingView() : WalkingView(shortWalk) {}
+
+private:
+    Ref<MovieClip> makeItem(const std::string&) override { return getClip("sign"); }
     void celebrate() override {}
     void skip() override {}
 };
@@ -92,6 +114,32 @@ TEST_F(WalkingOptionsTest, TheFirstItemWalksInFromTheEdgeAndTheQuestionWaitsForT
     view->close();
     view->removeFromParent();
 }
+
+// A walking scene of its own on a screen of one shape.
+class WalkingOnScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// On a screen wider than the walk, the thing named before would stay half in sight while the next is asked for.
+TEST_P(WalkingOnScreensTest, TheWalkGoesOnUntilTheItemBeforeHasLeftTheScreen) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "toys", "exp", 1);
+    const auto view = make<ShortWalkingView>();
+    stage().addChild(view);
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying(); }, 10s));
+    const MovieClip& container = view->ui->child("signContainer");
+    std::vector<Ref<DisplayObject>> items;
+    for (const char* key : {"doll", "ball", "kite"}) {
+        view->updateNewItem(key);
+        items.push_back(container.get<MovieClip>(key));
+        app->wait(2100ms);
+        EXPECT_NEAR(items.back()->x + container.x, posX(800), 1) << key << " stops where the first did";
+        if (items.size() > 1) {
+            EXPECT_LE(items[items.size() - 2]->stageBounds().right(), 0) << key;
+        }
+    }
+    view->close();
+    view->removeFromParent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkingOnScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 TEST_F(WalkingOptionsTest, WithoutAContainerEachItemWalksInByItselfAndTheOneBeforeStays) {
     startGame(launch(), "toys", "exp", 1);

@@ -3,7 +3,7 @@
 namespace kz {
 namespace {
 
-constexpr Seconds itemFadeTime = 500ms;
+constexpr Seconds itemPopTime = 400ms;
 
 }  // namespace
 
@@ -19,7 +19,9 @@ Ref<MovieClip> SupermarketExpView::makeItem(const std::string& key) {
 }
 
 void SupermarketExpView::celebrate() {
-    tween(currentItem, itemFadeTime).alpha(0);
+    // It pops away, swelling a little and shrinking into the floor it stands on, whole to the last: a fading person
+    // would show the shelves through its body.
+    tween(currentItem, itemPopTime).scale(0).ease(Ease::backIn);
     walkerReacts("goodAnswer", "happy", 1s);
 }
 

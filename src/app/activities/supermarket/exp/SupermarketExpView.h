@@ -14,7 +14,7 @@ inline constexpr WalkingRules supermarketWalk{
     .asksOnArrival = true,
 };
 
-// Linda walks down the aisles of the supermarket to the next thing to name; named, it fades away, and a skip
+// Linda walks down the aisles of the supermarket to the next thing to name; named, it pops away, and a skip
 // makes her sad.
 class SupermarketExpView : public WalkingView {
 public:

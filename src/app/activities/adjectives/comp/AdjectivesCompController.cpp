@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/sound/SoundManager.h"
@@ -21,6 +22,8 @@ constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
 // back into it.
 constexpr double fishMargin = 24;
+// The least room between two fish of one lane, in design units.
+constexpr double fishGap = 40;
 constexpr Seconds fishFades = 400ms;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
@@ -54,10 +57,21 @@ AdjectivesCompView::AdjectivesCompView()
     addMouthForLipSync({780, 113}, 0.6);
 }
 
-std::size_t AdjectivesCompView::drawLane() {
-    // Never the lane index of the fish before; the indexes, not the lanes, once the slow fish has taken one.
-    std::size_t lane = lastPosY;
-    while (lane == lastPosY && posY.size() > 1) lane = static_cast<std::size_t>(Random::index(posY.size()));
+std::size_t AdjectivesCompView::drawLane(double from, double halfWidth) {
+    // Never the lane index of the fish before (the indexes, not the lanes, once the slow fish has taken one), and if
+    // it can be, none where a fish is still so near where this one shows that the two would touch.
+    std::vector<std::size_t> clear, crowded;
+    for (std::size_t lane = 0; lane < posY.size(); ++lane) {
+        if (lane == lastPosY && posY.size() > 1) continue;
+        const double y = ResolutionTools::posY(posY[lane]);
+        const bool near = std::ranges::any_of(water.things, [&](const Ref<DisplayObject>& fish) {
+            return fish->parent() == &fishContainer && std::abs(fish->y - y) < 1 &&
+                   std::abs(fish->x - from) < halfWidth + fish->width() / 2 + posX(fishGap);
+        });
+        (near ? crowded : clear).push_back(lane);
+    }
+    const std::vector<std::size_t>& lanes = clear.empty() ? crowded : clear;
+    const std::size_t lane = lanes.empty() ? 0 : lanes.at(static_cast<std::size_t>(Random::index(lanes.size())));
     lastPosY = lane;
     return std::min(lane, posY.size() - 1);
 }
@@ -78,12 +92,6 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
-    const std::size_t lane = drawLane();
-    const int y = posY.at(lane);
-    if (isSlow(name)) {
-        slowLane = y;
-        posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
-    }
     // Whole in the water from the moment it shows to the moment it goes, at every width, so that the fish named is
     // there to be caught: it comes out of the murk just inside the left edge and fades back into it just inside the
     // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
@@ -95,6 +103,12 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     const double end = fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin;
     double from = start;
     if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
+    const std::size_t lane = drawLane(from, halfWidth);
+    const int y = posY.at(lane);
+    if (isSlow(name)) {
+        slowLane = y;
+        posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
+    }
     clip->setPosition({from, 1.0 * ResolutionTools::posY(y)});
     fishContainer.addChild(clip);
     water.enter(clip);

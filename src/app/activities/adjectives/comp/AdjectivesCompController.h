@@ -66,7 +66,8 @@ private:
     void land(const Ref<DisplayObject>& caughtFish);
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
-    [[nodiscard]] std::size_t drawLane();
+    // The lane of a fish that shows at that x.
+    [[nodiscard]] std::size_t drawLane(double from, double halfWidth);
     // The scene names the fish that swims slowly, in a lane of its own, and the one that swims fast.
     [[nodiscard]] bool isSlow(const std::string& name) const;
     [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;

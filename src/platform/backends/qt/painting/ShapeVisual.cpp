@@ -129,6 +129,15 @@ void ShapeVisual::drawSilhouette(QPainter& on) const {
     }
 }
 
+std::optional<QPainterPath> ShapeVisual::silhouettePath() const {
+    // Paths take every other crossing as inside.
+    if (parts.size() != 1 || parts[0].fill == Qt::NoBrush || parts[0].outline != Qt::NoPen ||
+        parts[0].path.fillRule() != Qt::OddEvenFill) {
+        return std::nullopt;
+    }
+    return parts[0].path;
+}
+
 QPen roundPen(const QColor& color, double width) {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }

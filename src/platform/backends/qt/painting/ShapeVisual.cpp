@@ -130,7 +130,7 @@ void ShapeVisual::drawSilhouette(QPainter& on) const {
 }
 
 std::optional<QPainterPath> ShapeVisual::silhouettePath() const {
-    // Paths take every other crossing as inside.
+    // A box round a path that takes every other crossing as inside turns it inside out, as a mask wants it.
     if (parts.size() != 1 || parts[0].fill == Qt::NoBrush || parts[0].outline != Qt::NoPen ||
         parts[0].path.fillRule() != Qt::OddEvenFill) {
         return std::nullopt;

@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
+// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
+constexpr std::int64_t freshFrames = 60;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -68,14 +70,17 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3);
 
     if (held > budgetBytes) {
-        // Rasters are dropped in this order: first the poses left behind, then the poses that visuals were last
-        // wanted in, each the longest unused first.
+        // Rasters are dropped in this order: first the poses left behind a while ago, then the others, each the
+        // longest unused first.
         using Rank = std::pair<bool, std::int64_t>;
+        const auto rankOf = [&](const Raster& raster, std::int64_t last) {
+            return Rank{raster.usedIn == last || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
+        };
         std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {
             const std::int64_t last = lastUseOf(entry);
             for (const Raster& raster : entry.rasters) {
-                if (raster.usedIn != frameNumber) bytesByRank[{raster.usedIn == last, raster.usedIn}] += raster.bytes;
+                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, last)] += raster.bytes;
             }
         }
         std::optional<Rank> dropUpTo;
@@ -87,8 +92,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             if (!dropUpTo) break;
             const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                if (raster.usedIn == frameNumber || Rank{raster.usedIn == last, raster.usedIn} > *dropUpTo)
-                    return false;
+                if (raster.usedIn == frameNumber || rankOf(raster, last) > *dropUpTo) return false;
                 dropped += raster.bytes;
                 return true;
             });

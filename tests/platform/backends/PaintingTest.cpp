@@ -422,6 +422,30 @@ TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
     EXPECT_LE(canvas.cachedBytes(), 20U << 20);
 }
 
+TEST_F(PaintingTest, PicturesWantedByTurnsKeepTheirRastersThoughTogetherTheyFillTheBudget) {
+    // Four large pictures, mostly off the screen, each showing in a quarter of it, where a small box moves by turns:
+    // all of them are part of the scene, though each frame wants one only.
+    std::vector<std::shared_ptr<CountingSquare>> pictures;
+    std::vector<Ref<Shape>> boxes;
+    for (const auto& [x, y] : {std::pair{-700, -750}, {200, -750}, {-700, 150}, {200, 150}}) {
+        const auto square = pictures.emplace_back(std::make_shared<CountingSquare>());
+        const auto picture = stage().add<Bitmap>();
+        picture->setVisual(square);
+        picture->setPosition({1.0 * x, 1.0 * y});
+        picture->setScale(9);
+    }
+    for (const auto& [x, y] : {std::pair{90, 60}, {290, 60}, {90, 210}, {290, 210}}) {
+        boxes.push_back(addBox(stage(), {1.0 * x, 1.0 * y, 20, 20}));
+    }
+    present();
+    for (int frame = 0; frame < 40; ++frame) {
+        boxes[frame % 4]->x += frame % 8 < 4 ? 1 : -1;
+        present();
+    }
+    for (const auto& square : pictures) EXPECT_EQ(square->draws, 1);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
 TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

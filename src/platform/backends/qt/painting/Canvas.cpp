@@ -135,6 +135,10 @@ void Canvas::damageDifferences(const PaintList& next) {
             }
             return;
         }
+        // Where its whole box is to be painted anyway, as where a full-screen veil takes the place of another, the
+        // search for where its paint lies would be wasted.
+        const QRect whole = pixelsUnder(item.box, area);
+        if (std::ranges::any_of(damage, [&](const QRect& part) { return part.contains(whole); })) return;
         const std::vector<Rect> parts = painter.paintedParts(item);
         if (parts.empty()) return addDamage(item.box);
         for (const Rect& part : parts) addDamage(part.intersected(item.box));

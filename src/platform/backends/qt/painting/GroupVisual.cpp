@@ -58,6 +58,22 @@ void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
 }
 
 void GroupVisual::applyMask(QPainter& on, ScenePainter& painter) const {
+    // A mask of one shape, as a veil with a hole that lights something up, clears what lies outside it: on the whole
+    // screen that is far quicker than a stencil of the whole group laid over it, and the edge is as smooth.
+    const auto* shape = mask.size() == 1 ? dynamic_cast<const ShapeVisual*>(mask[0].paintable.get()) : nullptr;
+    if (const std::optional<QPainterPath> outline = shape ? shape->silhouettePath() : std::nullopt) {
+        // A box round the whole image turns the shape inside out, as its fill takes every other crossing.
+        QPainterPath outside;
+        outside.addRect(QRectF(imageUnder(on).rect()).adjusted(-1, -1, 1, 1));
+        outside.addPath((toQt(mask[0].matrix) * on.transform()).map(*outline));
+        on.save();
+        on.resetTransform();
+        on.setRenderHint(QPainter::Antialiasing, true);
+        on.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        on.fillPath(outside, Qt::black);
+        on.restore();
+        return;
+    }
     QImage stencil = clearImage(imageUnder(on).size());
     {
         QPainter onStencil(&stencil);

@@ -1,5 +1,9 @@
 #include "platform/backends/qt/painting/RasterCache.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "platform/FreedMemory.h"
 
 namespace kz {
@@ -7,6 +11,10 @@ namespace {
 
 // Rasters come and go with every new pose. Once this much has gone, the memory that they held is handed back.
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
+// Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
+constexpr std::int64_t lateFrames = 600;
+// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
+constexpr std::int64_t freshFrames = 60;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -35,8 +43,14 @@ void RasterCache::clear() {
 }
 
 void RasterCache::endFrame(std::size_t budgetBytes) {
+    const auto lastUseOf = [](const Entry& entry) {
+        std::int64_t last = -1;
+        for (const Raster& raster : entry.rasters) last = std::max(last, raster.usedIn);
+        return last;
+    };
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
+    std::size_t shownLately = 0;
     for (auto known = entries.begin(); known != entries.end();) {
         Entry& entry = known->second;
         if (entry.owner.expired()) {
@@ -46,24 +60,39 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         }
         entry.missedBefore.swap(entry.missed);
         entry.missed.clear();
-        held += bytesOf(entry);
+        const std::int64_t last = lastUseOf(entry);
+        for (const Raster& raster : entry.rasters) {
+            held += raster.bytes;
+            if (raster.usedIn == last && last > frameNumber - lateFrames) shownLately += raster.bytes;
+        }
         ++known;
     }
+    budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3);
 
     if (held > budgetBytes) {
-        std::map<std::int64_t, std::size_t> bytesByUse;
+        // Rasters are dropped in this order: first the poses left behind a while ago, then the others, each the
+        // longest unused first.
+        using Rank = std::pair<bool, std::int64_t>;
+        const auto rankOf = [&](const Raster& raster, std::int64_t last) {
+            return Rank{raster.usedIn == last || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
+        };
+        std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {
-            for (const Raster& raster : entry.rasters) bytesByUse[raster.usedIn] += raster.bytes;
+            const std::int64_t last = lastUseOf(entry);
+            for (const Raster& raster : entry.rasters) {
+                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, last)] += raster.bytes;
+            }
         }
-        bytesByUse.erase(frameNumber);
-        std::int64_t dropUpTo = -1;
-        for (auto use = bytesByUse.begin(); use != bytesByUse.end() && held > budgetBytes; ++use) {
-            dropUpTo = use->first;
-            held -= use->second;
+        std::optional<Rank> dropUpTo;
+        for (auto rank = bytesByRank.begin(); rank != bytesByRank.end() && held > budgetBytes; ++rank) {
+            dropUpTo = rank->first;
+            held -= rank->second;
         }
         for (auto& [key, entry] : entries) {
+            if (!dropUpTo) break;
+            const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                if (raster.usedIn > dropUpTo) return false;
+                if (raster.usedIn == frameNumber || rankOf(raster, last) > *dropUpTo) return false;
                 dropped += raster.bytes;
                 return true;
             });

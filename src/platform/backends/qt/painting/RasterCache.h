@@ -42,7 +42,11 @@ public:
     Entry& entryOf(const std::shared_ptr<const Paintable>& paintable);
     // The same, or null where the visual has no entry yet.
     [[nodiscard]] Entry* find(const std::shared_ptr<const Paintable>& paintable);
-    // Drops the rasters of dead visuals, then the longest unused ones beyond the budget, but none used in this frame.
+    // Drops the rasters of dead visuals, then, beyond the budget, those of poses that their visuals have left, and then
+    // the longest unused ones, but none used in this frame. The budget grows to hold the last pose of each visual
+    // wanted in the last few seconds, with a third of the usual budget to spare for the poses in between: a scene whose
+    // backdrops, stalls and people are wanted by turns keeps them all, rather than making its slowest pictures again
+    // each time a change comes near them.
     void endFrame(std::size_t budgetBytes);
     // Also hands the memory back.
     void clear();

@@ -129,6 +129,15 @@ void ShapeVisual::drawSilhouette(QPainter& on) const {
     }
 }
 
+std::optional<QPainterPath> ShapeVisual::silhouettePath() const {
+    // A box round a path that takes every other crossing as inside turns it inside out, as a mask wants it.
+    if (parts.size() != 1 || parts[0].fill == Qt::NoBrush || parts[0].outline != Qt::NoPen ||
+        parts[0].path.fillRule() != Qt::OddEvenFill) {
+        return std::nullopt;
+    }
+    return parts[0].path;
+}
+
 QPen roundPen(const QColor& color, double width) {
     return {color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }

@@ -25,6 +25,8 @@ public:
 
     // Draws the fills as a mask uses them: opaque, whatever their alpha.
     void drawSilhouette(QPainter& on) const;
+    // The outline of that silhouette, where it is one fill alone, filled by taking every other crossing as inside.
+    [[nodiscard]] std::optional<QPainterPath> silhouettePath() const;
     // Whether the shape is one fill that covers its bounds exactly.
     [[nodiscard]] bool isRectangle() const { return rectangular; }
 

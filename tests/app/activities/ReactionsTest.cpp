@@ -12,6 +12,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/Screens.h"
 
 namespace kz {
@@ -311,10 +312,8 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
             if (judged || mark->alpha <= 0) continue;
             judged = true;
             ++shown;
-            // A glow may spill over a little: the mark is its middle.
             const Rect box = mark->stageBounds();
-            const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
-                              box.height * 0.6};
+            const Rect middle = markMiddle(box);
             // Less a rounding, as a mark may be put against the edge.
             EXPECT_EQ(hiddenParts(middle.grown(-0.5), Runtime::current().stage().size()), std::vector<std::string>{})
                 << "a mark under the bar or off the screen: " << middle.x << "," << middle.y << " " << middle.width

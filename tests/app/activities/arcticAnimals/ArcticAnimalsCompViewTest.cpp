@@ -5,6 +5,7 @@
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -94,9 +95,7 @@ TEST_P(ArcticAnimalsCompViewTest, TheStarOfAFindLandsBesideTheAnimalEvenAtTheEdg
     const auto& marks = view->activityInterface->get<Sprite>("marks");
     ASSERT_EQ(marks.numChildren(), 1);
     const Rect box = marks.childAt(0).stageBounds();
-    // A glow may spill over a little: the star is its middle.
-    const Rect star{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
-                    box.height * 0.6};
+    const Rect star = markMiddle(box);
     EXPECT_FALSE(star.intersects(found));
     EXPECT_TRUE(star.intersects(found.grown(star.width / 2)));
     EXPECT_LE(star.right(), 1024.5);

@@ -5,6 +5,7 @@
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -47,8 +48,7 @@ TEST_P(FittingOptionsTest, AThingLetGoAwayFromTheFigure) {
         if (mark->name == "dragHint") continue;
         ++crosses;
         const Rect box = mark->stageBounds();
-        const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
-                          box.height * 0.6};
+        const Rect middle = markMiddle(box);
         EXPECT_TRUE(middle.intersects(thing->stageBounds())) << "a cross away from the thing";
     }
     EXPECT_EQ(crosses, GetParam().wrong ? 1 : 0);

@@ -9,6 +9,7 @@
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -143,8 +144,7 @@ TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
         app->touch(second);
         ASSERT_TRUE(app->waitUntil([&] { return !shownMark().isEmpty(); }));
         const Rect box = shownMark();
-        const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
-                          box.height * 0.6};
+        const Rect middle = markMiddle(box);
         if (second == apart) {
             EXPECT_TRUE(middle.intersects(second->stageBounds()));
         } else {

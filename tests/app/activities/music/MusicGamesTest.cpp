@@ -17,6 +17,7 @@
 #include "runtime/library/LibraryFile.h"
 #include "runtime/sound/SoundLibrary.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -121,14 +122,9 @@ TEST_F(MusicGamesTest, TheCrossOfAWrongSheetIsOnTheInstrument) {
     const Rect home = sheet->stageBounds();
     app->drag(*Driver::touchPoint(sheet), (*other)->stageBounds().center(), 300ms);
     app->wait(100ms);
-    const auto& marks = view.activityInterface->get<Sprite>("marks");
-    const auto shown = marks.children();
-    const auto cross = std::ranges::find(shown, "WrongAnswerUI", [](const auto& mark) { return mark->name; });
-    ASSERT_NE(cross, shown.end());
-    // A glow may spill over a little: the cross is its middle.
-    const Rect box = (*cross)->stageBounds();
-    const Rect middle{box.center().x - box.width * 0.3, box.center().y - box.height * 0.3, box.width * 0.6,
-                      box.height * 0.6};
+    const DisplayObject* cross = shownCross(view);
+    ASSERT_TRUE(cross);
+    const Rect middle = markMiddle(cross->stageBounds());
     EXPECT_TRUE(middle.intersects(picture)) << instrument.name;
     EXPECT_FALSE(middle.intersects(home));
 }

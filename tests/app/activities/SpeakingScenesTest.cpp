@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/alphabet/exp/AlphabetExpView.h"
@@ -11,6 +13,7 @@
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
 
@@ -427,11 +430,17 @@ void expectWeatherOnTelevision(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(marked, 1);
 }
 
-// The thing asked for is on the teacher's desk, in full, and not in its place as well.
+// The thing asked for is on the teacher's desk or the floor before it, in full, and not in its place as well. Its
+// drawing ends on the spot it stands on, where many a picture ends well above the bottom of its box.
 void expectThingOnTheDesk(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(decor.child("asked").currentLabel(), key);
     EXPECT_EQ(decor.child("asked").alpha, 1);
     EXPECT_FALSE(decor.child("classroom").child(key).visible);
+    MovieClip& spot = decor.child("asked.spot");
+    const Rect box = spot.localBounds();
+    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    pixels.draw(Ref<DisplayObject>(&spot), Matrix::translation(box.topLeft() * -1));
+    EXPECT_NEAR(box.y + pixels.opaqueBounds().bottom(), 0, 1.5) << key << " stands in the air or sinks in";
 }
 
 // The thing asked for has come alive, and it alone.

@@ -1,6 +1,7 @@
 #include "app/activities/speaking/ExpView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/Misc.h"
 #include "app/view/tutorials/TutorialSteps.h"
+#include "runtime/display/BitmapData.h"
 
 namespace kz {
 namespace {
@@ -111,6 +113,16 @@ void ExpView::resume() {
 void ExpView::react(std::string_view label, Seconds time) {
     hideMouth(time);
     ui->child("character").gotoAndPlay(label);
+}
+
+double ExpView::emptyBelow(DisplayObject& picture) {
+    const Rect box = picture.localBounds();
+    if (box.isEmpty()) return 0;
+    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    pixels.draw(Ref<DisplayObject>(&picture), Matrix::translation(box.topLeft() * -1));
+    const Rect drawn = pixels.opaqueBounds();
+    if (drawn.isEmpty()) return 0;
+    return (box.height - drawn.bottom()) * picture.scaleY;
 }
 
 std::vector<Rect> ExpView::keptClearOfMarks() const {

@@ -49,6 +49,10 @@ protected:
 
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
 
+    // How far above the bottom of its box a picture's drawing ends, in its parent's space: a picture whose drawing
+    // leaves room below it would stand in the air on its box's bottom.
+    [[nodiscard]] static double emptyBelow(DisplayObject& picture);
+
     // At the end of play: the question stops and the speech button goes.
     void finish() override;
 

@@ -7,6 +7,8 @@ namespace kz {
 namespace {
 
 constexpr Seconds fade = 400ms, glowFades = 1200ms;
+// The glow stays that bright under the thing asked for, so that it is still singled out when play starts.
+constexpr double glowAtRest = 0.8;
 // The person rig is placed at 920, 736 with scale 0.78.
 constexpr Point mouthAt = mouthOfPerson({920, 736}, 0.78);
 
@@ -24,11 +26,14 @@ void ClassroomExpView::present(const std::string& key) {
     shown = key;
     room.child(key).setOpacity(0);
     asked.gotoAndStop(key);
+    // Its drawing stands on the desk or the floor, however much of its picture's box it leaves empty below.
+    DisplayObject& thing = asked.child("spot").child("thing");
+    thing.y = emptyBelow(thing);
     asked.alpha = 0;
     tween(asked, fade).alpha(1);
     DisplayObject& glow = asked.child("glow");
     glow.alpha = 1;
-    tween(glow, glowFades).delay(fade).alpha(0);
+    tween(glow, glowFades).delay(fade).alpha(glowAtRest);
     SoundManager::play("show");
 }
 

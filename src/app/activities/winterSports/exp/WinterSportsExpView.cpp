@@ -1,11 +1,8 @@
 #include "app/activities/winterSports/exp/WinterSportsExpView.h"
 
-#include <cmath>
-
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
-#include "runtime/display/BitmapData.h"
 
 namespace kz {
 namespace {
@@ -26,17 +23,6 @@ constexpr int repeat = 1536;
 constexpr int rewindBelow = -2304;
 constexpr Seconds mouthAwayOnRide = 1500ms;
 constexpr Seconds fadeOut = 500ms;
-
-// How far above the bottom of its box a picture's drawing ends, in its parent's space.
-double emptyBelow(DisplayObject& picture) {
-    const Rect box = picture.localBounds();
-    if (box.isEmpty()) return 0;
-    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
-    pixels.draw(Ref<DisplayObject>(&picture), Matrix::translation(box.topLeft() * -1));
-    const Rect drawn = pixels.opaqueBounds();
-    if (drawn.isEmpty()) return 0;
-    return (box.height - drawn.bottom()) * picture.scaleY;
-}
 
 }  // namespace
 

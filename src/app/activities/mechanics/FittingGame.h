@@ -37,7 +37,7 @@ protected:
         // Children of the decor.
         const char* figureContainer = nullptr;
         const char* thingsContainer = nullptr;
-        // In design units.
+        // In design units, in the figure container.
         Point figureAt;
         const char* pickSound = nullptr;
         const char* fitSound = nullptr;

@@ -16,8 +16,8 @@ constexpr std::size_t firstLevelPots = 6;
 constexpr std::size_t pots = 8;
 constexpr Seconds paintFade = 500ms;
 // Betty, in the decor.
-constexpr Point painterAt{1085, 764};
-constexpr double painterScale = 0.78;
+constexpr Point painterAt{1092, 764};
+constexpr double painterScale = 0.9;
 
 std::vector<Ref<FittedFigure>> modelList() {
     const auto faces = FaceModel::all();
@@ -31,7 +31,7 @@ FaceCompModel::FaceCompModel() : FittingModel(modelList()) {}
 FaceCompView::FaceCompView()
     : FittingView({.figureContainer = "modelContainer",
                    .thingsContainer = "potContainer",
-                   .figureAt = {900, 368},
+                   .figureAt = {0, 0},
                    .pickSound = "drag",
                    .fitSound = "make_up",
                    .missIsWrong = false,

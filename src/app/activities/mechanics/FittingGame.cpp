@@ -7,6 +7,13 @@
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
+namespace {
+
+// The card's thing to fit now stands out larger, and those fitted shrink and fade behind their ticks.
+constexpr double ringedScale = 1.15, fittedScale = 0.85, fittedAlpha = 0.45;
+constexpr Seconds orderMoves = 200ms;
+
+}  // namespace
 
 void FittingModel::setNewItem() {
     if (!currentFigure) return setNewModel();
@@ -24,6 +31,7 @@ void FittingModel::setNewModel() {
 
 FittingView::FittingView(const Rules& rules) : DropView(Aim::thing), rules(rules) {
     ui->child(rules.figureContainer).setTouchEnabled(false);
+    if (rules.orderCard) ui->child(rules.orderCard).visible = level == 1;
 }
 
 void FittingView::updateFigure(const Ref<FittedFigure>& next) {
@@ -37,7 +45,35 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
     container.alpha = 0;
     tween(container, 300ms).alpha(1);
     zones = {figure->view};
+    ringed.clear();
+    if (level == 1 && rules.orderCard) ui->child(rules.orderCard).gotoAndStop(figure->name);
     stock();
+    showOrder();
+}
+
+void FittingView::updateNewItem(const std::string& key) {
+    DropView::updateNewItem(key);
+    if (kz::contains(lacking, key)) {
+        ringed = key;
+    } else if (!kz::contains(lacking, ringed)) {
+        ringed = lacking.empty() ? std::string() : lacking.front();
+    }
+    showOrder();
+}
+
+void FittingView::showOrder() {
+    if (level != 1 || !rules.orderCard || !figure) return;
+    const MovieClip& card = ui->child(rules.orderCard);
+    for (const std::string& word : figure->items()) {
+        auto* thing = card.find<MovieClip>(word);
+        if (!thing) continue;
+        const bool fitted = !kz::contains(lacking, word);
+        const bool now = word == ringed && !fitted;
+        thing->child("ring").visible = now;
+        thing->child("done").visible = fitted;
+        thing->child("picture").alpha = fitted ? fittedAlpha : 1;
+        tween(*thing, orderMoves).scale(now ? ringedScale : fitted ? fittedScale : 1).ease(Ease::quadOut);
+    }
 }
 
 std::vector<std::string> FittingView::selection(const std::vector<std::string>& words, std::size_t count) const {
@@ -95,6 +131,7 @@ void FittingView::droppedRight(DisplayObject& thing, DisplayObject&) {
     SoundManager::play(rules.fitSound);
     wrongThing = nullptr;
     onGoodAnswer(droppedAt());
+    showOrder();
 }
 
 }  // namespace kz

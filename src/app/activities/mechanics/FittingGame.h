@@ -28,6 +28,8 @@ private:
 class FittingView : public DropView {
 public:
     void updateFigure(const Ref<FittedFigure>& next);
+    // At level 1 the card rings the thing to fit now.
+    void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& zone) const override;
 
 protected:
@@ -35,12 +37,15 @@ protected:
         // Children of the decor.
         const char* figureContainer = nullptr;
         const char* thingsContainer = nullptr;
-        // In design units.
+        // In design units, in the figure container.
         Point figureAt;
         const char* pickSound = nullptr;
         const char* fitSound = nullptr;
         // Off where a thing let go away from the figure only goes back to its place.
         bool missIsWrong = true;
+        // At level 1, a child of the decor that shows on a frame per figure the things that it is to have, each drawn
+        // by the template `orderThing`; hidden at the other levels.
+        const char* orderCard = nullptr;
     };
 
     explicit FittingView(const Rules& rules);
@@ -75,6 +80,11 @@ private:
     // The thing last answered wrong, whose corner its cross sits on; only compared, never reached through.
     const DisplayObject* wrongThing = nullptr;
     void hoverChanged(DisplayObject& zone, bool hovered) override;
+
+    // Any thing that the figure lacks fits at level 1, but the card singles out one of them, the word drawn while
+    // the figure still lacks it, and ticks off those fitted.
+    void showOrder();
+    std::string ringed;
 
     Rules rules;
 };

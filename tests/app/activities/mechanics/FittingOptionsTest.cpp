@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/model/account/AccountManager.h"
@@ -58,6 +60,49 @@ TEST_P(FittingOptionsTest, AThingLetGoAwayFromTheFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, FittingOptionsTest, testing::ValuesIn(awayCases), testing::PrintToStringParamName());
+
+// The things of the level 1 card that show a part of theirs, in alphabetical order.
+std::vector<std::string> cardShowing(const MovieClip& card, const std::vector<std::string>& words, const char* part) {
+    std::vector<std::string> shown;
+    for (const std::string& word : words) {
+        const auto* thing = card.find<MovieClip>(word);
+        if (thing && thing->child(part).visible) shown.push_back(word);
+    }
+    std::ranges::sort(shown);
+    return shown;
+}
+
+class FittingOrderCardTest : public AppTest, public testing::WithParamInterface<const char*> {};
+
+// Any thing that the figure lacks fits at level 1, but the card singles one out from the start, and ticks off each
+// once it is on, so that the child always knows which to bring.
+TEST_P(FittingOrderCardTest, RingsTheThingToFitNowAndTicksOffThoseFitted) {
+    startGame(launch(), GetParam(), "comp", 1);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.takesDrops() && !view.zones.empty(); }));
+    const MovieClip& card = view.ui->child("sign");
+    ASSERT_TRUE(card.visible);
+    std::vector<std::string> words;
+    for (const auto& thing : view.things) words.push_back(thing->name);
+    std::vector<std::string> fitted;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "ring").size() == 1; }))
+            << "one thing ringed, after " << round << " fitted";
+        const std::string ringed = cardShowing(card, words, "ring").front();
+        EXPECT_EQ(cardShowing(card, words, "done"), fitted);
+        const auto thing =
+            std::ranges::find_if(view.things, [&](const auto& offered) { return offered->name == ringed; });
+        ASSERT_NE(thing, view.things.end()) << ringed << " is on the card but not on offer";
+        ASSERT_TRUE(app->carry(*thing, view.zones.front()->stageBounds().center()));
+        fitted.push_back(ringed);
+        ASSERT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "done").size() == fitted.size(); }))
+            << ringed << " fitted but not ticked off";
+        EXPECT_TRUE(cardShowing(card, words, "ring").empty() || cardShowing(card, words, "ring").front() != ringed);
+        std::ranges::sort(fitted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FittingOrderCardTest, testing::Values("face", "summerClothes"));
 
 }  // namespace
 }  // namespace kz

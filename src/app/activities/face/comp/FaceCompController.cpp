@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/face/FaceModel.h"
 #include "app/model/ActivityContent.h"
 
@@ -14,6 +15,9 @@ constexpr std::array<Point, 9> potPos{
 constexpr std::size_t firstLevelPots = 6;
 constexpr std::size_t pots = 8;
 constexpr Seconds paintFade = 500ms;
+// Betty, in the decor.
+constexpr Point painterAt{1080, 764};
+constexpr double painterScale = 0.9;
 
 std::vector<Ref<FittedFigure>> modelList() {
     const auto faces = FaceModel::all();
@@ -27,15 +31,16 @@ FaceCompModel::FaceCompModel() : FittingModel(modelList()) {}
 FaceCompView::FaceCompView()
     : FittingView({.figureContainer = "modelContainer",
                    .thingsContainer = "potContainer",
-                   .figureAt = {900, 368},
+                   .figureAt = {0, 0},
                    .pickSound = "drag",
                    .fitSound = "make_up",
-                   .missIsWrong = false}) {
+                   .missIsWrong = false,
+                   .orderCard = "sign"}) {
     startSounds(1);
+    addMouthForLipSync(mouthOfPerson(painterAt, painterScale), painterScale);
 }
 
 void FaceCompView::stock() {
-    if (level == 1) ui->child("sign").gotoAndStop(figure->name);
     ui->child("spares.sides").visible = level == 1;
     const auto words = selection(ActivityContent::themeWords(), level == 1 ? firstLevelPots : pots);
     // The bottom board keeps its middle free, so that the eight pots stand apart.
@@ -51,7 +56,6 @@ void FaceCompView::droppedRight(DisplayObject& pot, DisplayObject& face) {
     DisplayObject& paint = figure->view->child(part);
     paint.alpha = 0;
     tween(paint, paintFade).alpha(1);
-    if (level == 1) ui->child("sign." + part + ".done").alpha = 1;
     react(true, "goodAnswer");
 }
 

@@ -42,15 +42,14 @@ SummerClothesCompView::SummerClothesCompView()
                    .figureAt = {1040, 712},
                    .pickSound = "getSound",
                    .fitSound = "dropSound",
-                   .missIsWrong = false}) {
+                   .missIsWrong = false,
+                   .orderCard = "sign"}) {
     startSounds(1);
-    ui->child("sign").visible = level == 1;
     ui->child("character").setTouchEnabled(false);
     addMouthForLipSync(mouthOfPerson(emmaAt, emmaScale), emmaScale);
 }
 
 void SummerClothesCompView::stock() {
-    if (level == 1) ui->child("sign").gotoAndStop(figure->name);
     // Each kind of thing has its clip, with a frame for each thing of that kind.
     const Ref<MovieClip> rail = getClip("hangedClothes");
     const Ref<MovieClip> shelf = getClip("hoverClothes");

@@ -26,10 +26,12 @@ inline constexpr StreamRules adjectivesStream{
     .nextTargetAfter = 0s,
 };
 
-// Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast.
+// Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast. Its
+// line is tied to the top of its float.
 inline constexpr LineToolRules adjectivesHook{
     .anchor = {564, 53},
     .home = {564, 300},
+    .tie = {0, -78},
     .homeTime = 500ms,
     .lineWidth = 2,
     .lineColor = 0x000000,
@@ -64,6 +66,10 @@ private:
     void finish() override { hook->judging = false; }
     void caught(DisplayObject& thing, bool good);
     void land(const Ref<DisplayObject>& caughtFish);
+    // The fish swimming above a caught one dart out of its way up.
+    void clearWayUp(const Rect& lifted);
+    // Where a fish of that half width shows and where it goes, in the water's space: whole on the screen.
+    [[nodiscard]] std::pair<double, double> swimSpan(double halfWidth) const;
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
     // The lane of a fish that shows at that x.
@@ -80,6 +86,8 @@ private:
     std::size_t lastPosY = 0;
     // The lane that the slow fish has taken, while it is in the water.
     std::optional<int> slowLane;
+    // The fish on its way to the boat, if any.
+    Ref<DisplayObject> landing;
     // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
     std::vector<std::pair<Ref<MovieClip>, double>> waiting;
 };

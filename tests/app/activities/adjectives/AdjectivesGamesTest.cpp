@@ -21,8 +21,8 @@ using testing::UnorderedElementsAreArray;
 // The fishing game on the pond, with its scene.
 class AdjectivesCompGameTest : public AppTest {
 protected:
-    AdjectivesCompView& start(int level) {
-        startGame(launch({.machine = {.edition = "english"}}), "adjectives", "comp", level);
+    AdjectivesCompView& start(int level, std::uint64_t seed = 1) {
+        startGame(launch({.machine = {.edition = "english", .seed = seed}}), "adjectives", "comp", level);
         view = runningGame()->aview.as<AdjectivesCompView>();
         model = runningGame()->amodel.as<StreamModel>();
         return *view;
@@ -124,10 +124,38 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_TRUE(view->target().empty());
 }
 
+// The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
+// nor one about to go back into it.
+TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    std::string name;
+    for (const char* word : {"happy", "sad", "angry", "big", "clean"}) {
+        if (std::ranges::none_of(view->water.things, [&](const auto& fish) { return fish->name == word; })) {
+            name = word;
+            break;
+        }
+    }
+    ASSERT_FALSE(name.empty());
+    view->addNewFish(name);
+    const Ref<DisplayObject> fish = view->water.things.back();
+    EXPECT_THAT(view->inReach(), Not(Contains(name))) << "still fading in";
+    app->wait(500ms);
+    EXPECT_THAT(view->inReach(), Contains(name));
+    // It stays one to ask for until it has two seconds left to swim.
+    Seconds lastInReach{};
+    for (Seconds waited = 0s; view->water.has(fish) && fish->alpha >= 1 && waited < 30s; waited += 100ms) {
+        if (std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
+        app->wait(100ms);
+    }
+    EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+}
+
 // The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish
 // that comes after it takes its lane; then the lane is free again.
 TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
-    start(2);
+    // A seed that brings the slow fish, and others after it, within the first minute.
+    start(2, 8);
     std::vector<const DisplayObject*> seen;
     // Those that came before the slow fish, and those that came while it swam.
     std::vector<int> lanesBefore;
@@ -162,7 +190,7 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     EXPECT_THAT(view->freeLanes(), UnorderedElementsAreArray(adjectivesLanes));
     ASSERT_FALSE(lanesBefore.empty());
     EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
-    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end());
+    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end()) << testing::PrintToString(lanesBefore);
 }
 
 // At every width, a fish is whole on the screen from the moment it can be seen until it has gone, so that the one

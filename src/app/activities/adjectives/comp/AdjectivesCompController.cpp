@@ -30,6 +30,9 @@ constexpr double fishMargin = 24;
 // The least room between two fish of one lane, in design units.
 constexpr double fishGap = 40;
 constexpr Seconds fishFades = 400ms;
+// A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
+// child has time to reach it.
+constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
@@ -130,6 +133,16 @@ std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
     const Size screen = stage().size();
     return {fishContainer.globalToLocal({0, 0}).x + halfWidth + margin,
             fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin};
+}
+
+std::vector<std::string> AdjectivesCompView::inReach() const {
+    std::vector<std::string> found;
+    for (const auto& fish : water.things) {
+        if (fish->parent() != &fishContainer || fish->alpha < 1) continue;
+        const double end = swimSpan(fish->width() / 2).second;
+        if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
+    }
+    return found;
 }
 
 void AdjectivesCompView::onCountdownFinished() {
@@ -256,6 +269,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
 AdjectivesCompController::AdjectivesCompController() {
     model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
     view->water.left.add(model.get(), &StreamModel::removeThing);
+    model->reachable = [view = view.get()] { return view->inReach(); };
 }
 
 void AdjectivesCompController::startDisplayingItems() {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const LineTool& lineTool() const override { return *hook; }
     // The lanes free for the next fish: the slow fish keeps its own to itself while it swims.
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
+    // The fish that may be asked for: whole in sight, swimming, and not about to leave.
+    [[nodiscard]] std::vector<std::string> inReach() const;
 
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;

@@ -95,9 +95,22 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
-    // It rides the hook up and fades there before the next word comes.
+    // It rides the hook straight up, the fish in its way darting aside, out of the water and into the boat before the
+    // next word comes.
     EXPECT_EQ(named->parent(), view->lineTool().tool.get());
-    app->wait(400ms);
+    const Rect caughtAt = named->stageBounds();
+    app->wait(160ms);
+    for (const auto& fish : view->water.things) {
+        if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
+        const Rect box = fish->stageBounds();
+        EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
+    }
+    app->wait(100ms);
+    const DisplayObject* body = named.as<MovieClip>()->find("body");
+    ASSERT_TRUE(body);
+    const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
+    EXPECT_LT(body->stageBounds().bottom(), surface) << "out of the water";
+    app->wait(140ms);
     EXPECT_TRUE(view->water.has(named));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
     EXPECT_FALSE(view->water.has(named));

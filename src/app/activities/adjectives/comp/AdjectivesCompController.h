@@ -10,8 +10,9 @@
 
 namespace kz {
 
-// A fish every second at level 1, three in four of them dead; every two seconds at levels 2 and 3, all alive. A
-// caught target brings the next one at once: it has faded from the hook by then.
+// A fish every second at level 1, three in four of them plain fish that show no word (the dead fish of the game's
+// rules, drawn alive and calm); every two seconds at levels 2 and 3, all showing words. A caught target brings the next
+// one at once: it is in Julia's boat by then.
 inline constexpr StreamRules adjectivesStream{
     .firstLevelInterval = 1s,
     .interval = 2s,

@@ -21,8 +21,8 @@ using testing::UnorderedElementsAreArray;
 // The fishing game on the pond, with its scene.
 class AdjectivesCompGameTest : public AppTest {
 protected:
-    AdjectivesCompView& start(int level, std::uint64_t seed = 1) {
-        startGame(launch({.machine = {.edition = "english", .seed = seed}}), "adjectives", "comp", level);
+    AdjectivesCompView& start(int level) {
+        startGame(launch({.machine = {.edition = "english"}}), "adjectives", "comp", level);
         view = runningGame()->aview.as<AdjectivesCompView>();
         model = runningGame()->amodel.as<StreamModel>();
         return *view;
@@ -167,9 +167,9 @@ TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
 // The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish
 // that comes after it takes its lane; then the lane is free again.
 TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
-    // A seed that brings the slow fish, and others after it, within the first minute.
-    start(2, 8);
-    std::vector<const DisplayObject*> seen;
+    start(2);
+    // Held, so that a fish that comes later never takes the address of one that has gone.
+    std::vector<Ref<DisplayObject>> seen;
     // Those that came before the slow fish, and those that came while it swam.
     std::vector<int> lanesBefore;
     std::vector<Ref<DisplayObject>> cameAfterSlow;
@@ -177,8 +177,8 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     Owner watching;
     Runtime::current().enterFrame.add(&watching, [&] {
         for (const auto& fish : view->water.things) {
-            if (std::ranges::find(seen, fish.get()) != seen.end() || !swims(*fish)) continue;
-            seen.push_back(fish.get());
+            if (std::ranges::find(seen, fish) != seen.end() || !swims(*fish)) continue;
+            seen.push_back(fish);
             if (fish->name == "slow") {
                 slow = fish;
             } else if (slow) {

@@ -13,7 +13,8 @@ LineTool::LineTool(Owner& owner, Dragger& drag, DisplayObject& tool, Shape& line
     : tool(tool), owner(owner), drag(drag), line(line), rules(rules) {
     tool.handCursor = true;
     tool.on(Event::pointerDown).add(&owner, [this] { grab(); });
-    Runtime::current().enterFrame.add(&owner, [this] { drawLine(); });
+    // After the frame's tweens, which take the tool home.
+    Runtime::current().exitFrame.add(&owner, [this] { drawLine(); });
     line.touchable = false;
     drawLine();
 }
@@ -80,8 +81,15 @@ void LineTool::letGo(bool judge) {
     if (released) released();
 }
 
+Point LineTool::tiePoint() const {
+    const Point tie = ResolutionTools::pos(rules.tie);
+    const DisplayObject* parent = tool->parent();
+    if (!parent) return tool->position() + tie;
+    return parent->globalToLocal(tool->localToGlobal(tie));
+}
+
 void LineTool::drawLine() {
-    const Point end = tool->position();
+    const Point end = tiePoint();
     if (end == drawnTo) return;
     drawnTo = end;
     line.clear()

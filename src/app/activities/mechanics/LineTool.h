@@ -10,6 +10,8 @@ struct LineToolRules {
     // Where the line is tied, and where the tool goes back to after each release.
     Point anchor;
     Point home;
+    // Where the line is tied on the tool, in design units of the tool's own space: the eye of a hook above its bend.
+    Point tie;
     // The way back; without one the tool jumps home.
     Seconds homeTime = 0s;
     double lineWidth = 2;
@@ -18,7 +20,8 @@ struct LineToolRules {
 
 // A tool on a line from an anchor, a hook or a net, which the child drags over a thing and lets go to catch it. While
 // it is held, the thing under the finger is marked; the release judges the marked thing, if any, and never one that has
-// left the scene since. The line follows the tool on every frame that it moves.
+// left the scene since. The line follows the tool on every frame that it moves, once the tool has moved in that frame,
+// so that it never trails behind the tool on its way home.
 class LineTool {
 public:
     // Drags and listens as `owner`, which ends them. The line is drawn in `line`, in the same space as the tool.
@@ -50,6 +53,7 @@ private:
     void remark(const Ref<DisplayObject>& thing);
     void letGo(bool judge);
     void drawLine();
+    [[nodiscard]] Point tiePoint() const;
 
     Owner& owner;
     Dragger& drag;

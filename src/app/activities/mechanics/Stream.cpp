@@ -46,9 +46,9 @@ std::string StreamModel::drawThing() {
 }
 
 void StreamModel::sendThing() {
-    // The first to come is a real one, so that the child has something to catch when the countdown ends.
-    if (level == 1 && rules.decoy && !std::exchange(firstToCome, false) &&
-        Random::index(rules.decoysOf) < rules.decoysIn) {
+    // A decoy comes only while a real thing is on stage, so that the child always has one to catch among them: the
+    // first to come is a real one, and so is the next whenever none is left.
+    if (level == 1 && rules.decoy && !thingsOnStage.empty() && Random::index(rules.decoysOf) < rules.decoysIn) {
         return newThingToAdd.dispatch(drawDecoy());
     }
     const std::string thing = drawThing();
@@ -62,6 +62,13 @@ void StreamModel::removeThing(const std::string& thing, bool caught) {
     if (listed == thingsOnStage.end()) return;
     thingsOnStage.erase(listed);
     if (thing == currentItem() && !caught) bringTargetBack = true;
+    // The last real thing among the decoys has gone: the next comes at once rather than at the next tick, which could
+    // bring another decoy.
+    if (level == 1 && rules.decoy && thingsOnStage.empty()) {
+        later([this] {
+            if (thingsOnStage.empty()) sendThing();
+        });
+    }
     if (caught && level >= rules.nextTargetFrom) delayedCall(this, rules.nextTargetAfter, [this] { setNewItem(); });
 }
 

@@ -36,7 +36,8 @@ struct StreamRules {
 };
 
 // Sends things onto the stage on a repeating timer from the start of the game, its countdown included. No word is on
-// stage twice; a target that leaves uncaught is the next real thing sent, and stays the target.
+// stage twice; a target that leaves uncaught is the next real thing sent, and stays the target. Decoys come only
+// among real things: when the last real one leaves, the next comes at once.
 class StreamModel : public ActivityModel {
 public:
     StreamModel(const StreamRules& rules, std::vector<std::string> words);
@@ -72,7 +73,6 @@ private:
     std::vector<std::string> words;
     std::vector<std::string> thingsOnStage;
     bool bringTargetBack = false;
-    bool firstToCome = true;
     Timer timer;
 };
 

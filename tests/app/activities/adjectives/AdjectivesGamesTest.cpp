@@ -95,9 +95,22 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
-    // It rides the hook up and fades there before the next word comes.
+    // It rides the hook straight up, the fish in its way darting aside, out of the water and into the boat before the
+    // next word comes.
     EXPECT_EQ(named->parent(), view->lineTool().tool.get());
-    app->wait(400ms);
+    const Rect caughtAt = named->stageBounds();
+    app->wait(160ms);
+    for (const auto& fish : view->water.things) {
+        if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
+        const Rect box = fish->stageBounds();
+        EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
+    }
+    app->wait(100ms);
+    const DisplayObject* body = named.as<MovieClip>()->find("body");
+    ASSERT_TRUE(body);
+    const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
+    EXPECT_LT(body->stageBounds().bottom(), surface) << "out of the water";
+    app->wait(140ms);
     EXPECT_TRUE(view->water.has(named));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
     EXPECT_FALSE(view->water.has(named));
@@ -124,11 +137,39 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_TRUE(view->target().empty());
 }
 
+// The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
+// nor one about to go back into it.
+TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    std::string name;
+    for (const char* word : {"happy", "sad", "angry", "big", "clean"}) {
+        if (std::ranges::none_of(view->water.things, [&](const auto& fish) { return fish->name == word; })) {
+            name = word;
+            break;
+        }
+    }
+    ASSERT_FALSE(name.empty());
+    view->addNewFish(name);
+    const Ref<DisplayObject> fish = view->water.things.back();
+    EXPECT_THAT(view->inReach(), Not(Contains(name))) << "still fading in";
+    app->wait(500ms);
+    EXPECT_THAT(view->inReach(), Contains(name));
+    // It stays one to ask for until it has two seconds left to swim.
+    Seconds lastInReach{};
+    for (Seconds waited = 0s; view->water.has(fish) && fish->alpha >= 1 && waited < 30s; waited += 100ms) {
+        if (std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
+        app->wait(100ms);
+    }
+    EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+}
+
 // The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish
 // that comes after it takes its lane; then the lane is free again.
 TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     start(2);
-    std::vector<const DisplayObject*> seen;
+    // Held, so that a fish that comes later never takes the address of one that has gone.
+    std::vector<Ref<DisplayObject>> seen;
     // Those that came before the slow fish, and those that came while it swam.
     std::vector<int> lanesBefore;
     std::vector<Ref<DisplayObject>> cameAfterSlow;
@@ -136,8 +177,8 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     Owner watching;
     Runtime::current().enterFrame.add(&watching, [&] {
         for (const auto& fish : view->water.things) {
-            if (std::ranges::find(seen, fish.get()) != seen.end() || !swims(*fish)) continue;
-            seen.push_back(fish.get());
+            if (std::ranges::find(seen, fish) != seen.end() || !swims(*fish)) continue;
+            seen.push_back(fish);
             if (fish->name == "slow") {
                 slow = fish;
             } else if (slow) {
@@ -162,7 +203,7 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     EXPECT_THAT(view->freeLanes(), UnorderedElementsAreArray(adjectivesLanes));
     ASSERT_FALSE(lanesBefore.empty());
     EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
-    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end());
+    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end()) << testing::PrintToString(lanesBefore);
 }
 
 // At every width, a fish is whole on the screen from the moment it can be seen until it has gone, so that the one

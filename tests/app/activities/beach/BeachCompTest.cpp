@@ -11,8 +11,9 @@ namespace {
 
 class BeachCompTest : public AppTest, public testing::WithParamInterface<std::uint64_t> {};
 
-// At level 1 two ticks in three bring a fish, so how many pieces a game brings is chance, and with it the stars that
-// a perfect swimmer can reach (these seeds bring too few for three): he gathers every piece that comes to him.
+// At level 1 two ticks in three bring a fish, but never while no piece floats: once the last piece is gathered the
+// next comes at once. So even with seeds whose ticks bring few pieces (these brought too few for three stars before),
+// a perfect swimmer gathers every piece that comes to him, and earns all three.
 TEST_P(BeachCompTest, APerfectSwimmerGathersEveryPieceThatComesToHim) {
     startGame(launch({.machine = {.seed = GetParam()}}), "beach", "comp", 1);
     auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
@@ -27,7 +28,7 @@ TEST_P(BeachCompTest, APerfectSwimmerGathersEveryPieceThatComesToHim) {
     // What still floats at the end of play leaves then, all at once.
     std::erase(misses, lastLeaving);
     EXPECT_THAT(misses, testing::IsEmpty());
-    EXPECT_EQ(perfect.stars, 2) << perfect.good << " pieces";
+    EXPECT_EQ(perfect.stars, 3) << perfect.good << " pieces";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BeachCompTest, testing::Values(3, 9));

@@ -138,5 +138,28 @@ TEST_F(LineToolTest, TheLineFollowsTheToolFromItsAnchor) {
     EXPECT_NEAR(line->bounds().right(), 100, 2);
 }
 
+// Tied to the eye of a hook above its origin, the line ends there in every frame of the way home, not where the hook
+// was a frame before.
+TEST_F(LineToolTest, TheLineEndsAtTheToolsEyeAllTheWayHome) {
+    cancelAll();
+    constexpr LineToolRules hookLine{.anchor = {10, 10}, .home = {50, 50}, .tie = {0, -20}, .homeTime = 500ms};
+    tool.emplace(*this, drag, *net, *line, hookLine);
+    const auto eye = [&] { return net->position() + Point{0, -40}; };
+    runFrames(1);
+    EXPECT_NEAR(line->bounds().right(), eye().x, 3);
+    EXPECT_NEAR(line->bounds().bottom(), eye().y, 3);
+    machine.window().press({100, 100});
+    runFrames(1);
+    machine.window().move({600, 500});
+    runFrames(2);
+    machine.window().release({600, 500});
+    for (int frame = 0; frame < 32; ++frame) {
+        runFrames(1);
+        ASSERT_NEAR(line->bounds().right(), eye().x, 3) << frame;
+        ASSERT_NEAR(line->bounds().bottom(), eye().y, 3) << frame;
+    }
+    EXPECT_EQ(net->position(), ResolutionTools::pos(hookLine.home));
+}
+
 }  // namespace
 }  // namespace kz

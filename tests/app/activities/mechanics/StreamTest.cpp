@@ -85,8 +85,10 @@ TEST_F(StreamTest, OnlyTheFirstLevelHasDecoysAndNoneIsListed) {
     for (const int level : {1, 2}) {
         sent.clear();
         start(level);
-        // Each real thing leaves at once, so that the stage never fills.
-        model->newThingToAdd.add(this, [this](const std::string& thing) { model->removeThing(thing, false); });
+        // Each real thing but the first leaves at once, so that the stage never fills nor runs out of real things.
+        model->newThingToAdd.add(this, [this](const std::string& thing) {
+            if (real().size() > 1) model->removeThing(thing, false);
+        });
         runFor(60 * 1700ms);
         const auto decoys = std::ranges::count_if(sent, [this](const auto& thing) { return model->isDecoy(thing); });
         if (level == 1) {
@@ -98,6 +100,28 @@ TEST_F(StreamTest, OnlyTheFirstLevelHasDecoysAndNoneIsListed) {
         }
         EXPECT_THAT(model->onStage(), Not(Contains("fish")));
         model->close();
+    }
+}
+
+// The child always has a real thing to catch among the decoys: none comes while no real one is on stage, and when the
+// last real one leaves, caught or not, the next comes at once rather than at the next tick.
+TEST_F(StreamTest, DecoysComeOnlyAmongRealThings) {
+    start(1);
+    model->newThingToAdd.add(this, [this](const std::string& thing) {
+        if (model->isDecoy(thing)) {
+            EXPECT_THAT(model->onStage(), Not(IsEmpty())) << sent.size();
+        }
+    });
+    runFor(8 * 1300ms);
+    ASSERT_THAT(model->onStage(), Not(IsEmpty()));
+    for (const bool caught : {true, false}) {
+        const std::vector<std::string> left = model->onStage();
+        const std::size_t before = sent.size();
+        for (const std::string& thing : left) model->removeThing(thing, caught);
+        runFor(50ms);
+        ASSERT_EQ(sent.size(), before + 1) << caught;
+        EXPECT_FALSE(model->isDecoy(sent.back()));
+        EXPECT_EQ(model->onStage(), std::vector{sent.back()});
     }
 }
 

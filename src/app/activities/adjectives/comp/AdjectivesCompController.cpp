@@ -16,7 +16,12 @@ using ResolutionTools::posX;
 
 // Julia's glad and sorry faces have mouths of their own.
 constexpr Seconds reaction = 1050ms;
-constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 300ms;
+// A fish caught is lifted straight out of the water, swung over Julia's boat and dropped into it, behind its hull: then
+// it has left, and the next word is asked. The fish in its way up dart aside first.
+constexpr Seconds lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
+// Where the fish goes, in design units: its middle over the water, clear of the surface, then in the boat on Julia's
+// side where it was caught, so that it never swings behind her; and how large it is in the boat.
+constexpr double liftedTo = 140, inBoatLeft = 664, inBoatRight = 880, inBoatY = 270, inBoatScale = 0.6;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
@@ -25,6 +30,9 @@ constexpr double fishMargin = 24;
 // The least room between two fish of one lane, in design units.
 constexpr double fishGap = 40;
 constexpr Seconds fishFades = 400ms;
+// A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
+// child has time to reach it.
+constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
@@ -44,7 +52,11 @@ AdjectivesCompView::AdjectivesCompView()
     hook->wanted = [this](const DisplayObject& thing) {
         return level == 1 ? !adjectivesStream.isDecoy(thing.name) : !target().empty() && thing.name == target();
     };
-    hook->grabbed = [] { SoundManager::play("fishing_line"); };
+    hook->grabbed = [this] {
+        SoundManager::play("fishing_line");
+        // Taking the hook while a fish rides it lands the fish at once.
+        if (const Ref<DisplayObject> fish = landing) leave(fish, true);
+    };
     hook->released = [this] {
         SoundManager::play("rewinding");
         after(adjectivesHook.homeTime, [] { SoundManager::stop("rewinding"); });
@@ -97,10 +109,7 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
     // so that the first word asked finds them all in sight and far apart rather than crowding in at the left.
     const double halfWidth = clip->width() / 2;
-    const double margin = ResolutionTools::posX(fishMargin);
-    const Size screen = stage().size();
-    const double start = fishContainer.globalToLocal({0, 0}).x + halfWidth + margin;
-    const double end = fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin;
+    const auto [start, end] = swimSpan(halfWidth);
     double from = start;
     if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
     const std::size_t lane = drawLane(from, halfWidth);
@@ -117,6 +126,23 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     tween(clip, fishFades, Replace::none).alpha(1);
     if (isPlaying()) return swim(clip, end);
     waiting.emplace_back(clip, end);
+}
+
+std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
+    const double margin = ResolutionTools::posX(fishMargin);
+    const Size screen = stage().size();
+    return {fishContainer.globalToLocal({0, 0}).x + halfWidth + margin,
+            fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin};
+}
+
+std::vector<std::string> AdjectivesCompView::inReach() const {
+    std::vector<std::string> found;
+    for (const auto& fish : water.things) {
+        if (fish->parent() != &fishContainer || fish->alpha < 1) continue;
+        const double end = swimSpan(fish->width() / 2).second;
+        if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
+    }
+    return found;
 }
 
 void AdjectivesCompView::onCountdownFinished() {
@@ -140,18 +166,17 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         onWrongAnswer(thing);
         return react(jennifer, "wrong", nullptr, reaction);
     }
-    for (const auto& landed : water.things) {
-        if (landed.get() == &thing) {
-            land(landed);
+    // The star keeps off the whole way that the fish is lifted, rather than where it swam.
+    const Rect atCatch = thing.stageBounds();
+    for (const auto& caughtFish : water.things) {
+        if (caughtFish.get() == &thing) {
+            land(caughtFish);
             break;
         }
     }
-    // The star keeps off the whole way that the fish rides up on the hook, rather than where it swam.
-    const MovieClip& hookClip = ui->child("hook");
-    const Rect onHook = thing.stageBounds();
     const Point rise =
-        hookClip.parent()->localToGlobal(ResolutionTools::pos(adjectivesHook.home)) - hookClip.localToGlobal({0, 0});
-    onGoodAnswer(onHook.united({onHook.x + rise.x, onHook.y + rise.y, onHook.width, onHook.height}));
+        ui->localToGlobal({0, 1.0 * ResolutionTools::posY(liftedTo)}) - ui->localToGlobal({0, hook->tool->y});
+    onGoodAnswer(atCatch.united({atCatch.x, atCatch.y + rise.y, atCatch.width, atCatch.height}));
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
     if (level == 1) {
         sayWord(thing.name);
@@ -166,13 +191,63 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     killTweens(caughtFish);
     caughtFish->alpha = 1;
     caughtFish.as<MovieClip>()->gotoAndStop(1);
-    // Held by its mouth, it rides the hook back up.
+    // Held by its mouth, it rides the hook.
     caughtFish->removeFromParent();
-    caughtFish->setPosition({-mouthFromMiddle * caughtFish->width(), 0});
+    const double width = caughtFish->width();
+    caughtFish->setPosition({-mouthFromMiddle * width, 0});
     ui->child("hook").addChild(caughtFish);
-    tween(caughtFish, landedFishFades).delay(landedFishFadesAfter).alpha(0).then([this, caughtFish] {
-        leave(caughtFish, true);
-    });
+    landing = caughtFish;
+    clearWayUp(caughtFish->stageBounds());
+
+    // Up out of the water where it was caught, slowly at first so that the others are out of the way, over to the
+    // boat, shrinking as it goes further off, and down into it.
+    const bool onTheLeft = hook->tool->x < jennifer.x;
+    const Point boat = ResolutionTools::pos({onTheLeft ? inBoatLeft : inBoatRight, inBoatY});
+    const double hookInBoat = boat.x + mouthFromMiddle * width * inBoatScale;
+    tween(hook->tool, lifting)
+        .y(ResolutionTools::posY(liftedTo))
+        .ease(Ease::quadIn)
+        .next(swinging)
+        .x(hookInBoat)
+        .ease(Ease::quadInOut)
+        .next(dropping)
+        .y(boat.y)
+        .ease(Ease::quadIn)
+        .then([this, caughtFish] {
+            leave(caughtFish, true);
+            tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
+        });
+    tween(caughtFish, swinging, Replace::none)
+        .delay(lifting)
+        .scale(inBoatScale)
+        .x(-mouthFromMiddle * width * inBoatScale)
+        .ease(Ease::quadInOut);
+    tween(caughtFish, dropping, Replace::none).delay(lifting + swinging).alpha(0).ease(Ease::quadIn);
+}
+
+void AdjectivesCompView::clearWayUp(const Rect& lifted) {
+    // The column from the fish's back up to the surface, in the water's space, with a gap on either side and room for
+    // what swims into it while the fish rises.
+    const Point topLeft = fishContainer.globalToLocal({lifted.x, lifted.y});
+    const Point bottomRight = fishContainer.globalToLocal({lifted.right(), lifted.bottom()});
+    const double gap = ResolutionTools::posX(fishGap);
+    const double left = topLeft.x - 2 * gap, right = bottomRight.x + gap;
+    const double below = (topLeft.y + bottomRight.y) / 2;
+    for (const auto& fish : water.things) {
+        if (fish->parent() != &fishContainer || fish->y >= below - 1) continue;
+        const double half = fish->width() / 2;
+        if (fish->x + half <= left || fish->x - half >= right) continue;
+        // To the nearer side, or to the other where that would take it off the screen.
+        const auto [start, end] = swimSpan(half);
+        const double toLeft = left - half, toRight = right + half;
+        const bool leftNearer = fish->x - toLeft < toRight - fish->x;
+        double to = leftNearer ? toLeft : toRight;
+        if (to < start || to > end) to = leftNearer ? toRight : toLeft;
+        to = std::clamp(to, start, end);
+        tween(fish, darting, Replace::properties).x(to).then([this, fish, end = end] {
+            swim(fish.as<MovieClip>(), end);
+        });
+    }
 }
 
 void AdjectivesCompView::giveBackLane(const DisplayObject& gone) {
@@ -183,6 +258,7 @@ void AdjectivesCompView::giveBackLane(const DisplayObject& gone) {
 }
 
 void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
+    if (gone == landing) landing = nullptr;
     if (!water.has(gone)) return;
     giveBackLane(*gone);
     killTweens(gone);
@@ -193,6 +269,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
 AdjectivesCompController::AdjectivesCompController() {
     model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
     view->water.left.add(model.get(), &StreamModel::removeThing);
+    model->reachable = [view = view.get()] { return view->inReach(); };
 }
 
 void AdjectivesCompController::startDisplayingItems() {

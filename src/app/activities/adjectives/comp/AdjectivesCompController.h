@@ -10,8 +10,9 @@
 
 namespace kz {
 
-// A fish every second at level 1, three in four of them dead; every two seconds at levels 2 and 3, all alive. A
-// caught target brings the next one at once: it has faded from the hook by then.
+// A fish every second at level 1, three in four of them plain fish that show no word (the dead fish of the game's
+// rules, drawn alive and calm); every two seconds at levels 2 and 3, all showing words. A caught target brings the next
+// one at once: it is in Julia's boat by then.
 inline constexpr StreamRules adjectivesStream{
     .firstLevelInterval = 1s,
     .interval = 2s,
@@ -26,10 +27,12 @@ inline constexpr StreamRules adjectivesStream{
     .nextTargetAfter = 0s,
 };
 
-// Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast.
+// Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast. Its
+// line is tied to the top of its float.
 inline constexpr LineToolRules adjectivesHook{
     .anchor = {564, 53},
     .home = {564, 300},
+    .tie = {0, -78},
     .homeTime = 500ms,
     .lineWidth = 2,
     .lineColor = 0x000000,
@@ -53,6 +56,8 @@ public:
     [[nodiscard]] const LineTool& lineTool() const override { return *hook; }
     // The lanes free for the next fish: the slow fish keeps its own to itself while it swims.
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
+    // The fish that may be asked for: whole in sight, swimming, and not about to leave.
+    [[nodiscard]] std::vector<std::string> inReach() const;
 
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;
@@ -64,6 +69,10 @@ private:
     void finish() override { hook->judging = false; }
     void caught(DisplayObject& thing, bool good);
     void land(const Ref<DisplayObject>& caughtFish);
+    // The fish swimming above a caught one dart out of its way up.
+    void clearWayUp(const Rect& lifted);
+    // Where a fish of that half width shows and where it goes, in the water's space: whole on the screen.
+    [[nodiscard]] std::pair<double, double> swimSpan(double halfWidth) const;
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
     // The lane of a fish that shows at that x.
@@ -80,6 +89,8 @@ private:
     std::size_t lastPosY = 0;
     // The lane that the slow fish has taken, while it is in the water.
     std::optional<int> slowLane;
+    // The fish on its way to the boat, if any.
+    Ref<DisplayObject> landing;
     // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
     std::vector<std::pair<Ref<MovieClip>, double>> waiting;
 };

@@ -48,6 +48,8 @@ protected:
     bool presentedPuzzles = false;
 
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+    // The one who listens to the child says the hint too.
+    [[nodiscard]] bool hintIsSaid() const override { return true; }
 
     // At the end of play: the question stops and the speech button goes.
     void finish() override;
@@ -59,6 +61,8 @@ private:
 
     // The first item is presented during the countdown; its question waits for the end.
     bool asksAsPlayStarts = false;
+    // The skip greyed the button, which the next item brings back.
+    bool dimmedBySkip = false;
 };
 
 }  // namespace kz

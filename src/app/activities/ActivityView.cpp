@@ -472,6 +472,10 @@ void ActivityView::keepHintClear() {
     for (const DisplayObject* thing : found) {
         if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
     }
+    // A hint said in the scene leaves in view the whole of what is to be named, whatever its parts are called.
+    if (const DisplayObject& named = presented(); hintIsSaid() && &named != ui.get()) {
+        clear.push_back(named.stageBounds().grown(gap / 2));
+    }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
     const Rect below{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};

@@ -93,8 +93,9 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
-    // The turn is over: the button greys out until the next item, whether or not the scene sees to it.
-    if (!soundTool->inactive()) {
+    // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the
+    // scene has asked for the next item at once.
+    if (currentTarget.empty() && !soundTool->inactive()) {
         inactivateSoundTool();
         dimmedBySkip = true;
     }

@@ -472,9 +472,13 @@ void ActivityView::keepHintClear() {
     for (const DisplayObject* thing : found) {
         if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
     }
-    // A hint said in the scene leaves in view the whole of what is to be named, whatever its parts are called.
-    if (const DisplayObject& named = presented(); hintIsSaid() && &named != ui.get()) {
-        clear.push_back(named.stageBounds().grown(gap / 2));
+    // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
+    // to be named, whatever its parts are called.
+    if (hintIsSaid()) {
+        for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
+        if (const DisplayObject& named = presented(); &named != ui.get()) {
+            clear.push_back(named.stageBounds().grown(gap / 2));
+        }
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();

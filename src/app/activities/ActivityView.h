@@ -142,7 +142,8 @@ private:
     void showMark(const std::string& clipName, Rect answered);
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
     // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
-    // face, nor a thing of the game.
+    // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
+    // named.
     void keepHintClear();
     // Where the speaker of the hint has their mouth, on the stage, if the hint is said.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;

@@ -12,7 +12,7 @@ constexpr int goblinSounds = 3;
 constexpr Seconds fade = 300ms, overlayStays = 1200ms;
 // How long the goblin watches a skipped cake burn before it sinks, in time to rise with the next ingredient.
 constexpr Seconds goblinStays = 1100ms;
-constexpr Point cookFeet{925, 640};
+constexpr Point cookFeet{908, 640};
 constexpr double cookScale = 0.9;
 
 }  // namespace

@@ -66,6 +66,10 @@ void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {
     hints->addChild(bubble);
 }
 
+Rect ActivityBar::wordBook() const {
+    return ui->child("btnKivoBook").stageBounds();
+}
+
 void ActivityBar::askToQuit() {
     if (popUpQuitConfirm) return;
     popUpQuitConfirm = add<QuitPopUp>("PopUps.exitActivity_desc");

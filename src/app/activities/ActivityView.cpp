@@ -41,6 +41,9 @@ constexpr double gladTilt = -7, puzzledTilt = 9;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
 constexpr double hintGap = 14, hintStep = 12;
+// A hint said by someone stands above their head and to its side, by so many of its radii from the mouth; its tail
+// stops short of the mouth by this many.
+constexpr double speakerSide = 1.5, speakerAbove = 1.9, mouthClear = 0.6;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -407,18 +410,43 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     disposeKivoBubble();
     // A scene whose top right corner holds what the child needs says the hint from a place of its own.
     auto* place = ui->find<Sprite>("hint");
-    kivoBubble = make<KivoBubble>(item, level, place != nullptr);
+    const std::optional<Point> speaker = hintSpeaker();
+    kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
     if (place)
         place->addChild(kivoBubble);
+    else if (speaker)
+        activityInterface->addChild(kivoBubble);
     else
         interfaceUI->addHint(kivoBubble);
+    // Its picture the right way round, whatever holds it.
+    const Matrix held = kivoBubble->parent()->stageMatrix();
+    if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
+    if (!place && speaker) {
+        // Above the speaker's head, on the side of the middle of the screen.
+        const double radius = kivoBubble->radius();
+        const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
+        const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
+        kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+    }
+    kivoBubble->hideTail();
     keepHintClear();
+    if (speaker) {
+        const double mouth = kivoBubble->radius() * mouthClear;
+        kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
+    } else {
+        kivoBubble->pointAt(interfaceUI->wordBook());
+    }
     if (!isListeningGame || forceSound) kivoBubble->speak();
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);
     kivoBubble->on(Event::click).add(this, [this] {
         if (!KivoSREngineManager::SRisActive) kivoBubble->speak();
     });
+}
+
+std::optional<Point> ActivityView::hintSpeaker() const {
+    if (!hintIsSaid() || !mouthForLipSync) return std::nullopt;
+    return mouthForLipSync->clip->localToGlobal({});
 }
 
 void ActivityView::keepHintClear() {
@@ -443,6 +471,14 @@ void ActivityView::keepHintClear() {
         found);
     for (const DisplayObject* thing : found) {
         if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
+    }
+    // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
+    // to be named, whatever its parts are called.
+    if (hintIsSaid()) {
+        for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
+        if (const DisplayObject& named = presented(); &named != ui.get()) {
+            clear.push_back(named.stageBounds().grown(gap / 2));
+        }
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();

@@ -117,6 +117,9 @@ protected:
     // What marks keep clear of besides faces and the bar: a game's own controls, such as the speech button, or the
     // things on offer, whose pictures may show faces.
     [[nodiscard]] virtual std::vector<Rect> keptClearOfMarks() const { return {}; }
+    // Whether the hint is said by the scene's speaker (whoever has the lip-sync mouth) rather than hung from the word
+    // book.
+    [[nodiscard]] virtual bool hintIsSaid() const { return false; }
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
@@ -139,8 +142,11 @@ private:
     void showMark(const std::string& clipName, Rect answered);
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
     // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
-    // face, nor a thing of the game.
+    // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
+    // named.
     void keepHintClear();
+    // Where the speaker of the hint has their mouth, on the stage, if the hint is said.
+    [[nodiscard]] std::optional<Point> hintSpeaker() const;
     void turnEyes(Rect thing);
 
     // The listeners that outlast play.

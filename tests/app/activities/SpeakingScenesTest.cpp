@@ -2,6 +2,7 @@
 
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/alphabet/exp/AlphabetExpView.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
@@ -634,6 +635,54 @@ TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
     EXPECT_TRUE(screen.contains(presented.stageBounds().center()));
     EXPECT_TRUE(view->soundTool->isShown());
     EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
+}
+
+// The shown object of that name inside another.
+const DisplayObject* shownWithin(const DisplayObject& object, std::string_view name) {
+    if (!object.visible) return nullptr;
+    if (object.name == name) return &object;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            if (const DisplayObject* found = shownWithin(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// The hint that comes to a child who says nothing is said by the one who listens: its tail turns to their mouth, and
+// its picture is the right way round. When the item is skipped, the speech button greys out, for the turn is over,
+// and the next item brings it back.
+TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton) {
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    const std::string skipped = view->target();
+    const auto hint = [] {
+        const auto bubbles = Driver::findAll<KivoBubble>();
+        return bubbles.empty() ? nullptr : bubbles.front();
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return hint() || view->target().empty(); }, 25s));
+    if (const Ref<KivoBubble> bubble = hint()) {
+        app->wait(400ms);
+        const DisplayObject* tail = shownWithin(*bubble, "tail");
+        const DisplayObject* mouth = Driver::find("mouth");
+        ASSERT_TRUE(tail) << "a hint with no tail";
+        ASSERT_TRUE(mouth);
+        const Point way = tail->stageBounds().center() - bubble->middle();
+        const Point toMouth = mouth->stageBounds().center() - bubble->middle();
+        EXPECT_GT((way.x * toMouth.x + way.y * toMouth.y) / (way.length() * toMouth.length()), 0.95)
+            << "the tail points away from the mouth";
+        const Matrix picture = shownWithin(*bubble, "illuContainer")->stageMatrix();
+        EXPECT_GT(picture.a * picture.d - picture.b * picture.c, 0) << "a mirrored picture";
+    }
+    // A game whose items go by themselves has no skip.
+    if (!app->waitUntil([&] { return view->target().empty(); }, 25s)) GTEST_SKIP() << "no skip";
+    app->wait(100ms);
+    EXPECT_FALSE(view->soundTool->takesTaps()) << "a skipped item leaves the speech button as it was";
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    EXPECT_NE(view->target(), skipped);
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 3s)) << "the next item leaves it greyed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),

@@ -68,6 +68,8 @@ std::vector<Ref<DisplayObject>> ExpView::listeners() const {
 
 void ExpView::updateNewItem(const std::string& key) {
     currentTarget = key;
+    // A scene that greys the button while its item comes in does so as it presents it.
+    if (std::exchange(dimmedBySkip, false)) soundTool->activate();
     present(key);
     if (asksOnPresenting) askQuestion();
     after(settles, [this] { lookAt(presented().stageBounds()); });
@@ -93,6 +95,12 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
+    // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the
+    // scene has asked for the next item at once.
+    if (currentTarget.empty() && !soundTool->inactive()) {
+        inactivateSoundTool();
+        dimmedBySkip = true;
+    }
     lookAt(presented().stageBounds());
 }
 

@@ -48,6 +48,8 @@ protected:
     bool presentedPuzzles = false;
 
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+    // The one who listens to the child says the hint too.
+    [[nodiscard]] bool hintIsSaid() const override { return true; }
 
     // How far above the bottom of its box a picture's drawing ends, in its parent's space: a picture whose drawing
     // leaves room below it would stand in the air on its box's bottom.
@@ -63,6 +65,8 @@ private:
 
     // The first item is presented during the countdown; its question waits for the end.
     bool asksAsPlayStarts = false;
+    // The skip greyed the button, which the next item brings back.
+    bool dimmedBySkip = false;
 };
 
 }  // namespace kz

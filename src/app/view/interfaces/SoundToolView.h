@@ -25,6 +25,8 @@ public:
     // Greys the button out, as soon as it is idle.
     void inactivate();
     void activate();
+    // Greyed out, or to be as soon as it is idle.
+    [[nodiscard]] bool inactive() const { return inactivationPending || (!usable && state().starts_with("inactive")); }
     // Leaves the display, and gives the current word back to whoever had it before.
     void dispose() override;
 

@@ -149,8 +149,8 @@ TEST_F(ChristmasCakesCompTest, FromLevelTwoOnlyTheIngredientAskedForCountsAndIts
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->target() != target; }, 1500ms));
 }
 
-// Named, the ingredient goes into the cake with the goblin empty-handed and the oven glowing; left unnamed, the
-// goblin takes it away and the cake burns.
+// Named, the ingredient goes into the cake with the goblin empty-handed and the oven glowing; left unnamed, the cake
+// burns before the goblin's eyes, and it takes the ingredient away.
 class ChristmasCakesExpTest : public AppTest {};
 
 TEST_F(ChristmasCakesExpTest, TheGoblinLeavesEmptyHandedOnlyWhenItsIngredientIsNamed) {
@@ -165,11 +165,15 @@ TEST_F(ChristmasCakesExpTest, TheGoblinLeavesEmptyHandedOnlyWhenItsIngredientIsN
     EXPECT_EQ(decor.child("burning").alpha, 0);
     ASSERT_TRUE(app->waitUntil([&] { return goblin.currentLabel() == "show"; }, 2s));
 
-    ASSERT_TRUE(app->waitUntil([&] { return goblin.currentLabel() == "hide"; }, 25s)) << "skipped";
-    EXPECT_TRUE(item.visible);
-    app->wait(300ms);
+    // Left unnamed, the cake burns while the goblin looks on, the ingredient still in hand, and only then sinks with
+    // it.
+    ASSERT_TRUE(app->waitUntil([&] { return runningGame()->aview->target().empty(); }, 25s)) << "skipped";
+    app->wait(400ms);
     EXPECT_EQ(decor.child("burning").alpha, 1);
     EXPECT_EQ(decor.child("cooking").alpha, 0);
+    EXPECT_EQ(goblin.currentLabel(), "show");
+    ASSERT_TRUE(app->waitUntil([&] { return goblin.currentLabel() == "hide"; }, 2s));
+    EXPECT_TRUE(item.visible);
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ TEST_F(JobsGamesTest, TheActorIsDressedByTheRightNameOnly) {
     EXPECT_EQ(actor().currentLabel(), "habille");
     ASSERT_TRUE(app->waitUntil([&] { return actor().currentLabel() == "nu"; }, 3s));
     ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));
-    EXPECT_EQ(actor().currentLabel(), "debile");
+    // Once the sign over the actor's head has gone.
+    EXPECT_TRUE(app->waitUntil([&] { return actor().currentLabel() == "debile"; }, 500ms));
     EXPECT_EQ(view.ui->child("char").currentLabel(), "wrongAnswer");
 }
 

@@ -109,14 +109,23 @@ TEST_F(VerbsGamesTest, TheNamedActionIsDoneOnceOnTheScreen) {
     EXPECT_EQ(screen.childAt(0).name, view.target());
 }
 
-// A skip shows the unhappy actor on the screen, and then the next action.
-TEST_F(VerbsGamesTest, ASkipLeavesTheActorUnhappy) {
+// A skip spoils the take of the same actor, whom nobody new replaces, and the screen goes dark before the next action
+// comes on.
+TEST_F(VerbsGamesTest, ASkipSpoilsTheTakeAndTheScreenGoesDarkBeforeTheNextAction) {
     ActivityView& view = start("exp", 1);
     MovieClip& screen = view.ui->child("tv.actorContainerTV");
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     const std::string skipped = view.target();
-    ASSERT_TRUE(app->waitUntil([&] { return screen.numChildren() == 1 && screen.childAt(0).name == "unhappy"; }, 30s));
-    while (view.target().empty() || view.target() == skipped) play(*app, Skill::idle, 500ms);
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 30s));
+    EXPECT_EQ(view.ui->child("tv.fog").currentLabel(), "go");
+    bool wentDark = false;
+    while (view.target().empty()) {
+        ASSERT_EQ(screen.numChildren(), 1);
+        EXPECT_EQ(screen.childAt(0).name, skipped);
+        wentDark = wentDark || screen.alpha == 0;
+        app->wait(50ms);
+    }
+    EXPECT_TRUE(wentDark);
     ASSERT_EQ(screen.numChildren(), 1);
     EXPECT_EQ(screen.childAt(0).name, view.target());
     EXPECT_EQ(good, 0);

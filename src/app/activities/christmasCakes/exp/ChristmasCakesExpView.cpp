@@ -2,6 +2,7 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -9,7 +10,9 @@ namespace {
 
 constexpr int goblinSounds = 3;
 constexpr Seconds fade = 300ms, overlayStays = 1200ms;
-constexpr Point cookFeet{965, 640};
+// How long the goblin watches a skipped cake burn before it sinks, in time to rise with the next ingredient.
+constexpr Seconds goblinStays = 1100ms;
+constexpr Point cookFeet{908, 640};
 constexpr double cookScale = 0.9;
 
 }  // namespace
@@ -46,8 +49,14 @@ void ChristmasCakesExpView::celebrate() {
 
 void ChristmasCakesExpView::skip() {
     react(cook, "wrongAnswer", "sad", 900ms);
-    // It takes the ingredient away with it.
-    goblin.gotoAndPlay("hide");
+    // The goblin stays to see the cake burn, puzzled, and only then takes the ingredient away with it.
+    std::vector<DisplayObject*> faces;
+    Misc::collectShown(goblin, {"gaze"}, faces);
+    for (DisplayObject* face : faces) dynamic_cast<MovieClip&>(*face).gotoAndStop("puzzled");
+    after(goblinStays, [this, faces] {
+        for (DisplayObject* face : faces) dynamic_cast<MovieClip&>(*face).gotoAndStop("rest");
+        goblin.gotoAndPlay("hide");
+    });
     flash(burning);
     SoundManager::play("burning");
     SoundManager::play("smoke");

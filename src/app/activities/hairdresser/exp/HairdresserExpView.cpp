@@ -10,10 +10,12 @@ namespace {
 
 using ResolutionTools::posY;
 
-// The customers come in at their chairs and sit down; once their hair is named they get up and go, each with its
-// reflection in the mirror, which stays as long as they do.
+// The customers come in at their chairs and sit down; once their hair is named they get up and duck down behind the
+// backs of their chairs, out of the screen, each with its reflection, which sinks out of the mirror's glass with them.
 constexpr Seconds comeIn = 300ms, sitDown = 200ms, goAway = 400ms;
-constexpr double seatedY = 698, standingY = 672;
+constexpr double seatedY = 698, standingY = 672, goneY = 1010;
+// A reflection is smaller than its customer by this much, and sinks out of the glass by its own height.
+constexpr double mirrorRise = 16, mirrorSink = 200;
 constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;
 
@@ -26,6 +28,7 @@ HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
         mirrors[index]->setOpacity(0);
         backs[index]->setOpacity(0);
         seats[index] = backs[index]->x;
+        mirrorY = mirrors[index]->y;
     }
     for (const std::string& label : mirrors[0]->labels()) styles.push_back(label);
     startSounds(0.6, {"appar_perso", "olivia_happy", "olivia_unhappy"});
@@ -45,6 +48,7 @@ void HairdresserExpView::present(const std::string& key) {
         killTweens(*mirrors[index]);
         killTweens(back);
         mirrors[index]->setOpacity(0);
+        mirrors[index]->y = mirrorY;
         tween(*mirrors[index], comeIn).alpha(1);
         back.setOpacity(0);
         back.x = seats[index];
@@ -69,8 +73,14 @@ void HairdresserExpView::skip() {
 void HairdresserExpView::hideCharacters() {
     for (std::size_t index = 0; index < charList.size(); ++index) {
         MovieClip& back = *backs[index];
-        tween(*mirrors[index], goAway).delay(sitDown).alpha(0);
-        tween(back, sitDown).y(posY(standingY)).ease(Ease::quadOut).next(goAway).alpha(0);
+        MovieClip& mirror = *mirrors[index];
+        tween(mirror, sitDown)
+            .y(mirrorY - posY(mirrorRise))
+            .ease(Ease::quadOut)
+            .next(goAway)
+            .y(mirrorY + posY(mirrorSink))
+            .ease(Ease::quadIn);
+        tween(back, sitDown).y(posY(standingY)).ease(Ease::quadOut).next(goAway).y(posY(goneY)).ease(Ease::quadIn);
     }
 }
 

@@ -29,6 +29,8 @@ private:
     std::array<MovieClip*, 3> backs{};
     // Where each customer's chair stands.
     std::array<double, 3> seats{};
+    // Where the reflections stand in the mirrors.
+    double mirrorY = 0;
     std::vector<std::string> styles;
     std::vector<std::string> charList;
 };

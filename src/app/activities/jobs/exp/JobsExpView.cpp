@@ -13,6 +13,7 @@ constexpr Point presenterMouth = mouthOfPerson({290, 740}, presenterScale);
 // On the stage's boards, in the middle of its opening.
 constexpr Point actorPlace{730, 596};
 constexpr double actorScale = 0.76;
+constexpr Seconds signGoes = 250ms;
 
 }  // namespace
 
@@ -50,8 +51,9 @@ void JobsExpView::present(const std::string& key) {
 void JobsExpView::endTurn(const char* outfit, Seconds closing, const char* sound) {
     disposeKivoBubble();
     inactivateSoundTool();
-    actor->gotoAndStop(outfit);
-    tween(icons, 500ms).delay(300ms).scale(0).ease(Ease::backIn);
+    // The sign goes first: it hangs over the actor's head, where a hat or a bucket comes with the outfit.
+    tween(icons, signGoes).scale(0).ease(Ease::backIn);
+    after(signGoes, [dressed = actor, outfit] { dressed->gotoAndStop(outfit); });
     delayedCall(this, closing, [this, sound] {
         curtain.gotoAndPlay("close");
         if (sound) SoundManager::play(sound);

@@ -14,6 +14,7 @@ constexpr double selenaScale = 0.92;
 constexpr Point mouthAt = mouthOfPerson({285, 740}, selenaScale);
 constexpr std::array<const char*, 4> catSounds{"cat_expression_1", "cat_expression_2", "cat_expression_3",
                                                "cat_expression_4"};
+constexpr Seconds smokeThickens = 130ms;
 
 }  // namespace
 
@@ -59,7 +60,9 @@ void PrepositionsExpView::skip() {
     transformation.setPosition(batPlace());
     transformation.visible = true;
     transformation.gotoAndPlay("bat");
-    cat.visible = false;
+    // Gone once the smoke is thick enough to hide it.
+    ui->child("poof").gotoAndPlay("go");
+    after(smokeThickens, [this] { cat.visible = false; });
     SoundManager::play("selena_unhappy_voice");
     SoundManager::play("bat");
 }

@@ -3,11 +3,15 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
 
 constexpr Seconds switchOn = 150ms;
+// After a skip, while the fog thins out and before the next take.
+constexpr Seconds screenGoesDark = 850ms, switchOff = 60ms;
 // How long the director's own happy or sad mouth stands in for the lip-sync one.
 constexpr Seconds happyFace = 1600ms;
 constexpr Seconds sadFace = 1400ms;
@@ -54,6 +58,14 @@ void VerbsExpView::present(const std::string& key) {
     const Ref<MovieClip> actor = resting(key);
     actor->name = key;
     showOnScreen(actor);
+    // A flat of scenery that the screen would cut is left out rather than shown as a sliver.
+    const double width = Runtime::current().stage().size().width;
+    for (const char* flat : {"flatTrees", "flatHouse"}) {
+        MovieClip& scenery = ui->child(flat);
+        scenery.visible = true;
+        const Rect box = scenery.stageBounds();
+        scenery.visible = box.x >= 0 && box.right() <= width;
+    }
 }
 
 void VerbsExpView::celebrate() {
@@ -76,11 +88,12 @@ void VerbsExpView::skip() {
     SoundManager::play("unhappySound");
     SoundManager::play("camera_smoke");
     ui->child("smoke").gotoAndPlay("go");
-    const Ref<MovieClip> unhappy = getClip("unhappy");
-    unhappy->name = "unhappy";
-    showOnScreen(unhappy);
+    // The take is spoilt: fog rolls over the same actor, who stops, and the screen goes dark before the next take, so
+    // that the next one starts on a screen of its own.
+    if (onTV.numChildren() > 0) dynamic_cast<MovieClip&>(onTV.childAt(0)).child("anim").gotoAndStop(1);
+    tv.child("fog").gotoAndPlay("go");
+    tween(onTV, switchOff).delay(screenGoesDark).alpha(0);
 }
-
 void VerbsExpView::finish() {
     ExpView::finish();
     stopActing(onTV);

@@ -5,8 +5,8 @@
 namespace kz {
 
 // The film set. The big television on the set shows what the actor is to do. Named, the actor does it once on the
-// screen while the camera films, and rests; skipped, the camera smokes and the screen shows the actor unhappy until
-// the next take.
+// screen while the camera films, and rests; skipped, the camera smokes, fog rolls over the actor, and the screen goes
+// dark until the next take.
 class VerbsExpView : public ExpView {
 public:
     VerbsExpView();

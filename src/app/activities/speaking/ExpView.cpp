@@ -95,6 +95,8 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
+    // Faces that the scene's own outcome leaves as they were turn puzzled for a moment: the item went by unnamed.
+    showMood(Mood::puzzled, presentedPuzzles ? nullptr : &presented());
     // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the
     // scene has asked for the next item at once.
     if (currentTarget.empty() && !soundTool->inactive()) {

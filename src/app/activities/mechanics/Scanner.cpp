@@ -95,6 +95,10 @@ void ScannerView::addNewThing(const std::string& name) {
                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
     lastLane = laneFor(name, edge);
     clip->setPosition({edge, 1.0 * posY(rules.lanes[lastLane])});
+    if (rules.lanes.size() > 1) {
+        const double nearness = static_cast<double>(lastLane) / static_cast<double>(rules.lanes.size() - 1);
+        clip->setScale(rules.farScale + (1 - rules.farScale) * nearness);
+    }
     clip->alpha = 0;
     things->addChild(clip);
     // Wholly beyond it.
@@ -166,7 +170,7 @@ void ScannerView::keepClear(bool counting) {
     const double reach = std::max(zone.right() - body.right(), 1.0);
     const double gap = posY(clearance);
     const double top = posY(underInterface);
-    const double bottom = posY(decorHeight);
+    const double bottom = posY(rules.clearFloor > 0 ? rules.clearFloor : decorHeight);
     for (const auto& thing : stream.things) {
         if (std::ranges::find(resting, thing) != resting.end()) continue;
         const Rect box = thing->boundsIn(*things);
@@ -178,9 +182,13 @@ void ScannerView::keepClear(bool counting) {
         if (counting && box.y < zone.bottom() && box.bottom() > zone.y &&
             std::ranges::find(waiting, thing) != waiting.end())
             continue;
-        const bool roomAbove = box.y - up >= top;
-        const bool roomBelow = box.bottom() + down <= bottom;
-        const bool goesUp = roomAbove && (!roomBelow || box.center().y < body.center().y);
+        const double overAbove = top - (box.y - up);
+        const double overBelow = box.bottom() + down - bottom;
+        const bool roomAbove = overAbove <= 0;
+        const bool roomBelow = overBelow <= 0;
+        // With room on neither side, the way that leaves it the least beyond its bounds.
+        const bool goesUp =
+            roomAbove ? !roomBelow || box.center().y < body.center().y : !roomBelow && overAbove < overBelow;
         const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
         const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
         // The part of the way round that is due in this frame; all of it for one the catcher has come onto.

@@ -44,6 +44,12 @@ struct ScannerRules {
     // does not scan glides above it or below it from the end of the zone on, whichever way is nearer to its side and
     // keeps it clear of the interface and on the screen.
     const char* clearOf = nullptr;
+    // The lowest that the way round takes a thing, in design units from the top, as for a sea that ends at a shore; 0
+    // for the bottom of the decor.
+    int clearFloor = 0;
+    // The scale of a thing in the top lane, for depth: the further up its lane, the further off and the smaller it is,
+    // full size in the bottom one.
+    double farScale = 1;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.

@@ -29,6 +29,8 @@ constexpr double catcherHint = 120;
 // What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
 constexpr double clearance = 16;
 constexpr double underInterface = 130;
+constexpr double slipAside = 0.3;
+constexpr int leadIn = 110;
 
 }  // namespace
 
@@ -166,8 +168,8 @@ std::vector<std::string> ScannerView::stillToCome() const {
 void ScannerView::keepClear(bool counting) {
     const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
     const Rect zone = hitZone().boundsIn(*things);
-    // It is round by the time it comes alongside, having begun where the zone ends.
-    const double reach = std::max(zone.right() - body.right(), 1.0);
+    // It is round by the time it comes alongside, having begun where the zone ends, and far enough ahead to glide.
+    const double reach = std::max(zone.right() - body.right(), 1.0 * posX(leadIn));
     const double gap = posY(clearance);
     const double top = posY(underInterface);
     const double bottom = posY(rules.clearFloor > 0 ? rules.clearFloor : decorHeight);
@@ -191,8 +193,10 @@ void ScannerView::keepClear(bool counting) {
             roomAbove ? !roomBelow || box.center().y < body.center().y : !roomBelow && overAbove < overBelow;
         const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
         const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
-        // The part of the way round that is due in this frame; all of it for one the catcher has come onto.
-        const double part = ahead > step ? step / ahead : 1.0;
+        // The part of the way round that is due in this frame; for one already alongside, such as one the catcher has
+        // come onto or one that was held where it was met, a good share of what is left, so that it slips aside in a
+        // few frames rather than leaping.
+        const double part = ahead > step ? step / ahead : slipAside;
         thing->y += (goesUp ? -up : down) * part;
     }
 }

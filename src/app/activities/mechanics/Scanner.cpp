@@ -181,7 +181,9 @@ void ScannerView::keepClear(bool counting) {
         const double up = box.bottom() + gap - body.y;
         const double down = body.bottom() + gap - box.y;
         if (up <= 0 || down <= 0) continue;
-        if (counting && box.y < zone.bottom() && box.bottom() > zone.y &&
+        // What may still meet the zone is left to it; what the catcher has come level with once past the zone goes
+        // round all the same.
+        if (counting && box.y < zone.bottom() && box.bottom() > zone.y && box.right() > zone.x &&
             std::ranges::find(waiting, thing) != waiting.end())
             continue;
         const double overAbove = top - (box.y - up);

@@ -133,6 +133,32 @@ TEST_F(ScannerTest, StripsScrollByWholePixels) {
     EXPECT_LT(strip.x, start - 10 / pixels);
 }
 
+// What has passed the swimmer's zone without meeting it, and that he then swims level with, goes round him as well,
+// rather than lying across his chest while he is steered.
+TEST_F(ScannerTest, WhatTheSteeredCatcherComesLevelWithOncePastGoesRound) {
+    startGame(launch({.machine = {.edition = "english"}}), "beach", "comp", 2);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->grab(view.catcher()));
+    const auto body = [&] { return view.catcher().child("body").stageBounds(); };
+    Ref<DisplayObject> passed;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            const Rect zone = view.hitZone().stageBounds();
+            for (const auto& thing : view.unjudged()) {
+                const Rect box = thing->stageBounds();
+                if (box.right() < zone.x && box.right() > body().center().x) passed = thing;
+            }
+            return passed != nullptr;
+        },
+        20s));
+    const Point pointer = stage().pointerPosition();
+    app->glideTo(pointer + Point{0, passed->stageBounds().center().y - view.hitZone().stageBounds().center().y}, 100ms);
+    ASSERT_TRUE(passed->stageBounds().intersects(body()) || !passed->isOnStage())
+        << "the rail keeps the swimmer from coming level with it";
+    app->wait(300ms);
+    EXPECT_FALSE(passed->isOnStage() && passed->stageBounds().intersects(body())) << passed->name << " lies on him";
+}
+
 // What a catcher nobody steers does not meet goes round it: never through the ship like a ghost, nor over the pilot's
 // face, the swimmer's face or his chest; and the idle child earns nothing and is blamed for nothing.
 class ScannerGameTest : public AppTest, public testing::WithParamInterface<const char*> {};

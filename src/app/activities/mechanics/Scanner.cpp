@@ -29,6 +29,8 @@ constexpr double catcherHint = 120;
 // What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
 constexpr double clearance = 16;
 constexpr double underInterface = 130;
+// The share of its way round that a thing already alongside takes in a frame, and how far ahead of the catcher the way
+// round begins at the least.
 constexpr double slipAside = 0.3;
 constexpr int leadIn = 110;
 

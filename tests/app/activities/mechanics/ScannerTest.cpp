@@ -12,6 +12,7 @@
 #include "app/model/account/AccountManager.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
@@ -215,6 +216,32 @@ TEST_P(ScannerGameTest, WhatTheIdleCatcherDoesNotMeetGoesRoundIt) {
     EXPECT_GE(wentRound.size(), 3U);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
+}
+
+// What a steered catcher meets wrong is held beside it with its cross, never across the ship or the swimmer, even when
+// the catcher comes onto it from above or below (as this seed has both do).
+TEST_P(ScannerGameTest, WhatIsMetWrongIsHeldOffTheCatcher) {
+    launch({.machine = {.edition = "english", .seed = 5}});
+    startGame(*app, GetParam(), "comp", 1);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    std::vector<Ref<DisplayObject>> before;
+    Owner watching;
+    view.wrongAnswer.add(&watching, [&] {
+        for (const auto& thing : before) {
+            if (std::ranges::find(view.unjudged(), thing) != view.unjudged().end() || !thing->isOnStage()) continue;
+            EXPECT_FALSE(thing->stageBounds().intersects(view.catcher().child("body").stageBounds()))
+                << thing->name << " is held across the catcher";
+        }
+    });
+    // After the scanner's own look at each frame.
+    Runtime::current().enterFrame.add(&watching, [&] { before = view.unjudged(); });
+    // Now right, now wrong, as a child does: the catcher is often near what it then meets wrong.
+    int wrongs = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        play(*app, Skill::perfect, 2s);
+        wrongs += play(*app, Skill::wrong, 3s).wrong;
+    }
+    EXPECT_GT(wrongs, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(GoingRound, ScannerGameTest, testing::Values("space", "beach"));

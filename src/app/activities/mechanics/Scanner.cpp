@@ -231,11 +231,18 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
     std::erase(waiting, thing);
     const std::string name = thing->name;
     if (!isWanted(name)) {
-        // Met by a catcher that came onto it from above or below, it bounces off rather than being held across it.
+        // Met by a catcher that came onto it from above or below, it bounces off rather than being held across it:
+        // ahead of the catcher, or past its top or its bottom, whichever is nearer.
         if (rules.clearOf) {
             const Rect box = thing->boundsIn(*things);
             const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
-            if (box.x < body.right() && box.right() > body.x) thing->y += wayRound(box, body);
+            const double way = box.x < body.right() && box.right() > body.x ? wayRound(box, body) : 0;
+            const double ahead = body.right() + posX(clearance) - box.x;
+            if (way != 0 && ahead < std::abs(way)) {
+                thing->x += ahead;
+            } else {
+                thing->y += way;
+            }
         }
         onWrongAnswer(*thing);
         killTweens(thing);

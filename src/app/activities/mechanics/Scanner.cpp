@@ -29,6 +29,10 @@ constexpr double catcherHint = 120;
 // What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
 constexpr double clearance = 16;
 constexpr double underInterface = 130;
+// The share of its way round that a thing already alongside takes in a frame, and how far ahead of the catcher the way
+// round begins at the least.
+constexpr double slipAside = 0.3;
+constexpr int leadIn = 110;
 
 }  // namespace
 
@@ -95,6 +99,10 @@ void ScannerView::addNewThing(const std::string& name) {
                                             : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
     lastLane = laneFor(name, edge);
     clip->setPosition({edge, 1.0 * posY(rules.lanes[lastLane])});
+    if (rules.lanes.size() > 1) {
+        const double nearness = static_cast<double>(lastLane) / static_cast<double>(rules.lanes.size() - 1);
+        clip->setScale(rules.farScale + (1 - rules.farScale) * nearness);
+    }
     clip->alpha = 0;
     things->addChild(clip);
     // Wholly beyond it.
@@ -131,7 +139,7 @@ bool ScannerView::catchesUp(const std::string& name, std::size_t lane, double ed
 }
 
 void ScannerView::fly(const Ref<DisplayObject>& thing) {
-    std::erase(resting, thing);
+    std::erase(held, thing);
     const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - thing->width();
     const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
     const double speed = posX(decoy ? rules.decoySpeed : rules.speed);
@@ -159,33 +167,47 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
+double ScannerView::wayRound(const Rect& box, const Rect& body) const {
+    const double gap = posY(clearance);
+    const double up = box.bottom() + gap - body.y;
+    const double down = body.bottom() + gap - box.y;
+    if (up <= 0 || down <= 0) return 0;
+    const double overAbove = posY(underInterface) - (box.y - up);
+    const double overBelow = box.bottom() + down - posY(rules.clearFloor > 0 ? rules.clearFloor : decorHeight);
+    const bool roomAbove = overAbove <= 0;
+    const bool roomBelow = overBelow <= 0;
+    // With room on neither side, the way that leaves it the least beyond its bounds.
+    const bool goesUp =
+        roomAbove ? !roomBelow || box.center().y < body.center().y : !roomBelow && overAbove < overBelow;
+    return goesUp ? -up : down;
+}
+
 void ScannerView::keepClear(bool counting) {
     const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
     const Rect zone = hitZone().boundsIn(*things);
-    // It is round by the time it comes alongside, having begun where the zone ends.
-    const double reach = std::max(zone.right() - body.right(), 1.0);
-    const double gap = posY(clearance);
-    const double top = posY(underInterface);
-    const double bottom = posY(decorHeight);
+    // It is round by the time it comes alongside, having begun where the zone ends, and far enough ahead to glide.
+    const double reach = std::max(zone.right() - body.right(), 1.0 * posX(leadIn));
     for (const auto& thing : stream.things) {
         if (std::ranges::find(resting, thing) != resting.end()) continue;
         const Rect box = thing->boundsIn(*things);
         const double ahead = box.x - body.right();
         if (box.right() < body.x || ahead > reach) continue;
-        const double up = box.bottom() + gap - body.y;
-        const double down = body.bottom() + gap - box.y;
-        if (up <= 0 || down <= 0) continue;
-        if (counting && box.y < zone.bottom() && box.bottom() > zone.y &&
+        // One held where it was met stays there, unless the catcher comes onto it.
+        if (ahead >= 0 && std::ranges::find(held, thing) != held.end()) continue;
+        const double way = wayRound(box, body);
+        if (way == 0) continue;
+        // What may still meet the zone is left to it; what the catcher has come level with once past the zone goes
+        // round all the same.
+        if (counting && box.y < zone.bottom() && box.bottom() > zone.y && box.right() > zone.x &&
             std::ranges::find(waiting, thing) != waiting.end())
             continue;
-        const bool roomAbove = box.y - up >= top;
-        const bool roomBelow = box.bottom() + down <= bottom;
-        const bool goesUp = roomAbove && (!roomBelow || box.center().y < body.center().y);
         const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
         const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
-        // The part of the way round that is due in this frame; all of it for one the catcher has come onto.
-        const double part = ahead > step ? step / ahead : 1.0;
-        thing->y += (goesUp ? -up : down) * part;
+        // The part of the way round that is due in this frame; for one already alongside, such as one the catcher has
+        // come onto or one that was held where it was met, a good share of what is left, so that it slips aside in a
+        // few frames rather than leaping.
+        const double part = ahead > step ? step / ahead : slipAside;
+        thing->y += way * part;
     }
 }
 
@@ -209,10 +231,23 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
     std::erase(waiting, thing);
     const std::string name = thing->name;
     if (!isWanted(name)) {
+        // Met by a catcher that came onto it from above or below, it bounces off rather than being held across it:
+        // ahead of the catcher, or past its top or its bottom, whichever is nearer.
+        if (rules.clearOf) {
+            const Rect box = thing->boundsIn(*things);
+            const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
+            const double way = box.x < body.right() && box.right() > body.x ? wayRound(box, body) : 0;
+            const double ahead = body.right() + posX(clearance) - box.x;
+            if (way != 0 && ahead < std::abs(way)) {
+                thing->x += ahead;
+            } else {
+                thing->y += way;
+            }
+        }
         onWrongAnswer(*thing);
         killTweens(thing);
         thing->alpha = 1;
-        resting.emplace_back(thing);
+        held.emplace_back(thing);
         delayedCall(thing, heldWhenWrong, [this, thing] { fly(thing); });
         return regret(name);
     }
@@ -225,6 +260,7 @@ void ScannerView::judge(const Ref<DisplayObject>& thing) {
 void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
     std::erase(waiting, thing);
     std::erase(resting, thing);
+    std::erase(held, thing);
     killTweens(thing);
     stream.leave(thing, caught);
 }
@@ -233,6 +269,7 @@ void ScannerView::finish() {
     scanning = false;
     waiting.clear();
     resting.clear();
+    held.clear();
     for (const auto& thing : stream.things) killTweens(thing);
     stream.clear();
     catcher().gotoAndStop(1);

@@ -44,13 +44,20 @@ struct ScannerRules {
     // does not scan glides above it or below it from the end of the zone on, whichever way is nearer to its side and
     // keeps it clear of the interface and on the screen.
     const char* clearOf = nullptr;
+    // The lowest that the way round takes a thing, in design units from the top, as for a sea that ends at a shore; 0
+    // for the bottom of the decor.
+    int clearFloor = 0;
+    // The scale of a thing in the top lane, for depth: the further up its lane, the further off and the smaller it is,
+    // full size in the bottom one.
+    double farScale = 1;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
 // Each thing is judged once, at its first contact while the child steers the catcher, and only between the countdown
 // and the end of play, while the game is not paused. A good one fades out where it was met; a wrong one goes on its
-// way, held a moment where it was met. With `clearOf`, what is not scanned flies round the catcher. A thing fades in as
-// it comes onto the screen and out as it leaves it, so that none is seen cut by an edge.
+// way, held a moment where it was met (with `clearOf`, off the catcher, as one met from above or below bounces off).
+// With `clearOf`, what is not scanned flies round the catcher. A thing fades in as it comes onto the screen and out as
+// it leaves it, so that none is seen cut by an edge.
 class ScannerView : public ActivityView {
 public:
     void addNewThing(const std::string& name);
@@ -91,6 +98,9 @@ private:
     // What flies by on its way round the part of the catcher that it must not cross; with `counting`, what the zone
     // is to meet is left to it.
     void keepClear(bool counting);
+    // How far up (below 0) or down a thing in that box must go to pass the catcher's part in the other, keeping clear
+    // of the interface and of the floor where it can; 0 where it is clear of it already.
+    [[nodiscard]] double wayRound(const Rect& box, const Rect& body) const;
     // Any lane but the last one; for a decoy faster than the things, none where it would catch up with one before that
     // one leaves the screen, flying through it. From `edge`, where it comes in.
     [[nodiscard]] std::size_t laneFor(const std::string& name, double edge) const;
@@ -102,8 +112,9 @@ private:
     Ref<Sprite> things;
     Steering steering;
     std::vector<Ref<DisplayObject>> waiting;
-    // Judged and not flying on: held where it was met, or fading where it was caught.
+    // Judged and not flying on: fading where it was caught, or held where it was met.
     std::vector<Ref<DisplayObject>> resting;
+    std::vector<Ref<DisplayObject>> held;
     std::size_t lastLane = 0;
     bool scanning = false;
 };

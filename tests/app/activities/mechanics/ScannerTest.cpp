@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -125,6 +133,118 @@ TEST_F(ScannerTest, StripsScrollByWholePixels) {
     }
     EXPECT_LT(strip.x, start - 10 / pixels);
 }
+
+// What has passed the swimmer's zone without meeting it, and that he then swims level with, goes round him as well,
+// rather than lying across his chest while he is steered.
+TEST_F(ScannerTest, WhatTheSteeredCatcherComesLevelWithOncePastGoesRound) {
+    startGame(launch({.machine = {.edition = "english"}}), "beach", "comp", 2);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->grab(view.catcher()));
+    const auto body = [&] { return view.catcher().child("body").stageBounds(); };
+    Ref<DisplayObject> passed;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            const Rect zone = view.hitZone().stageBounds();
+            for (const auto& thing : view.unjudged()) {
+                const Rect box = thing->stageBounds();
+                if (box.right() < zone.x && box.right() > body().center().x) passed = thing;
+            }
+            return passed != nullptr;
+        },
+        20s));
+    const Point pointer = stage().pointerPosition();
+    app->glideTo(pointer + Point{0, passed->stageBounds().center().y - view.hitZone().stageBounds().center().y}, 100ms);
+    ASSERT_TRUE(passed->stageBounds().intersects(body()) || !passed->isOnStage())
+        << "the rail keeps the swimmer from coming level with it";
+    app->wait(300ms);
+    EXPECT_FALSE(passed->isOnStage() && passed->stageBounds().intersects(body())) << passed->name << " lies on him";
+}
+
+// What a catcher nobody steers does not meet goes round it: never through the ship like a ghost, nor over the pilot's
+// face, the swimmer's face or his chest; and the idle child earns nothing and is blamed for nothing.
+class ScannerGameTest : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ScannerGameTest, WhatTheIdleCatcherDoesNotMeetGoesRoundIt) {
+    launch({.machine = {.edition = "english"}});
+    startGame(*app, GetParam(), "comp", 1);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    // Where the catcher is drawn at rest, without the light of a scanner, which things may cross; counted over the
+    // screen so that any box is summed at once.
+    const Size size = stage().size();
+    BitmapData drawing(size.width, size.height);
+    MovieClip& catcher = view.catcher();
+    const std::string label = catcher.currentLabel();
+    catcher.gotoAndStop(1);
+    drawing.draw(Ref<DisplayObject>(&catcher), catcher.stageMatrix());
+    catcher.gotoAndPlay(label);
+    std::vector<int> drawn((size.width + 1) * (size.height + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return drawn[y * (size.width + 1) + x]; };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int opaque = (drawing.pixel(x, y) >> 24) > 40 ? 1 : 0;
+            at(x + 1, y + 1) = opaque + at(x, y + 1) + at(x + 1, y) - at(x, y);
+        }
+    }
+    const auto catcherIn = [&](const Rect& box) {
+        const int left = std::clamp(static_cast<int>(box.x), 0, size.width);
+        const int right = std::clamp(static_cast<int>(box.right()), 0, size.width);
+        const int top = std::clamp(static_cast<int>(box.y), 0, size.height);
+        const int bottom = std::clamp(static_cast<int>(box.bottom()), 0, size.height);
+        return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+    };
+    const Rect grip = view.catcher().child("grip").stageBounds();
+    // The height at which each thing came in, and those that came in at the height of the part the child takes, and are
+    // now beside it.
+    std::vector<std::pair<Ref<DisplayObject>, double>> cameAt;
+    std::vector<Ref<DisplayObject>> wentRound;
+    app->waitUntil(
+        [&] {
+            for (const auto& thing : view.stream.things) {
+                if (thing->alpha < 0.05) continue;
+                const Rect box = thing->stageBounds();
+                auto came = std::ranges::find(cameAt, thing, [](const auto& seen) { return seen.first; });
+                if (came == cameAt.end()) came = cameAt.insert(came, {thing, box.center().y});
+                const double height = came->second;
+                EXPECT_EQ(catcherIn(box), 0) << thing->name << " goes over the catcher or behind it";
+                if (height > grip.y && height < grip.bottom() && box.center().x < grip.right() &&
+                    box.right() > grip.x && std::ranges::find(wentRound, thing) == wentRound.end())
+                    wentRound.push_back(thing);
+            }
+            return ::testing::Test::HasFailure();
+        },
+        25s);
+    EXPECT_GE(wentRound.size(), 3U);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
+}
+
+// What a steered catcher meets wrong is held beside it with its cross, never across the ship or the swimmer, even when
+// the catcher comes onto it from above or below (as this seed has both do).
+TEST_P(ScannerGameTest, WhatIsMetWrongIsHeldOffTheCatcher) {
+    launch({.machine = {.edition = "english", .seed = 5}});
+    startGame(*app, GetParam(), "comp", 1);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    std::vector<Ref<DisplayObject>> before;
+    Owner watching;
+    view.wrongAnswer.add(&watching, [&] {
+        for (const auto& thing : before) {
+            if (std::ranges::find(view.unjudged(), thing) != view.unjudged().end() || !thing->isOnStage()) continue;
+            EXPECT_FALSE(thing->stageBounds().intersects(view.catcher().child("body").stageBounds()))
+                << thing->name << " is held across the catcher";
+        }
+    });
+    // After the scanner's own look at each frame.
+    Runtime::current().enterFrame.add(&watching, [&] { before = view.unjudged(); });
+    // Now right, now wrong, as a child does: the catcher is often near what it then meets wrong.
+    int wrongs = 0;
+    for (int turn = 0; turn < 12; ++turn) {
+        play(*app, Skill::perfect, 2s);
+        wrongs += play(*app, Skill::wrong, 3s).wrong;
+    }
+    EXPECT_GT(wrongs, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoingRound, ScannerGameTest, testing::Values("space", "beach"));
 
 }  // namespace
 }  // namespace kz

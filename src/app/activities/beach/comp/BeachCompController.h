@@ -8,8 +8,9 @@
 
 namespace kz {
 
-// The top lane low enough that the swimmer who meets it keeps his head clear of the stars.
-inline constexpr int beachLanes[] = {235, 340, 445, 550};
+// The top lane low enough that the swimmer who meets it keeps his head below the buoys, well clear of the stars; the
+// bottom one above the shore.
+inline constexpr int beachLanes[] = {318, 396, 474, 552};
 inline constexpr ScannerStrip beachStrips[] = {{"foreground", 30s}, {"background", 50s}};
 inline constexpr ScannerRules beachScanner{
     .stream =
@@ -31,8 +32,15 @@ inline constexpr ScannerRules beachScanner{
     .decoyClip = "fish",
     .strips = beachStrips,
     .speed = 170,
-    // What drifts by passes in front of the swimmer, never hidden behind him or his ring.
+    // Where the swimmer meets the top lane with his ring: his head stays below the buoys.
+    .railTop = 290,
+    // What drifts by passes in front of the swimmer, never hidden behind him or his ring, and what he does not gather
+    // floats round him, never across his face or his chest; it stays on the sea.
     .thingsInFront = true,
+    .clearOf = "body",
+    .clearFloor = 648,
+    // What floats further out is smaller.
+    .farScale = 0.72,
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;

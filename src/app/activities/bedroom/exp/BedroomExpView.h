@@ -22,6 +22,8 @@ private:
     MovieClip& room;
     MovieClip& bubble;
     std::string wished;
+    // The bubble's own size, to which it comes back after a pop.
+    double bubbleScale;
 };
 
 }  // namespace kz

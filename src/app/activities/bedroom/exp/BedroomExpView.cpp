@@ -8,7 +8,7 @@ namespace {
 
 constexpr Seconds bubbleFade = 300ms;
 constexpr Seconds wandTime = 400ms;
-constexpr Seconds bubblePops = 350ms;
+constexpr Seconds bubblePops = 600ms;
 constexpr double popGrowth = 1.3;
 constexpr Seconds mouthHidden = 1s;
 // The person rig is placed at 290, 736 with scale 0.76, far enough in that she cheers whole at 4:3.
@@ -39,7 +39,7 @@ void BedroomExpView::present(const std::string& key) {
 void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
     hideMouth(mouthHidden);
     room.child("girl.body").gotoAndPlay(label);
-    room.child("girl.sparkle").gotoAndPlay(sparkle);
+    if (sparkle) room.child("girl.sparkle").gotoAndPlay(sparkle);
     SoundManager::play(sound);
 }
 
@@ -57,7 +57,7 @@ void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {
 
 // The wish goes by: her wand fails, and the bubble swells and pops.
 void BedroomExpView::skip() {
-    wave("wrongAnswer", "rest", "wandWrong");
+    wave("wrongAnswer", nullptr, "wandWrong");
     tween(bubble, bubblePops).scale(bubbleScale * popGrowth).alpha(0).ease(Ease::quadIn);
 }
 

@@ -17,6 +17,7 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Without a sparkle, the wand only moves.
     void wave(const char* label, const char* sparkle, const char* sound);
 
     MovieClip& room;

@@ -17,6 +17,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 
 namespace kz {
 namespace {
@@ -687,6 +688,37 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
+
+// Scenes whose listener keeps still while the next item comes, or who is up again by then: from the end of the sorry
+// face that a skip brings until the next item has come, the lip-sync mouth is on the face, never a face left without.
+struct SkipWithoutMouth {
+    const char* theme;
+    Seconds from, to;
+};
+
+class MouthAfterASkipTest : public AppTest, public testing::WithParamInterface<SkipWithoutMouth> {};
+
+TEST_P(MouthAfterASkipTest, TheMouthIsBackOnceTheSorryFaceEnds) {
+    const auto& [theme, from, to] = GetParam();
+    startGame(launch({.machine = {.edition = "english"}}), theme, "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    const Seconds skipped = now();
+    app->wait(from);
+    while (now() - skipped < to) {
+        const auto mouths = mouthsOf(*view);
+        ASSERT_EQ(mouths.size(), 1U);
+        EXPECT_TRUE(mouths[0]->isShown()) << (now() - skipped).count() << " s after the skip";
+        app->wait(100ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skipped, MouthAfterASkipTest,
+                         testing::Values(SkipWithoutMouth{"house", 1200ms, 4s},
+                                         SkipWithoutMouth{"schoolSubjects", 1300ms, 4s},
+                                         SkipWithoutMouth{"landscapes", 1200ms, 4s},
+                                         SkipWithoutMouth{"winterSports", 1500ms, 3s}),
+                         [](const testing::TestParamInfo<SkipWithoutMouth>& skip) { return skip.param.theme; });
 
 }  // namespace
 }  // namespace kz

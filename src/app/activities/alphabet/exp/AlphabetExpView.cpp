@@ -18,6 +18,9 @@ constexpr Seconds mouthAway = 1s;
 constexpr Point armsAt{0, -120};
 constexpr Point bookMiddle{0, 125};
 constexpr double bookShrinks = 0.4;
+constexpr Seconds bookSinksAfter = 300ms;
+constexpr Seconds bookSinks = 500ms;
+constexpr double bookSinkDepth = 120;
 
 }  // namespace
 
@@ -62,14 +65,19 @@ void AlphabetExpView::celebrate() {
 void AlphabetExpView::skip() {
     disposeKivoBubble();
     inactivateSoundTool();
-    if (carried > 0) {
-        MovieClip& writer = ui->child(alphabetWalk.walker);
-        react(writer, "wrongAnswer", nullptr, mouthAway);
-        // Only the books he carries fall.
-        for (int count = 1; auto* book = writer.find<DisplayObject>("book" + std::to_string(count)); ++count) {
-            book->setOpacity(count <= carried ? 1 : 0);
+    // He is sorry, and drops what he carries: only those books fall.
+    MovieClip& writer = ui->child(alphabetWalk.walker);
+    react(writer, "wrongAnswer", nullptr, mouthAway);
+    for (int count = 1; auto* book = writer.find<DisplayObject>("book" + std::to_string(count)); ++count) {
+        book->setOpacity(count <= carried ? 1 : 0);
+    }
+    if (carried > 0) after(booksLandAfter, [] { SoundManager::play("drop_book"); });
+    // The book that went by unnamed sinks behind its ledge, so that the next walk passes an empty ledge.
+    if (currentItem) {
+        for (const auto& part : currentItem->children()) {
+            if (part->name == "ledge") continue;
+            tween(part, bookSinks).delay(bookSinksAfter).y(part->y + bookSinkDepth).alpha(0).ease(Ease::quadIn);
         }
-        after(booksLandAfter, [] { SoundManager::play("drop_book"); });
     }
     after(unhappyAfter, [] { SoundManager::play("writer_unhappy"); });
     carried = 0;

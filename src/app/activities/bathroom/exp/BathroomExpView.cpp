@@ -65,6 +65,8 @@ void BathroomExpView::skip() {
     ui->child("char").gotoAndPlay("wrongAnswer");
     SoundManager::play("shout");
     jump();
+    // It jumps back into place as a plain thing: no grin beside the sorry boy.
+    if (auto* face = current->find("grown.bouncing.face")) face->visible = false;
 }
 
 }  // namespace kz

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Seconds bubbleFade = 300ms;
 constexpr Seconds wandTime = 400ms;
+constexpr Seconds bubblePops = 600ms;
+constexpr double popGrowth = 1.3;
 constexpr Seconds mouthHidden = 1s;
 // The person rig is placed at 290, 736 with scale 0.76, far enough in that she cheers whole at 4:3.
 constexpr double girlScale = 0.76;
@@ -15,7 +17,8 @@ constexpr Point mouthAt = mouthOfPerson({290, 736}, girlScale);
 
 }  // namespace
 
-BedroomExpView::BedroomExpView() : room(ui->child("bedroom")), bubble(ui->child("bedroom.girl.bubble")) {
+BedroomExpView::BedroomExpView()
+    : room(ui->child("bedroom")), bubble(ui->child("bedroom.girl.bubble")), bubbleScale(bubble.scaleX) {
     for (const auto& thing : room.children()) {
         if (thing->name != "girl") thing->setOpacity(0);
     }
@@ -27,6 +30,8 @@ BedroomExpView::BedroomExpView() : room(ui->child("bedroom")), bubble(ui->child(
 void BedroomExpView::present(const std::string& key) {
     wished = key;
     bubble.child("imageClips").gotoAndStop(key);
+    killTweens(bubble);
+    bubble.setScale(bubbleScale);
     bubble.setOpacity(0);
     tween(bubble, bubbleFade).alpha(1);
 }
@@ -34,7 +39,7 @@ void BedroomExpView::present(const std::string& key) {
 void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
     hideMouth(mouthHidden);
     room.child("girl.body").gotoAndPlay(label);
-    room.child("girl.sparkle").gotoAndPlay(sparkle);
+    if (sparkle) room.child("girl.sparkle").gotoAndPlay(sparkle);
     SoundManager::play(sound);
 }
 
@@ -50,9 +55,10 @@ void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {
     ExpView::onWrongAnswer(answered, delay);
 }
 
+// The wish goes by: her wand fails, and the bubble swells and pops.
 void BedroomExpView::skip() {
-    wave("wrongAnswer", "fizzle", "wandWrong");
-    tween(bubble, bubbleFade).alpha(0);
+    wave("wrongAnswer", nullptr, "wandWrong");
+    tween(bubble, bubblePops).scale(bubbleScale * popGrowth).alpha(0).ease(Ease::quadIn);
 }
 
 }  // namespace kz

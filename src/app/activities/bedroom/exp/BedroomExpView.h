@@ -17,11 +17,14 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Without a sparkle, the wand only moves.
     void wave(const char* label, const char* sparkle, const char* sound);
 
     MovieClip& room;
     MovieClip& bubble;
     std::string wished;
+    // The bubble's own size, to which it comes back after a pop.
+    double bubbleScale;
 };
 
 }  // namespace kz

@@ -40,9 +40,10 @@ void HouseExpView::present(const std::string& key) {
     currentRoom = newRoom(key);
     currentRoom->x = previous->x + posX(roomDistance);
     rooms.addChild(currentRoom);
-    hideMouth();
-    tween(rooms, walkTime).x(-currentRoom->x + posX(roomInView)).ease(Ease::linear).then([this, previous] {
-        showMouth();
+    // The room left behind fades before it passes behind the boy.
+    tween(previous, walkTime / 2).alpha(0);
+    // The rooms slide behind the boy, who stands still: his mouth stays on his face.
+    tween(rooms, walkTime).x(-currentRoom->x + posX(roomInView)).ease(Ease::linear).then([previous] {
         previous->removeFromParent();
     });
 }

@@ -17,8 +17,11 @@ constexpr double rideHeight = 668;
 constexpr double cloudsRide = 100;
 // The wall and the clouds repeat every so high.
 constexpr double wallPeriod = 2304;
-constexpr Seconds waitBeforeRide = 1500ms;
-constexpr Seconds rideTime = 1s;
+// Short, so that the next classroom stands at the lift soon after the last one went by.
+constexpr Seconds waitBeforeRide = 300ms;
+constexpr Seconds rideTime = 800ms;
+// A skipped classroom's blinds come down, over that long.
+constexpr Seconds blindsDown = 400ms;
 
 }  // namespace
 
@@ -34,11 +37,12 @@ void SchoolSubjectsExpView::present(const std::string& key) {
     while (roomLayer->numChildren() > 1) roomLayer->childAt(0).removeFromParent();
     currentRoom = getClip("room");
     currentRoom->gotoAndStop(key);
+    currentRoom->child("blinds").setOpacity(0);
     currentRoom->x = posX(roomX);
     currentRoom->y = posY(roomStartY) - roomLayer->y;
     roomLayer->addChild(currentRoom);
     ui->child("liftButton").gotoAndPlay("press");
-    hideMouth();
+    // The pupil rides with the cabin, which stands still on the screen: his mouth stays on his face.
     inactivateSoundTool();
     delayedCall("elevator_loop", waitBeforeRide, [this] {
         SoundManager::play("elevator_loop", true);
@@ -53,7 +57,6 @@ void SchoolSubjectsExpView::present(const std::string& key) {
 void SchoolSubjectsExpView::arrive() {
     SoundManager::stopPlaying("elevator_loop");
     SoundManager::play("door_open");
-    showMouth();
     activateSoundTool();
     askQuestion();
     for (const char* part : {"wall", "clouds"}) {
@@ -69,6 +72,8 @@ void SchoolSubjectsExpView::celebrate() {
 
 void SchoolSubjectsExpView::skip() {
     disposeKivoBubble();
+    // That lesson went by: its blinds come down.
+    if (currentRoom) tween(currentRoom->child("blinds"), blindsDown).alpha(1);
     react("wrongAnswer", 1200ms);
     SoundManager::play("unhappy");
 }

@@ -23,6 +23,10 @@ constexpr int repeat = 1536;
 constexpr int rewindBelow = -2304;
 constexpr Seconds mouthAwayOnRide = 1500ms;
 constexpr Seconds fadeOut = 500ms;
+// From the skip until he stands again after his fall: he looks puzzled, with a mouth of his own, and the lip-sync
+// mouth comes back once his face is where it belongs. The thing he fell over goes as he gets up.
+constexpr Seconds puzzledFor = 1400ms;
+constexpr Seconds thingGoesAfterFall = 1s;
 
 }  // namespace
 
@@ -82,11 +86,16 @@ void WinterSportsExpView::celebrate() {
 
 void WinterSportsExpView::skip() {
     inactivateSoundTool();
-    // Until he is up again for the next thing.
+    // "Oops": his face is his own as he rides into the thing and falls.
     hideMouth();
+    showMood(Mood::puzzled, nullptr, puzzledFor);
+    fall.after(puzzledFor, [this] { showMouth(); });
     character.on("FALL").addOnce(&fall, [this] {
         character.gotoAndPlay("fall");
         SoundManager::play("fall");
+        fall.after(thingGoesAfterFall, [this] {
+            if (currentItem) tween(currentItem, fadeOut).alpha(0);
+        });
     });
     character.gotoAndPlay(2);
 }

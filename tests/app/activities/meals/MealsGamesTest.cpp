@@ -144,9 +144,9 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
     EXPECT_EQ(view.ui->get<Sprite>("millSprite").numChildren(), 0);
 }
 
-// A good answer greys the speech button until the next dish is wanted; a skip leaves it as it is. The belt runs on by
+// A good answer and a skip grey the speech button until the next dish is wanted. The belt runs on by
 // each dish and its gap, and falls back by one repeat of its picture once past it.
-TEST_F(MealsGamesTest, TheSpeechButtonRestsAfterAGoodAnswerOnlyAndTheBeltRunsOn) {
+TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     startGame(launch({.machine = {.edition = "english"}}), "meals", "exp", 2);
     auto& view = dynamic_cast<MealsExpView&>(*runningGame()->aview);
     MovieClip& belt = view.ui->child("treadmill");
@@ -163,7 +163,7 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsAfterAGoodAnswerOnlyAndTheBeltRunsOn)
         const double rowBefore = row.x;
         while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
         app->wait(600ms);
-        EXPECT_EQ(view.soundTool->takesTaps(), skill == Skill::idle) << view.target();
+        EXPECT_FALSE(view.soundTool->takesTaps()) << view.target();
         const double step = row.x - rowBefore;
         EXPECT_NEAR(step, row.childAt(row.numChildren() - 1).width() + ResolutionTools::posX(80), 1);
         travelled += step;

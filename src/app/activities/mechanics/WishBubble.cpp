@@ -10,7 +10,8 @@ void WishBubble::show(const std::string& key, Seconds delay) {
     const auto picture = fittedWordPicture(key, box);
     picture->name = key;
     holder.addChild(picture);
-    owner.tween(bubble, 500ms).delay(delay).alpha(1);
+    // Whole within a moment, so that the wish is plain before the microphone listens for it.
+    owner.tween(bubble, 200ms).delay(delay).alpha(1);
 }
 
 }  // namespace kz

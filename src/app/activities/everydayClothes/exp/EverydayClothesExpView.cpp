@@ -32,6 +32,7 @@ EverydayClothesExpView::EverydayClothesExpView() : bubble(*this, ui->child("bubb
 }
 
 void EverydayClothesExpView::updateModel(const Ref<EverydayClothesModel>& next) {
+    modelArrives = true;
     const auto reveal = [this] {
         model->view->setPosition(ResolutionTools::pos({890, 740}));
         ui->child("modelContainer").addChild(model->view);
@@ -52,8 +53,8 @@ void EverydayClothesExpView::celebrate() {
 
 void EverydayClothesExpView::skip() {
     sew("sad", "machineBrokenSound");
+    // The tailor's puzzled face is enough: the customer holds the knot the machine made and is not sorry for it.
     model->addItem("wrong");
-    model->sadFace();
     SoundManager::play(voice("Sad"));
 }
 

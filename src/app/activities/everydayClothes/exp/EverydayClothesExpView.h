@@ -33,7 +33,10 @@ public:
 
 private:
     [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
-    void present(const std::string& key) override { bubble.show(key, 800ms); }
+    // A new customer's wish comes as the curtain opens on them; another wish of the same one once the sewing is done.
+    void present(const std::string& key) override {
+        bubble.show(key, std::exchange(modelArrives, false) ? 550ms : 800ms);
+    }
     void celebrate() override;
     void skip() override;
     void sew(const char* mood, const char* sound);
@@ -41,6 +44,7 @@ private:
 
     WishBubble bubble;
     Ref<EverydayClothesModel> model;
+    bool modelArrives = false;
 };
 
 Ref<ActivityController> buildEverydayClothesExp(const ExpDelays& delays);

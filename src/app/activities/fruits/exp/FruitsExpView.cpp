@@ -33,6 +33,10 @@ constexpr double sweetShown = 176;
 constexpr Seconds sweetRise = 300ms;
 constexpr Seconds sweetStays = 1200ms;
 constexpr Seconds sweetFade = 400ms;
+// The lump of a skipped fruit comes out sooner, on the knob of the dome, and goes within a second.
+constexpr Seconds lumpOut = 400ms;
+constexpr double lumpSeated = 186;
+constexpr Seconds lumpStays = 300ms;
 
 constexpr Seconds runTime = 500ms;
 constexpr int machineRunsFrame = 2;
@@ -85,10 +89,17 @@ void FruitsExpView::celebrate() {
 }
 
 void FruitsExpView::skip() {
-    react("wrongAnswer");
+    // The chef wonders at the lump her machine made of it, which sits on the dome a moment and sinks back in before
+    // the next fruits are in place.
+    showMood(Mood::puzzled, &presented(), 1200ms);
     feedMachine();
     SoundManager::play("sweetSmokeSound");
-    showSweet(makeSweet("disgustingsweets", 4), runTime);
+    const Ref<MovieClip> lump = makeSweet("disgustingsweets", 4);
+    tween(lump, sweetRise).delay(lumpOut).y(posY(lumpSeated)).ease(Ease::backOut).then([this, lump] {
+        tween(lump, sweetFade).delay(lumpStays).y(posY(sweetOut.y)).alpha(0).ease(Ease::quadIn).then([lump] {
+            lump->removeFromParent();
+        });
+    });
 }
 
 void FruitsExpView::feedMachine() {

@@ -38,7 +38,12 @@ void PetsExpView::present(const std::string& key) {
     currentAnimal->gotoAndStop(key + "sick");
     currentAnimal->setPosition({-currentAnimal->width(), 1.0 * ResolutionTools::posY(beltY)});
     ui->child("animalContainer").addChild(currentAnimal);
-    tween(currentAnimal, 2s).x(posX(scannerX)).ease(Ease::linear).then([this, key] {
+    // Its thermometer would pass over the vet's face on the way: it shows once the pet is in the scanner.
+    MovieClip& thermometer = currentAnimal->child("thermometer");
+    thermometer.visible = false;
+    tween(currentAnimal, 2s).x(posX(scannerX)).ease(Ease::linear).then([this, key, &thermometer] {
+        thermometer.visible = true;
+        killTweens(xray);
         xray.gotoAndStop(key);
         tween(xray, 200ms).alpha(1);
     });
@@ -59,7 +64,23 @@ void PetsExpView::celebrate() {
 }
 
 void PetsExpView::skip() {
+    // The scanner cannot tell what the pet is, the pet shrugs and the vet wonders; then it rides off the belt for
+    // good, and the screen is dark again before the next pet is in.
+    showMood(Mood::puzzled, currentAnimal.get(), 1200ms);
+    killTweens(xray);
+    xray.gotoAndStop("unknown");
+    xray.setOpacity(1);
+    const Ref<MovieClip> skipped = currentAnimal;
     leaveScanner();
+    killTweens(xray);
+    tween(xray, 300ms).delay(1100ms).alpha(0);
+    const double restY = skipped->y;
+    tween(skipped, 200ms).y(restY - ResolutionTools::posY(40)).ease(Ease::quadOut).then([this, skipped, restY] {
+        tween(skipped, 250ms).y(restY).ease(Ease::bounceOut).then([this, skipped] {
+            // Past the right edge of the widest screen.
+            tween(skipped, 600ms).delay(50ms).x(skipped->x + posX(1400)).ease(Ease::quadIn);
+        });
+    });
 }
 
 void PetsExpView::leaveScanner() {

@@ -2,6 +2,7 @@
 
 #include "app/activities/mechanics/WalkingView.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 
@@ -31,11 +32,27 @@ private:
         sign.child("toy").gotoAndStop(key);
         return clip;
     }
-    void celebrate() override { setDown("sign.presents", "drop"); }
-    void skip() override { setDown("sign.wrongPresent", "wrongGift"); }
-    void setDown(const char* gift, const char* sound) {
-        currentItem->child(gift).visible = true;
-        SoundManager::play(sound);
+    void celebrate() override {
+        currentItem->child("sign.presents").visible = true;
+        SoundManager::play("drop");
+    }
+    // A gust blows the toy off its sign and away, below the buttons at the top, and Santa wonders where it went:
+    // nothing is left for anyone.
+    void skip() override {
+        using ResolutionTools::posX;
+        using ResolutionTools::posY;
+        MovieClip& toy = currentItem->child("sign.toy");
+        MovieClip& wind = currentItem->child("sign.wind");
+        wind.visible = true;
+        tween(wind, 250ms).delay(300ms).alpha(0);
+        tween(toy, 700ms)
+            .through(Tween::Property::x, {toy.x + posX(160), toy.x + posX(480)})
+            .through(Tween::Property::y, {toy.y - posY(70), toy.y - posY(130)})
+            .through(Tween::Property::alpha, {1, 1, 0})
+            .rotation(240)
+            .ease(Ease::quadOut);
+        showMood(Mood::puzzled, currentItem.get(), 1200ms);
+        SoundManager::play("wrongGift");
     }
 
     int signModelCounter = 0;

@@ -30,8 +30,11 @@ void VegetablesExpView::celebrate() {
 
 void VegetablesExpView::skip() {
     bubble.hide();
-    pizza->removeFromParent();
-    react("dropPizza", 1200ms);
+    // The pizza that lacked its vegetable comes out burnt and smoking, and has gone before the next one is laid.
+    pizza->gotoAndPlay("burnt");
+    showMood(Mood::puzzled, &presented(), 1200ms);
+    const Ref<MovieClip> burnt = pizza;
+    tween(burnt, 300ms).delay(1300ms).alpha(0).then([burnt] { burnt->removeFromParent(); });
 }
 
 }  // namespace kz

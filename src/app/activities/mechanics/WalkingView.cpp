@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/activities/DecorSize.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 
@@ -81,6 +83,32 @@ void WalkingView::stopWalking() {
     activateSoundTool();
     if (rules.asksOnArrival) askQuestion();
     arrived();
+}
+
+void WalkingView::runsOff(DisplayObject& part, Seconds time) {
+    constexpr Seconds turnsRound = 150ms;
+    constexpr int hops = 3;
+    constexpr double hopHeight = 36;
+    const Ref<DisplayObject> runner(part);
+    const Point home = part.position();
+    const double facing = part.scaleX;
+    const DisplayObject& space = *part.parent();
+    // Turned round, its far side is as far left of its origin as its right side was right of it.
+    const double reach = part.boundsIn(space).right() - part.x;
+    const double away = space.globalToLocal({1.0 * stage().size().width, 0}).x + reach + posX(hopHeight);
+    std::vector<double> heights;
+    for (int hop = 0; hop < hops; ++hop) heights.insert(heights.end(), {home.y - posX(hopHeight), home.y});
+    part.scaleX = -facing;
+    tween(runner, time - turnsRound)
+        .delay(turnsRound)
+        .x(away)
+        .through(Tween::Property::y, heights)
+        .ease(Ease::linear)
+        .then([runner, home, facing] {
+            runner->visible = false;
+            runner->setPosition(home);
+            runner->scaleX = facing;
+        });
 }
 
 DisplayObject* WalkingView::carriedThing(int count) const {

@@ -58,6 +58,11 @@ protected:
     // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
     void walkerReacts(const char* label, const char* sound, Seconds mouthAway);
 
+    // A skipped thing leaves by itself: `part` (the item, or the child of it that shows what was to be named) turns
+    // round and hops off past the right edge of the screen within `time`. Out of sight, it is hidden in its place, so
+    // that the next walk is measured from there as after a naming.
+    void runsOff(DisplayObject& part, Seconds time);
+
     // The carried group's child for a count of carried things (from 1), or none.
     [[nodiscard]] DisplayObject* carriedThing(int count) const;
 

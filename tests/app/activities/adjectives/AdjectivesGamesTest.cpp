@@ -7,6 +7,7 @@
 #include "app/model/account/AccountManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Screens.h"
 
@@ -258,10 +259,11 @@ TEST_P(AdjectivesPaceTest, FishSwimAtTheirOwnPace) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AdjectivesPaceTest, testing::Values(1, 2));
 
-// The speaking game: a fish named is landed with Julia glad, a fish left unnamed turns to bones and she is sorry.
+// The speaking game: a fish named is landed with Julia glad; a fish left unnamed takes the bait and darts out of the
+// pond whole before the next one comes, while she is sorry and the hook comes up bare.
 class AdjectivesExpGameTest : public AppTest {};
 
-TEST_F(AdjectivesExpGameTest, ANamedFishIsLandedAndASkippedOneTurnsToBones) {
+TEST_F(AdjectivesExpGameTest, ANamedFishIsLandedAndASkippedOneDartsOffWithTheBait) {
     startGame(launch({.machine = {.edition = "spanish"}}), "adjectives", "exp", 2);
     const Ref<ActivityView> view = runningGame()->aview;
     const MovieClip& decor = *view->ui;
@@ -275,10 +277,15 @@ TEST_F(AdjectivesExpGameTest, ANamedFishIsLandedAndASkippedOneTurnsToBones) {
 
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->target() != named; }, 2s));
     const std::string skipped = view->target();
+    const Ref<DisplayObject> fish(const_cast<DisplayObject*>(&view->presented()));
+    ASSERT_EQ(fish->name, skipped);
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != skipped; }, 21s));
-    // The bones ride up in place of the fish that was not named.
-    ASSERT_TRUE(app->waitUntil([&] { return landed() == "deadFish1"; }, 1s)) << landed();
     EXPECT_EQ(decor.child("jennyfer").currentLabel(), "wrong");
+    const double screenWidth = stage().size().width;
+    ASSERT_TRUE(app->waitUntil([&] { return !fish->isOnStage() || fish->stageBounds().x >= screenWidth; }, 1s))
+        << "the skipped fish is still in the pond at x " << fish->stageBounds().x;
+    EXPECT_TRUE(view->target().empty()) << "the next fish came before the skipped one had gone";
+    EXPECT_NE(landed(), skipped) << "the hook landed the skipped fish";
 }
 
 }  // namespace

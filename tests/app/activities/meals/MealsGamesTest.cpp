@@ -12,6 +12,7 @@
 #include "app/model/dataschemes/AccountData.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
 #include "support/Screens.h"
@@ -145,7 +146,8 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
 }
 
 // A good answer and a skip grey the speech button until the next dish is wanted. The belt runs on by
-// each dish and its gap, and falls back by one repeat of its picture once past it.
+// each dish and its gap, or, with what nobody ordered, until that has left the screen before the next wish; and it
+// falls back by one repeat of its picture once past it.
 TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     startGame(launch({.machine = {.edition = "english"}}), "meals", "exp", 2);
     auto& view = dynamic_cast<MealsExpView&>(*runningGame()->aview);
@@ -162,10 +164,16 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
         const std::string before = view.target();
         const double rowBefore = row.x;
         while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
-        app->wait(600ms);
+        app->wait(skill == Skill::idle ? 1300ms : 600ms);
         EXPECT_FALSE(view.soundTool->takesTaps()) << view.target();
         const double step = row.x - rowBefore;
-        EXPECT_NEAR(step, row.childAt(row.numChildren() - 1).width() + ResolutionTools::posX(80), 1);
+        const DisplayObject& sent = row.childAt(row.numChildren() - 1);
+        if (skill == Skill::idle) {
+            EXPECT_TRUE(view.target().empty()) << "the next wish came before the wrong dish had gone";
+            EXPECT_GE(sent.stageBounds().x, stage().size().width) << "the wrong dish is still in the kitchen";
+        } else {
+            EXPECT_NEAR(step, sent.width() + ResolutionTools::posX(80), 1);
+        }
         travelled += step;
         EXPECT_NEAR(belt.x, std::fmod(travelled, ResolutionTools::posX(1363)), 1);
         ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/WalkingView.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
@@ -167,6 +171,45 @@ TEST_F(WalkingOptionsTest, WithoutAContainerEachItemWalksInByItselfAndTheOneBefo
     view->close();
     view->removeFromParent();
 }
+
+// A walking game's skipped thing, and the part of it (a path inside it, or none for the whole) that leaves.
+struct SkipExit {
+    const char* theme;
+    const char* leaving;
+};
+
+class WalkingSkipTest : public AppTest, public testing::WithParamInterface<SkipExit> {};
+
+// A thing left unnamed runs off past the right edge of the widest screen and is out of sight before the walk on, so
+// that the frame after a skip never asks for it again; what it leaves behind stays where it was.
+TEST_P(WalkingSkipTest, TheSkippedThingRunsOffTheScreenBeforeTheNextComes) {
+    const auto [theme, leaving] = GetParam();
+    const Size screen{2436, 1125};
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), theme, "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    const std::string skipped = view->target();
+    auto& item = const_cast<Sprite&>(dynamic_cast<const Sprite&>(view->presented()));
+    const Ref<DisplayObject> part(*leaving ? item.get<DisplayObject>(leaving) : item);
+    const Point home = part->position();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target() != skipped; }, 21s));
+
+    double furthest = part->stageBounds().x;
+    for (Seconds waited = 0s; view->target().empty() && waited < 3s; waited += 17ms) {
+        // Frame by frame: the last frame in which it shows is the one that counts.
+        app->wait(17ms);
+        if (part->visible) furthest = std::max(furthest, part->stageBounds().x);
+    }
+    EXPECT_NE(view->target(), "") << "no next thing came";
+    EXPECT_GE(furthest, screen.width) << skipped << " never left by the right edge";
+    EXPECT_FALSE(part->visible) << skipped << " is still in sight as the next is asked for";
+    EXPECT_EQ(part->position(), home) << skipped << " is not back in its place for the next walk";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, WalkingSkipTest,
+                         testing::Values(SkipExit{"wildAnimals", "animal.runner"}, SkipExit{"seaAnimals", ""},
+                                         SkipExit{"farmAnimals", "animal"}),
+                         [](const auto& info) { return std::string(info.param.theme); });
 
 }  // namespace
 }  // namespace kz

@@ -3,6 +3,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -16,6 +17,10 @@ constexpr Seconds entering = 200ms;
 constexpr double hookX = 996, hookUpY = 330, hookDownY = 500;
 constexpr Seconds hookDrops = 200ms, fishSwimsToHook = 600ms, hookRises = 400ms;
 constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 200ms;
+// A fish left unnamed takes the bait: it nibbles at the hook, gives it a tug and darts off with the bait, out of the
+// pond past the right edge, well before the next fish comes.
+constexpr Seconds nibbles = 400ms, tugs = 150ms, dartsOff = 350ms;
+constexpr double tugDepth = 40;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // Julia's glad and sorry faces have mouths of their own.
@@ -32,7 +37,7 @@ AdjectivesExpView::AdjectivesExpView()
       hook(ui->child("hook")),
       rodTip(ui->child("rodContainer").position()),
       line(make<Shape>()) {
-    startSounds(0.6, {"fish_bone", "rewinding", "catch_fish"});
+    startSounds(0.6, {"whoosh", "rewinding", "catch_fish"});
     ui->addChildAt(line, ui->indexOf(hook));
     line->touchable = false;
     jennyfer.setTouchEnabled(false);
@@ -78,16 +83,17 @@ void AdjectivesExpView::celebrate() {
 }
 
 void AdjectivesExpView::skip() {
-    react(jennyfer, "wrong", "fish_bone", reaction);
-    // Only its bones are left, where it was.
-    const Ref<MovieClip> bones = getClip("deadFish1");
-    bones->name = "deadFish1";
-    bones->setPosition(fish->position());
+    react(jennyfer, "wrong", "whoosh", reaction);
     killTweens(fish);
-    fish->removeFromParent();
-    fish = bones;
-    fishContainer.addChild(fish);
-    reelIn();
+    fish->scaleX = 1;
+    tween(hook, hookDrops).y(posY(hookDownY));
+    const double meetsHook = posX(hookX) - mouthFromMiddle * fish->width();
+    tween(fish, nibbles).x(meetsHook).then([this] {
+        // The tug pulls the hook under, and it springs back up bare while the fish is away.
+        tween(hook, tugs).y(posY(hookDownY + tugDepth)).then([this] { tween(hook, hookRises).y(posY(hookUpY)); });
+        const double pastEdge = fishContainer.globalToLocal({1.0 * stage().size().width, 0}).x + fish->width();
+        tween(fish, dartsOff).delay(tugs).x(pastEdge).ease(Ease::quadIn).then([this] { fish->visible = false; });
+    });
 }
 
 void AdjectivesExpView::reelIn() {

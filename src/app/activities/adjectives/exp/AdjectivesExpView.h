@@ -6,7 +6,7 @@
 namespace kz {
 
 // The fish to be named swims to and fro under Julia's boat. Named, it swims to her hook and she lands it, glad; left
-// unnamed, it turns to bones and she lands those, sorry.
+// unnamed, it takes her bait and darts off out of the pond, and she is sorry.
 class AdjectivesExpView : public ExpView {
 public:
     AdjectivesExpView();

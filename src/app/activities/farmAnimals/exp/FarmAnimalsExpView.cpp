@@ -10,11 +10,14 @@ namespace {
 
 // As long as Charlie's glad and sorry faces, which have mouths of their own.
 constexpr Seconds reaction = 1050ms;
+// The animal sniffs at the wrong food, turns its nose up and trots off out of sight; then its trough is cleared away,
+// all before Charlie walks on.
+constexpr Seconds sniffs = 400ms, trotsOff = 1000ms, troughFades = 300ms;
 
 }  // namespace
 
 FarmAnimalsExpView::FarmAnimalsExpView() : WalkingView(farmWalk) {
-    startSounds(1, {"goodFood", "wrongFood", "farmer_happy", "farmer_unhappy"});
+    startSounds(1, {"goodFood", "wrongFood", "farmer_happy", "farmer_unhappy", "trotsOff"});
     addMouthForLipSync({365, 484});
 }
 
@@ -42,6 +45,12 @@ void FarmAnimalsExpView::skip() {
     SoundManager::play("wrongFood");
     react("wrongAnswer", reaction);
     SoundManager::play("farmer_unhappy");
+    const Ref<MovieClip> item = currentItem;
+    delayedCall(item, sniffs, [this, item] {
+        SoundManager::play("trotsOff");
+        runsOff(item->child("animal"), trotsOff);
+        tween(item, troughFades, Replace::none).delay(trotsOff).alpha(0);
+    });
 }
 
 }  // namespace kz

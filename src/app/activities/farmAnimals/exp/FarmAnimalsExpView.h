@@ -14,7 +14,7 @@ inline constexpr WalkingRules farmWalk{
 };
 
 // Charlie walks along his farm's lane from animal to animal. A named one gets its own food in its trough; a skipped
-// one gets a wrong food, and he is sorry.
+// one gets a wrong food, which it will not eat: it trots off, and he is sorry.
 class FarmAnimalsExpView : public WalkingView {
 public:
     FarmAnimalsExpView();

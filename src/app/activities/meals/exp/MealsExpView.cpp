@@ -1,9 +1,12 @@
 #include "app/activities/meals/exp/MealsExpView.h"
 
+#include <cmath>
+
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -16,6 +19,8 @@ constexpr double gap = 80;
 constexpr Seconds advanceTime = 500ms;
 constexpr int wrongDishes = 5;
 constexpr Seconds mouthAway = 1500ms;
+// What nobody ordered rides on past the clients and out of the kitchen, before the next wish comes up.
+constexpr Seconds ridesOff = 1200ms;
 
 }  // namespace
 
@@ -48,17 +53,25 @@ void MealsExpView::skip() {
     bubble.hide();
     const auto dish = getClip("fakeDish");
     dish->gotoAndStop(1 + Random::index(wrongDishes));
-    send(dish);
-    everyoneReacts("wrongAnswer");
+    send(dish, ridesOff);
+    // The cook is sorry, and the clients look at it, puzzled.
+    react("wrongAnswer", mouthAway);
+    ui->child("clients").gotoAndPlay("puzzled");
 }
 
-void MealsExpView::send(const Ref<MovieClip>& dish) {
+void MealsExpView::send(const Ref<MovieClip>& dish, std::optional<Seconds> offScreen) {
     // At the same place on the screen, however far the row has gone.
     dish->x = posX(Constants::LANDSCAPE_CENTER_OFFSET.x) - treadmillSprite->x;
     treadmillSprite->addChild(dish);
-    const double distance = dish->width() + posX(gap);
-    tween(treadmillSprite, advanceTime).x(treadmillSprite->x + distance);
-    belt.advance(distance, advanceTime);
+    double distance = dish->width() + posX(gap);
+    if (offScreen) {
+        // Until the whole of it is past the right edge; its origin is its middle.
+        const double screenRight = ui->globalToLocal({1.0 * stage().size().width, 0}).x;
+        distance = std::ceil(screenRight - (treadmillSprite->x + dish->x) + dish->width());
+    }
+    const Seconds time = offScreen.value_or(advanceTime);
+    tween(treadmillSprite, time).x(treadmillSprite->x + distance);
+    belt.advance(distance, time);
     SoundManager::play("treadmill");
 }
 

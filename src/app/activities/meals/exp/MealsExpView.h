@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/activities/mechanics/Belt.h"
 #include "app/activities/mechanics/WishBubble.h"
 #include "app/activities/speaking/ExpView.h"
@@ -7,7 +9,7 @@
 namespace kz {
 
 // Two clients at the counter think of the dish they want. Named, the cook puts it on the belt that carries it to them,
-// and they are pleased; when the time runs out, a wrong dish rides to them instead.
+// and they are pleased; when the time runs out, a wrong dish rides past them and away instead, and they are puzzled.
 class MealsExpView : public ExpView {
 public:
     MealsExpView();
@@ -17,8 +19,9 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    // Puts a dish on the belt in front of the cook, and runs the belt on by the dish's width and a gap.
-    void send(const Ref<MovieClip>& dish);
+    // Puts a dish on the belt in front of the cook, and runs the belt on by the dish's width and a gap, or, given a
+    // time, until the dish has left the screen.
+    void send(const Ref<MovieClip>& dish, std::optional<Seconds> offScreen = std::nullopt);
     void everyoneReacts(const char* label);
 
     WishBubble bubble;

@@ -13,11 +13,13 @@ constexpr Seconds photoRise = 350ms;
 // Where Luke holds his camera as he cheers, from where he stands, and how small the photo is as it leaves it.
 constexpr Point cameraFromFeet{180, -355};
 constexpr double photoStartScale = 0.2;
+// An animal left unnamed darts off out of sight, well before Luke swims on.
+constexpr Seconds dartsOff = 1100ms;
 
 }  // namespace
 
 SeaAnimalsExpView::SeaAnimalsExpView() : WalkingView(seaSwim) {
-    startSounds(1, {"photo", "sad"});
+    startSounds(1, {"photo", "sad", "dartsOff"});
     ui->child("animalPhoto").alpha = 0;
     ui->child("flash").alpha = 0;
     addMouthForLipSync(mouthOfPerson({330, 568}, 0.8), 0.8);
@@ -51,7 +53,9 @@ void SeaAnimalsExpView::celebrate() {
 void SeaAnimalsExpView::skip() {
     disposeKivoBubble();
     SoundManager::play("sad");
+    SoundManager::play("dartsOff");
     react("wrong", 1400ms);
+    runsOff(*currentItem, dartsOff);
 }
 
 }  // namespace kz

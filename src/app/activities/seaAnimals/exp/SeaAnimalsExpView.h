@@ -16,7 +16,7 @@ inline constexpr WalkingRules seaSwim{
     .asksOnArrival = true,
 };
 
-// Luke swims along the sea floor to the next animal; named, it has its photo taken.
+// Luke swims along the sea floor to the next animal; named, it has its photo taken, and left unnamed it darts off.
 class SeaAnimalsExpView : public WalkingView {
 public:
     SeaAnimalsExpView();

@@ -8,7 +8,7 @@ namespace {
 constexpr Seconds photoFade = 500ms;
 // How long the photographer's own happy or sad mouth stands in for the lip-sync one.
 constexpr Seconds happyFace = 1500ms;
-constexpr Seconds sadFace = 1600ms;
+constexpr Seconds sadFace = 1000ms;
 
 }  // namespace
 
@@ -20,7 +20,9 @@ SportsExpView::SportsExpView() : photo(ui->child("photo")) {
 
 void SportsExpView::present(const std::string& key) {
     photo.gotoAndStop(key);
-    tween(photo, photoFade).alpha(1);
+    // After a skip the next photo waits for the photographer's sorry face to pass, so that it is not the one he seems
+    // sorry about.
+    if (!sorry) tween(photo, photoFade).alpha(1);
 }
 
 void SportsExpView::celebrate() {
@@ -35,6 +37,11 @@ void SportsExpView::skip() {
     tween(photo, photoFade).alpha(0);
     react("unhappy", sadFace);
     SoundManager::play("unhappy");
+    sorry = true;
+    after(sadFace, [this] {
+        sorry = false;
+        if (!target().empty()) tween(photo, photoFade).alpha(1);
+    });
 }
 
 }  // namespace kz

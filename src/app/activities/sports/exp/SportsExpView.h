@@ -4,7 +4,7 @@
 
 namespace kz {
 
-// A photo of a sport fades in at the stadium. Naming the sport makes the photographer take the picture.
+// A photo of a sport fades in on an easel at the stadium. Naming the sport makes the photographer take the picture.
 class SportsExpView : public ExpView {
 public:
     SportsExpView();
@@ -16,6 +16,8 @@ private:
     void skip() override;
 
     MovieClip& photo;
+    // From a skip until the photographer's sorry face has passed.
+    bool sorry = false;
 };
 
 }  // namespace kz

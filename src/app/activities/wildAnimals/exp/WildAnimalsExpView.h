@@ -13,11 +13,12 @@ inline constexpr WalkingRules wildAnimalsDrive{
     .laterWalk = {1300ms, 860},
 };
 
-// A truck drives across the plain from animal to animal, and each one that is named climbs aboard.
+// A truck drives across the plain from animal to animal: each one that is named climbs aboard, and each one left
+// unnamed hops off.
 class WildAnimalsExpView : public WalkingView {
 public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
-        startSounds(0.1, {"truck"});
+        startSounds(0.1, {"truck", "runOff"});
         // On the face of the driver, who speaks while the truck stands.
         addMouthForLipSync({386, 580}, 0.56);
     }
@@ -37,7 +38,13 @@ private:
         truck.child(riding).visible = true;
         currentItem->child("animal").visible = false;
     }
-    void skip() override {}
+    // Left unnamed, the animal hops off out of sight before the truck drives on.
+    void skip() override {
+        SoundManager::play("runOff");
+        runsOff(currentItem->child("animal").child("runner"), runningOff);
+    }
+
+    static constexpr Seconds runningOff = 1300ms;
 
     std::string riding;
 };

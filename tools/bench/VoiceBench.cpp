@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -108,6 +109,91 @@ struct Heard {
     std::vector<PhraseScore> high;
 };
 
+// For both scorers, KIVOZAM_SCORES=FILE keeps what each of them heard in FILE and reads it from there when it is there,
+// so that another way of putting the two together or of deciding is measured on the same hearing in seconds rather
+// than minutes. The file belongs to one network and one build of the themes: name another for another.
+class KeptScores {
+public:
+    using Pair = std::pair<std::vector<PhraseScore>, std::vector<PhraseScore>>;
+
+    KeptScores() {
+        const char* chosen = std::getenv("KIVOZAM_SCORES");
+        if (!chosen) return;
+        file = chosen;
+        std::ifstream in(file);
+        while (in && in.peek() != std::char_traits<char>::eof()) {
+            const std::string key = field(in, '\n');
+            Pair pair{read(in), read(in)};
+            kept.emplace(key, std::move(pair));
+        }
+    }
+
+    ~KeptScores() {
+        if (file.empty() || !added) return;
+        std::ofstream out(file);
+        out.precision(9);
+        for (const auto& [key, pair] : kept) {
+            out << key << '\n';
+            write(out, pair.first);
+            write(out, pair.second);
+        }
+    }
+    KeptScores(const KeptScores&) = delete;
+    KeptScores& operator=(const KeptScores&) = delete;
+
+    // The sound and the theme, as a key.
+    static std::string keyOf(const Utterance& sound, const std::string& theme) {
+        std::uint64_t hash = 1469598103934665603ULL;
+        for (const float sample : sound.samples) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &sample, sizeof bits);
+            hash = (hash ^ bits) * 1099511628211ULL;
+        }
+        return theme + " " + std::to_string(sound.samples.size()) + " " + std::to_string(hash);
+    }
+
+    template <class Score>
+    Pair get(const std::string& key, Score score) {
+        if (file.empty()) return score();
+        if (const auto found = kept.find(key); found != kept.end()) return found->second;
+        added = true;
+        return kept.emplace(key, score()).first->second;
+    }
+
+private:
+    static std::string field(std::istream& in, char end = '\t') {
+        std::string text;
+        std::getline(in, text, end);
+        return text;
+    }
+    static std::vector<PhraseScore> read(std::istream& in) {
+        std::vector<PhraseScore> scores(std::stoul(field(in, '\n')));
+        for (auto& score : scores) {
+            score.line = field(in);
+            score.cost = std::stof(field(in));
+            score.frames = std::stoi(field(in));
+            score.words.resize(std::stoul(field(in, '\n')));
+            for (auto& word : score.words) {
+                word.text = field(in);
+                word.cost = std::stof(field(in));
+                word.frames = std::stoi(field(in, '\n'));
+            }
+        }
+        return scores;
+    }
+    static void write(std::ostream& out, const std::vector<PhraseScore>& scores) {
+        out << scores.size() << '\n';
+        for (const auto& score : scores) {
+            out << score.line << '\t' << score.cost << '\t' << score.frames << '\t' << score.words.size() << '\n';
+            for (const auto& word : score.words) out << word.text << '\t' << word.cost << '\t' << word.frames << '\n';
+        }
+    }
+
+    std::string file;
+    std::map<std::string, Pair> kept;
+    bool added = false;
+};
+
 struct Tally {
     int right = 0;
     int high = 0;
@@ -170,6 +256,41 @@ Tally tally(Language language, const std::vector<const Heard*>& heard, const Dec
         }
     }
     return result;
+}
+
+// KIVOZAM_REFUSED lists the right words of a voice left out that its limits refuse, with the phrases heard best, so
+// that what a class of refusals has in common can be seen: for each, its place, how far it is behind the best, its cost
+// per frame and its frames; for the right one, marked, each word's cost per frame (of at least 25) and frames.
+void printRefused(Language language, const std::vector<const Heard*>& heard, const Decision::Limits& limits) {
+    const Decision::Limits anything{.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F};
+    for (const Heard* one : heard) {
+        if (one->key.empty() || one->plain.empty()) continue;
+        const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
+        const Catalogue::Word& word = *theme.find(one->key);
+        if (accepts(one->plain, theme, word, limits)) continue;
+        const float best = one->plain.front().cost;
+        const float lead = one->plain[one->plain.size() / 2].cost - best;
+        std::printf("  refused %s %s \"%s\" (lead %.0f, %zu phrases):", one->voice.c_str(), one->theme.c_str(),
+                    word.target.c_str(), lead, one->plain.size());
+        int rank = 0;
+        for (const auto& score : one->plain) {
+            const bool isRight = accepts({score}, theme, word, anything);
+            if (rank < 3 || isRight) {
+                std::printf(" %s%d \"%s\" %.0f %.1f/%d", isRight ? "*" : "", rank, score.line.c_str(),
+                            score.cost - best, score.cost / static_cast<float>(std::max(score.frames, 1)),
+                            score.frames);
+                if (isRight) {
+                    for (const auto& said : score.words) {
+                        std::printf(" [%s %.1f/%d]", said.text.c_str(), said.cost / std::max(said.frames, 25),
+                                    said.frames);
+                    }
+                }
+            }
+            if (isRight && rank >= 3) break;
+            ++rank;
+        }
+        std::printf("\n");
+    }
 }
 
 // The tally of each group of recordings (a voice, the app's own voice, the noises) at every limits of the grid, so that
@@ -313,9 +434,9 @@ void measure(Language language, const Scorer& scorer) {
     for (const Voice& voice : voices) {
         for (const auto& file : pack::filesBelow(folder / "plain" / voice.name)) {
             const auto name = Text::split(file.filename().string(), ".");
-            heard.push_back(
-                {voice.name, name[0], name[1], scorer.score(asInATurn(loadSound(file)), name[0]),
-                 scorer.score(asInATurn(loadSound(folder / "high" / voice.name / file.filename())), name[0])});
+            const Utterance plain = asInATurn(loadSound(file));
+            const Utterance high = asInATurn(loadSound(folder / "high" / voice.name / file.filename()));
+            heard.push_back({voice.name, name[0], name[1], scorer.score(plain, name[0]), scorer.score(high, name[0])});
         }
     }
     std::set<std::string> themes;
@@ -398,6 +519,7 @@ void measure(Language language, const Scorer& scorer) {
         }
         std::printf("%s %s: the best phrase is the right one for %d\n", language2.c_str(), voice.name.c_str(),
                     bestIsRight);
+        if (std::getenv("KIVOZAM_REFUSED")) printRefused(language, ownHeard, limits);
         const std::string row = language2 + " " + voice.name + " (" + std::to_string(result.tries) + "), ";
         std::printf(
             "%s%s: limits %.1f %.1f %.2f, which accept %.1f %% of the app's own voice; with the usual limits "
@@ -534,10 +656,18 @@ public:
     }
 
     [[nodiscard]] std::vector<PhraseScore> score(const Utterance& sound, const std::string& theme) const override {
-        return CombinedScorer::combined(english.score(sound, theme), phonemes.score(sound, theme), weight);
+        auto [heard, network] = kept.get(KeptScores::keyOf(sound, theme), [&] {
+            return KeptScores::Pair{english.score(sound, theme), phonemes.score(sound, theme)};
+        });
+        // KIVOZAM_FRESH=network hears with the network again beside the English model's kept scores.
+        if (const char* fresh = std::getenv("KIVOZAM_FRESH"); fresh && std::string(fresh) == "network") {
+            network = phonemes.score(sound, theme);
+        }
+        return CombinedScorer::combined(std::move(heard), network, weight);
     }
 
 private:
+    mutable KeptScores kept;
     ThemeScorer english;
     ThemeScorer phonemes;
     float weight = networkWeight();

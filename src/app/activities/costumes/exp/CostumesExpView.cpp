@@ -116,7 +116,7 @@ void CostumesExpView::skip() {
     tween(skipped, skippedRides).x(skipped->x + posX(skippedRide)).ease(Ease::linear).then([skipped] {
         skipped->removeFromParent();
     });
-    tween(skipped, skippedFades).delay(skippedFadeDelay).alpha(0);
+    tween(skipped, skippedFades, Replace::properties).delay(skippedFadeDelay).alpha(0);
     belt.stepBy(skippedRide, skippedRides);
     SoundManager::play("lutin_unhappy");
 }

@@ -18,9 +18,10 @@ constexpr Seconds turnTime = 1s;
 constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
 constexpr Point pulledIn{486, -212};
-// Skipped, the thing floats up off the top of the scene, clear of the buttons in its corners (in the decor's units),
-// smaller but whole until it has left; then Maya walks on and the planet turns, so the next thing is seen to be coming.
-constexpr Point floatsAwayTo{940, -260};
+// Skipped, the thing floats up off the top of the sky, towards its middle and so clear of the buttons in
+// the corner, smaller but whole until it has left (in design units); then Maya walks on and the planet turns, so the
+// next thing is seen to be coming.
+constexpr Point floatsBy{-300, -300};
 constexpr Seconds floatTime = 900ms;
 constexpr double floatScale = 0.55;
 constexpr double walkOnTurn = 50;
@@ -117,8 +118,8 @@ void SpaceExpView::pull() {
 }
 
 void SpaceExpView::floatAway() {
-    const Point away = holder->globalToLocal(
-        ui->localToGlobal({1.0 * posX(floatsAwayTo.x + Constants::IPHONEX_FORMAT_GAP), 1.0 * posY(floatsAwayTo.y)}));
+    const Point from = ui->globalToLocal(holder->localToGlobal(item->position()));
+    const Point away = holder->globalToLocal(ui->localToGlobal({from.x + posX(floatsBy.x), 1.0 * posY(floatsBy.y)}));
     tween(item, floatTime).moveTo(away).scale(floatScale).ease(Ease::quadIn).then([this] {
         empty();
         walkOn();

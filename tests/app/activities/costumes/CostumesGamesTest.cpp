@@ -261,8 +261,9 @@ TEST_F(CostumesExpTest, ANamedCostumeIsWrappedAndItsPresentGoesToTheSleigh) {
     EXPECT_EQ(goodAnswers(), 1);
 }
 
-// A skipped costume fades from the belt while the elf shakes his head sadly. Until the next costume, 2 s later, nothing
-// is judged: the button is greyed, and a word heard all the same counts for nothing.
+// A skipped costume rides off the belt while the elf is sorry for a moment, and is gone within about a second. Until
+// the next costume, 2 s later, nothing is judged: the button is greyed, and a word heard all the same counts for
+// nothing.
 TEST_F(CostumesExpTest, AfterASkipNothingIsJudgedUntilTheNextCostume) {
     start();
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
@@ -271,12 +272,13 @@ TEST_F(CostumesExpTest, AfterASkipNothingIsJudgedUntilTheNextCostume) {
     EXPECT_EQ(elf().currentLabel(), "wrongAnswer");
     EXPECT_FALSE(view->soundTool->takesTaps());
     app->wait(500ms);
-    EXPECT_EQ(belt().numChildren(), 0);
     hear(skipped);
     app->wait(300ms);
     EXPECT_NE(elf().currentLabel(), "goodAnswer");
     EXPECT_EQ(goodAnswers(), 0);
-    app->wait(1300ms);
+    app->wait(300ms);
+    EXPECT_EQ(belt().numChildren(), 0);
+    app->wait(1000ms);
     EXPECT_FALSE(view->target().empty());
     EXPECT_TRUE(view->soundTool->takesTaps());
     EXPECT_EQ(goodAnswers(), 0);

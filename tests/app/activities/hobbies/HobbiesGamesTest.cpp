@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/hobbies/comp/HobbiesCompController.h"
@@ -148,19 +151,28 @@ TEST_F(HobbiesGamesTest, AtLevelOneAPhotoGoesWhereItsPictureIs) {
     EXPECT_EQ(place.child("icon").alpha, 0);
 }
 
-// Timothy's mouth and, at level 3, the question come each time a photo is up. The first one goes up during the
-// countdown: the mouth is there as play starts, and the question is asked then, not over the countdown.
-TEST_F(HobbiesGamesTest, TheQuestionAndTheMouthComeWhenThePhotoIsUp) {
+// Timothy's mouth is back as soon as he takes the next photo, his head keeping still as he lifts it, and at level 3
+// the question comes once the photo is up. The first one goes up during the countdown: the mouth is there as play
+// starts, and the question is asked then, not over the countdown.
+TEST_F(HobbiesGamesTest, TheMouthComesWithThePhotoAndTheQuestionWhenItIsUp) {
     const ActivityView& view = start("exp", 3);
     EXPECT_TRUE(Driver::find("mouth"));
+    std::vector<std::string> heard = app->takeSounds();
     for (const Skill skill : {Skill::perfect, Skill::idle}) {
-        ASSERT_TRUE(app->waitUntil([&] { return Driver::find("mouth") != nullptr; }, 3s));
-        EXPECT_THAT(app->takeSounds(), testing::Contains("question"));
+        EXPECT_TRUE(Driver::find("mouth")) << "no mouth as he lifts the photo";
+        EXPECT_TRUE(app->waitUntil(
+            [&] {
+                std::ranges::copy(app->takeSounds(), std::back_inserter(heard));
+                return std::ranges::find(heard, "question") != heard.end();
+            },
+            2s));
         EXPECT_EQ(view.ui->child("character.photo").currentLabel(), view.target());
         const std::string before = view.target();
         while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
         EXPECT_FALSE(Driver::find("mouth"));
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty() && view.target() != before; }, 3s));
         app->takeSounds();
+        heard.clear();
     }
 }
 

@@ -99,5 +99,26 @@ TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
     EXPECT_EQ(mouthsOf(*runningGame()->aview).size(), 1U);
 }
 
+// Skipped, the thing floats up until it has left the screen, and only then goes; Maya walks on meanwhile, until the
+// next thing comes over the horizon.
+TEST_F(SpaceGamesTest, ASkippedThingFloatsOffTheScreenAndSheWalksOnToTheNext) {
+    startGame(launch(), "space", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const Sprite& holder = view->ui->get<Sprite>("itemHolder");
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    ASSERT_EQ(holder.numChildren(), 1);
+    const Ref<DisplayObject> thing = holder.children().front();
+    Rect last = thing->stageBounds();
+    for (int step = 0; thing->parent() && step < 60; ++step) {
+        last = thing->stageBounds();
+        app->wait(50ms);
+    }
+    EXPECT_FALSE(thing->parent());
+    EXPECT_LE(last.bottom(), 0) << "it went while still on the screen";
+    EXPECT_EQ(view->ui->child("char").currentLabel(), "walk");
+    EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
+    EXPECT_EQ(holder.numChildren(), 1);
+}
+
 }  // namespace
 }  // namespace kz

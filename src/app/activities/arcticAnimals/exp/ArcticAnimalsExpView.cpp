@@ -9,6 +9,8 @@ namespace {
 constexpr Seconds shapeFadeTime = 200ms;
 constexpr Seconds animalFadeTime = 500ms;
 constexpr double callVolume = 0.5;
+// The sorry face draws a mouth of its own; the lip-sync mouth is back as it ends.
+constexpr Seconds sorryFace = 1050ms;
 
 }  // namespace
 
@@ -57,7 +59,7 @@ void ArcticAnimalsExpView::celebrate() {
 }
 
 void ArcticAnimalsExpView::skip() {
-    walkerReacts("wrongAnswer", "sad", 1400ms);
+    walkerReacts("wrongAnswer", "sad", sorryFace);
 }
 
 }  // namespace kz

@@ -32,7 +32,13 @@ constexpr int giftPictures = 6;
 constexpr Seconds beltWaitsForTheGift = 2s;
 // As he lowers his hand: his glad reaction lasts as long.
 constexpr Seconds giftLeaves = 2500ms;
-constexpr Seconds skippedFades = 400ms;
+// Skipped, the costume rides on along the belt towards the elf and fades as one picture before it reaches him.
+// A whole number of the belt's slats, so that the belt's picture lands where it started.
+constexpr int skippedRide = -200;
+constexpr Seconds skippedRides = 700ms;
+constexpr Seconds skippedFadeDelay = 100ms;
+constexpr Seconds skippedFades = 500ms;
+constexpr Seconds sorryFace = 1100ms;
 
 // The frame of a present's picture: there is none below 1.
 int giftFrame(int gift) {
@@ -102,11 +108,16 @@ void CostumesExpView::sendGiftToSleigh(int gift) {
 void CostumesExpView::skip() {
     // Nothing is judged until the next costume comes, so the button waits for it too.
     inactivateSoundTool();
-    react("wrongAnswer", 1900ms);
-    // It goes as he shakes his head.
+    react("wrongAnswer", sorryFace);
+    // It goes as he sighs.
     const Ref<MovieClip> skipped = currentModel;
     killTweens(skipped);
-    tween(skipped, skippedFades).alpha(0).then([skipped] { skipped->removeFromParent(); });
+    skipped->cacheAsBitmap = true;
+    tween(skipped, skippedRides).x(skipped->x + posX(skippedRide)).ease(Ease::linear).then([skipped] {
+        skipped->removeFromParent();
+    });
+    tween(skipped, skippedFades, Replace::properties).delay(skippedFadeDelay).alpha(0);
+    belt.stepBy(skippedRide, skippedRides);
     SoundManager::play("lutin_unhappy");
 }
 

@@ -15,7 +15,7 @@ HobbiesExpView::HobbiesExpView() : character(ui->child("character")), photo(char
         0.6, {"timothy_content", "timothy_decu", "timothy_photo_agenda", "timothy_photo_tombe", "timothy_sort_photo"});
     addMouthForLipSync({476, 450}, 1.3);
     hideMouth();
-    // His face is free, and the question comes, once the photo is up.
+    // The question comes once the photo is up.
     asksOnPresenting = false;
     character.on("ANIM_END").add(this, [this] {
         showMouth();
@@ -27,6 +27,8 @@ void HobbiesExpView::present(const std::string& key) {
     photo.gotoAndStop(key);
     character.gotoAndStop(1);
     character.gotoAndPlay("showPhotos");
+    // His head keeps still while he lifts the photo: his mouth is there from the first frame, the question waits.
+    showMouth();
     activateSoundTool();
     SoundManager::play("timothy_sort_photo");
 }

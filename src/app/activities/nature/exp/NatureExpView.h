@@ -20,6 +20,7 @@ public:
 
 private:
     Ref<MovieClip> makeItem(const std::string& key) override;
+    void settingOff() override;
     void celebrate() override;
     void skip() override;
     void react(const char* label, const char* sound, const char* eagle);

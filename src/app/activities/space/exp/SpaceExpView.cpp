@@ -18,7 +18,15 @@ constexpr Seconds turnTime = 1s;
 constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
 constexpr Point pulledIn{486, -212};
-constexpr Point pulledAway{728, -224};
+// Skipped, the thing floats up off the top of the sky, towards its middle and so clear of the buttons in
+// the corner, smaller but whole until it has left (in design units); then Maya walks on and the planet turns, so the
+// next thing is seen to be coming.
+constexpr Point floatsBy{-300, -300};
+constexpr Seconds floatTime = 900ms;
+constexpr double floatScale = 0.55;
+constexpr double walkOnTurn = 50;
+// Longer than the wait for the next thing, whose own turn cuts it short.
+constexpr Seconds walkOnTime = 3500ms;
 
 }  // namespace
 
@@ -43,6 +51,7 @@ const DisplayObject& SpaceExpView::presented() const {
 void SpaceExpView::present(const std::string& key) {
     disposeKivoBubble();
     pullTo.reset();
+    floatsAway = false;
     killTweens(holder);
     holder->removeChildren();
     item = getClip("items");
@@ -84,7 +93,7 @@ void SpaceExpView::skip() {
     character.gotoAndPlay("wrongAnswer");
     SoundManager::play("unhappy");
     hideMouth();
-    pullAt(pulledAway);
+    floatsAway = true;
 }
 
 void SpaceExpView::finish() {
@@ -100,13 +109,38 @@ void SpaceExpView::pullAt(Point to) {
 }
 
 void SpaceExpView::pull() {
-    if (over || !pullTo || !item) return;
+    if (over || !item) return;
+    if (std::exchange(floatsAway, false)) return floatAway();
+    if (!pullTo) return;
     const Point to{1.0 * posX(pullTo->x), 1.0 * posY(pullTo->y)};
     pullTo.reset();
-    tween(item, pullTime).moveTo(to).scale(0).then([this] {
-        holder->removeChildren();
-        item = nullptr;
-        holder->rotation = 0;
+    tween(item, pullTime).moveTo(to).scale(0).then([this] { empty(); });
+}
+
+void SpaceExpView::floatAway() {
+    const Point from = ui->globalToLocal(holder->localToGlobal(item->position()));
+    const Point away = holder->globalToLocal(ui->localToGlobal({from.x + posX(floatsBy.x), 1.0 * posY(floatsBy.y)}));
+    tween(item, floatTime).moveTo(away).scale(floatScale).ease(Ease::quadIn).then([this] {
+        empty();
+        walkOn();
+    });
+}
+
+void SpaceExpView::empty() {
+    holder->removeChildren();
+    item = nullptr;
+    holder->rotation = 0;
+}
+
+// Her sorry face is over by then; the next thing's own turn takes over from this one.
+void SpaceExpView::walkOn() {
+    if (over) return;
+    hideMouth();
+    character.gotoAndPlay("walk");
+    SoundManager::play("footsteps", false, 0.4);
+    killTweens(planet);
+    tween(planet, walkOnTime).rotation(planet.rotation - walkOnTurn).ease(Ease::linear).then([this] {
+        if (character.currentLabel() == "walk") character.gotoAndStop(1);
     });
 }
 

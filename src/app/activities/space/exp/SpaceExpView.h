@@ -6,7 +6,7 @@
 namespace kz {
 
 // Maya walks on a little planet, which turns until the next thing comes up over its horizon; named, she pulls it in,
-// skipped, it is pulled away into the sky.
+// skipped, it floats off into the sky and she walks on.
 class SpaceExpView : public ExpView {
 public:
     SpaceExpView();
@@ -20,12 +20,17 @@ private:
     // The thing goes there, in the holder's space, at the character's next "START_ATTRACT".
     void pullAt(Point to);
     void pull();
+    void floatAway();
+    void empty();
+    void walkOn();
 
     MovieClip& character;
     MovieClip& planet;
     const Ref<Sprite> holder;
     Ref<MovieClip> item;
     std::optional<Point> pullTo;
+    // A skipped thing floats away at the character's next "START_ATTRACT".
+    bool floatsAway = false;
     // The question of level 3, a moment after the thing has come.
     Owner asking;
     bool over = false;

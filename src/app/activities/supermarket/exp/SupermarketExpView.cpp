@@ -4,6 +4,12 @@ namespace kz {
 namespace {
 
 constexpr Seconds itemPopTime = 400ms;
+// The sorry face draws a mouth of its own; the lip-sync mouth is back as it ends.
+constexpr Seconds sorryFace = 1050ms;
+// Skipped, the thing fades as one picture, so that no shelf shows through a person, and is gone before the next walk
+// could bring it up against Linda.
+constexpr Seconds skippedFadeDelay = 300ms;
+constexpr Seconds skippedFadeTime = 700ms;
 
 }  // namespace
 
@@ -26,7 +32,9 @@ void SupermarketExpView::celebrate() {
 }
 
 void SupermarketExpView::skip() {
-    walkerReacts("wrongAnswer", "unhappy", 1400ms);
+    currentItem->cacheAsBitmap = true;
+    tween(currentItem, skippedFadeTime).delay(skippedFadeDelay).alpha(0);
+    walkerReacts("wrongAnswer", "unhappy", sorryFace);
 }
 
 }  // namespace kz

@@ -83,7 +83,8 @@ void AdjectivesExpView::celebrate() {
 }
 
 void AdjectivesExpView::skip() {
-    react(jennyfer, "wrong", "whoosh", reaction);
+    // Jennyfer only wonders at it (the speaking view turns her face): nobody cries over a fish that nobody named.
+    SoundManager::play("whoosh");
     killTweens(fish);
     fish->scaleX = 1;
     tween(hook, hookDrops).y(posY(hookDownY));

@@ -54,8 +54,8 @@ void MealsExpView::skip() {
     const auto dish = getClip("fakeDish");
     dish->gotoAndStop(1 + Random::index(wrongDishes));
     send(dish, ridesOff);
-    // The cook is sorry, and the clients look at it, puzzled.
-    react("wrongAnswer", mouthAway);
+    // The cook and the clients look at it, puzzled (the speaking view turns their faces): nobody cries over a dish
+    // that nobody named.
     ui->child("clients").gotoAndPlay("puzzled");
 }
 

@@ -52,9 +52,9 @@ void SeaAnimalsExpView::celebrate() {
 
 void SeaAnimalsExpView::skip() {
     disposeKivoBubble();
+    // The diver only wonders at it (the speaking view turns his face): nobody cries over a creature nobody named.
     SoundManager::play("sad");
     SoundManager::play("dartsOff");
-    react("wrong", 1400ms);
     runsOff(*currentItem, dartsOff);
 }
 

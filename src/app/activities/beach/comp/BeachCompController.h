@@ -40,7 +40,7 @@ inline constexpr ScannerRules beachScanner{
     .clearOf = "body",
     .clearFloor = 648,
     // What floats further out is smaller.
-    .farScale = 0.72,
+    .farScale = 0.82,
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;

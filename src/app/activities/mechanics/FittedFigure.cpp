@@ -17,6 +17,7 @@ void FittedFigure::init() {
         if (std::ranges::find(words, child->name) != words.end()) things.push_back(child->name);
     }
     itemsLeft = things;
+    asked.clear();
     for (const std::string& key : things) {
         view->child(key).visible = children == Children::gaps;
         if (auto* before = view->find("before_" + key)) before->visible = true;
@@ -30,10 +31,15 @@ void FittedFigure::dispose() {
 }
 
 std::string FittedFigure::getNewItem() {
-    return Random::take(itemsLeft);
+    asked = Random::take(itemsLeft);
+    return asked;
 }
 
 void FittedFigure::addItem(const std::string& key) {
+    // Another thing that it lacks than the one asked for may be put on: that one is no longer to ask for, and the one
+    // asked is, again.
+    if (key != asked && std::erase(itemsLeft, key) > 0 && !asked.empty()) itemsLeft.push_back(asked);
+    if (std::ranges::find(things, key) != things.end()) asked.clear();
     view->child(key).visible = children == Children::things;
     if (auto* before = view->find("before_" + key)) before->visible = false;
     if (key != "wrong") delayedCall(this, 800ms, [this] { pullFace("happy"); });

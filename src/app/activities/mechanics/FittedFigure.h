@@ -13,7 +13,7 @@ public:
     void init();
     void dispose();
 
-    // Draws one of the things not yet asked for.
+    // Draws one of the things not yet on nor asked for.
     std::string getNewItem();
     [[nodiscard]] bool allItemsAdded() const { return itemsLeft.empty(); }
     void addItem(const std::string& key);
@@ -39,7 +39,10 @@ private:
 
     Children children;
     std::vector<std::string> things;
+    // Those neither on nor being asked for.
     std::vector<std::string> itemsLeft;
+    // The thing asked for last, while it is not on.
+    std::string asked;
 };
 
 }  // namespace kz

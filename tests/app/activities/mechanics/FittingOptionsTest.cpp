@@ -89,6 +89,7 @@ TEST_P(FittingOrderCardTest, RingsTheThingToFitNowAndTicksOffThoseFitted) {
         ASSERT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "ring").size() == 1; }))
             << "one thing ringed, after " << round << " fitted";
         const std::string ringed = cardShowing(card, words, "ring").front();
+        EXPECT_EQ(ringed, view.target()) << "the card rings another thing than the one whose word is said";
         EXPECT_EQ(cardShowing(card, words, "done"), fitted);
         const auto thing =
             std::ranges::find_if(view.things, [&](const auto& offered) { return offered->name == ringed; });
@@ -99,6 +100,40 @@ TEST_P(FittingOrderCardTest, RingsTheThingToFitNowAndTicksOffThoseFitted) {
             << ringed << " fitted but not ticked off";
         EXPECT_TRUE(cardShowing(card, words, "ring").empty() || cardShowing(card, words, "ring").front() != ringed);
         std::ranges::sort(fitted);
+    }
+}
+
+// A child who brings another thing the figure lacks than the one asked is right at level 1, and is then asked for a
+// thing still lacking, ringed on the card, until the figure has them all; never for one already on.
+TEST_P(FittingOrderCardTest, AfterAnotherThingThanTheOneAskedAsksOnlyForThoseStillLacking) {
+    startGame(launch(), GetParam(), "comp", 1);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.takesDrops() && !view.zones.empty(); }));
+    const MovieClip& card = view.ui->child("sign");
+    const Ref<DisplayObject> figure = view.zones.front();
+    std::vector<std::string> words, lacking;
+    for (const auto& thing : view.things) words.push_back(thing->name);
+    for (const std::string& word : words) {
+        const auto* pictured = card.find<MovieClip>(word);
+        if (pictured && pictured->visible) lacking.push_back(word);
+    }
+    const std::size_t wanted = lacking.size();
+    ASSERT_GE(wanted, 2u);
+    while (!lacking.empty()) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); })) << lacking.size() << " lacking, none asked";
+        ASSERT_EQ(cardShowing(card, words, "ring").size(), 1u);
+        const std::string asked = view.target();
+        ASSERT_TRUE(std::ranges::find(lacking, asked) != lacking.end()) << asked << " asked for, but already on";
+        EXPECT_EQ(cardShowing(card, words, "ring").front(), asked);
+        const std::string brought =
+            lacking.size() > 1 ? (lacking.front() == asked ? lacking[1] : lacking.front()) : asked;
+        const auto thing =
+            std::ranges::find_if(view.things, [&](const auto& offered) { return offered->name == brought; });
+        ASSERT_NE(thing, view.things.end());
+        ASSERT_TRUE(app->carry(*thing, figure->stageBounds().center()));
+        std::erase(lacking, brought);
+        EXPECT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "done").size() + lacking.size() == wanted; }))
+            << brought << " fitted but not ticked off";
     }
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t firstLevelPots = 6;
 constexpr std::size_t pots = 8;
 constexpr Seconds paintFade = 500ms;
 // Betty, in the decor.
-constexpr Point painterAt{1080, 764};
+constexpr Point painterAt{1080, 742};
 constexpr double painterScale = 0.9;
 
 std::vector<Ref<FittedFigure>> modelList() {

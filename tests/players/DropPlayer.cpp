@@ -1,7 +1,5 @@
 #include "players/DropPlayer.h"
 
-#include <algorithm>
-
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -10,10 +8,7 @@ void playDropping(Driver& driver, DropView& view, bool right) {
     if (!view.takesDrops()) return;
     // Time to hear the word, and for what slides in to arrive.
     driver.wait(view.level == 1 ? 100ms : 700ms);
-    // Where more than one thing would fit, the one whose word was said.
-    auto things = Random::shuffled(view.things);
-    std::ranges::stable_partition(things, [&](const auto& thing) { return thing->name == view.target(); });
-    for (const auto& thing : things) {
+    for (const auto& thing : Random::shuffled(view.things)) {
         for (const auto& zone : Random::shuffled(view.zones)) {
             if (view.fits(*thing, *zone) != right) continue;
             if (!Driver::touchPoint(thing)) {

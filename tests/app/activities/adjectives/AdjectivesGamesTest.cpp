@@ -280,7 +280,7 @@ TEST_F(AdjectivesExpGameTest, ANamedFishIsLandedAndASkippedOneDartsOffWithTheBai
     const Ref<DisplayObject> fish(const_cast<DisplayObject*>(&view->presented()));
     ASSERT_EQ(fish->name, skipped);
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != skipped; }, 21s));
-    EXPECT_EQ(decor.child("jennyfer").currentLabel(), "wrong");
+    EXPECT_NE(decor.child("jennyfer").currentLabel(), "wrong") << "she is sorry for a fish that nobody named";
     const double screenWidth = stage().size().width;
     ASSERT_TRUE(app->waitUntil([&] { return !fish->isOnStage() || fish->stageBounds().x >= screenWidth; }, 1s))
         << "the skipped fish is still in the pond at x " << fish->stageBounds().x;

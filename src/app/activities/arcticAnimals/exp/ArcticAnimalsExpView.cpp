@@ -1,5 +1,6 @@
 #include "app/activities/arcticAnimals/exp/ArcticAnimalsExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 
@@ -9,8 +10,6 @@ namespace {
 constexpr Seconds shapeFadeTime = 200ms;
 constexpr Seconds animalFadeTime = 500ms;
 constexpr double callVolume = 0.5;
-// The sorry face draws a mouth of its own; the lip-sync mouth is back as it ends.
-constexpr Seconds sorryFace = 1050ms;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void ArcticAnimalsExpView::celebrate() {
 }
 
 void ArcticAnimalsExpView::skip() {
-    walkerReacts("wrongAnswer", "sad", sorryFace);
+    walkerReacts("wrongAnswer", "sad", personFaceTime);
 }
 
 }  // namespace kz

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
 namespace {
 
-// As long as Charlie's glad and sorry faces, which have mouths of their own.
-constexpr Seconds reaction = 1050ms;
 // The animal sniffs at the wrong food, turns its nose up and trots off out of sight; then its trough is cleared away,
 // all before Charlie walks on.
 constexpr Seconds sniffs = 400ms, trotsOff = 1000ms, troughFades = 300ms;
@@ -32,7 +31,7 @@ void FarmAnimalsExpView::celebrate() {
     food.gotoAndStop(currentItem->name);
     food.visible = true;
     SoundManager::play("goodFood");
-    react("goodAnswer", reaction);
+    react("goodAnswer", personFaceTime);
     SoundManager::play("farmer_happy");
 }
 

@@ -1,5 +1,6 @@
 #include "app/activities/insects/exp/InsectsExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -7,8 +8,6 @@ namespace {
 
 constexpr Seconds drawingShowsAfter = 500ms, drawingShows = 1s, drawingGoes = 200ms;
 constexpr Seconds insectGoes = 200ms, insectComes = 400ms;
-// As long as Amanda's glad and sorry faces, which have mouths of their own.
-constexpr Seconds reaction = 1050ms;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void InsectsExpView::celebrate() {
     inactivateSoundTool();
     const std::string key = drawing.currentLabel();
     tween(drawing, drawingGoes).alpha(0);
-    react("goodAnswer", reaction);
+    react("goodAnswer", personFaceTime);
     SoundManager::play("happy");
     tween(insect, insectGoes).alpha(0).then([this, key] {
         insect.gotoAndStop(key);
@@ -40,7 +39,7 @@ void InsectsExpView::celebrate() {
 
 void InsectsExpView::skip() {
     tween(drawing, drawingGoes).alpha(0);
-    react("wrongAnswer", reaction);
+    react("wrongAnswer", personFaceTime);
     SoundManager::play("unhappy");
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr Seconds paintingComes = 300ms;
 constexpr Seconds colourAfter = 100ms;
-// As long as Flora's glad or sorry face, which has a mouth of its own.
-constexpr Seconds reactionTime = 1050ms;
 
 // Flora, as the decor places her.
 constexpr Point floraFeet{330, 716};
@@ -41,14 +39,14 @@ void LandscapesExpView::present(const std::string& key) {
 
 void LandscapesExpView::celebrate() {
     inactivateSoundTool();
-    react(character, "right", nullptr, reactionTime);
+    react(character, "right", nullptr, personFaceTime);
     after(colourAfter, [this] { paintingColor.setOpacity(1); });
 }
 
 void LandscapesExpView::skip() {
     inactivateSoundTool();
     disposeKivoBubble();
-    react(character, "wrong", nullptr, reactionTime);
+    react(character, "wrong", nullptr, personFaceTime);
 }
 
 }  // namespace kz

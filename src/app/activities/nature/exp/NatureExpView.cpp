@@ -1,5 +1,6 @@
 #include "app/activities/nature/exp/NatureExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -7,8 +8,6 @@ namespace {
 
 // The thing met before stands just ahead of Charles: it fades as he sets off, before the scroll carries it over him.
 constexpr Seconds passedFadeTime = 400ms;
-// His glad and sorry faces, which draw a mouth of their own.
-constexpr Seconds faceTime = 1050ms;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void NatureExpView::skip() {
 void NatureExpView::react(const char* label, const char* sound, const char* eagle) {
     disposeKivoBubble();
     inactivateSoundTool();
-    ActivityView::react(ui->child("char"), label, sound, faceTime);
+    ActivityView::react(ui->child("char"), label, sound, personFaceTime);
     SoundManager::play(eagle);
 }
 

@@ -1,11 +1,11 @@
 #include "app/activities/supermarket/exp/SupermarketExpView.h"
 
+#include "app/activities/PersonRig.h"
+
 namespace kz {
 namespace {
 
 constexpr Seconds itemPopTime = 400ms;
-// The sorry face draws a mouth of its own; the lip-sync mouth is back as it ends.
-constexpr Seconds sorryFace = 1050ms;
 // Skipped, the thing fades as one picture, so that no shelf shows through a person, and is gone before the next walk
 // could bring it up against Linda.
 constexpr Seconds skippedFadeDelay = 300ms;
@@ -34,7 +34,7 @@ void SupermarketExpView::celebrate() {
 void SupermarketExpView::skip() {
     currentItem->cacheAsBitmap = true;
     tween(currentItem, skippedFadeTime).delay(skippedFadeDelay).alpha(0);
-    walkerReacts("wrongAnswer", "unhappy", sorryFace);
+    walkerReacts("wrongAnswer", "unhappy", personFaceTime);
 }
 
 }  // namespace kz

@@ -5,10 +5,12 @@
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/Screens.h"
 
 namespace kz {
@@ -106,12 +108,10 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
         const Rect box = fish->stageBounds();
         EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
     }
-    app->wait(100ms);
     const DisplayObject* body = named.as<MovieClip>()->find("body");
     ASSERT_TRUE(body);
     const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
-    EXPECT_LT(body->stageBounds().bottom(), surface) << "out of the water";
-    app->wait(140ms);
+    ASSERT_TRUE(app->waitUntil([&] { return body->stageBounds().bottom() < surface; }, 600ms)) << "out of the water";
     EXPECT_TRUE(view->water.has(named));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
     EXPECT_FALSE(view->water.has(named));
@@ -136,6 +136,66 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
     EXPECT_TRUE(view->target().empty());
+}
+
+// A fish caught right of Julia comes in under the water to the rod's side of the boat before it leaves the water, so
+// that its line never runs across her head.
+TEST_F(AdjectivesCompGameTest, ALandedFishNeverDrawsTheLineAcrossJulia) {
+    start(1);
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(view->ui->child("jennifer"), {"head"}, heads);
+    ASSERT_EQ(heads.size(), 1U);
+    const Rect headBox = heads.front()->stageBounds();
+    Ref<DisplayObject> live;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            for (const auto& fish : view->lineTool().catchable()) {
+                const Rect box = fish->stageBounds();
+                if (!view->lineTool().wanted(*fish) || fish->alpha < 1 || box.x <= headBox.right()) continue;
+                if (box.right() < stage().size().width) live = fish;
+            }
+            return live != nullptr;
+        },
+        30s));
+    cast(live);
+    ASSERT_EQ(summary().goodAnswers(), 1);
+    const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
+    const Point rodTip = view->ui->localToGlobal(ResolutionTools::pos(adjectivesHook.anchor));
+    bool outOfWater = false;
+    for (Seconds waited = 0s; view->water.has(live) && waited < 2s; waited += 1s / 60) {
+        const DisplayObject& hook = *view->lineTool().tool;
+        const Point tie = view->ui->localToGlobal(hook.position() + ResolutionTools::pos(adjectivesHook.tie));
+        if (tie.y < surface) {
+            for (int step = 0; step <= 40; ++step) {
+                const Point on = rodTip + (tie - rodTip) * (step / 40.0);
+                ASSERT_FALSE(headBox.contains(on)) << "the line crosses her head at " << waited.count() << " s";
+            }
+        }
+        const Rect body = live.as<MovieClip>()->get<DisplayObject>("body").stageBounds();
+        if (live->parent() == &hook && body.bottom() < surface) {
+            outOfWater = true;
+            EXPECT_LT(body.right(), headBox.x) << "it hangs beside her head";
+        }
+        app->wait(1s / 60);
+    }
+    EXPECT_TRUE(outOfWater);
+    EXPECT_FALSE(view->water.has(live));
+}
+
+// The cross for a wrong fish stands beside it, off the fish itself, but near enough to say which one it was.
+TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
+    const Ref<DisplayObject> other = fishToCatch(false);
+    cast(other);
+    app->wait(50ms);
+    const DisplayObject* cross = shownCross(*view);
+    ASSERT_TRUE(cross);
+    const Rect mark = markMiddle(cross->stageBounds());
+    const Rect fish = other->stageBounds();
+    EXPECT_FALSE(fish.contains(mark.center())) << "the cross covers the fish";
+    EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
+    EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
 }
 
 // The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
@@ -207,9 +267,9 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end()) << testing::PrintToString(lanesBefore);
 }
 
-// At every width, a fish is whole on the screen from the moment it can be seen until it has gone, so that the one
-// named can always be caught; and those in the pond when play starts are spread across it, rather than crowding in at
-// the left edge with the right half of the water empty.
+// At every width, a fish is whole on the screen and clear of the boat and of the others from the moment it can be seen
+// until it has gone, so that the one named can always be caught and shows what it means; and those in the pond when
+// play starts are spread across it, rather than crowding in at the left edge with the right half of the water empty.
 class AdjectivesScreensTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
 
 TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
@@ -230,11 +290,24 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
         return fish->stageBounds().center().x > screen.width / 2.0;
     })) << "the right half of the pond is empty";
 
+    // Under the boat's hull, never behind it, and so under the surface; and clear of one another, but for the slow
+    // and the fast fish, which pass the others. What the hook takes of a fish is its body.
+    const double hullBottom = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 308})).y;
+    const auto body = [](const DisplayObject& fish) {
+        return dynamic_cast<const MovieClip&>(fish).get<DisplayObject>("body").stageBounds();
+    };
+    const auto passes = [](const DisplayObject& fish) { return fish.name == "slow" || fish.name == "fast"; };
     for (Seconds played = 0s; played < 20s; played += 100ms) {
         app->wait(100ms);
         for (const auto& fish : view->water.things) {
             if (!swims(*fish) || !seen(*fish)) continue;
-            ASSERT_THAT(hiddenParts(fish->stageBounds(), screen), IsEmpty()) << fish->name;
+            const Rect box = fish->stageBounds();
+            ASSERT_THAT(hiddenParts(box, screen), IsEmpty()) << fish->name;
+            ASSERT_GE(box.y, hullBottom) << fish->name << " swims behind the boat";
+            for (const auto& other : view->water.things) {
+                if (other == fish || !swims(*other) || !seen(*other) || passes(*fish) || passes(*other)) continue;
+                ASSERT_FALSE(body(*fish).intersects(body(*other))) << fish->name << " over " << other->name;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/sound/SoundManager.h"
@@ -16,18 +17,22 @@ using ResolutionTools::posX;
 
 // Julia's glad and sorry faces have mouths of their own.
 constexpr Seconds reaction = 1050ms;
-// A fish caught is lifted straight out of the water, swung over Julia's boat and dropped into it, behind its hull: then
-// it has left, and the next word is asked. The fish in its way up dart aside first.
-constexpr Seconds lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
-// Where the fish goes, in design units: its middle over the water, clear of the surface, then in the boat on Julia's
-// side where it was caught, so that it never swings behind her; and how large it is in the boat.
-constexpr double liftedTo = 140, inBoatLeft = 664, inBoatRight = 880, inBoatY = 270, inBoatScale = 0.6;
+// A fish caught is reeled in to the rod's side of the boat, left of Julia, lifted straight out of the water there,
+// swung over the side into the boat and dropped into it, behind its hull: then it has left, and the next word is
+// asked. The line thus never crosses her, and the fish never hangs beside her head. One caught right of the rod comes
+// in under the water first; the fish in its way up dart aside.
+constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
+// Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
+// how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
+constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 640, inBoatY = 250, inBoatScale = 0.6;
+// How far the cross for a wrong fish stands out past its corner, as a share of its size.
+constexpr double crossOut = 0.18;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
 // back into it.
 constexpr double fishMargin = 24;
-// The least room between two fish of one lane, in design units.
+// The least room between two fish of one lane or of lanes side by side, in design units.
 constexpr double fishGap = 40;
 constexpr Seconds fishFades = 400ms;
 // A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
@@ -71,19 +76,33 @@ AdjectivesCompView::AdjectivesCompView()
 
 std::size_t AdjectivesCompView::drawLane(double from, double halfWidth) {
     // Never the lane index of the fish before (the indexes, not the lanes, once the slow fish has taken one), and if
-    // it can be, none where a fish is still so near where this one shows that the two would touch.
-    std::vector<std::size_t> clear, crowded;
+    // it can be, none where a fish of that lane or of one beside it is so near where this one shows that the two would
+    // touch: those of lanes side by side reach into each other's. Fish swim at one pace, so two apart stay apart; where
+    // every lane is crowded, the one with the most room.
+    const double laneStep = ResolutionTools::posY(adjectivesLanes[1] - adjectivesLanes[0]);
+    const auto room = [&](std::size_t lane) {
+        const double y = ResolutionTools::posY(posY[lane]);
+        double least = std::numeric_limits<double>::max();
+        for (const Ref<DisplayObject>& fish : water.things) {
+            if (fish->parent() != &fishContainer || std::abs(fish->y - y) > 1.5 * laneStep) continue;
+            least = std::min(least, std::abs(fish->x - from) - halfWidth - fish->width() / 2);
+        }
+        return least;
+    };
+    std::vector<std::size_t> clear;
+    std::optional<std::size_t> roomiest;
+    double most = 0;
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (lane == lastPosY && posY.size() > 1) continue;
-        const double y = ResolutionTools::posY(posY[lane]);
-        const bool near = std::ranges::any_of(water.things, [&](const Ref<DisplayObject>& fish) {
-            return fish->parent() == &fishContainer && std::abs(fish->y - y) < 1 &&
-                   std::abs(fish->x - from) < halfWidth + fish->width() / 2 + posX(fishGap);
-        });
-        (near ? crowded : clear).push_back(lane);
+        const double free = room(lane);
+        if (free >= posX(fishGap)) clear.push_back(lane);
+        if (!roomiest || free > most) {
+            roomiest = lane;
+            most = free;
+        }
     }
-    const std::vector<std::size_t>& lanes = clear.empty() ? crowded : clear;
-    const std::size_t lane = lanes.empty() ? 0 : lanes.at(static_cast<std::size_t>(Random::index(lanes.size())));
+    std::size_t lane = roomiest.value_or(0);
+    if (!clear.empty()) lane = clear.at(static_cast<std::size_t>(Random::index(clear.size())));
     lastPosY = lane;
     return std::min(lane, posY.size() - 1);
 }
@@ -163,20 +182,25 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        onWrongAnswer(thing);
+        // The cross comes on the fish's upper right corner, as on any thing, but out past it, so that the hook at its
+        // mouth and what tells the fish (a fly, a tear, a thermometer) still show which one was taken.
+        const Rect box = thing.stageBounds();
+        onWrongAnswer(Rect{box.x + box.width * crossOut, box.y - box.height * crossOut, box.width, box.height});
         return react(jennifer, "wrong", nullptr, reaction);
     }
-    // The star keeps off the whole way that the fish is lifted, rather than where it swam.
+    // The star keeps off the whole way that the fish is reeled in and lifted, rather than where it swam.
     const Rect atCatch = thing.stageBounds();
+    const Point catchAt = hook->tool->position();
+    const Point liftedAt{std::min(1.0 * ResolutionTools::posX(risesAtX), catchAt.x),
+                         1.0 * ResolutionTools::posY(liftedTo)};
+    const Point shift = ui->localToGlobal(liftedAt) - ui->localToGlobal(catchAt);
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
             break;
         }
     }
-    const Point rise =
-        ui->localToGlobal({0, 1.0 * ResolutionTools::posY(liftedTo)}) - ui->localToGlobal({0, hook->tool->y});
-    onGoodAnswer(atCatch.united({atCatch.x, atCatch.y + rise.y, atCatch.width, atCatch.height}));
+    onGoodAnswer(atCatch.united({atCatch.x + shift.x, atCatch.y + shift.y, atCatch.width, atCatch.height}));
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
     if (level == 1) {
         sayWord(thing.name);
@@ -199,12 +223,20 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     landing = caughtFish;
     clearWayUp(caughtFish->stageBounds());
 
-    // Up out of the water where it was caught, slowly at first so that the others are out of the way, over to the
-    // boat, shrinking as it goes further off, and down into it.
-    const bool onTheLeft = hook->tool->x < jennifer.x;
-    const Point boat = ResolutionTools::pos({onTheLeft ? inBoatLeft : inBoatRight, inBoatY});
+    // Reeled in under the water to below the rod's tip where it was caught right of it, clear of the hull; then up
+    // out of the water, slowly at first so that the others are out of the way, over the side into the boat, shrinking
+    // as it goes further off, and down into it.
+    const Seconds reeling = hook->tool->x > ResolutionTools::posX(risesAtX) ? reelingIn : 0s;
+    if (reeling > 0s) {
+        tween(hook->tool, reeling)
+            .x(ResolutionTools::posX(risesAtX))
+            .y(std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY)))
+            .ease(Ease::quadInOut);
+    }
+    const Point boat = ResolutionTools::pos({inBoatX, inBoatY});
     const double hookInBoat = boat.x + mouthFromMiddle * width * inBoatScale;
-    tween(hook->tool, lifting)
+    tween(hook->tool, lifting, reeling > 0s ? Replace::none : Replace::all)
+        .delay(reeling)
         .y(ResolutionTools::posY(liftedTo))
         .ease(Ease::quadIn)
         .next(swinging)
@@ -218,11 +250,11 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
             tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
         });
     tween(caughtFish, swinging, Replace::none)
-        .delay(lifting)
+        .delay(reeling + lifting)
         .scale(inBoatScale)
         .x(-mouthFromMiddle * width * inBoatScale)
         .ease(Ease::quadInOut);
-    tween(caughtFish, dropping, Replace::none).delay(lifting + swinging).alpha(0).ease(Ease::quadIn);
+    tween(caughtFish, dropping, Replace::none).delay(reeling + lifting + swinging).alpha(0).ease(Ease::quadIn);
 }
 
 void AdjectivesCompView::clearWayUp(const Rect& lifted) {

@@ -38,9 +38,9 @@ inline constexpr LineToolRules adjectivesHook{
     .lineColor = 0x000000,
 };
 
-// The y of the four lanes, top first: a fish of the bottom one, with what it shows, stays above the bottom of the
-// screen.
-inline constexpr int adjectivesLanes[] = {334, 438, 542, 646};
+// The y of the four lanes, top first: a fish of the top one, with what it shows, swims below the surface and the
+// bottom of the boat's hull (at 308), and one of the bottom one stays above the bottom of the screen.
+inline constexpr int adjectivesLanes[] = {414, 496, 578, 660};
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
 

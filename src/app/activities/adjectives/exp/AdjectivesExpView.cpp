@@ -21,6 +21,9 @@ constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 200ms;
 // pond past the right edge, well before the next fish comes.
 constexpr Seconds nibbles = 400ms, tugs = 150ms, dartsOff = 350ms;
 constexpr double tugDepth = 40;
+// It nibbles with its mouth this far short of the hook's bend, in design units: the hook shows beside its face, and
+// never seems to run through its head.
+constexpr double nibblesShort = 36;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // Julia's glad and sorry faces have mouths of their own.
@@ -88,8 +91,8 @@ void AdjectivesExpView::skip() {
     killTweens(fish);
     fish->scaleX = 1;
     tween(hook, hookDrops).y(posY(hookDownY));
-    const double meetsHook = posX(hookX) - mouthFromMiddle * fish->width();
-    tween(fish, nibbles).x(meetsHook).then([this] {
+    const double nibbling = posX(hookX - nibblesShort) - mouthFromMiddle * fish->width();
+    tween(fish, nibbles).x(nibbling).then([this] {
         // The tug pulls the hook under, and it springs back up bare while the fish is away.
         tween(hook, tugs).y(posY(hookDownY + tugDepth)).then([this] { tween(hook, hookRises).y(posY(hookUpY)); });
         const double pastEdge = fishContainer.globalToLocal({1.0 * stage().size().width, 0}).x + fish->width();

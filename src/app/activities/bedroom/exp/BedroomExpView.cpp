@@ -48,8 +48,12 @@ void BedroomExpView::celebrate() {
     tween(bubble, bubbleFade).alpha(0);
     // Once wished into the room, a thing stays there until the end, in place of its pale shape.
     after(wandTime, [this, thing = wished] {
-        room.child(thing).setOpacity(1);
+        MovieClip& arrived = room.child(thing);
+        arrived.setOpacity(1);
         ui->child("shapes." + thing).visible = false;
+        MovieClip& burst = ui->child("arrival");
+        burst.setPosition(arrived.boundsIn(*ui).center());
+        burst.gotoAndPlay("pop");
     });
 }
 

@@ -58,5 +58,26 @@ TEST_F(BathroomExpTest, TheNamedThingComesAliveAndJumps) {
     EXPECT_EQ(view->ui->child("char").currentLabel(), "goodAnswer");
 }
 
+// Come alive, a thing grows over its neighbours: those it would lie over fade back while it is alive, so that it alone
+// stands out, and are whole again once it has jumped back into place at the skip.
+TEST_F(BathroomExpTest, WhatTheLivingThingWouldCoverFadesBackUntilItJumps) {
+    startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const std::string key = view->target();
+    const Sprite& things = view->ui->get<Sprite>("bathroomAssets");
+    MovieClip& thing = view->ui->child("bathroomAssets." + key);
+    ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "monster"; }, 1s));
+    app->wait(400ms);
+    const Rect grown = thing.child("grown").stageBounds();
+    for (const auto& other : things.children()) {
+        if (other != &thing && other->stageBounds().intersects(grown)) {
+            EXPECT_LT(other->alpha, 0.5) << other->name;
+        }
+    }
+    ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "jump"; }, 25s));
+    app->wait(400ms);
+    for (const auto& other : things.children()) EXPECT_EQ(other->alpha, 1) << other->name;
+}
+
 }  // namespace
 }  // namespace kz

@@ -53,5 +53,25 @@ TEST_F(BedroomExpTest, ARejectedAnswerFailsTheWandAndKeepsTheWish) {
     EXPECT_EQ(view->ui->child("bedroom." + wished).alpha, 0) << "only a good answer brings it into the room";
 }
 
+// The room is furnished from the start: each thing waits at its place as a faded shape, and a named one comes in its
+// own colours in place of that shape, while the rest keep theirs.
+TEST_F(BedroomExpTest, TheRoomIsFurnishedFromTheStartAndANamedThingComesToColour) {
+    startGame(launch({.machine = {.edition = "english"}}), "bedroom", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    for (const std::string& word : ActivityContent::themeWords()) {
+        EXPECT_TRUE(view->ui->child("shapes." + word).isShown()) << word;
+        EXPECT_EQ(view->ui->child("bedroom." + word).alpha, 0) << word;
+    }
+    const std::string wished = view->target();
+    playToNextWord(*app, Skill::perfect);
+    EXPECT_EQ(view->ui->child("bedroom." + wished).alpha, 1);
+    EXPECT_FALSE(view->ui->child("shapes." + wished).isShown()) << "its faded shape shows under it";
+    for (const std::string& word : ActivityContent::themeWords()) {
+        if (word != wished) {
+            EXPECT_TRUE(view->ui->child("shapes." + word).isShown()) << word;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kz

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -88,6 +89,40 @@ TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey)
     playToNextWord(*app, Skill::idle);
     EXPECT_FALSE(colour.isShown());
 }
+
+// A skipped canvas goes by: within a second it is lifted off the easel and gone, and the next stands where it stood.
+TEST_F(LandscapesGamesTest, ASkippedCanvasIsLiftedOffTheEasel) {
+    startGame(launch({.machine = {.edition = "english"}}), "landscapes", "exp", 1);
+    ActivityView& view = *runningGame()->aview;
+    const MovieClip& grey = view.ui->child("character.paintingBW");
+    app->wait(500ms);
+    const Point stands{grey.x, grey.y};
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));
+    app->wait(1s);
+    EXPECT_FALSE(grey.isShown());
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 3s));
+    app->wait(400ms);
+    EXPECT_EQ(grey.alpha, 1);
+    EXPECT_EQ(grey.x, stands.x);
+    EXPECT_EQ(grey.y, stands.y);
+    EXPECT_EQ(grey.rotation, 0);
+}
+
+class PaintTableTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// The paint table stands clear of the speech button at every screen, its legs not hidden under it.
+TEST_P(PaintTableTest, ThePaintTableStandsClearOfTheSpeechButton) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "landscapes", "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    app->wait(500ms);
+    EXPECT_FALSE(view->ui->find<DisplayObject>("table")->stageBounds().intersects(view->soundTool->stageBounds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PaintTableTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const testing::TestParamInfo<Size>& screen) {
+                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
 
 }  // namespace
 }  // namespace kz

@@ -79,5 +79,24 @@ TEST_F(WeatherExpTest, ASkippedCityKeepsItsNameAndNoWeather) {
     EXPECT_EQ(ringed, 1) << "only the city of the new weather is ringed";
 }
 
+// A skipped weather passes over the map in a cloud of its own kind, never another weather than the one on the
+// television, and is gone once the next one is there.
+TEST_F(WeatherExpTest, ASkippedWeatherDriftsOverTheMapAndIsGoneByTheNext) {
+    ActivityView& view = start(3);
+    const MovieClip& cloud = view.ui->child("cloud");
+    const double from = cloud.x;
+    for (int skip = 0; skip < 3; ++skip) {
+        const std::string skipped = view.target();
+        ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));
+        app->wait(600ms);
+        EXPECT_TRUE(cloud.isShown());
+        EXPECT_EQ(cloud.child("animation").currentLabel(), skipped);
+        EXPECT_GT(cloud.x, from) << "it drifts";
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 3s));
+        app->wait(400ms);
+        EXPECT_FALSE(cloud.isShown());
+    }
+}
+
 }  // namespace
 }  // namespace kz

@@ -14,6 +14,9 @@ constexpr double smokeAlpha = 0.9;
 constexpr double martinScale = 0.7;
 constexpr Point mouthAt = mouthOfPerson({245, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
+// The things that the grown one would lie over step back, faded, until it is a plain thing again.
+constexpr double steppedBack = 0.3;
+constexpr Seconds stepsBack = 300ms;
 
 }  // namespace
 
@@ -29,8 +32,26 @@ BathroomExpView::BathroomExpView()
     startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
 }
 
+void BathroomExpView::makeRoom() {
+    const DisplayObject* alive = current->find<DisplayObject>("grown");
+    if (!alive) return;
+    const Rect grown = alive->boundsIn(things);
+    for (const auto& child : things.children()) {
+        if (child != current && child->boundsIn(things).intersects(grown)) {
+            tween(*child, stepsBack).alpha(steppedBack);
+        }
+    }
+}
+
+void BathroomExpView::giveRoomBack() {
+    for (const auto& child : things.children()) {
+        if (child->alpha < 1) tween(*child, stepsBack).alpha(1);
+    }
+}
+
 void BathroomExpView::present(const std::string& key) {
     disposeKivoBubble();
+    giveRoomBack();
     activateSoundTool();
     current = things.get<MovieClip>(key);
     // Come alive it grows, over the things beside it.
@@ -38,7 +59,10 @@ void BathroomExpView::present(const std::string& key) {
     if (!smoke) {
         smoke = getClip("smoke");
         // The thing comes alive once the smoke has cleared.
-        smoke->on("complete").add(this, [this] { current->gotoAndPlay("monster"); });
+        smoke->on("complete").add(this, [this] {
+            current->gotoAndPlay("monster");
+            makeRoom();
+        });
     }
     ui->addChild(smoke);
     const Rect bounds = current->boundsIn(*ui);
@@ -53,6 +77,7 @@ void BathroomExpView::jump() {
     hideMouth();
     inactivateSoundTool();
     current->gotoAndPlay("jump");
+    giveRoomBack();
 }
 
 void BathroomExpView::celebrate() {

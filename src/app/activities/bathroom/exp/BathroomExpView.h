@@ -6,7 +6,7 @@
 namespace kz {
 
 // A puff of smoke rises over one of the bathroom's things, which comes alive as a monster. Named, it jumps and
-// Martin laughs; skipped, it jumps and Martin shouts.
+// Martin laughs; skipped, it jumps and Martin shouts. While it is alive, the things it would lie over fade back.
 class BathroomExpView : public ExpView {
 public:
     BathroomExpView();
@@ -20,6 +20,8 @@ private:
     void celebrate() override;
     void skip() override;
     void jump();
+    void makeRoom();
+    void giveRoomBack();
 
     MovieClip& things;
     EventMouth mouth;

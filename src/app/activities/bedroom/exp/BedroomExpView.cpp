@@ -46,8 +46,15 @@ void BedroomExpView::wave(const char* label, const char* sparkle, const char* so
 void BedroomExpView::celebrate() {
     wave("goodAnswer", "spell", "wandRight");
     tween(bubble, bubbleFade).alpha(0);
-    // Once wished into the room, a thing stays there until the end.
-    after(wandTime, [this, thing = wished] { room.child(thing).setOpacity(1); });
+    // Once wished into the room, a thing stays there until the end, in place of its pale shape.
+    after(wandTime, [this, thing = wished] {
+        MovieClip& arrived = room.child(thing);
+        arrived.setOpacity(1);
+        ui->child("shapes." + thing).visible = false;
+        MovieClip& burst = ui->child("arrival");
+        burst.setPosition(arrived.boundsIn(*ui).center());
+        burst.gotoAndPlay("pop");
+    });
 }
 
 void BedroomExpView::onWrongAnswer(Rect answered, Seconds delay) {

@@ -4,8 +4,9 @@
 
 namespace kz {
 
-// Amelia's bedroom starts bare. She wishes for a thing in her thought bubble; named, her wand brings it into the
-// room for good. Her wand fails at a rejected answer and at a skip; the wish stays until it is named or skipped.
+// Amelia's bedroom starts with its things as pale shapes only. She wishes for a thing in her thought bubble; named, her
+// wand brings it into the room for good, in colour. Her wand fails at a rejected answer and at a skip; the wish stays
+// until it is named or skipped.
 class BedroomExpView : public ExpView {
 public:
     BedroomExpView();

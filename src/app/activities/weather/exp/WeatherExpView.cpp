@@ -11,13 +11,16 @@ const std::vector<std::string> cities{"chicago",    "newYork",      "miami",   "
                                       "losAngeles", "sanFrancisco", "seattle", "houston"};
 constexpr int plainFrame = 1, settledFrame = 2;
 constexpr Seconds cloudFades = 300ms, televisionComes = 500ms, iconSettles = 200ms;
+// The skip's cloud drifts this far across the map until the next weather comes, and is gone by then.
+constexpr double cloudDrift = 200;
+constexpr Seconds cloudDrifts = 1400ms;
 // As long as Tom's glad and sorry faces, which have mouths of their own.
 constexpr Seconds glad = 1400ms, sorry = 1500ms;
 
 }  // namespace
 
 WeatherExpView::WeatherExpView()
-    : television(ui->child("television")), map(ui->child("map")), cloud(ui->child("cloud")) {
+    : television(ui->child("television")), map(ui->child("map")), cloud(ui->child("cloud")), cloudX(cloud.x) {
     cloud.setOpacity(0);
     television.setOpacity(0);
     clearMap();
@@ -43,6 +46,7 @@ std::string WeatherExpView::question() const {
 
 void WeatherExpView::present(const std::string& key) {
     if (citiesLeft.empty()) clearMap();
+    killTweens(cloud);
     tween(cloud, cloudFades).alpha(0);
     city = &map.child(Random::take(citiesLeft));
     city->child("marker").visible = true;
@@ -63,11 +67,18 @@ void WeatherExpView::celebrate() {
     react(ui->child("face"), "happy", nullptr, glad);
 }
 
-// The place stays used for this round of the map, its dot without a weather.
+// The place stays used for this round of the map, its dot without a weather. The weather left unsaid drifts over the
+// map in its cloud and on out of the studio.
 void WeatherExpView::skip() {
     disposeKivoBubble();
     city->child("marker").visible = false;
-    tween(cloud, cloudFades).alpha(1).then([this] { cloud.child("animation").gotoAndPlay(2); });
+    killTweens(cloud);
+    cloud.child("animation").gotoAndStop(television.currentLabel());
+    cloud.x = cloudX;
+    tween(cloud, cloudFades).alpha(1);
+    tween(cloud, cloudDrifts, Replace::properties).x(cloudX + cloudDrift).ease(Ease::sineInOut).then([this] {
+        tween(cloud, cloudFades, Replace::properties).alpha(0);
+    });
     react(ui->child("face"), "sad", nullptr, sorry);
 }
 

@@ -6,7 +6,7 @@ namespace kz {
 
 // Tom presents the weather: the television shows one, a ring marks a place of the map, Tom points his stick at it, and
 // the child says the weather.
-// Said, its picture settles on the place; left unsaid, a rain cloud passes over the studio.
+// Said, its picture settles on the place; left unsaid, that weather passes over the map in a cloud.
 class WeatherExpView : public ExpView {
 public:
     WeatherExpView();
@@ -25,6 +25,7 @@ private:
     MovieClip& television;
     MovieClip& map;
     MovieClip& cloud;
+    double cloudX;
     std::vector<std::string> citiesLeft;
     MovieClip* city = nullptr;
 };

@@ -90,24 +90,6 @@ TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey)
     EXPECT_FALSE(colour.isShown());
 }
 
-// A skipped canvas goes by: within a second it is lifted off the easel and gone, and the next stands where it stood.
-TEST_F(LandscapesGamesTest, ASkippedCanvasIsLiftedOffTheEasel) {
-    startGame(launch({.machine = {.edition = "english"}}), "landscapes", "exp", 1);
-    ActivityView& view = *runningGame()->aview;
-    const MovieClip& grey = view.ui->child("character.paintingBW");
-    app->wait(500ms);
-    const Point stands{grey.x, grey.y};
-    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));
-    app->wait(1s);
-    EXPECT_FALSE(grey.isShown());
-    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 3s));
-    app->wait(400ms);
-    EXPECT_EQ(grey.alpha, 1);
-    EXPECT_EQ(grey.x, stands.x);
-    EXPECT_EQ(grey.y, stands.y);
-    EXPECT_EQ(grey.rotation, 0);
-}
-
 class PaintTableTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // The paint table stands clear of the speech button at every screen, its legs not hidden under it.

@@ -9,9 +9,6 @@ namespace {
 
 constexpr Seconds paintingComes = 300ms;
 constexpr Seconds colourAfter = 100ms;
-// A skipped canvas is lifted off the easel and set aside, out of sight, before the next one comes.
-constexpr Seconds canvasGoes = 700ms;
-constexpr double canvasAside = 220, canvasLift = 60, canvasTilt = 12;
 // Between the paint table and the speech button, in the decor's units.
 constexpr double tableGap = 16;
 
@@ -24,8 +21,7 @@ constexpr double floraScale = 1.15;
 LandscapesExpView::LandscapesExpView()
     : character(ui->child("character")),
       paintingBW(ui->child("character.paintingBW")),
-      paintingColor(ui->child("character.paintingColor")),
-      canvasAt(paintingBW.x, paintingBW.y) {
+      paintingColor(ui->child("character.paintingColor")) {
     startSounds(1, {"new_frame"});
     addMouthForLipSync(mouthOfPerson(floraFeet, floraScale), floraScale);
     paintingBW.setOpacity(0);
@@ -44,11 +40,6 @@ void LandscapesExpView::keepTableClear() {
 void LandscapesExpView::present(const std::string& key) {
     disposeKivoBubble();
     keepTableClear();
-    for (MovieClip* painting : {&paintingBW, &paintingColor}) {
-        killTweens(*painting);
-        painting->setPosition(canvasAt);
-        painting->rotation = 0;
-    }
     paintingColor.gotoAndStop(key);
     paintingBW.gotoAndStop(key);
     character.gotoAndStop(1);
@@ -65,17 +56,10 @@ void LandscapesExpView::celebrate() {
     after(colourAfter, [this] { paintingColor.setOpacity(1); });
 }
 
-// The canvas that went by is lifted off the easel and set aside.
 void LandscapesExpView::skip() {
     inactivateSoundTool();
     disposeKivoBubble();
     react(character, "wrong", nullptr, personFaceTime);
-    tween(paintingBW, canvasGoes)
-        .x(canvasAt.x + canvasAside)
-        .y(canvasAt.y - canvasLift)
-        .rotation(canvasTilt)
-        .alpha(0)
-        .ease(Ease::quadIn);
 }
 
 }  // namespace kz

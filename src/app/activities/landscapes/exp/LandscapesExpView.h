@@ -4,8 +4,7 @@
 
 namespace kz {
 
-// Flora shows a landscape that she has painted in black and white; named, it comes to colour, and left unnamed it is
-// lifted off the easel and set aside.
+// Flora shows a landscape that she has painted in black and white; named, it comes to colour.
 class LandscapesExpView : public ExpView {
 public:
     LandscapesExpView();
@@ -22,8 +21,6 @@ private:
     MovieClip& character;
     MovieClip& paintingBW;
     MovieClip& paintingColor;
-    // Where a canvas stands on the easel.
-    Point canvasAt;
 };
 
 }  // namespace kz

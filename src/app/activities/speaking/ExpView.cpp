@@ -176,15 +176,16 @@ void ExpView::inactivateSoundTool() {
 
 void ExpView::activateSoundTool(Seconds delay) {
     delayedCall(soundTool, delay, [this] {
-        framesAtRest = 0;
+        framesAtRest = framesWaited = 0;
         arrivingOpacity = -1;
-        arrivingSince = Runtime::current().time();
         activateOnArrival();
     });
 }
 
 void ExpView::activateOnArrival() {
-    if (presentedArrived() || Runtime::current().time() - arrivingSince >= longestEntrance) {
+    // Counted in the frames checked, which a pause holds up as it does the entrance.
+    ++framesWaited;
+    if (presentedArrived() || framesWaited >= longestEntrance.count() * framesPerSecond) {
         soundTool->activate();
         return;
     }
@@ -198,7 +199,7 @@ bool ExpView::presentedArrived() {
     if (&item == ui.get()) return true;
     const Rect box = drawnBounds(item);
     const double opacity = item.isShown() ? opacityOnStage(item) : 0;
-    const bool still = entrance ? Runtime::current().time() - arrivingSince >= *entrance
+    const bool still = entrance ? framesWaited >= entrance->count() * framesPerSecond
                                 : arrivingOpacity >= 0 && std::abs(box.x - arrivingBox.x) <= restPixels &&
                                       std::abs(box.y - arrivingBox.y) <= restPixels &&
                                       std::abs(box.right() - arrivingBox.right()) <= restPixels &&

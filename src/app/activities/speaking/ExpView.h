@@ -84,11 +84,10 @@ private:
 
     // The skip greyed the button, which the next item brings back.
     bool dimmedBySkip = false;
-    // How the item presented stood at the last frame, and since when it has been coming.
+    // How the item presented stood at the last frame checked, and for how many frames it has been coming.
     Rect arrivingBox;
     double arrivingOpacity = 0;
-    int framesAtRest = 0;
-    Seconds arrivingSince{};
+    int framesAtRest = 0, framesWaited = 0;
 };
 
 }  // namespace kz

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
@@ -683,7 +684,46 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
     EXPECT_FALSE(view->soundTool->takesTaps()) << "a skipped item leaves the speech button as it was";
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
     EXPECT_NE(view->target(), skipped);
-    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 3s)) << "the next item leaves it greyed";
+    // The next item may still be on its way: while it moves, fades or stands partly out of view there is nothing to
+    // name yet, and soon after it has come to rest there is.
+    const Size size = stage().size();
+    const auto opacity = [](const DisplayObject& item) {
+        double product = item.isShown() ? 1 : 0;
+        for (const DisplayObject* at = &item; at; at = at->parent()) product *= at->alpha;
+        return product;
+    };
+    Rect box = ExpView::drawnBounds(view->presented());
+    double seen = opacity(view->presented());
+    std::optional<Seconds> restingSince;
+    const Seconds presented = now();
+    while (!view->soundTool->takesTaps() && now() - presented < 4s) {
+        app->wait(Seconds(1.0 / framesPerSecond));
+        const DisplayObject& item = view->presented();
+        const Rect at = ExpView::drawnBounds(item);
+        const double shown = opacity(item);
+        // A fish that swims once it has come in is on its way only while it comes.
+        const bool coming = !view->keepsMovingAfter() || now() - presented < *view->keepsMovingAfter();
+        const bool moves = std::abs(at.x - box.x) > 1 || std::abs(at.y - box.y) > 1 ||
+                           std::abs(at.right() - box.right()) > 1 || std::abs(at.bottom() - box.bottom()) > 1 ||
+                           std::abs(shown - seen) > 0.01;
+        const bool outOfView =
+            shown < 0.95 || at.x < -2 || at.y < -2 || at.right() > size.width + 2 || at.bottom() > size.height + 2;
+        const bool onItsWay = &item != view->ui.get() && ((coming && moves) || outOfView);
+        box = at;
+        seen = shown;
+        if (onItsWay) {
+            restingSince.reset();
+            EXPECT_FALSE(view->soundTool->takesTaps())
+                << "the speech button is live " << (now() - presented).count() << " s after the next item came, "
+                << "which is still on its way at " << at.x << "," << at.y << " " << at.width << "x" << at.height
+                << ", opacity " << shown;
+        } else if (!restingSince) {
+            restingSince = now();
+        }
+    }
+    ASSERT_TRUE(view->soundTool->takesTaps()) << "the next item leaves it greyed";
+    ASSERT_TRUE(restingSince);
+    EXPECT_LE(now() - *restingSince, 300ms) << "the button comes back late after the next item has come to rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),

@@ -10,13 +10,27 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/Misc.h"
 #include "app/view/tutorials/TutorialSteps.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
 
 // About when a presented thing has come to a stop, for the eyes that turn to it.
 constexpr Seconds settles = 700ms;
+
+// A thing presented has arrived once it has kept its place, to a pixel, and its opacity for a few frames, wholly on
+// the stage and all but opaque. One that never keeps still is taken as come after a while, so that play goes on.
+constexpr int restFrames = 3;
+constexpr double restPixels = 1, restOpacity = 0.01, drawnOpacity = 0.95, stageMargin = 2;
+constexpr Seconds longestEntrance = 3s;
+
+double opacityOnStage(const DisplayObject& object) {
+    double opacity = 1;
+    for (const DisplayObject* at = &object; at; at = at->parent()) opacity *= at->alpha;
+    return opacity;
+}
 
 }  // namespace
 
@@ -68,8 +82,9 @@ std::vector<Ref<DisplayObject>> ExpView::listeners() const {
 
 void ExpView::updateNewItem(const std::string& key) {
     currentTarget = key;
-    // A scene that greys the button while its item comes in does so as it presents it.
-    if (std::exchange(dimmedBySkip, false)) soundTool->activate();
+    // The button comes back once the new item is there; a scene that greys it while its item comes in, or brings it
+    // back in its own time, does so as it presents it, and that replaces this.
+    if (std::exchange(dimmedBySkip, false)) activateSoundTool();
     present(key);
     if (asksOnPresenting) askQuestion();
     after(settles, [this] { lookAt(presented().stageBounds()); });
@@ -125,6 +140,20 @@ void ExpView::react(std::string_view label, Seconds time) {
     ui->child("character").gotoAndPlay(label);
 }
 
+Rect ExpView::drawnBounds(const DisplayObject& object) {
+    if (!object.visible) return {};
+    Rect box;
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    if (sprite && sprite->numChildren() > 0) {
+        for (const auto& child : sprite->children()) box = box.united(drawnBounds(*child));
+    } else {
+        box = object.stageBounds();
+    }
+    // A mask outside the tree has no place of its own on the stage to cut by.
+    if (const auto& mask = object.mask(); mask && mask->isOnStage()) box = box.intersected(mask->stageBounds());
+    return box;
+}
+
 double ExpView::emptyBelow(DisplayObject& picture) {
     const Rect box = picture.localBounds();
     if (box.isEmpty()) return 0;
@@ -146,7 +175,43 @@ void ExpView::inactivateSoundTool() {
 }
 
 void ExpView::activateSoundTool(Seconds delay) {
-    delayedCall(soundTool, delay, [this] { soundTool->activate(); });
+    delayedCall(soundTool, delay, [this] {
+        framesAtRest = framesWaited = 0;
+        arrivingOpacity = -1;
+        activateOnArrival();
+    });
+}
+
+void ExpView::activateOnArrival() {
+    // Counted in the frames checked, which a pause holds up as it does the entrance.
+    ++framesWaited;
+    if (presentedArrived() || framesWaited >= longestEntrance.count() * framesPerSecond) {
+        soundTool->activate();
+        return;
+    }
+    // On the button, so that greying it out again stops the wait.
+    delayedCall(soundTool, Seconds(1.0 / framesPerSecond), [this] { activateOnArrival(); });
+}
+
+bool ExpView::presentedArrived() {
+    const DisplayObject& item = presented();
+    // A scene that names no one thing has nothing on its way.
+    if (&item == ui.get()) return true;
+    const Rect box = drawnBounds(item);
+    const double opacity = item.isShown() ? opacityOnStage(item) : 0;
+    const bool still = entrance ? framesWaited >= entrance->count() * framesPerSecond
+                                : arrivingOpacity >= 0 && std::abs(box.x - arrivingBox.x) <= restPixels &&
+                                      std::abs(box.y - arrivingBox.y) <= restPixels &&
+                                      std::abs(box.right() - arrivingBox.right()) <= restPixels &&
+                                      std::abs(box.bottom() - arrivingBox.bottom()) <= restPixels &&
+                                      std::abs(opacity - arrivingOpacity) <= restOpacity;
+    arrivingBox = box;
+    arrivingOpacity = opacity;
+    const Size stage = Runtime::current().stage().size();
+    const bool inView = box.x >= -stageMargin && box.y >= -stageMargin && box.right() <= stage.width + stageMargin &&
+                        box.bottom() <= stage.height + stageMargin && opacity >= drawnOpacity;
+    framesAtRest = still && inView ? framesAtRest + 1 : 0;
+    return framesAtRest >= restFrames;
 }
 
 void ExpView::finish() {

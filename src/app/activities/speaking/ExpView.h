@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/activities/ActivityView.h"
 #include "app/view/interfaces/SoundToolView.h"
 
@@ -20,6 +22,12 @@ public:
     // puzzled face.
     void onWrongAnswer(Rect answered, Seconds delay = 0s) override;
 
+    // What of an object is drawn on the stage: its shown parts, each cut to its mask.
+    [[nodiscard]] static Rect drawnBounds(const DisplayObject& object);
+    // How long the item takes to come in, in a scene whose item keeps moving once it is in; in any other the item has
+    // come when it keeps still.
+    [[nodiscard]] std::optional<Seconds> keepsMovingAfter() const { return entrance; }
+
     // For a game without delays in the table, which asks for the next item itself.
     Signal<> needNewItem;
     const Ref<SoundToolView> soundTool;
@@ -35,6 +43,8 @@ protected:
     void react(std::string_view label, Seconds time = 1s);
     using ActivityView::react;
     void inactivateSoundTool();
+    // Brings the button back after the delay, once the item presented has arrived: the child is never asked to name
+    // a thing still on its way, or not there yet.
     void activateSoundTool(Seconds delay = 0s);
     // Speaks only at level 3.
     void askQuestion();
@@ -43,6 +53,8 @@ protected:
 
     // Off in a scene that first clears the old item away, and asks by itself when the new one enters.
     bool asksOnPresenting = true;
+    // Set by a scene whose item keeps moving once it has come in (a fish that swims to and fro).
+    std::optional<Seconds> entrance;
     // On in a scene whose item is a person who listens too (a performer on a stage): that face is puzzled at a wrong
     // answer like the others, instead of staying as it is.
     bool presentedPuzzles = false;
@@ -65,8 +77,17 @@ private:
 
     // The first item is presented during the countdown; its question waits for the end.
     bool asksAsPlayStarts = false;
+    // Whether the item presented has come to rest, wholly in view and drawn in full.
+    [[nodiscard]] bool presentedArrived();
+    // Checks each frame until it has, then brings the button back.
+    void activateOnArrival();
+
     // The skip greyed the button, which the next item brings back.
     bool dimmedBySkip = false;
+    // How the item presented stood at the last frame checked, and for how many frames it has been coming.
+    Rect arrivingBox;
+    double arrivingOpacity = 0;
+    int framesAtRest = 0, framesWaited = 0;
 };
 
 }  // namespace kz

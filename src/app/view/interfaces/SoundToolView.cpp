@@ -171,7 +171,7 @@ void SoundToolView::show(const char* label) {
 void SoundToolView::showPushToTalkMode() {
     if (repeatLimit > 0 && goodResults >= repeatLimit) repeatMode = false;
     show(repeatMode ? "inactive_repeat" : "inactive");
-    usable = true;
+    usable = !greyed;
     if (!trainingMode) addChildAt(wave, 0);
     if (inactivationPending) inactivate();
     Engine::SRisActive = false;
@@ -209,12 +209,13 @@ void SoundToolView::inactivate() {
     if (inactivationPending) return;
     greyOut(*this, true);
     usable = wave->visible = false;
+    greyed = true;
 }
 
 void SoundToolView::activate() {
     greyOut(*this, false);
     wave->visible = true;
-    inactivationPending = false;
+    inactivationPending = greyed = false;
     usable = state().starts_with("inactive");
 }
 

@@ -62,6 +62,8 @@ private:
     int goodResults = 0;
     bool usable = false;
     bool inactivationPending = false;
+    // Greyed out until brought back: a new word leaves it so.
+    bool greyed = false;
 };
 
 }  // namespace kz

@@ -41,6 +41,7 @@ AdjectivesExpView::AdjectivesExpView()
       rodTip(ui->child("rodContainer").position()),
       line(make<Shape>()) {
     startSounds(0.6, {"whoosh", "rewinding", "catch_fish"});
+    entrance = entering;
     ui->addChildAt(line, ui->indexOf(hook));
     line->touchable = false;
     jennyfer.setTouchEnabled(false);

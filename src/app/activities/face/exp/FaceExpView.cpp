@@ -1,8 +1,11 @@
 #include "app/activities/face/exp/FaceExpView.h"
 
+#include <algorithm>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -10,17 +13,17 @@ namespace {
 using ResolutionTools::posX;
 
 constexpr Point faceAt{880, 368};
-// The pot comes in from the left edge along the dressing table, behind Betty, and leaves by the right one.
-constexpr Point potFrom{0, 448};
+// The pot stands on the dressing table in front of the mirror, clear of Betty: it comes up there in place, and leaves
+// along the table to the right, fading out well before the table's end.
+constexpr Point potAt{610, 448};
 // Large enough to read the part on its label from across the table; it stands on the table's top at y 560.
-constexpr double potScale = 1.4;
-constexpr int potStop = 610;
-constexpr int potGone = 1400;
-constexpr Seconds potSlide = 500ms;
+constexpr double potScale = 1.4, potRises = 0.8;
+constexpr int potGoesTo = 860;
+constexpr Seconds potComes = 300ms, potGoes = 500ms;
 constexpr Seconds paintFade = 500ms;
 constexpr Point bettyAt{300, 720};
 // As long as her glad and sorry faces, which have mouths of their own.
-constexpr Seconds gladFace = 1s, sorryFace = 1s;
+constexpr Seconds gladFace = personFaceTime, sorryFace = personFaceTime;
 
 }  // namespace
 
@@ -53,11 +56,15 @@ void FaceExpView::present(const std::string& key) {
     pot = getClip("pot");
     pot->gotoAndStop(key);
     pot->name = key;
-    pot->setPosition(ResolutionTools::pos(potFrom));
-    pot->setScale(potScale);
+    pot->setPosition(ResolutionTools::pos(potAt));
+    pot->setScale(potScale * potRises);
+    pot->alpha = 0;
     ui->get<MovieClip>("potContainer").addChild(pot);
-    tween(pot, potSlide).x(posX(potStop));
-    SoundManager::play("pot_arrive");
+    // After a skip the next pot waits for Betty's sorry face to pass, so that it is not the one she seems sorry about.
+    const Seconds sorryFor = std::max(Seconds{}, sorryEnds - Runtime::current().time());
+    tween(pot, potComes).delay(sorryFor).alpha(1).scale(potScale).ease(Ease::backOut).onStart([] {
+        SoundManager::play("pot_arrive");
+    });
     activateSoundTool();
 }
 
@@ -74,11 +81,12 @@ void FaceExpView::celebrate() {
     takePotAway();
 }
 
-// The part stays bare, and the child is sorry.
+// The part stays bare, and Betty is sorry for a moment; the child in the chair, whose face waits for its paint, keeps
+// still.
 void FaceExpView::skip() {
     disposeKivoBubble();
-    face->feel(false);
     react("wrongAnswer", sorryFace);
+    sorryEnds = Runtime::current().time() + sorryFace;
     SoundManager::play("sad");
     takePotAway();
 }
@@ -92,7 +100,7 @@ void FaceExpView::onWrongAnswer(Rect answered, Seconds delay) {
 void FaceExpView::takePotAway() {
     if (!pot) return;
     SoundManager::play("pot_leave");
-    tween(pot, potSlide, Replace::all).x(posX(potGone)).then([gone = pot] { gone->removeFromParent(); });
+    tween(pot, potGoes, Replace::all).x(posX(potGoesTo)).alpha(0).then([gone = pot] { gone->removeFromParent(); });
     pot = nullptr;
 }
 

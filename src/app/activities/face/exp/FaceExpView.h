@@ -21,7 +21,7 @@ private:
     Ref<FaceModel> currentFace;
 };
 
-// Betty paints faces: a pot of paint for one part slides along the dressing table, and once the part is named she
+// Betty paints faces: a pot of paint for one part comes up on the dressing table, and once the part is named she
 // paints it on the child's face.
 class FaceExpView : public ExpView {
 public:
@@ -39,6 +39,8 @@ private:
 
     Ref<FaceModel> face;
     Ref<MovieClip> pot;
+    // When Betty's sorry face at a skip ends.
+    Seconds sorryEnds{};
 };
 
 Ref<ActivityController> buildFaceExp(const ExpDelays& delays);

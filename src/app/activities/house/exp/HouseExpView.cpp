@@ -9,9 +9,10 @@ namespace {
 
 using ResolutionTools::posX;
 
-// Where a room stands in view, and how far the next one comes from.
+// Where a room stands in view, and how far the next one comes from: far enough that the room left behind, lit or
+// dark, goes wholly out of view on the widest screen, and the next one comes from beyond it.
 constexpr double roomInView = 700;
-constexpr double roomDistance = 1000;
+constexpr double roomDistance = 1200;
 constexpr Seconds walkTime = 1800ms;
 
 // Lit, with its key.
@@ -40,9 +41,8 @@ void HouseExpView::present(const std::string& key) {
     currentRoom = newRoom(key);
     currentRoom->x = previous->x + posX(roomDistance);
     rooms.addChild(currentRoom);
-    // The room left behind fades before it passes behind the boy.
-    tween(previous, walkTime / 2).alpha(0);
-    // The rooms slide behind the boy, who stands still: his mouth stays on his face.
+    // The rooms slide behind the boy, who stands still: his mouth stays on his face. The room left behind goes with
+    // all it holds, its dark included.
     tween(rooms, walkTime).x(-currentRoom->x + posX(roomInView)).ease(Ease::linear).then([previous] {
         previous->removeFromParent();
     });

@@ -74,7 +74,11 @@ void SummerClothesExpView::skip() {
             .through(Tween::Property::y, {y - (y - top) * 0.6, top})
             .rotation(tippedBy + blownTurns)
             .ease(Ease::quadIn)
-            .then([thing] { thing->visible = false; });
+            .then([thing, home = thing->position()] {
+                thing->visible = false;
+                thing->setPosition(home);
+                thing->rotation = 0;
+            });
     }
     for (const auto& thing : ui->get<Sprite>("wheelbarrow.load").children()) thing->alpha = 0;
     walkerReacts("skipped", "blown", 1s);

@@ -249,10 +249,16 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
     EXPECT_NEAR((now() - skippedAt).count(), 3, 0.1);
     EXPECT_NE(view->target(), skipped);
-    // Up again, he rode on meanwhile: the next thing is in front of him, and the button back, soon after.
+    // Up again, he rode on meanwhile: the slope stops with the next thing in front of him soon after it is asked.
     const Seconds asked = now();
-    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 1s));
+    const double from = slope.y;
+    EXPECT_TRUE(app->waitUntil([&] { return slope.y != from; }, 500ms));
+    for (double last = from; slope.y != last && now() - asked < 2s;) {
+        last = slope.y;
+        app->wait(17ms);
+    }
     EXPECT_LT((now() - asked).count(), 0.7);
+    EXPECT_TRUE(view->soundTool->takesTaps());
 }
 
 }  // namespace

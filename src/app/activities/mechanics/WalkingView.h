@@ -67,7 +67,7 @@ protected:
     // that the child does not wait in front of an empty place. The next item then comes in from beyond the right edge
     // and the walk ends within `aheadArrivesWithin` of it.
     void walkAhead();
-    static constexpr Seconds aheadArrivesWithin = 1s;
+    static constexpr Seconds aheadArrivesWithin = 800ms;
 
     // The carried group's child for a count of carried things (from 1), or none.
     [[nodiscard]] DisplayObject* carriedThing(int count) const;

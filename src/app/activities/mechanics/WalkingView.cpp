@@ -13,24 +13,36 @@ namespace kz {
 
 using ResolutionTools::posX;
 
+WalkingRules::Walk WalkingView::nextWalk() const {
+    WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    if (currentItem && !rules.spacings.empty()) walk.distance = rules.spacings[placed % rules.spacings.size()];
+    return walk;
+}
+
+double WalkingView::nextDistance(const WalkingRules::Walk& walk) const {
+    double distance = posX(walk.distance);
+    if (!currentItem) return distance;
+    // A wide screen shows more than a walk's length: the walk then goes on until the item before has left it.
+    const MovieClip& container = ui->child(rules.itemContainer);
+    const double screenLeft = container.parent()->globalToLocal({0, 0}).x;
+    return std::max(distance, std::ceil(currentItem->boundsIn(container).right() - walked - screenLeft));
+}
+
 void WalkingView::present(const std::string& key) {
     if (!rules.itemContainer) return walkOnDecor(key);
     MovieClip& container = ui->child(rules.itemContainer);
     MovieClip& background = ui->child("background");
-    WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
-    if (currentItem && !rules.spacings.empty()) walk.distance = rules.spacings[placed % rules.spacings.size()];
+    WalkingRules::Walk walk = nextWalk();
     const double height = rules.heights.empty() ? rules.firstItemAt.y : rules.heights[placed % rules.heights.size()];
     ++placed;
     // Only the last two can still be seen.
     if (container.numChildren() > 2) container.childAt(0).removeFromParent();
     const Ref<MovieClip> previous = currentItem;
+    double distance = nextDistance(walk);
+    const double pace = distance / walk.time.count();
     currentItem = makeItem(key);
     currentItem->name = key;
-    double distance = posX(walk.distance);
     if (previous) {
-        // A wide screen shows more than a walk's length: the walk then goes on until the item before has left it.
-        const double screenLeft = container.parent()->globalToLocal({0, 0}).x;
-        distance = std::max(distance, std::ceil(previous->boundsIn(container).right() - walked - screenLeft));
         const double y = rules.heights.empty() ? previous->y : ResolutionTools::posY(height);
         currentItem->setPosition({previous->x + distance, y});
     } else if (rules.firstArrivalX) {
@@ -42,16 +54,47 @@ void WalkingView::present(const std::string& key) {
     }
     container.addChild(currentItem);
 
-    ui->child(rules.walker).gotoAndPlay(2);
-    showCarried();
-    // The walker sets off still glad at the last word named.
-    carryMood(currentItem.get());
-    hideMouth(rules.mouthBackAfter.value_or(0s));
-    inactivateSoundTool();
-    settingOff();
+    if (walkingAhead) {
+        walkingAhead = false;
+        // Part of the way is walked: the item is set further on, so that it still comes in from beyond the right edge,
+        // and the rest of the way is walked at the same pace, or quicker, as the child has waited long enough.
+        const double screenRight = container.parent()->globalToLocal({1.0 * stage().size().width, 0}).x;
+        const double inSight = screenRight - currentItem->boundsIn(*container.parent()).x;
+        if (inSight > 0) {
+            currentItem->x += std::ceil(inSight);
+            distance += std::ceil(inSight);
+        }
+        const double left = container.x + walked + distance;
+        walk.time = std::min(Seconds(left / pace), aheadArrivesWithin);
+        inactivateSoundTool();
+    } else {
+        ui->child(rules.walker).gotoAndPlay(2);
+        showCarried();
+        // The walker sets off still glad at the last word named.
+        carryMood(currentItem.get());
+        hideMouth(rules.mouthBackAfter.value_or(0s));
+        inactivateSoundTool();
+        settingOff();
+    }
     walked += distance;
     tween(background, walk.time).x(background.x - walked - container.x).ease(Ease::linear);
     tween(container, walk.time).x(-walked).ease(Ease::linear).then([this] { stopWalking(); });
+}
+
+void WalkingView::walkAhead() {
+    if (!rules.itemContainer || !currentItem) return;
+    MovieClip& container = ui->child(rules.itemContainer);
+    MovieClip& background = ui->child("background");
+    const WalkingRules::Walk walk = nextWalk();
+    const double distance = nextDistance(walk);
+    walkingAhead = true;
+    MovieClip& walker = ui->child(rules.walker);
+    walker.gotoAndPlay(2);
+    showCarried();
+    hideMouth();
+    settingOff();
+    tween(background, walk.time).x(background.x - distance).ease(Ease::linear);
+    tween(container, walk.time).x(container.x - distance).ease(Ease::linear).then([&walker] { walker.gotoAndStop(1); });
 }
 
 void WalkingView::walkOnDecor(const std::string& key) {

@@ -63,6 +63,12 @@ protected:
     // that the next walk is measured from there as after a naming.
     void runsOff(DisplayObject& part, Seconds time);
 
+    // After a skip, on a walk with a container: the walker sets off at once for the next item, before it is known, so
+    // that the child does not wait in front of an empty place. The next item then comes in from beyond the right edge
+    // and the walk ends within `aheadArrivesWithin` of it.
+    void walkAhead();
+    static constexpr Seconds aheadArrivesWithin = 800ms;
+
     // The carried group's child for a count of carried things (from 1), or none.
     [[nodiscard]] DisplayObject* carriedThing(int count) const;
 
@@ -74,6 +80,9 @@ private:
     void walkOnDecor(const std::string& key);
     void present(const std::string& key) final;
     void stopWalking();
+    // The next walk, and its length in screen units, from the item shown.
+    [[nodiscard]] WalkingRules::Walk nextWalk() const;
+    [[nodiscard]] double nextDistance(const WalkingRules::Walk& walk) const;
     void showCarried() const;
 
     WalkingRules rules;
@@ -81,6 +90,8 @@ private:
     // loses nothing.
     double walked = 0;
     int placed = 0;
+    // The walker set off before the next item was known.
+    bool walkingAhead = false;
     // The item before the one shown, on a walk without a container.
     Ref<MovieClip> earlier;
 };

@@ -3,6 +3,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/alphabet/comp/AlphabetCompController.h"
 #include "app/activities/alphabet/exp/AlphabetExpView.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/sound/SoundManager.h"
@@ -159,8 +160,16 @@ TEST_F(AlphabetGamesTest, BooksCycleTheirHeightsAndTheWriterCarriesWhatIsNamed) 
         EXPECT_EQ(carried(), placed);
         ASSERT_FALSE(playToNextWord(*app, Skill::perfect).empty());
     }
+    // A skip: he sets off at once, so that the next book, which comes in from beyond the edge, stands where the others
+    // did within a second of its letter being asked, and the button is back.
     ASSERT_FALSE(playToNextWord(*app, Skill::idle).empty());
-    app->wait(2300ms);
+    const auto expView = view.as<ExpView>();
+    ASSERT_TRUE(expView);
+    EXPECT_TRUE(app->waitUntil([&] { return expView->soundTool->takesTaps(); }, 1200ms));
+    const auto& next = dynamic_cast<const MovieClip&>(*books.children().back());
+    EXPECT_EQ(next.textField("letter").text(), view->target());
+    EXPECT_NEAR(books.x + next.x, ResolutionTools::posX(686), 1);
+    app->wait(1200ms);
     EXPECT_EQ(carried(), 0);
 }
 

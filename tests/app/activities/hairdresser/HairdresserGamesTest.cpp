@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
@@ -217,6 +219,38 @@ TEST_F(HairdresserExpTest, NothingIsJudgedFromAGoodAnswerOrASkipUntilTheNextCust
     EXPECT_EQ(summary().errors(), 0);
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 2s));
     EXPECT_THAT(view.customers(), testing::SizeIs(3));
+}
+
+// At a skip the cut goes wrong: each customer looks surprised in the mirror. Then they stand up and walk off to the
+// side, out of the screen and out of the mirrors' glass, before the next ones come; none sinks through its chair.
+TEST_F(HairdresserExpTest, AtASkipTheCustomersLookSurprisedThenWalkOffToTheSide) {
+    startGame(launch({.machine = {.edition = "english"}}), "hairdresser", "exp", 1);
+    auto& view = dynamic_cast<HairdresserExpView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 21s)) << "skipped";
+    std::vector<double> seatedY;
+    for (int index = 0; index < 3; ++index) seatedY.push_back(view.ui->child("back" + std::to_string(index)).y);
+    app->wait(300ms);
+    for (int index = 0; index < 3; ++index) {
+        const auto* oops = view.ui->child("mirrors.mirror" + std::to_string(index)).find<DisplayObject>("oops");
+        ASSERT_TRUE(oops);
+        EXPECT_GT(oops->alpha, 0.9) << index;
+    }
+    for (Seconds waited = 0s; waited < 1100ms; waited += 50ms) {
+        app->wait(50ms);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_LE(view.ui->child("back" + std::to_string(index)).y, seatedY[index] + 0.5) << "sinks " << index;
+        }
+    }
+    ASSERT_TRUE(view.target().empty());
+    for (int index = 0; index < 3; ++index) {
+        const std::string number = std::to_string(index);
+        EXPECT_LE(view.ui->child("back" + number).stageBounds().right(), 0) << index;
+        EXPECT_FALSE(view.ui->child("mirrors.mirror" + number)
+                         .stageBounds()
+                         .intersects(view.ui->child("mirrors.glass" + number).stageBounds()))
+            << index;
+    }
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 1s));
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_P(WalkingSkipTest, TheSkippedThingRunsOffTheScreenBeforeTheNextComes) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, WalkingSkipTest,
                          testing::Values(SkipExit{"wildAnimals", "animal.runner"}, SkipExit{"seaAnimals", ""},
-                                         SkipExit{"farmAnimals", "animal"}),
+                                         SkipExit{"farmAnimals", "animal"}, SkipExit{"summerClothes", ""}),
                          [](const auto& info) { return std::string(info.param.theme); });
 
 }  // namespace

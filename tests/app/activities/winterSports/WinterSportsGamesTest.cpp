@@ -213,7 +213,8 @@ TEST_F(WinterSportsGameTest, TheSkierSendsWhatTheRideWaitsFor) {
 
 // In play: the slope stands still and the speech button takes taps once he has come to rest. A good answer greys the
 // button; the next ride sets the slope moving, and its end stops it and gives the button back. A skip greys it until
-// the next thing, and he falls before that comes, three seconds later.
+// the next thing, and he falls before that comes, three seconds later; he gets up and rides on, so that the next thing
+// is in front of him soon after.
 TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 2);
     const auto view = runningGame()->aview.as<ExpView>();
@@ -248,6 +249,16 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
     EXPECT_NEAR((now() - skippedAt).count(), 3, 0.1);
     EXPECT_NE(view->target(), skipped);
+    // Up again, he rode on meanwhile: the slope stops with the next thing in front of him soon after it is asked.
+    const Seconds asked = now();
+    const double from = slope.y;
+    EXPECT_TRUE(app->waitUntil([&] { return slope.y != from; }, 500ms));
+    for (double last = from; slope.y != last && now() - asked < 2s;) {
+        last = slope.y;
+        app->wait(17ms);
+    }
+    EXPECT_LT((now() - asked).count(), 0.7);
+    EXPECT_TRUE(view->soundTool->takesTaps());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr double bookShrinks = 0.4;
 constexpr Seconds bookSinksAfter = 300ms;
 constexpr Seconds bookSinks = 500ms;
 constexpr double bookSinkDepth = 120;
+// Once he is done being sorry, he walks on to the next book.
+constexpr Seconds walksOnAfter = 1050ms;
 
 }  // namespace
 
@@ -72,13 +74,18 @@ void AlphabetExpView::skip() {
         book->setOpacity(count <= carried ? 1 : 0);
     }
     if (carried > 0) after(booksLandAfter, [] { SoundManager::play("drop_book"); });
-    // The book that went by unnamed sinks behind its ledge, so that the next walk passes an empty ledge.
+    // The book that went by unnamed sinks behind its ledge, and the ledge fades, so that nothing is left of it to
+    // pass behind him as he walks on.
     if (currentItem) {
         for (const auto& part : currentItem->children()) {
-            if (part->name == "ledge") continue;
+            if (part->name == "ledge") {
+                tween(part, bookSinks).delay(bookSinksAfter * 2).alpha(0);
+                continue;
+            }
             tween(part, bookSinks).delay(bookSinksAfter).y(part->y + bookSinkDepth).alpha(0).ease(Ease::quadIn);
         }
     }
+    after(walksOnAfter, [this] { walkAhead(); });
     after(unhappyAfter, [] { SoundManager::play("writer_unhappy"); });
     carried = 0;
 }

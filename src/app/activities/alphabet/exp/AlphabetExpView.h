@@ -4,8 +4,9 @@
 
 namespace kz {
 
-// The books stand at these heights, and this far from the one before, in turn.
-inline constexpr int bookHeights[] = {360, 340, 164, 164};
+// The books stand at these heights, and this far from the one before, in turn: the lowest ledge is still above the
+// speech buttons, which a book passes on its way in.
+inline constexpr int bookHeights[] = {250, 230, 164, 164};
 inline constexpr int bookSpacings[] = {755, 765, 745, 860};
 
 inline constexpr WalkingRules alphabetWalk{

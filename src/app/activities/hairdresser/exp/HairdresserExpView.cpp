@@ -1,5 +1,7 @@
 #include "app/activities/hairdresser/exp/HairdresserExpView.h"
 
+#include <vector>
+
 #include "app/activities/PersonRig.h"
 #include "app/activities/hairdresser/comp/HairdresserCompController.h"
 #include "app/sound/SoundManager.h"
@@ -10,12 +12,18 @@ namespace {
 
 using ResolutionTools::posY;
 
-// The customers come in at their chairs and sit down; once their hair is named they get up and duck down behind the
-// backs of their chairs, out of the screen, each with its reflection, which sinks out of the mirror's glass with them.
-constexpr Seconds comeIn = 300ms, sitDown = 200ms, goAway = 400ms;
-constexpr double seatedY = 698, standingY = 672, goneY = 1010;
-// A reflection is smaller than its customer by this much, and sinks out of the glass by its own height.
-constexpr double mirrorRise = 16, mirrorSink = 200;
+// The customers come in at their chairs and sit down; once their hair is named they stand up and walk off to the
+// left, out of the screen, all at once so that none passes another, each with its reflection, which leaves the
+// mirror's glass the same way. At a skip the cut goes wrong first: a tuft sticks up, and they look at it surprised.
+constexpr Seconds comeIn = 300ms, sitDown = 200ms, walkOff = 600ms, surprised = 100ms, wrongCutShows = 500ms;
+constexpr double seatedY = 698, standingY = 672;
+// As they walk, they bob by this much, in steps.
+constexpr double stepHeight = 10;
+constexpr int steps = 3;
+// Half the width of a customer from behind, and how far a reflection goes to leave its glass.
+constexpr double customerHalf = 110, mirrorLeaves = 240;
+// A reflection is smaller than its customer by this much.
+constexpr double mirrorRise = 16;
 constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;
 
@@ -28,6 +36,7 @@ HairdresserExpView::HairdresserExpView() : hairdresser(ui->child("character")) {
         mirrors[index]->setOpacity(0);
         backs[index]->setOpacity(0);
         seats[index] = backs[index]->x;
+        glasses[index] = mirrors[index]->x;
         mirrorY = mirrors[index]->y;
     }
     for (const std::string& label : mirrors[0]->labels()) styles.push_back(label);
@@ -48,7 +57,8 @@ void HairdresserExpView::present(const std::string& key) {
         killTweens(*mirrors[index]);
         killTweens(back);
         mirrors[index]->setOpacity(0);
-        mirrors[index]->y = mirrorY;
+        mirrors[index]->setPosition({glasses[index], mirrorY});
+        if (auto* oops = mirrors[index]->find<DisplayObject>("oops")) oops->setOpacity(0);
         tween(*mirrors[index], comeIn).alpha(1);
         back.setOpacity(0);
         back.x = seats[index];
@@ -61,26 +71,48 @@ void HairdresserExpView::present(const std::string& key) {
 void HairdresserExpView::celebrate() {
     inactivateSoundTool();
     react(hairdresser, "onGoodAnswer", "olivia_happy", 1800ms);
-    hideCharacters();
+    hideCharacters(0s);
 }
 
 void HairdresserExpView::skip() {
     inactivateSoundTool();
     react(hairdresser, "onBadAnswer", "olivia_unhappy", 700ms);
-    hideCharacters();
+    for (std::size_t index = 0; index < charList.size(); ++index) {
+        if (auto* oops = mirrors[index]->find<DisplayObject>("oops")) tween(*oops, surprised).alpha(1);
+    }
+    hideCharacters(wrongCutShows);
 }
 
-void HairdresserExpView::hideCharacters() {
+void HairdresserExpView::hideCharacters(Seconds after) {
+    const double offLeft = ui->globalToLocal({0, 0}).x - ResolutionTools::posX(customerHalf);
+    // They all walk the same way at once, so the one furthest right walks furthest.
+    const double walk = seats[charList.empty() ? 0 : charList.size() - 1] - offLeft;
     for (std::size_t index = 0; index < charList.size(); ++index) {
         MovieClip& back = *backs[index];
         MovieClip& mirror = *mirrors[index];
+        const double standing = posY(standingY);
+        const double raised = mirrorY - posY(mirrorRise);
+        std::vector<double> bobs, mirrorBobs;
+        for (int step = 0; step < steps; ++step) {
+            bobs.insert(bobs.end(), {standing - posY(stepHeight), standing});
+            mirrorBobs.insert(mirrorBobs.end(), {raised - posY(stepHeight), raised});
+        }
         tween(mirror, sitDown)
-            .y(mirrorY - posY(mirrorRise))
+            .delay(after)
+            .y(raised)
             .ease(Ease::quadOut)
-            .next(goAway)
-            .y(mirrorY + posY(mirrorSink))
+            .next(walkOff)
+            .x(mirror.x - ResolutionTools::posX(mirrorLeaves))
+            .through(Tween::Property::y, mirrorBobs)
             .ease(Ease::quadIn);
-        tween(back, sitDown).y(posY(standingY)).ease(Ease::quadOut).next(goAway).y(posY(goneY)).ease(Ease::quadIn);
+        tween(back, sitDown)
+            .delay(after)
+            .y(standing)
+            .ease(Ease::quadOut)
+            .next(walkOff)
+            .x(back.x - walk)
+            .through(Tween::Property::y, bobs)
+            .ease(Ease::quadIn);
     }
 }
 

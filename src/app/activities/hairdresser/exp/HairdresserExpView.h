@@ -9,7 +9,8 @@
 namespace kz {
 
 // Three customers come into Olivia's salon and sit down, seen from behind and in the mirrors; all three share one kind
-// of hair, which the child names. Named, Olivia is glad and they get up and go; skipped, she is sorry and they go.
+// of hair, which the child names. Named, Olivia is glad and they get up and walk off; skipped, the cut goes wrong,
+// she is sorry and they look surprised in the mirror, then get up and walk off.
 class HairdresserExpView : public ExpView {
 public:
     HairdresserExpView();
@@ -22,13 +23,15 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    void hideCharacters();
+    // They stand up and walk off, that long after.
+    void hideCharacters(Seconds after);
 
     MovieClip& hairdresser;
     std::array<MovieClip*, 3> mirrors{};
     std::array<MovieClip*, 3> backs{};
-    // Where each customer's chair stands.
+    // Where each customer's chair stands, and its reflection.
     std::array<double, 3> seats{};
+    std::array<double, 3> glasses{};
     // Where the reflections stand in the mirrors.
     double mirrorY = 0;
     std::vector<std::string> styles;

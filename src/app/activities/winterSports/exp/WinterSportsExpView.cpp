@@ -15,6 +15,10 @@ constexpr Point skierAt{660, 430};
 constexpr double skierScale = 0.86;
 // A new thing stands below the screen, in his way; the ride brings it up to him.
 constexpr Point newItemAt{660, 1160};
+// After a fall he gets up and rides on at once, so the next thing comes up from just below the screen, as he takes up
+// his ride this many frames into it: the rest of the ride brings it up the shorter way.
+constexpr int rideStarts = 2, rideOnFrom = 30;
+constexpr Point nextItemAt{660, 952};
 // The slope scrolls by this much in each stretch; its picture repeats every `repeat`, and is moved back by that once
 // it has scrolled beyond `rewindBelow`.
 constexpr int stretch = 1000;
@@ -27,6 +31,8 @@ constexpr Seconds fadeOut = 500ms;
 // mouth comes back once his face is where it belongs. The thing he fell over goes as he gets up.
 constexpr Seconds puzzledFor = 1400ms;
 constexpr Seconds thingGoesAfterFall = 1s;
+// From his fall until he stands again.
+constexpr Seconds fallTime = 1167ms;
 
 }  // namespace
 
@@ -53,9 +59,14 @@ void WinterSportsExpView::present(const std::string& key) {
     currentItem->gotoAndStop(key);
     // Its shadow under what is drawn of it: some pictures end well above their box.
     currentItem->child("shadow").y -= emptyBelow(currentItem->child("thing"));
-    currentItem->setPosition(ResolutionTools::pos(newItemAt) - Point{0, itemSprite->y});
+    currentItem->setPosition(ResolutionTools::pos(ridingOn ? nextItemAt : newItemAt) - Point{0, itemSprite->y});
     itemSprite->addChild(currentItem);
-    character.gotoAndPlay(2);
+    if (ridingOn) {
+        character.gotoAndPlay(rideStarts + rideOnFrom);
+    } else {
+        character.gotoAndPlay(rideStarts);
+    }
+    ridingOn = false;
 }
 
 void WinterSportsExpView::scroll() {
@@ -65,6 +76,7 @@ void WinterSportsExpView::scroll() {
 }
 
 void WinterSportsExpView::stopScroll() {
+    ridingOn = false;
     killTweens(background);
     killTweens(itemSprite);
 }
@@ -96,8 +108,13 @@ void WinterSportsExpView::skip() {
         fall.after(thingGoesAfterFall, [this] {
             if (currentItem) tween(currentItem, fadeOut).alpha(0);
         });
+        // Up again, he rides on towards the next thing rather than wait on an empty slope.
+        fall.after(fallTime, [this] {
+            scroll();
+            ridingOn = true;
+        });
     });
-    character.gotoAndPlay(2);
+    character.gotoAndPlay(rideStarts);
 }
 
 void WinterSportsExpView::finish() {

@@ -29,6 +29,8 @@ private:
     Ref<MovieClip> currentItem;
     // A skip's ride ends in a fall; only it listens for the moment he meets the thing.
     Owner fall;
+    // Up after a fall, he rides on until the next thing comes.
+    bool ridingOn = false;
 };
 
 }  // namespace kz

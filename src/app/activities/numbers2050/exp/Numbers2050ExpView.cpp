@@ -17,6 +17,8 @@ constexpr int balloonHeight = -900;
 constexpr Seconds mouthBackAfterLosing = 2s;
 constexpr Seconds skippedBalloonStays = 1s;
 constexpr Seconds skippedBalloonFades = 500ms;
+// The hiding place left behind stands just ahead of her barrow: it is gone before the scroll carries it over her.
+constexpr Seconds passedFades = 300ms;
 
 }  // namespace
 
@@ -36,6 +38,14 @@ Ref<MovieClip> Numbers2050ExpView::makeItem(const std::string& key) {
     // The walk to it starts now.
     SoundManager::play("barrow", true);
     return place;
+}
+
+void Numbers2050ExpView::settingOff() {
+    MovieClip& container = ui->child(numbers2050Walk.itemContainer);
+    if (container.numChildren() < 2) return;
+    DisplayObject& passed = container.childAt(container.numChildren() - 2);
+    passed.cacheAsBitmap = true;
+    tween(passed, passedFades).alpha(0);
 }
 
 void Numbers2050ExpView::arrived() {

@@ -170,8 +170,8 @@ TEST(Numbers2050ExpTest, ASkipTakesAwayTheHintOfTheSkippedNumber) {
     EXPECT_TRUE(app.errorTexts().empty()) << app.errorTexts();
 }
 
-// The hiding place left behind stands ahead of the hunter as she walks on: it has faded before the scroll carries it
-// over her.
+// The hiding place left behind stands ahead of the hunter as she walks on: it and its nest have faded before the
+// scroll carries them over her (a balloon that flies off may fly on).
 TEST(Numbers2050ExpTest, ThePlaceLeftBehindHasFadedBeforeItPassesTheHunter) {
     Driver app({.machine = {.edition = "spanish"}});
     startGame(app, "numbers2050", "exp", 1);
@@ -188,8 +188,10 @@ TEST(Numbers2050ExpTest, ThePlaceLeftBehindHasFadedBeforeItPassesTheHunter) {
         std::vector<DisplayObject*> bodies;
         Misc::collectShown(view->ui->child("character"), {"body"}, bodies);
         ASSERT_FALSE(bodies.empty());
-        if (left->stageBounds().intersects(bodies.front()->stageBounds())) {
-            EXPECT_LT(left->alpha, 0.05) << "it passes through her";
+        for (const auto& part : dynamic_cast<const Sprite&>(*left).children()) {
+            if (part->name != "balloon" && part->stageBounds().intersects(bodies.front()->stageBounds())) {
+                EXPECT_LT(part->alpha, 0.05) << part->name << " passes through her";
+            }
         }
         app.wait(50ms);
     }

@@ -36,6 +36,10 @@ void expectNumber(const MovieClip& decor, const std::string& key) {
               std::to_string(Numbers020CompModel::getIntFromString(key)));
     EXPECT_GT(decor.child("scale.weighResult").alpha, 0.99);
     EXPECT_EQ(decor.child("scale.bag").currentFrame(), key == "zero" ? 2 : 1);
+    // Nothing but the number is shown for 0: the plate stays bare.
+    if (key == "zero") {
+        EXPECT_TRUE(decor.child("scale.bag").localBounds().isEmpty());
+    }
 }
 
 // The fruit to name stands alone on its stand; the two others share the tray, nearer each other than to it.

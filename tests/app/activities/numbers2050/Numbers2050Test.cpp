@@ -3,8 +3,10 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/KivoBubble.h"
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
+#include "app/activities/numbers2050/exp/Numbers2050ExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
@@ -165,6 +167,34 @@ TEST(Numbers2050ExpTest, ASkipTakesAwayTheHintOfTheSkippedNumber) {
     ASSERT_EQ(hintsOf(skipped), 1);
     ASSERT_TRUE(app.waitUntil([&] { return view->target() != skipped && !view->target().empty(); }, 12s));
     EXPECT_EQ(hintsOf(skipped), 0);
+    EXPECT_TRUE(app.errorTexts().empty()) << app.errorTexts();
+}
+
+// The hiding place left behind stands ahead of the hunter as she walks on: it and its nest have faded before the
+// scroll carries them over her (a balloon that flies off may fly on).
+TEST(Numbers2050ExpTest, ThePlaceLeftBehindHasFadedBeforeItPassesTheHunter) {
+    Driver app({.machine = {.edition = "spanish"}});
+    startGame(app, "numbers2050", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    ASSERT_TRUE(app.waitUntil([&] { return !view->target().empty(); }));
+    const std::string skipped = view->target();
+    ASSERT_TRUE(app.waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    const MovieClip& places = view->ui->child(numbers2050Walk.itemContainer);
+    ASSERT_TRUE(app.waitUntil([&] { return places.numChildren() == 2; }, 3s)) << "no walk on";
+    const Ref<DisplayObject> left = places.children().front();
+    ASSERT_EQ(left->name, skipped);
+    for (int step = 0; step < 30; ++step) {
+        // Her frames are drawn anew as she sets off.
+        std::vector<DisplayObject*> bodies;
+        Misc::collectShown(view->ui->child("character"), {"body"}, bodies);
+        ASSERT_FALSE(bodies.empty());
+        for (const auto& part : dynamic_cast<const Sprite&>(*left).children()) {
+            if (part->name != "balloon" && part->stageBounds().intersects(bodies.front()->stageBounds())) {
+                EXPECT_LT(part->alpha, 0.05) << part->name << " passes through her";
+            }
+        }
+        app.wait(50ms);
+    }
     EXPECT_TRUE(app.errorTexts().empty()) << app.errorTexts();
 }
 

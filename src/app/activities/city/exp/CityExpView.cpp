@@ -13,6 +13,8 @@ using ResolutionTools::posX;
 constexpr double skylineSpeed = 0.7;
 constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
+// Where the truck stops: its cab clear of the speech button even at 4:3.
+constexpr int parkedX = 815;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ CityExpView::CityExpView() {
     truck.addChild(addMouthForLipSync(Point{81, 36} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.38));
     truck.x = posX(98);
     truck.gotoAndPlay("drive");
-    tween(truck, 1500ms).x(posX(875)).then([&truck] { truck.gotoAndStop(1); });
+    tween(truck, 1500ms).x(posX(parkedX)).then([&truck] { truck.gotoAndStop(1); });
 }
 
 void CityExpView::present(const std::string& key) {

@@ -26,9 +26,9 @@ void Numbers020ExpView::present(const std::string& key) {
 }
 
 void Numbers020ExpView::dropBag(const std::string& number) {
-    // Nothing in the bag: an octopus sits on the plate instead, and the scale shows 0.
+    // Nothing falls on the plate for 0, and the scale shows 0.
     const int weight = Numbers020CompModel::getIntFromString(number);
-    scale.child("bag").gotoAndStop(weight == 0 ? "octopus" : "bag");
+    scale.child("bag").gotoAndStop(weight == 0 ? "empty" : "bag");
     scale.textField("weighResult.weigh").setText(std::to_string(weight));
     scale.gotoAndPlay("startFall");
 }

@@ -17,6 +17,9 @@ constexpr int balloonHeight = -900;
 constexpr Seconds mouthBackAfterLosing = 2s;
 constexpr Seconds skippedBalloonStays = 1s;
 constexpr Seconds skippedBalloonFades = 500ms;
+// The hiding place left behind and its nest stand just ahead of her barrow: they are gone before the scroll carries
+// them over her.
+constexpr Seconds passedFades = 300ms;
 
 }  // namespace
 
@@ -36,6 +39,16 @@ Ref<MovieClip> Numbers2050ExpView::makeItem(const std::string& key) {
     // The walk to it starts now.
     SoundManager::play("barrow", true);
     return place;
+}
+
+void Numbers2050ExpView::settingOff() {
+    MovieClip& container = ui->child(numbers2050Walk.itemContainer);
+    if (container.numChildren() < 2) return;
+    auto& passed = dynamic_cast<Sprite&>(container.childAt(container.numChildren() - 2));
+    // A balloon set free by its number flies on.
+    for (const auto& part : passed.children()) {
+        if (part->name != "balloon") tween(part, passedFades).alpha(0);
+    }
 }
 
 void Numbers2050ExpView::arrived() {

@@ -13,6 +13,8 @@ using ResolutionTools::posX;
 // Where a vehicle stops in its lane, and how far beyond its own width it goes from there.
 constexpr int stopX = 900;
 constexpr int departure = 530;
+// His sorry face at a skip, as long as its label.
+constexpr Seconds sorryTime = 1400ms;
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void TransportationsExpView::present(const std::string& key) {
     anim.gotoAndPlay(2);
     ui->child(checkpointLane(*ui, key)).addChild(vehicle);
     tween(vehicle, 500ms).x(posX(stopX)).then([arrived = vehicle] { arrived->child("anim").gotoAndStop(1); });
-    character.gotoAndPlay("raiseArm");
+    // Still sorry for the one that went by, he raises his arm once that face is over.
+    if (character.currentLabel() != "wrong") character.gotoAndPlay("raiseArm");
     SoundManager::play(trafficEntry(*ui, "launchSounds", key, "sfx_road"), false, 0.5);
 }
 
@@ -48,7 +51,7 @@ void TransportationsExpView::celebrate() {
 }
 
 void TransportationsExpView::skip() {
-    react("wrong");
+    react("wrong", sorryTime);
     if (vehicle) driveOff(0s, 600ms);
 }
 

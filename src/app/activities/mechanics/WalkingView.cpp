@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/activities/DecorSize.h"
@@ -33,6 +34,7 @@ void WalkingView::present(const std::string& key) {
     MovieClip& container = ui->child(rules.itemContainer);
     MovieClip& background = ui->child("background");
     WalkingRules::Walk walk = nextWalk();
+    if (std::exchange(skipped, false)) walk.time = rules.walkAfterSkip;
     const double height = rules.heights.empty() ? rules.firstItemAt.y : rules.heights[placed % rules.heights.size()];
     ++placed;
     // Only the last two can still be seen.
@@ -99,7 +101,8 @@ void WalkingView::walkAhead() {
 
 void WalkingView::walkOnDecor(const std::string& key) {
     MovieClip& background = ui->child("background");
-    const WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
+    if (std::exchange(skipped, false)) walk.time = rules.walkAfterSkip;
     if (earlier) earlier->removeFromParent();
     earlier = std::exchange(currentItem, makeItem(key));
     currentItem->name = key;
@@ -128,30 +131,71 @@ void WalkingView::stopWalking() {
     arrived();
 }
 
-void WalkingView::runsOff(DisplayObject& part, Seconds time) {
+void WalkingView::runsOff(DisplayObject& part, Seconds time, DisplayObject* perched, double drop) {
     constexpr Seconds turnsRound = 150ms;
+    constexpr Seconds jumpsDown = 250ms;
     constexpr int hops = 3;
     constexpr double hopHeight = 36;
+    // Up the scene towards the horizon, and so much smaller there.
+    constexpr double rise = 70;
+    constexpr double farScale = 0.65;
+    // At most this far to the right, and never as far as the speech button, whatever the screen's shape.
+    constexpr double furthest = 260;
+    constexpr double clearOfButton = 16;
+    skipped = true;
     const Ref<DisplayObject> runner(part);
     const Point home = part.position();
     const double facing = part.scaleX;
+    const double size = part.scaleY;
     const DisplayObject& space = *part.parent();
-    // Turned round, its far side is as far left of its origin as its right side was right of it.
-    const double reach = part.boundsIn(space).right() - part.x;
-    const double away = space.globalToLocal({1.0 * stage().size().width, 0}).x + reach + posX(hopHeight);
+    // It turns and shrinks about its feet, the middle of its bottom, so that it stays on the ground where it stood.
+    const Rect box = part.boundsIn(space);
+    const Point feet{box.x + box.width / 2, box.bottom()};
+    // Where its feet are in its own space.
+    const Point own{(feet.x - home.x) / facing, (feet.y - home.y) / size};
+    const double unit = space.localToGlobal({1, 0}).x - space.localToGlobal({0, 0}).x;
+    const Rect seen = part.stageBounds();
+    const double buttonLeft = soundTool->visible ? soundTool->stageBounds().x : stage().size().width;
+    // Shrunk, its right side is nearer its middle.
+    const double shrunkRight = seen.right() - seen.width * (1 - farScale) / 2;
+    const double across = std::clamp((buttonLeft - clearOfButton - shrunkRight) / unit, 0.0, 1.0 * posX(furthest));
+    Seconds start = turnsRound;
+    if (perched && drop > 0) {
+        const Ref<DisplayObject> body(*perched);
+        const Point perch = perched->position();
+        tween(body, jumpsDown, Replace::none).delay(turnsRound).y(perch.y + drop).ease(Ease::quadIn);
+        delayedCall(
+            body, time, [body, perch] { body->setPosition(perch); }, Replace::none);
+        start += jumpsDown;
+    }
+    const Seconds away = std::max<Seconds>(time - start, 100ms);
+    // The scale at a share of the way, and where its origin is then for its feet to be at a height.
+    const auto scaleAt = [](double share) { return 1 - (1 - farScale) * share; };
     std::vector<double> heights;
-    for (int hop = 0; hop < hops; ++hop) heights.insert(heights.end(), {home.y - posX(hopHeight), home.y});
+    for (int step = 1; step <= 2 * hops; ++step) {
+        const double share = 1.0 * step / (2 * hops);
+        const double ground = feet.y - posX(rise) * share;
+        const double at = step % 2 == 1 ? ground - posX(hopHeight) : ground;
+        heights.push_back(at - size * scaleAt(share) * own.y);
+    }
     part.scaleX = -facing;
-    tween(runner, time - turnsRound)
-        .delay(turnsRound)
-        .x(away)
+    part.x = feet.x + facing * own.x;
+    tween(runner, away)
+        .delay(start)
+        .x(feet.x + across + facing * farScale * own.x)
         .through(Tween::Property::y, heights)
+        .scaleX(-facing * farScale)
+        .scaleY(size * farScale)
         .ease(Ease::linear)
-        .then([runner, home, facing] {
+        .then([runner, home, facing, size] {
             runner->visible = false;
+            runner->alpha = 1;
             runner->setPosition(home);
             runner->scaleX = facing;
+            runner->scaleY = size;
         });
+    // Faded out by the end of its last hop.
+    tween(runner, away / 2, Replace::none).delay(start + away / 2).alpha(0);
 }
 
 DisplayObject* WalkingView::carriedThing(int count) const {

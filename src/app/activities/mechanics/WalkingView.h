@@ -23,6 +23,8 @@ struct WalkingRules {
     Walk firstWalk;
     // Its distance is also the spacing of the items.
     Walk laterWalk;
+    // After a skip the walk to the next item takes this long instead: the scene has waited long enough.
+    Seconds walkAfterSkip = 800ms;
     // After this much the background looks the same again.
     int backgroundPeriod = scrollingPeriod;
     // With this, the first item comes in from just outside the right edge, by half its own width (its origin is its
@@ -59,9 +61,11 @@ protected:
     void walkerReacts(const char* label, const char* sound, Seconds mouthAway);
 
     // A skipped thing leaves by itself: `part` (the item, or the child of it that shows what was to be named) turns
-    // round and hops off past the right edge of the screen within `time`. Out of sight, it is hidden in its place, so
-    // that the next walk is measured from there as after a naming.
-    void runsOff(DisplayObject& part, Seconds time);
+    // round and hops away up the scene, growing smaller and fading out within `time`, short of the speech button and
+    // the edge of the screen. `perched`, a child of `part` drawn up off the ground (on a branch), first jumps down by
+    // `drop`, in its parent's units, to stand on the ground. Gone, it is hidden in its place, so that the next walk is
+    // measured from there as after a naming.
+    void runsOff(DisplayObject& part, Seconds time, DisplayObject* perched = nullptr, double drop = 0);
 
     // After a skip, on a walk with a container: the walker sets off at once for the next item, before it is known, so
     // that the child does not wait in front of an empty place. The next item then comes in from beyond the right edge
@@ -92,6 +96,8 @@ private:
     int placed = 0;
     // The walker set off before the next item was known.
     bool walkingAhead = false;
+    // The item shown was skipped: the next walk is the quick one.
+    bool skipped = false;
     // The item before the one shown, on a walk without a container.
     Ref<MovieClip> earlier;
 };

@@ -146,8 +146,8 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
 }
 
 // A good answer and a skip grey the speech button until the next dish is wanted. The belt runs on by
-// each dish and its gap, or, with what nobody ordered, until that has left the screen before the next wish; and it
-// falls back by one repeat of its picture once past it.
+// each dish and its gap, or, with what nobody ordered, until that has faded away before the next wish, short of the
+// speech button, never under it; and it falls back by one repeat of its picture once past it.
 TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     startGame(launch({.machine = {.edition = "english"}}), "meals", "exp", 2);
     auto& view = dynamic_cast<MealsExpView&>(*runningGame()->aview);
@@ -170,7 +170,8 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
         const DisplayObject& sent = row.childAt(row.numChildren() - 1);
         if (skill == Skill::idle) {
             EXPECT_TRUE(view.target().empty()) << "the next wish came before the wrong dish had gone";
-            EXPECT_GE(sent.stageBounds().x, stage().size().width) << "the wrong dish is still in the kitchen";
+            EXPECT_EQ(sent.alpha, 0) << "the wrong dish is still in the kitchen";
+            EXPECT_LT(sent.stageBounds().right(), view.soundTool->stageBounds().x) << "it rode under the button";
         } else {
             EXPECT_NEAR(step, sent.width() + ResolutionTools::posX(80), 1);
         }

@@ -180,13 +180,17 @@ struct SkipExit {
 
 class WalkingSkipTest : public AppTest, public testing::WithParamInterface<SkipExit> {};
 
-// A thing left unnamed runs off past the right edge of the widest screen and is out of sight before the walk on, so
-// that the frame after a skip never asks for it again; what it leaves behind stays where it was.
-TEST_P(WalkingSkipTest, TheSkippedThingRunsOffTheScreenBeforeTheNextComes) {
+// A thing left unnamed goes off by itself, on a 4:3 screen where the speech button is nearest: it never shows under the
+// button nor past the edge, is out of sight before the walk on (so that the frame after a skip never asks for it
+// again), and is back in its place for the next walk to be measured from. The next thing then stands ready to be named
+// soon after it is asked for, rather than after a long, empty walk.
+TEST_P(WalkingSkipTest, TheSkippedThingGoesOffClearOfTheButtonAndTheNextComesSoon) {
     const auto [theme, leaving] = GetParam();
-    const Size screen{2436, 1125};
+    const Size screen{1024, 768};
     startGame(launch({.machine = {.edition = "english", .size = screen}}), theme, "exp", 1);
-    const Ref<ActivityView> view = runningGame()->aview;
+    const Ref<ActivityView> game = runningGame()->aview;
+    auto* view = dynamic_cast<ExpView*>(game.get());
+    ASSERT_NE(view, nullptr);
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
     const std::string skipped = view->target();
     auto& item = const_cast<Sprite&>(dynamic_cast<const Sprite&>(view->presented()));
@@ -194,16 +198,22 @@ TEST_P(WalkingSkipTest, TheSkippedThingRunsOffTheScreenBeforeTheNextComes) {
     const Point home = part->position();
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != skipped; }, 21s));
 
-    double furthest = part->stageBounds().x;
+    const Rect button = view->soundTool->stageBounds();
+    bool moved = false;
     for (Seconds waited = 0s; view->target().empty() && waited < 3s; waited += 17ms) {
-        // Frame by frame: the last frame in which it shows is the one that counts.
         app->wait(17ms);
-        if (part->visible) furthest = std::max(furthest, part->stageBounds().x);
+        if (!part->visible || part->alpha < 0.05) continue;
+        const Rect seen = part->stageBounds();
+        moved = moved || part->position() != home;
+        EXPECT_FALSE(seen.intersects(button)) << skipped << " goes under the speech button after " << waited.count();
+        EXPECT_LE(seen.right(), screen.width) << skipped << " is cut by the edge after " << waited.count();
     }
-    EXPECT_NE(view->target(), "") << "no next thing came";
-    EXPECT_GE(furthest, screen.width) << skipped << " never left by the right edge";
+    EXPECT_TRUE(moved) << skipped << " never went off";
+    ASSERT_NE(view->target(), "") << "no next thing came";
     EXPECT_FALSE(part->visible) << skipped << " is still in sight as the next is asked for";
     EXPECT_EQ(part->position(), home) << skipped << " is not back in its place for the next walk";
+    EXPECT_TRUE(app->waitUntil([&] { return !view->soundTool->inactive(); }, 1500ms))
+        << "the speech button is still grey long after the next thing was asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, WalkingSkipTest,

@@ -9,9 +9,9 @@
 namespace kz {
 namespace {
 
-// The animal sniffs at the wrong food, turns its nose up and trots off out of sight; then its trough is cleared away,
-// all before Charlie walks on.
-constexpr Seconds sniffs = 400ms, trotsOff = 1000ms, troughFades = 300ms;
+// The animal sniffs at the wrong food, turns its nose up and trots off out of sight, all before Charlie walks on and
+// leaves its trough behind.
+constexpr Seconds sniffs = 400ms, trotsOff = 1400ms;
 
 }  // namespace
 
@@ -48,7 +48,6 @@ void FarmAnimalsExpView::skip() {
     delayedCall(item, sniffs, [this, item] {
         SoundManager::play("trotsOff");
         runsOff(item->child("animal"), trotsOff);
-        tween(item, troughFades, Replace::none).delay(trotsOff).alpha(0);
     });
 }
 

@@ -11,6 +11,7 @@ inline constexpr WalkingRules farmWalk{
     .firstItemAt = {1300, 172},
     .firstWalk = {1500ms, 660},
     .laterWalk = {2s, 1000},
+    .walkAfterSkip = 1100ms,
 };
 
 // Charlie walks along his farm's lane from animal to animal. A named one gets its own food in its trough; a skipped

@@ -1,5 +1,6 @@
 #include "app/activities/meals/exp/MealsExpView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/model/constants/Constants.h"
@@ -21,6 +22,7 @@ constexpr int wrongDishes = 5;
 constexpr Seconds mouthAway = 1500ms;
 // What nobody ordered rides on past the clients and out of the kitchen, before the next wish comes up.
 constexpr Seconds ridesOff = 1200ms;
+constexpr double clearOfButton = 16;
 
 }  // namespace
 
@@ -64,12 +66,15 @@ void MealsExpView::send(const Ref<MovieClip>& dish, std::optional<Seconds> offSc
     dish->x = posX(Constants::LANDSCAPE_CENTER_OFFSET.x) - treadmillSprite->x;
     treadmillSprite->addChild(dish);
     double distance = dish->width() + posX(gap);
-    if (offScreen) {
-        // Until the whole of it is past the right edge; its origin is its middle.
-        const double screenRight = ui->globalToLocal({1.0 * stage().size().width, 0}).x;
-        distance = std::ceil(screenRight - (treadmillSprite->x + dish->x) + dish->width());
-    }
     const Seconds time = offScreen.value_or(advanceTime);
+    if (offScreen) {
+        // On along the belt, fading away, until its right side is just short of the speech button, so that it never
+        // rides under it; its origin is its middle.
+        const double buttonLeft = soundTool->visible ? soundTool->stageBounds().x : 1.0 * stage().size().width;
+        const double stopsAt = ui->globalToLocal({buttonLeft - posX(clearOfButton), 0}).x;
+        distance = std::max(1.0 * posX(gap), std::floor(stopsAt - (treadmillSprite->x + dish->x) - dish->width() / 2));
+        tween(dish, time / 2).delay(time / 2).alpha(0);
+    }
     tween(treadmillSprite, time).x(treadmillSprite->x + distance);
     belt.advance(distance, time);
     SoundManager::play("treadmill");

@@ -13,8 +13,8 @@ constexpr Seconds photoRise = 350ms;
 // Where Luke holds his camera as he cheers, from where he stands, and how small the photo is as it leaves it.
 constexpr Point cameraFromFeet{180, -355};
 constexpr double photoStartScale = 0.2;
-// An animal left unnamed darts off out of sight, well before Luke swims on.
-constexpr Seconds dartsOff = 1100ms;
+// An animal left unnamed darts off out of sight, just before Luke swims on.
+constexpr Seconds dartsOff = 1700ms;
 
 }  // namespace
 

@@ -64,6 +64,8 @@ void TimeExpView::skip() {
     SoundManager::play("clock_explosion");
     lastActiveExplosion->on("complete").addOnce(this, [this, exploded = currentClock] {
         exploded->visible = false;
+        // The digits went with the clock: the alarm clock is blank until the next time comes.
+        ui->textField("alarmClock.text").setText("");
         after(newClockAfterExplosion, [this] { needNewItem.dispatch(); });
     });
 }

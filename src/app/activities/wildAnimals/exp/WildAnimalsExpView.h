@@ -38,13 +38,17 @@ private:
         truck.child(riding).visible = true;
         currentItem->child("animal").visible = false;
     }
-    // Left unnamed, the animal hops off out of sight before the truck drives on.
+    // Left unnamed, the animal jumps down from where it lay, if it lay up on a branch, and hops off across the plain
+    // out of sight before the truck drives on.
     void skip() override {
         SoundManager::play("runOff");
-        runsOff(currentItem->child("animal").child("runner"), runningOff);
+        MovieClip& runner = currentItem->child("animal").child("runner");
+        // One that lay up on a branch says how far down its paws have to go; its picture is the last of the runner.
+        const auto* landing = runner.find<DisplayObject>("landing");
+        runsOff(runner, runningOff, &runner.childAt(runner.numChildren() - 1), landing ? landing->y : 0);
     }
 
-    static constexpr Seconds runningOff = 1300ms;
+    static constexpr Seconds runningOff = 1700ms;
 
     std::string riding;
 };

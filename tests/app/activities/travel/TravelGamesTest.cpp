@@ -258,6 +258,8 @@ TEST_F(TravelSkipTest, TheSkippedCountryLeavesTheGlobeBeforeTheNextComes) {
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
     app->wait(100ms);
     EXPECT_NE(globe.currentLabel(), skipped + "_color");
+    // It turns once, and waits at rest.
+    EXPECT_TRUE(app->waitUntil([&] { return globe.currentLabel() == "rest"; }, 1500ms));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
     EXPECT_EQ(globe.currentLabel(), view->target() + "_color");
 }

@@ -49,6 +49,8 @@ void TravelExpView::skip() {
     inactivateSoundTool();
     turning.cancelAll();
     globe.gotoAndPlay("globe_tourne");
+    // One turn, to rest on no country.
+    globe.on("rotationComplete").addOnce(&turning, [this] { globe.gotoAndStop("rest"); });
     SoundManager::play("globe");
     turnedAway = true;
 }

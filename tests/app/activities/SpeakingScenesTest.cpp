@@ -126,13 +126,22 @@ void expectBox(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(boxes.front()->alpha, 1);
 }
 
-// Held up in the beachcomber's hand at full size, not on its way to the bin.
+// Held up in the beachcomber's fist at full size, not on its way to the bin: the foot of its drawing, wherever that
+// ends in its picture's box, lies under his fingers.
 void expectHeldPiece(const MovieClip& decor, const std::string& key) {
-    const MovieClip& piece = decor.child("char.item");
+    MovieClip& piece = decor.child("char.item");
     EXPECT_EQ(piece.currentLabel(), key);
     EXPECT_EQ(piece.alpha, 1);
     EXPECT_NEAR(piece.scaleX, 1, 0.01);
     EXPECT_LT(piece.stageBounds().right(), decor.child("bin").stageBounds().x);
+    const DisplayObject& fingers = decor.child("char.grip");
+    ASSERT_TRUE(fingers.isShown());
+    const Rect box = piece.localBounds();
+    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    pixels.draw(Ref<DisplayObject>(&piece), Matrix::translation(box.topLeft() * -1));
+    const Rect drawn = pixels.opaqueBounds();
+    const Point foot = piece.localToGlobal({box.x + drawn.center().x, box.y + drawn.bottom() - 2});
+    EXPECT_TRUE(fingers.stageBounds().contains(foot)) << key << " is not in his fist";
 }
 
 // The drawing on the easel is of the word, and drawn in full.

@@ -205,5 +205,14 @@ TEST_F(ShapesGameTest, TheSpeakingTreeHoldsAllElevenShapes) {
     EXPECT_EQ(shownOrnaments(tree).size(), 1u);
 }
 
+// The next card after a skip comes to a girl who is no longer sorry, so that it does not look wrong too.
+TEST_F(ShapesGameTest, TheNextCardAfterASkipComesToAGirlNoLongerSorry) {
+    startGame(launch({.machine = {.edition = "spanish"}}), "shapes", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    EXPECT_NE(view->ui->child("character").currentLabel(), "unhappy");
+}
+
 }  // namespace
 }  // namespace kz

@@ -245,5 +245,24 @@ TEST_P(TravelEachGameTest, OneMouthHoweverOftenJudyRests) {
 
 INSTANTIATE_TEST_SUITE_P(Both, TravelEachGameTest, testing::Values("comp", "exp"));
 
+class TravelSkipTest : public AppTest {};
+
+// While Judy is sorry the globe spins off the country nobody named, and the next country is on it as she reaches for
+// it: she never points at the skipped one.
+TEST_F(TravelSkipTest, TheSkippedCountryLeavesTheGlobeBeforeTheNextComes) {
+    startGame(launch({.machine = {.edition = "english"}}), "travel", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const MovieClip& globe = view->ui->child("globe");
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    const std::string skipped = view->target();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
+    app->wait(100ms);
+    EXPECT_NE(globe.currentLabel(), skipped + "_color");
+    // It turns once, and waits at rest.
+    EXPECT_TRUE(app->waitUntil([&] { return globe.currentLabel() == "rest"; }, 1500ms));
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    EXPECT_EQ(globe.currentLabel(), view->target() + "_color");
+}
+
 }  // namespace
 }  // namespace kz

@@ -16,8 +16,13 @@ constexpr Seconds truckBackDelay = 600ms;
 
 }  // namespace
 
-BeachExpView::BeachExpView() : character(ui->child("char")), item(character.child("item")), itemHome(item.position()) {
+BeachExpView::BeachExpView()
+    : character(ui->child("char")),
+      item(character.child("item")),
+      grip(character.child("grip")),
+      itemHome(item.position()) {
     asksOnPresenting = false;
+    grip.visible = false;
     addMouthForLipSync({470, 474}, 1, MouthType::dark);
     startSounds(0.2, {"happy", "trash", "trash_medium", "trash_giant", "truck_start", "truck_back"});
 }
@@ -25,9 +30,13 @@ BeachExpView::BeachExpView() : character(ui->child("char")), item(character.chil
 void BeachExpView::present(const std::string& key) {
     killTweens(item);
     item.setPosition(itemHome);
-    item.setScale(0.4);
+    item.setScale(1);
     item.setOpacity(1);
     item.gotoAndStop(key);
+    // Its drawing's foot, not its box's, goes into his fist, and it grows from there.
+    item.y += emptyBelow(item);
+    item.setScale(0.4);
+    grip.visible = true;
     tween(item, showTime).scale(1).ease(Ease::backOut);
     character.gotoAndPlay("show");
     // The question is heard with the mouth at rest.
@@ -37,6 +46,7 @@ void BeachExpView::present(const std::string& key) {
 void BeachExpView::celebrate() {
     disposeKivoBubble();
     react(character, "goodAnswer", "happy", 1200ms);
+    grip.visible = false;
     // Into the bin, in the character's space.
     const Point bin = character.globalToLocal(ui->child("bin").localToGlobal({}));
     tween(item, throwTime).moveTo(bin).scale(0.4).ease(Ease::quadIn).then([this] { item.setOpacity(0); });

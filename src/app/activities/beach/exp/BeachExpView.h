@@ -17,6 +17,8 @@ private:
 
     MovieClip& character;
     MovieClip& item;
+    // His fingers, over the thing he holds up.
+    DisplayObject& grip;
     const Point itemHome;
 };
 

@@ -1,7 +1,10 @@
 #include "app/activities/classroom/exp/ClassroomExpView.h"
 
+#include <algorithm>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -23,13 +26,23 @@ ClassroomExpView::ClassroomExpView() : room(ui->child("classroom")), asked(ui->c
 void ClassroomExpView::present(const std::string& key) {
     // What a skip left on the desk is back in its place before the next thing comes.
     putBack();
+    asked.alpha = 0;
+    // After a skip the next thing, and the button with it, waits for the lamp to be on again and the faces to be done
+    // being sorry, so that it does not come as if it were trouble too.
+    const Seconds wait = std::max(Seconds{}, calmAgainAt - now());
+    if (wait <= 0s) return bringIn(key);
+    inactivateSoundTool();
+    activateSoundTool(wait);
+    after(wait, [this, key] { bringIn(key); });
+}
+
+void ClassroomExpView::bringIn(const std::string& key) {
     shown = key;
     room.child(key).setOpacity(0);
     asked.gotoAndStop(key);
     // Its drawing stands on the desk or the floor, however much of its picture's box it leaves empty below.
     DisplayObject& thing = asked.child("spot").child("thing");
     thing.y = emptyBelow(thing);
-    asked.alpha = 0;
     tween(asked, fade).alpha(1);
     DisplayObject& glow = asked.child("glow");
     glow.alpha = 1;
@@ -54,6 +67,8 @@ void ClassroomExpView::celebrate() {
 void ClassroomExpView::skip() {
     ui->child("lamp").gotoAndPlay("off");
     react("wrongAnswer");
+    // The lamp is out for a second, as long as the faces are sorry.
+    calmAgainAt = now() + personFaceTime;
 }
 
 }  // namespace kz

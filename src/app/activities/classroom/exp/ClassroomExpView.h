@@ -15,11 +15,14 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    void bringIn(const std::string& key);
     void putBack();
 
     MovieClip& room;
     MovieClip& asked;
     std::string shown;
+    // When the room is itself again after a skip.
+    Seconds calmAgainAt{};
 };
 
 }  // namespace kz

@@ -13,11 +13,14 @@ constexpr Seconds insectGoes = 200ms, insectComes = 400ms;
 
 InsectsExpView::InsectsExpView() : drawing(ui->child("drawing")), insect(ui->child("insect")) {
     startSounds(1, {"dessin", "happy", "unhappy"});
-    addMouthForLipSync({940, 330}, 1.1);
+    // A little smaller than her face's own smile, so that a word said wide open still reads as talking.
+    addMouthForLipSync(mouthOfPerson({940, 581}, 1.1), 0.9);
 }
 
 void InsectsExpView::present(const std::string& key) {
-    activateSoundTool();
+    // She is heard once the drawing is whole, whoever brought the button back meanwhile.
+    inactivateSoundTool();
+    activateSoundTool(drawingShowsAfter + drawingShows);
     drawing.gotoAndStop(key);
     // She draws with a calm face, so that her mouth can ask at level 3.
     ui->child("character").gotoAndPlay("draw");

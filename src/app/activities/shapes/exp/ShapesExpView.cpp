@@ -18,6 +18,11 @@ ShapesExpView::ShapesExpView() : tree(ui->child("tree")), boxContainer(ui->child
 }
 
 void ShapesExpView::present(const std::string& key) {
+    // A new card is good news: she stops being sorry for the last one as it comes.
+    if (MovieClip& girl = ui->child("character"); girl.currentLabel() == "unhappy") {
+        girl.gotoAndPlay("idle");
+        showMouth();
+    }
     boxContainer.removeChildren();
     box = getClip("box");
     box->name = key;

@@ -1,5 +1,7 @@
 #include "app/activities/travel/exp/TravelExpView.h"
 
+#include <utility>
+
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -18,9 +20,16 @@ void TravelExpView::present(const std::string& key) {
     disposeKivoBubble();
     turning.cancelAll();
     character.gotoAndPlay("globe_tourne");
-    SoundManager::play("globe");
     hideMouth();
+    // After a skip the globe has already turned away from the last country: it shows the new one at once, and she
+    // points at it.
+    if (std::exchange(turnedAway, false)) {
+        globe.gotoAndStop(key + "_color");
+        activateSoundTool();
+        return;
+    }
     // Her hand sets the globe turning, and it stops on the country.
+    SoundManager::play("globe");
     character.on("startRotation").addOnce(&turning, [this, key] {
         globe.gotoAndPlay("globe_tourne");
         globe.on("rotationComplete").addOnce(&turning, [this, key] { globe.gotoAndStop(key + "_color"); });
@@ -33,10 +42,17 @@ void TravelExpView::celebrate() {
     inactivateSoundTool();
 }
 
-// The hint bubble stays open until the next country closes it.
+// The hint bubble stays open until the next country closes it. While she is sorry the globe spins on by itself, so
+// that the country nobody named is gone before she reaches for the next one.
 void TravelExpView::skip() {
     react(character, "wrongAnswer", "unhappy");
     inactivateSoundTool();
+    turning.cancelAll();
+    globe.gotoAndPlay("globe_tourne");
+    // One turn, to rest on no country.
+    globe.on("rotationComplete").addOnce(&turning, [this] { globe.gotoAndStop("rest"); });
+    SoundManager::play("globe");
+    turnedAway = true;
 }
 
 }  // namespace kz

@@ -22,6 +22,8 @@ private:
     EventMouth mouth;
     // The turn of the globe for the country on show; a new country cancels the one before.
     Owner turning;
+    // The skip spun the globe off the country nobody named.
+    bool turnedAway = false;
 };
 
 }  // namespace kz

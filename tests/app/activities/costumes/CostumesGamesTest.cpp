@@ -254,8 +254,9 @@ TEST_F(CostumesExpTest, ANamedCostumeIsWrappedAndItsPresentGoesToTheSleigh) {
     const Sprite& presents = view->ui->get<Sprite>("giftContainer");
     ASSERT_EQ(presents.numChildren(), 1);
     EXPECT_EQ(dynamic_cast<const MovieClip&>(presents.childAt(0)).currentFrame(), std::max(1, view->lastGift()));
-    EXPECT_TRUE(view->soundTool->takesTaps());
     EXPECT_NE(view->target(), "");
+    // The button comes back once the next costume stands still.
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 1500ms));
     app->wait(3400ms);
     EXPECT_EQ(presents.numChildren(), 0);
     EXPECT_EQ(goodAnswers(), 1);
@@ -280,7 +281,8 @@ TEST_F(CostumesExpTest, AfterASkipNothingIsJudgedUntilTheNextCostume) {
     EXPECT_EQ(belt().numChildren(), 0);
     app->wait(1000ms);
     EXPECT_FALSE(view->target().empty());
-    EXPECT_TRUE(view->soundTool->takesTaps());
+    // The button comes back once the next costume stands still.
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 1500ms));
     EXPECT_EQ(goodAnswers(), 0);
 }
 

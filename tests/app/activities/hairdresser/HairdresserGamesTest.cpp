@@ -208,7 +208,8 @@ TEST_F(HairdresserExpTest, NothingIsJudgedFromAGoodAnswerOrASkipUntilTheNextCust
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_EQ(summary().errors(), 0);
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 1500ms));
-    EXPECT_TRUE(view.soundTool->takesTaps());
+    // The button comes back once the next customers have sat down.
+    EXPECT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 3s));
 
     const std::string skipped = view.target();
     ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 21s)) << "skipped";

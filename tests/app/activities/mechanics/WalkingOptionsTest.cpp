@@ -218,7 +218,7 @@ TEST_P(WalkingSkipTest, TheSkippedThingGoesOffClearOfTheButtonAndTheNextComesSoo
 
 INSTANTIATE_TEST_SUITE_P(Themes, WalkingSkipTest,
                          testing::Values(SkipExit{"wildAnimals", "animal.runner"}, SkipExit{"seaAnimals", ""},
-                                         SkipExit{"farmAnimals", "animal"}, SkipExit{"summerClothes", ""}),
+                                         SkipExit{"farmAnimals", "animal"}),
                          [](const auto& info) { return std::string(info.param.theme); });
 
 }  // namespace

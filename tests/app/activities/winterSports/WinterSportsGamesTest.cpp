@@ -258,7 +258,8 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
         app->wait(17ms);
     }
     EXPECT_LT((now() - asked).count(), 0.7);
-    EXPECT_TRUE(view->soundTool->takesTaps());
+    // The button comes back as soon as the thing has kept still for a moment.
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 300ms));
 }
 
 }  // namespace

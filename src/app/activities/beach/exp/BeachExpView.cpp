@@ -37,7 +37,7 @@ void BeachExpView::present(const std::string& key) {
     item.y += emptyBelow(item);
     item.setScale(0.4);
     grip.visible = true;
-    tween(item, showTime).scale(1).ease(Ease::backOut);
+    tween(item, showTime).scale(1).ease(Ease::quadOut);
     character.gotoAndPlay("show");
     // The question is heard with the mouth at rest.
     if (level == 3 && !paused) SoundManager::play("question");

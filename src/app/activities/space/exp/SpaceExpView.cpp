@@ -23,9 +23,10 @@ constexpr Point pulledIn{486, -212};
 constexpr Point floatsBy{-300, -300};
 constexpr Seconds floatTime = 900ms;
 constexpr double floatScale = 0.55;
-// As it goes, and while Maya stands and waits, a bubble of light comes from far away in the sky, below the buttons,
-// and grows into the thing's place, where it stays until the next thing opens out of it; only then can that be named.
-constexpr Point orbFrom{180, -250};
+// As it goes, and while Maya stands and waits, a bubble of light comes from far away in the sky, below the buttons and
+// on the screen at every width, and grows into the thing's place, where it stays until the next thing opens out of
+// it; only then can that be named.
+constexpr Point orbFrom{40, -250};
 constexpr double orbFarScale = 0.22;
 constexpr Seconds orbShows = 300ms;
 constexpr Seconds orbFlight = 3400ms;

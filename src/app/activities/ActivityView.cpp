@@ -44,6 +44,8 @@ constexpr double hintGap = 14, hintStep = 12;
 // A hint said by someone stands above their head and to its side, by so many of its radii from the mouth; its tail
 // stops short of the mouth by this many.
 constexpr double speakerSide = 1.5, speakerAbove = 1.9, mouthClear = 0.6;
+// Kept clear of what it must not hide, it stays within so many of its radii of that mouth, to either side.
+constexpr double speakerReach = 5;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -429,7 +431,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
     }
     kivoBubble->hideTail();
-    keepHintClear();
+    keepHintClear(place ? std::nullopt : speaker);
     if (speaker) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
@@ -449,7 +451,7 @@ std::optional<Point> ActivityView::hintSpeaker() const {
     return mouthForLipSync->clip->localToGlobal({});
 }
 
-void ActivityView::keepHintClear() {
+void ActivityView::keepHintClear(std::optional<Point> speaker) {
     const Rect box = kivoBubble->stageBounds();
     if (box.isEmpty()) return;
     const double gap = ResolutionTools::posY(hintGap);
@@ -482,8 +484,19 @@ void ActivityView::keepHintClear() {
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
-    const Rect below{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
-    const Point at = nearestClear(wanted, box.width, box.height, clear, below, ResolutionTools::posY(hintStep));
+    Rect within{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    if (speaker) {
+        // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth
+        // close under the bar, as high as it goes) and a few of its radii to the side at most, even where that means
+        // covering a little of something, never down by their feet or over the table before them.
+        const double reach = speakerReach * kivoBubble->radius() + box.width / 2;
+        const double left = std::max(within.x, speaker->x - reach),
+                     right = std::min(within.right(), speaker->x + reach);
+        const double lowest = std::max(speaker->y, within.y + box.height / 2);
+        const double bottom = std::min(within.bottom(), lowest + box.height / 2);
+        if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
+    }
+    const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;

@@ -143,8 +143,8 @@ private:
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
     // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
     // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
-    // named.
-    void keepHintClear();
+    // named. One said by someone of the scene, whose mouth is at `speaker`, stays beside or above their head.
+    void keepHintClear(std::optional<Point> speaker = std::nullopt);
     // Where the speaker of the hint has their mouth, on the stage, if the hint is said.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;
     void turnEyes(Rect thing);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -88,6 +89,30 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     const Matrix toScreen = MainView::instance().stageMatrix();
     const double unit = toScreen.map({1, 0}).x - toScreen.map({}).x;
     EXPECT_GE(std::max(picture.width, picture.height), (ResolutionTools::posX(80) - 2) * unit);
+}
+
+// In a speaking game the hint is said by the one who listens: it hangs beside or above their head, no lower than their
+// mouth (unless that is so close under the bar that it cannot be so high) and a few of its radii to the side at most,
+// never down by their feet or over the things before them, at every size.
+TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
+    const Hinted& hinted = GetParam();
+    launch({.machine = {.edition = "english", .size = hinted.screen}});
+    startGame(*app, hinted.theme, "exp", 3);
+    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 21s)) {
+        GTEST_SKIP() << "no hint before the skip";
+    }
+    app->wait(400ms);
+    const auto bubbles = Driver::findAll<KivoBubble>();
+    const DisplayObject* mouth = Driver::find("mouth");
+    if (bubbles.empty() || !mouth) GTEST_SKIP() << "no hint said";
+    const KivoBubble& bubble = *bubbles.front();
+    double barBottom = 0;
+    for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
+        barBottom = std::max(barBottom, Driver::find(part)->stageBounds().bottom());
+    }
+    const Point middle = bubble.middle(), said = mouth->stageBounds().center();
+    EXPECT_LE(middle.y, std::max(said.y, barBottom + 2.5 * bubble.radius()) + 1) << "the hint hangs below the mouth";
+    EXPECT_LE(std::abs(middle.x - said.x), 6 * bubble.radius()) << "the hint hangs far from the one who says it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());

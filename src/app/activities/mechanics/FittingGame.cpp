@@ -9,8 +9,8 @@
 namespace kz {
 namespace {
 
-// The card's thing to fit now stands out larger, and those fitted shrink and fade behind their ticks.
-constexpr double ringedScale = 1.15, fittedScale = 0.85, fittedAlpha = 0.45;
+// On the card, the things fitted shrink and fade behind their ticks.
+constexpr double fittedScale = 0.85, fittedAlpha = 0.45;
 constexpr Seconds orderMoves = 200ms;
 
 }  // namespace
@@ -45,19 +45,8 @@ void FittingView::updateFigure(const Ref<FittedFigure>& next) {
     container.alpha = 0;
     tween(container, 300ms).alpha(1);
     zones = {figure->view};
-    ringed.clear();
     if (level == 1 && rules.orderCard) ui->child(rules.orderCard).gotoAndStop(figure->name);
     stock();
-    showOrder();
-}
-
-void FittingView::updateNewItem(const std::string& key) {
-    DropView::updateNewItem(key);
-    if (kz::contains(lacking, key)) {
-        ringed = key;
-    } else if (!kz::contains(lacking, ringed)) {
-        ringed = lacking.empty() ? std::string() : lacking.front();
-    }
     showOrder();
 }
 
@@ -68,11 +57,9 @@ void FittingView::showOrder() {
         auto* thing = card.find<MovieClip>(word);
         if (!thing) continue;
         const bool fitted = !kz::contains(lacking, word);
-        const bool now = word == ringed && !fitted;
-        thing->child("ring").visible = now;
         thing->child("done").visible = fitted;
         thing->child("picture").alpha = fitted ? fittedAlpha : 1;
-        tween(*thing, orderMoves).scale(now ? ringedScale : fitted ? fittedScale : 1).ease(Ease::quadOut);
+        tween(*thing, orderMoves).scale(fitted ? fittedScale : 1).ease(Ease::quadOut);
     }
 }
 
@@ -101,7 +88,10 @@ std::vector<Rect> FittingView::keptClearOfMarks() const {
     std::vector<Rect> shown;
     shown.reserve(things.size());
     for (const auto& thing : things) {
-        if (thing.get() != wrongThing) shown.push_back(thing->stageBounds());
+        // A thing whose label is a portrait is kept clear of by that alone: among others close around it, as pots on
+        // a shelf, its cross then still finds room on its own corner rather than over a bare place further off.
+        const auto* holder = dynamic_cast<const Sprite*>(thing.get());
+        if (thing.get() != wrongThing && !(holder && holder->find("portrait"))) shown.push_back(thing->stageBounds());
     }
     return shown;
 }

@@ -28,8 +28,6 @@ private:
 class FittingView : public DropView {
 public:
     void updateFigure(const Ref<FittedFigure>& next);
-    // At level 1 the card rings the thing to fit now.
-    void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& zone) const override;
 
 protected:
@@ -81,10 +79,9 @@ private:
     const DisplayObject* wrongThing = nullptr;
     void hoverChanged(DisplayObject& zone, bool hovered) override;
 
-    // Any thing that the figure lacks fits at level 1, but the card singles out one of them, the word drawn while
-    // the figure still lacks it, and ticks off those fitted.
+    // Any thing that the figure lacks fits at level 1, in any order, and the word drawn is not said: the card shows
+    // them all alike, singling none out, and ticks off those fitted.
     void showOrder();
-    std::string ringed;
 
     Rules rules;
 };

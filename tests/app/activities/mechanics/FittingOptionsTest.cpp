@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
@@ -61,6 +62,53 @@ TEST_P(FittingOptionsTest, AThingLetGoAwayFromTheFigure) {
 
 INSTANTIATE_TEST_SUITE_P(Every, FittingOptionsTest, testing::ValuesIn(awayCases), testing::PrintToStringParamName());
 
+// Once a thing is on the figure, the place it stood in is bare: a touch there, or on the bare wall, does nothing. And a
+// wrong thing dropped on the figure beside that place has its cross on itself, not over the bare place beside it.
+TEST_P(FittingOptionsTest, ATouchOnNothingCountsNothingAndACrossStaysOnItsThing) {
+    launch({.machine = {.size = {1024, 768}}});
+    startGame(*app, GetParam().theme, "comp", 3);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    int wrong = 0;
+    Owner watch;
+    view.wrongAnswer.add(&watch, [&] { ++wrong; });
+    ASSERT_TRUE(app->waitUntil([&] { return view.takesDrops() && !view.zones.empty(); }));
+    const Ref<DisplayObject> figure = view.zones.front();
+    const auto offered = [&](const std::string& name) {
+        return std::ranges::find_if(view.things, [&](const auto& thing) { return thing->name == name; });
+    };
+    const auto asked = offered(view.target());
+    ASSERT_NE(asked, view.things.end());
+    const Ref<DisplayObject> fitted = *asked;
+    const Rect bare = fitted->stageBounds();
+    ASSERT_TRUE(app->carry(fitted, figure->stageBounds().center()));
+    ASSERT_TRUE(app->waitUntil([&] { return summary.goodAnswers() == 1 && !view.target().empty(); }));
+    for (const Point at : {bare.center(), Point{bare.center().x, bare.y + bare.height * 0.3}}) {
+        app->tap(at);
+        app->wait(300ms);
+    }
+    EXPECT_EQ(wrong, 0) << "a touch on the bare place counted as wrong";
+    EXPECT_EQ(summary.errors(), 0);
+    EXPECT_EQ(shownCross(view), nullptr);
+    // A wrong thing beside the bare place, on the same board where there is one, which leaves room for its cross there.
+    Ref<DisplayObject> beside;
+    const auto distance = [&](const Ref<DisplayObject>& one) {
+        const Point way = one->stageBounds().center() - bare.center();
+        return std::abs(way.x) + 10 * std::abs(way.y);
+    };
+    for (const auto& thing : view.things) {
+        if (thing->name != view.target() && (!beside || distance(thing) < distance(beside))) beside = thing;
+    }
+    ASSERT_TRUE(beside);
+    ASSERT_TRUE(app->carry(beside, figure->stageBounds().center()));
+    ASSERT_TRUE(app->waitUntil([&] { return shownCross(view) != nullptr; }, 1s));
+    app->wait(100ms);
+    const DisplayObject* cross = shownCross(view);
+    ASSERT_TRUE(cross);
+    const Rect middle = markMiddle(cross->stageBounds());
+    EXPECT_TRUE(middle.intersects(beside->stageBounds())) << "the cross is off its thing";
+}
+
 // The things of the level 1 card that show a part of theirs, in alphabetical order.
 std::vector<std::string> cardShowing(const MovieClip& card, const std::vector<std::string>& words, const char* part) {
     std::vector<std::string> shown;
@@ -74,42 +122,15 @@ std::vector<std::string> cardShowing(const MovieClip& card, const std::vector<st
 
 class FittingOrderCardTest : public AppTest, public testing::WithParamInterface<const char*> {};
 
-// Any thing that the figure lacks fits at level 1, but the card singles one out from the start, and ticks off each
-// once it is on, so that the child always knows which to bring.
-TEST_P(FittingOrderCardTest, RingsTheThingToFitNowAndTicksOffThoseFitted) {
+// Any thing that the figure lacks fits at level 1, in any order: the card shows them all alike, so that none that it
+// singles out is passed over for another, and ticks off each once it is on. A child brings another one than the word
+// drawn, and is then asked only for those still lacking, never for one already on.
+TEST_P(FittingOrderCardTest, ShowsEveryThingLackingAlikeAndTicksOffThoseFitted) {
     startGame(launch(), GetParam(), "comp", 1);
     auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
     ASSERT_TRUE(app->waitUntil([&] { return view.takesDrops() && !view.zones.empty(); }));
     const MovieClip& card = view.ui->child("sign");
     ASSERT_TRUE(card.visible);
-    std::vector<std::string> words;
-    for (const auto& thing : view.things) words.push_back(thing->name);
-    std::vector<std::string> fitted;
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "ring").size() == 1; }))
-            << "one thing ringed, after " << round << " fitted";
-        const std::string ringed = cardShowing(card, words, "ring").front();
-        EXPECT_EQ(ringed, view.target()) << "the card rings another thing than the one whose word is said";
-        EXPECT_EQ(cardShowing(card, words, "done"), fitted);
-        const auto thing =
-            std::ranges::find_if(view.things, [&](const auto& offered) { return offered->name == ringed; });
-        ASSERT_NE(thing, view.things.end()) << ringed << " is on the card but not on offer";
-        ASSERT_TRUE(app->carry(*thing, view.zones.front()->stageBounds().center()));
-        fitted.push_back(ringed);
-        ASSERT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "done").size() == fitted.size(); }))
-            << ringed << " fitted but not ticked off";
-        EXPECT_TRUE(cardShowing(card, words, "ring").empty() || cardShowing(card, words, "ring").front() != ringed);
-        std::ranges::sort(fitted);
-    }
-}
-
-// A child who brings another thing the figure lacks than the one asked is right at level 1, and is then asked for a
-// thing still lacking, ringed on the card, until the figure has them all; never for one already on.
-TEST_P(FittingOrderCardTest, AfterAnotherThingThanTheOneAskedAsksOnlyForThoseStillLacking) {
-    startGame(launch(), GetParam(), "comp", 1);
-    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
-    ASSERT_TRUE(app->waitUntil([&] { return view.takesDrops() && !view.zones.empty(); }));
-    const MovieClip& card = view.ui->child("sign");
     const Ref<DisplayObject> figure = view.zones.front();
     std::vector<std::string> words, lacking;
     for (const auto& thing : view.things) words.push_back(thing->name);
@@ -119,20 +140,28 @@ TEST_P(FittingOrderCardTest, AfterAnotherThingThanTheOneAskedAsksOnlyForThoseSti
     }
     const std::size_t wanted = lacking.size();
     ASSERT_GE(wanted, 2u);
+    std::vector<std::string> fitted;
     while (!lacking.empty()) {
         ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); })) << lacking.size() << " lacking, none asked";
-        ASSERT_EQ(cardShowing(card, words, "ring").size(), 1u);
         const std::string asked = view.target();
         ASSERT_TRUE(std::ranges::find(lacking, asked) != lacking.end()) << asked << " asked for, but already on";
-        EXPECT_EQ(cardShowing(card, words, "ring").front(), asked);
+        app->wait(300ms);
+        for (const std::string& word : lacking) {
+            const MovieClip& pictured = card.get<MovieClip>(word);
+            EXPECT_DOUBLE_EQ(pictured.scaleX, 1) << word << " stands out on the card, or is shrunk as if fitted";
+            EXPECT_DOUBLE_EQ(pictured.child("picture").alpha, 1) << word << " faded before it is on";
+        }
+        EXPECT_EQ(cardShowing(card, words, "done"), fitted);
         const std::string brought =
             lacking.size() > 1 ? (lacking.front() == asked ? lacking[1] : lacking.front()) : asked;
         const auto thing =
             std::ranges::find_if(view.things, [&](const auto& offered) { return offered->name == brought; });
-        ASSERT_NE(thing, view.things.end());
+        ASSERT_NE(thing, view.things.end()) << brought << " is on the card but not on offer";
         ASSERT_TRUE(app->carry(*thing, figure->stageBounds().center()));
         std::erase(lacking, brought);
-        EXPECT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "done").size() + lacking.size() == wanted; }))
+        fitted.push_back(brought);
+        std::ranges::sort(fitted);
+        EXPECT_TRUE(app->waitUntil([&] { return cardShowing(card, words, "done") == fitted; }))
             << brought << " fitted but not ticked off";
     }
 }

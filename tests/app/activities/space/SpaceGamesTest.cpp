@@ -5,6 +5,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/space/comp/SpaceCompController.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
@@ -99,11 +100,15 @@ TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
     EXPECT_EQ(mouthsOf(*runningGame()->aview).size(), 1U);
 }
 
-// Skipped, the thing floats up until it has left the screen, and only then goes; Maya walks on meanwhile, until the
-// next thing comes over the horizon.
-TEST_F(SpaceGamesTest, ASkippedThingFloatsOffTheScreenAndSheWalksOnToTheNext) {
-    startGame(launch(), "space", "exp", 1);
-    const Ref<ActivityView> view = runningGame()->aview;
+// Skipped, the thing floats up until it has left the screen, and only then goes. Meanwhile the next one is seen to be
+// on its way: a bubble comes from far away, whole on the screen and growing, while Maya stands and waits, and the next
+// thing opens out of it where it has come to rest; only then can it be named. On the narrowest screen, where the
+// bubble's way is shortest.
+TEST_F(SpaceGamesTest, ASkippedThingFloatsOffTheScreenAndTheNextComesFromFarAway) {
+    launch({.machine = {.size = {1024, 768}}});
+    startGame(*app, "space", "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
     const Sprite& holder = view->ui->get<Sprite>("itemHolder");
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
     ASSERT_EQ(holder.numChildren(), 1);
@@ -115,9 +120,26 @@ TEST_F(SpaceGamesTest, ASkippedThingFloatsOffTheScreenAndSheWalksOnToTheNext) {
     }
     EXPECT_FALSE(thing->parent());
     EXPECT_LE(last.bottom(), 0) << "it went while still on the screen";
-    EXPECT_EQ(view->ui->child("char").currentLabel(), "walk");
-    EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
-    EXPECT_EQ(holder.numChildren(), 1);
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    double size = 0;
+    Rect coming;
+    const Seconds until = now() + 6s;
+    while (view->target().empty()) {
+        ASSERT_EQ(holder.numChildren(), 1) << "nothing on its way";
+        coming = holder.children().front()->stageBounds();
+        EXPECT_TRUE(screen.contains(coming.topLeft()) && screen.contains({coming.right(), coming.bottom()}))
+            << "cut by the edge: " << coming.x << "," << coming.y << " " << coming.width << "x" << coming.height;
+        EXPECT_GE(coming.width, size - 0.5) << "it shrinks as it comes";
+        size = coming.width;
+        EXPECT_NE(view->ui->child("char").currentLabel(), "walk") << "she walks on with nowhere to go";
+        ASSERT_LT(now(), until);
+        app->wait(100ms);
+    }
+    // Greyed out, the speech button is back only once the thing has opened out.
+    EXPECT_FALSE(view->soundTool->filters.empty()) << "the speech button is back before the thing has come";
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->filters.empty() && view->soundTool->takesTaps(); }, 1s));
+    const Rect come = view->presented().stageBounds();
+    EXPECT_LT((come.center() - coming.center()).length(), come.width / 4) << "it opens away from the bubble";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 constexpr Seconds shapeFadeTime = 200ms;
 constexpr Seconds animalFadeTime = 500ms;
 constexpr double callVolume = 0.5;
+// The animal met before stands just ahead of Ralph: it fades as he sets off, before the snow carries it into him.
+constexpr Seconds passedFadeTime = 700ms;
+// A new statue lands with a little hop where Ralph stops, so that it is seen to be another one (in design units).
+constexpr double landingHop = 26;
+constexpr Seconds hopUp = 160ms, hopDown = 200ms;
 
 }  // namespace
 
@@ -46,8 +52,18 @@ Ref<MovieClip> ArcticAnimalsExpView::makeItem(const std::string& key) {
     return item;
 }
 
+void ArcticAnimalsExpView::settingOff() {
+    MovieClip& container = ui->child("itemContainer");
+    if (container.numChildren() < 2) return;
+    DisplayObject& passed = container.childAt(container.numChildren() - 2);
+    passed.cacheAsBitmap = true;
+    tween(passed, passedFadeTime).alpha(0);
+}
+
 void ArcticAnimalsExpView::arrived() {
     SoundManager::play(currentItem->name + "sfx", false, callVolume);
+    MovieClip& shape = currentItem->child(currentItem->name + "shape");
+    tween(shape, hopUp).y(-ResolutionTools::posY(landingHop)).ease(Ease::quadOut).next(hopDown).y(0).ease(Ease::quadIn);
 }
 
 void ArcticAnimalsExpView::celebrate() {

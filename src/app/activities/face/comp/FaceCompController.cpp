@@ -42,6 +42,7 @@ FaceCompView::FaceCompView()
 
 void FaceCompView::stock() {
     ui->child("spares.sides").visible = level == 1;
+    ui->child("tableSponges").visible = level > 1;
     const auto words = selection(ActivityContent::themeWords(), level == 1 ? firstLevelPots : pots);
     // The bottom board keeps its middle free, so that the eight pots stand apart.
     for (std::size_t slot = 0, pot = 0; pot < words.size(); ++slot) {

@@ -19,14 +19,19 @@ constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
 constexpr Point pulledIn{486, -212};
 // Skipped, the thing floats up off the top of the sky, towards its middle and so clear of the buttons in
-// the corner, smaller but whole until it has left (in design units); then Maya walks on and the planet turns, so the
-// next thing is seen to be coming.
+// the corner, smaller but whole until it has left (in design units).
 constexpr Point floatsBy{-300, -300};
 constexpr Seconds floatTime = 900ms;
 constexpr double floatScale = 0.55;
-constexpr double walkOnTurn = 50;
-// Longer than the wait for the next thing, whose own turn cuts it short.
-constexpr Seconds walkOnTime = 3500ms;
+// As it goes, and while Maya stands and waits, a bubble of light comes from far away in the sky, below the buttons and
+// on the screen at every width, and grows into the thing's place, where it stays until the next thing opens out of
+// it; only then can that be named.
+constexpr Point orbFrom{40, -250};
+constexpr double orbFarScale = 0.22;
+constexpr Seconds orbShows = 300ms;
+constexpr Seconds orbFlight = 3400ms;
+constexpr Seconds opensTime = 350ms;
+constexpr double opensFrom = 0.5;
 
 }  // namespace
 
@@ -53,12 +58,16 @@ void SpaceExpView::present(const std::string& key) {
     pullTo.reset();
     floatsAway = false;
     killTweens(holder);
+    const Ref<MovieClip> bringer = std::exchange(orb, nullptr);
+    if (bringer) killTweens(bringer);
     holder->removeChildren();
     item = getClip("items");
     item->gotoAndStop(key);
     item->x = posX(itemRadius);
     item->rotation = turn;
     holder->addChild(item);
+    asking.cancelAll();
+    if (bringer) return openOrb(bringer);
 
     killTweens(planet);
     tween(planet, turnTime).rotation(planet.rotation - turn).ease(Ease::linear);
@@ -70,13 +79,29 @@ void SpaceExpView::present(const std::string& key) {
     SoundManager::play("footsteps", false, 0.4);
     hideMouth();
     activateSoundTool();
-    asking.cancelAll();
-    if (level == 3) {
-        SoundManager::startComputingSound("question");
-        asking.after(questionDelay, [this] {
-            if (!paused) SoundManager::play("question");
-        });
-    }
+    ask();
+}
+
+void SpaceExpView::ask() {
+    if (level != 3) return;
+    SoundManager::startComputingSound("question");
+    asking.after(questionDelay, [this] {
+        if (!paused) SoundManager::play("question");
+    });
+}
+
+// The thing opens out of the bubble, in its place at once, with no turn of the planet; the bubble bursts as it does.
+void SpaceExpView::openOrb(const Ref<MovieClip>& bringer) {
+    holder->rotation = -turn;
+    holder->addChild(bringer);
+    item->setScale(opensFrom);
+    item->alpha = 0;
+    tween(item, opensTime).scale(1).alpha(1).ease(Ease::backOut);
+    tween(bringer, opensTime).moveTo(item->position()).scale(1.2).alpha(0).then([bringer] {
+        bringer->removeFromParent();
+    });
+    activateSoundTool(opensTime);
+    ask();
 }
 
 void SpaceExpView::celebrate() {
@@ -102,6 +127,7 @@ void SpaceExpView::finish() {
     asking.cancelAll();
     pullTo.reset();
     if (item) killTweens(item);
+    if (orb) killTweens(orb);
 }
 
 void SpaceExpView::pullAt(Point to) {
@@ -110,7 +136,10 @@ void SpaceExpView::pullAt(Point to) {
 
 void SpaceExpView::pull() {
     if (over || !item) return;
-    if (std::exchange(floatsAway, false)) return floatAway();
+    if (std::exchange(floatsAway, false)) {
+        floatAway();
+        return sendOrb();
+    }
     if (!pullTo) return;
     const Point to{1.0 * posX(pullTo->x), 1.0 * posY(pullTo->y)};
     pullTo.reset();
@@ -120,9 +149,9 @@ void SpaceExpView::pull() {
 void SpaceExpView::floatAway() {
     const Point from = ui->globalToLocal(holder->localToGlobal(item->position()));
     const Point away = holder->globalToLocal(ui->localToGlobal({from.x + posX(floatsBy.x), 1.0 * posY(floatsBy.y)}));
-    tween(item, floatTime).moveTo(away).scale(floatScale).ease(Ease::quadIn).then([this] {
-        empty();
-        walkOn();
+    tween(item, floatTime).moveTo(away).scale(floatScale).ease(Ease::quadIn).then([this, gone = item] {
+        gone->removeFromParent();
+        if (item == gone) item = nullptr;
     });
 }
 
@@ -132,16 +161,21 @@ void SpaceExpView::empty() {
     holder->rotation = 0;
 }
 
-// Her sorry face is over by then; the next thing's own turn takes over from this one.
-void SpaceExpView::walkOn() {
+// From far away and small, along a line that keeps below the buttons, to where a thing stands once it has come up.
+void SpaceExpView::sendOrb() {
     if (over) return;
-    hideMouth();
-    character.gotoAndPlay("walk");
-    SoundManager::play("footsteps", false, 0.4);
-    killTweens(planet);
-    tween(planet, walkOnTime).rotation(planet.rotation - walkOnTurn).ease(Ease::linear).then([this] {
-        if (character.currentLabel() == "walk") character.gotoAndStop(1);
-    });
+    holder->rotation = -turn;
+    orb = getClip("orb");
+    orb->setTouchEnabled(false);
+    const Point place{1.0 * posX(itemRadius), 0};
+    const Point there = ui->globalToLocal(holder->localToGlobal(place));
+    orb->setPosition(holder->globalToLocal(ui->localToGlobal({there.x + posX(orbFrom.x), there.y + posY(orbFrom.y)})));
+    orb->rotation = turn;
+    orb->setScale(orbFarScale);
+    orb->alpha = 0;
+    holder->addChild(orb);
+    tween(orb, orbShows).alpha(1);
+    tween(orb, orbFlight, Replace::properties).moveTo(place).scale(1).ease(Ease::sineIn);
 }
 
 }  // namespace kz

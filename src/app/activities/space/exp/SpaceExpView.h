@@ -6,7 +6,7 @@
 namespace kz {
 
 // Maya walks on a little planet, which turns until the next thing comes up over its horizon; named, she pulls it in,
-// skipped, it floats off into the sky and she walks on.
+// skipped, it floats off into the sky, and the next one comes to her from far away in a bubble of light.
 class SpaceExpView : public ExpView {
 public:
     SpaceExpView();
@@ -22,12 +22,17 @@ private:
     void pull();
     void floatAway();
     void empty();
-    void walkOn();
+    void sendOrb();
+    void openOrb(const Ref<MovieClip>& bringer);
+    // At level 3, the question a moment after the thing has come.
+    void ask();
 
     MovieClip& character;
     MovieClip& planet;
     const Ref<Sprite> holder;
     Ref<MovieClip> item;
+    // On its way after a skip, with the next thing, until that is presented.
+    Ref<MovieClip> orb;
     std::optional<Point> pullTo;
     // A skipped thing floats away at the character's next "START_ATTRACT".
     bool floatsAway = false;

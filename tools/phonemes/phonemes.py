@@ -5,6 +5,7 @@
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
+                                       [--rivals=WEIGHT]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -606,7 +607,7 @@ def people(recordings, language, voices, model, scale, code):
             if costs[best] > 1.0:
                 dropped += 1
                 continue
-            found.append((voice, str(file), candidates[best]))
+            found.append((voice, str(file), candidates[best], (theme, line)))
     print(f"{len(found)} recordings of {', '.join(voices)}, {dropped} dropped", flush=True)
     return found
 
@@ -654,7 +655,56 @@ def run_jobs(jobs):
     return results
 
 
-def tune(weights, recordings, language, out, left_out, passes, work):
+def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
+    """One step of training on a batch, whose people's sounds are also taught to cost less as their own line than as
+    any other line of their theme: the cross entropy of the right line among the theme's lines, each line's cost being
+    that of its ways together, per phoneme of the right one."""
+    import torch
+    from torch import nn
+
+    outputs = model(inputs).permute(2, 0, 1)
+    lengths = [len(feature) for feature, _, _ in batch]
+    labels = [one for _, one, _ in batch]
+    targets = torch.tensor([label for one in labels for label in one])
+    loss = loss_of(outputs, targets, torch.tensor(lengths), torch.tensor([len(one) for one in labels]))
+    rows, sequences, owners = [], [], []
+    for row, (_, right, rivals) in enumerate(batch):
+        if not rivals:
+            continue
+        rows.append(row)
+        sequences.append(right)
+        owners.append((len(rows) - 1, -1))
+        for line, ways in enumerate(rivals):
+            for way in ways:
+                sequences.append(way)
+                owners.append((len(rows) - 1, line))
+    if rows:
+        sounds = torch.tensor([rows[sound] for sound, _ in owners])
+        costs = nn.functional.ctc_loss(outputs[:, sounds, :], torch.tensor([l for one in sequences for l in one]),
+                                       torch.tensor([lengths[rows[sound]] for sound, _ in owners]),
+                                       torch.tensor([len(one) for one in sequences]), blank=0, reduction="none",
+                                       zero_infinity=True)
+        against = []
+        for sound in range(len(rows)):
+            places = [place for place, (owner, _) in enumerate(owners) if owner == sound]
+            right = costs[places[0]]
+            lines = {}
+            for place in places[1:]:
+                lines.setdefault(owners[place][1], []).append(-costs[place])
+            # A way that cannot be aligned costs nothing in the loss above; here it must count as no rival at all.
+            scores = [torch.logsumexp(torch.stack([score for score in line if score.item() != 0]), 0)
+                      for line in lines.values() if any(score.item() != 0 for score in line)]
+            everything = torch.logsumexp(torch.stack([-right, *scores]), 0)
+            against.append((right + everything) / len(sequences[places[0]]))
+        loss = loss + weight * torch.stack(against).sum() / len(batch)
+    optimiser.zero_grad()
+    loss.backward()
+    nn.utils.clip_grad_norm_(model.parameters(), 5.0)
+    optimiser.step()
+    return loss.item()
+
+
+def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0):
     import torch
     from torch import nn
 
@@ -680,18 +730,24 @@ def tune(weights, recordings, language, out, left_out, passes, work):
                  labels=np.array([l for _, l in replay], dtype=object))
     found = people(recordings, language, voices, model, scale, code)
     jobs = []
-    for voice, file, phones in found:
-        jobs.append((job_person, (file, phones, rng.randrange(1 << 30), True)))
-        for _ in range(TUNE_COPIES - 1):
-            jobs.append((job_person, (file, phones, rng.randrange(1 << 30), False)))
+    rivals_of = []
+    for voice, file, phones, (theme, line) in found:
+        # The theme's other lines, each in all its ways, which its own should cost less than.
+        rivals = [[[code[symbol] for symbol in way if symbol in code] for way in ways if way]
+                  for other, (ways, _) in ways_of(language, theme).items() if other != line] if rival_weight else []
+        for copy in range(TUNE_COPIES):
+            jobs.append((job_person, (file, phones, rng.randrange(1 << 30), copy == 0)))
+            rivals_of.append(rivals)
     heard = run_jobs(jobs)
+    assert len(heard) == len(jobs)
     print(f"{len(heard)} sounds of people, {len(replay)} replayed, {time.time() - started:.0f} s", flush=True)
 
     sounds = []
-    for feature, phones in heard + replay:
+    for (feature, phones), rivals in zip(heard + replay, rivals_of + [[]] * len(replay)):
         labels = [code[symbol] for symbol in phones if symbol in code]
         if labels and 2 * len(labels) + 5 <= len(feature) <= 1500:
-            sounds.append((np.asarray(feature, dtype=np.float32), labels))
+            rivals = [[way for way in ways if way and 2 * len(way) <= len(feature)] for ways in rivals]
+            sounds.append((np.asarray(feature, dtype=np.float32), labels, [ways for ways in rivals if ways]))
     optimiser = torch.optim.AdamW([p for p in model.parameters() if p.requires_grad], lr=TUNE_RATE,
                                   weight_decay=1e-2)
     loss_of = nn.CTCLoss(blank=0, zero_infinity=True)
@@ -705,13 +761,16 @@ def tune(weights, recordings, language, out, left_out, passes, work):
             for group in optimiser.param_groups:
                 progress = min(1.0, step / (passes * len(batches)))
                 group["lr"] = TUNE_RATE * min(1.0, (step + 1) / 50) * 0.5 * (1 + math.cos(math.pi * progress))
-            longest = max(len(feature) for feature, _ in batch)
+            longest = max(len(feature) for feature, _, _ in batch)
             inputs = torch.zeros(len(batch), BANDS, longest)
-            for row, (feature, _) in enumerate(batch):
+            for row, (feature, _, _) in enumerate(batch):
                 inputs[row, :, :len(feature)] = (torch.from_numpy(feature) * scale_tensor).T
             masked(inputs, rng, True)
-            total += learnt(model, optimiser, loss_of, inputs, [len(feature) for feature, _ in batch],
-                            [labels for _, labels in batch])
+            if rival_weight:
+                total += learnt_against_rivals(model, optimiser, loss_of, inputs, batch, rival_weight)
+            else:
+                total += learnt(model, optimiser, loss_of, inputs, [len(feature) for feature, _, _ in batch],
+                                [labels for _, labels, _ in batch])
             step += 1
         print(f"pass {epoch}: loss {total / len(batches):.3f}, {time.time() - started:.0f} s", flush=True)
     model.eval()
@@ -792,6 +851,6 @@ if __name__ == "__main__":
         options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
-             options.get("work"))
+             options.get("work"), float(options.get("rivals", 0)))
     else:
         sys.exit(__doc__)

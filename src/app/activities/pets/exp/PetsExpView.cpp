@@ -71,6 +71,8 @@ void PetsExpView::skip() {
     xray.gotoAndStop("unknown");
     xray.setOpacity(1);
     const Ref<MovieClip> skipped = currentAnimal;
+    // Its thermometer belongs to the scanner's reading: it goes out with the reading, not along with the pet.
+    tween(skipped->child("thermometer"), 200ms).alpha(0);
     leaveScanner();
     killTweens(xray);
     tween(xray, 300ms).delay(1100ms).alpha(0);

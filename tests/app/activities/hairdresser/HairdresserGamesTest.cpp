@@ -222,25 +222,39 @@ TEST_F(HairdresserExpTest, NothingIsJudgedFromAGoodAnswerOrASkipUntilTheNextCust
     EXPECT_THAT(view.customers(), testing::SizeIs(3));
 }
 
-// At a skip the cut goes wrong: each customer looks surprised in the mirror. Then they stand up and walk off to the
-// side, out of the screen and out of the mirrors' glass, before the next ones come; none sinks through its chair.
-TEST_F(HairdresserExpTest, AtASkipTheCustomersLookSurprisedThenWalkOffToTheSide) {
+// At a skip the cut goes wrong: a tuft sticks up on each customer's head, seen from behind as in the mirror, where
+// they look surprised, the glad face replaced whole in one frame so that no face shows two mouths. Then they stand
+// up and walk off to the side, out of the screen and out of the mirrors' glass, before the next ones come; none sinks
+// through its chair.
+TEST_F(HairdresserExpTest, AtASkipTheCutGoesWrongOnTheHeadsThenTheCustomersWalkOffToTheSide) {
     startGame(launch({.machine = {.edition = "english"}}), "hairdresser", "exp", 1);
     auto& view = dynamic_cast<HairdresserExpView&>(*runningGame()->aview);
+    const auto customer = [&](const char* where, int index) -> MovieClip& {
+        return view.ui->child(where + std::to_string(index));
+    };
+    // Which of the two drawings of a customer shows: as cut, or gone wrong.
+    const auto wrongCut = [](const MovieClip& shown) {
+        const auto* glad = shown.find<DisplayObject>("glad");
+        const auto* oops = shown.find<DisplayObject>("oops");
+        EXPECT_TRUE(glad && oops);
+        if (!glad || !oops) return false;
+        EXPECT_NE(glad->visible, oops->visible) << "both faces or none";
+        return oops->visible;
+    };
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(wrongCut(customer("mirrors.mirror", index))) << index;
+        EXPECT_FALSE(wrongCut(customer("back", index))) << index;
+    }
     ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 21s)) << "skipped";
     std::vector<double> seatedY;
-    for (int index = 0; index < 3; ++index) seatedY.push_back(view.ui->child("back" + std::to_string(index)).y);
-    app->wait(300ms);
-    for (int index = 0; index < 3; ++index) {
-        const auto* oops = view.ui->child("mirrors.mirror" + std::to_string(index)).find<DisplayObject>("oops");
-        ASSERT_TRUE(oops);
-        EXPECT_GT(oops->alpha, 0.9) << index;
-    }
-    for (Seconds waited = 0s; waited < 1100ms; waited += 50ms) {
-        app->wait(50ms);
+    for (int index = 0; index < 3; ++index) seatedY.push_back(customer("back", index).y);
+    for (Seconds waited = 0s; waited < 1400ms; waited += Seconds(1.0 / framesPerSecond)) {
         for (int index = 0; index < 3; ++index) {
-            EXPECT_LE(view.ui->child("back" + std::to_string(index)).y, seatedY[index] + 0.5) << "sinks " << index;
+            EXPECT_TRUE(wrongCut(customer("mirrors.mirror", index))) << index << " in the mirror";
+            EXPECT_TRUE(wrongCut(customer("back", index))) << index << " on the head";
+            EXPECT_LE(customer("back", index).y, seatedY[index] + 0.5) << "sinks " << index;
         }
+        app->wait(Seconds(1.0 / framesPerSecond));
     }
     ASSERT_TRUE(view.target().empty());
     for (int index = 0; index < 3; ++index) {

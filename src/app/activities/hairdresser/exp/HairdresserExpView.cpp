@@ -13,9 +13,10 @@ namespace {
 using ResolutionTools::posY;
 
 // The customers come in at their chairs and sit down; once their hair is named they stand up and walk off to the
-// left, out of the screen, all at once so that none passes another, each with its reflection, which leaves the
-// mirror's glass the same way. At a skip the cut goes wrong first: a tuft sticks up, and they look at it surprised.
-constexpr Seconds comeIn = 300ms, sitDown = 200ms, walkOff = 600ms, surprised = 100ms, wrongCutShows = 500ms;
+// left behind the chairs' backs, out of the screen, all at once so that none passes another, each with its
+// reflection, which leaves the mirror's glass the same way. At a skip the cut goes wrong first: a tuft sticks up on
+// each head, and they look at it surprised.
+constexpr Seconds comeIn = 300ms, sitDown = 200ms, walkOff = 600ms, wrongCutShows = 500ms;
 constexpr double seatedY = 698, standingY = 672;
 // As they walk, they bob by this much, in steps.
 constexpr double stepHeight = 10;
@@ -26,6 +27,13 @@ constexpr double customerHalf = 110, mirrorLeaves = 240;
 constexpr double mirrorRise = 16;
 constexpr Point oliviaFeet{950, 628};
 constexpr double oliviaScale = 0.72;
+
+// The customer as cut, or with the tuft that a wrong cut leaves, and in the mirror the face that goes with it. One
+// drawing replaces the other in the same frame, so that no face ever shows two mouths.
+void showWrongCut(MovieClip& customer, bool wrong) {
+    if (auto* glad = customer.find<DisplayObject>("glad")) glad->visible = !wrong;
+    if (auto* oops = customer.find<DisplayObject>("oops")) oops->visible = wrong;
+}
 
 }  // namespace
 
@@ -58,7 +66,8 @@ void HairdresserExpView::present(const std::string& key) {
         killTweens(back);
         mirrors[index]->setOpacity(0);
         mirrors[index]->setPosition({glasses[index], mirrorY});
-        if (auto* oops = mirrors[index]->find<DisplayObject>("oops")) oops->setOpacity(0);
+        showWrongCut(*mirrors[index], false);
+        showWrongCut(back, false);
         tween(*mirrors[index], comeIn).alpha(1);
         back.setOpacity(0);
         back.x = seats[index];
@@ -78,7 +87,8 @@ void HairdresserExpView::skip() {
     inactivateSoundTool();
     react(hairdresser, "onBadAnswer", "olivia_unhappy", 700ms);
     for (std::size_t index = 0; index < charList.size(); ++index) {
-        if (auto* oops = mirrors[index]->find<DisplayObject>("oops")) tween(*oops, surprised).alpha(1);
+        showWrongCut(*mirrors[index], true);
+        showWrongCut(*backs[index], true);
     }
     hideCharacters(wrongCutShows);
 }

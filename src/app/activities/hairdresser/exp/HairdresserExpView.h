@@ -9,8 +9,8 @@
 namespace kz {
 
 // Three customers come into Olivia's salon and sit down, seen from behind and in the mirrors; all three share one kind
-// of hair, which the child names. Named, Olivia is glad and they get up and walk off; skipped, the cut goes wrong,
-// she is sorry and they look surprised in the mirror, then get up and walk off.
+// of hair, which the child names. Named, Olivia is glad and they get up and walk off; skipped, the cut goes wrong on
+// their heads, she is sorry and they look surprised in the mirror, then get up and walk off.
 class HairdresserExpView : public ExpView {
 public:
     HairdresserExpView();

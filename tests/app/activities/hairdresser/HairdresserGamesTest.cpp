@@ -17,6 +17,7 @@
 #include "runtime/core/Text.h"
 #include "runtime/display/Bitmap.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 
 namespace kz {
 namespace {
@@ -253,6 +254,10 @@ TEST_F(HairdresserExpTest, AtASkipTheCutGoesWrongOnTheHeadsThenTheCustomersWalkO
             EXPECT_TRUE(wrongCut(customer("mirrors.mirror", index))) << index << " in the mirror";
             EXPECT_TRUE(wrongCut(customer("back", index))) << index << " on the head";
             EXPECT_LE(customer("back", index).y, seatedY[index] + 0.5) << "sinks " << index;
+        }
+        // Olivia's sorry face has a mouth of its own: the lip-sync one stays away until it ends.
+        if (view.ui->child("character").currentLabel() == "onBadAnswer") {
+            for (const auto& mouth : mouthsOf(view)) EXPECT_FALSE(mouth->isShown()) << "two mouths";
         }
         app->wait(Seconds(1.0 / framesPerSecond));
     }

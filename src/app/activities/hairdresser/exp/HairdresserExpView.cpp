@@ -85,7 +85,7 @@ void HairdresserExpView::celebrate() {
 
 void HairdresserExpView::skip() {
     inactivateSoundTool();
-    react(hairdresser, "onBadAnswer", "olivia_unhappy", 700ms);
+    react(hairdresser, "onBadAnswer", "olivia_unhappy", personFaceTime);
     for (std::size_t index = 0; index < charList.size(); ++index) {
         showWrongCut(*mirrors[index], true);
         showWrongCut(*backs[index], true);

@@ -384,8 +384,9 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
         if (face && face->hasLabel(label) && !(within && within->contains(face))) faces.emplace_back(face);
     }
     if (faces.empty()) return;
-    // These faces have mouths of their own; one that the scene has hidden stays so.
-    if (mouthForLipSync && mouthForLipSync->clip->visible) hideMouth(lasting);
+    // These faces have mouths of their own; one that the scene has hidden for good stays so, and one hidden for a
+    // shorter reaction stays away until the look ends.
+    if (mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) hideMouth(lasting);
     // A later mood of the same faces outlasts this one.
     const int shown = ++moodsShown;
     for (const Ref<MovieClip>& face : faces) {

@@ -4,6 +4,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/global.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -35,12 +36,20 @@ void LipSyncMouth::follow(double level) {
 void LipSyncMouth::hide(Seconds showAfter) {
     clip->visible = false;
     // A face that hides it for good must not get it back from a shorter reaction before.
-    if (showAfter <= 0s) return killTweens(this);
+    if (showAfter <= 0s) {
+        backAt.reset();
+        return killTweens(this);
+    }
+    const Seconds at = now() + showAfter;
+    if (backAt && *backAt >= at) return;
+    killTweens(this);
+    backAt = at;
     delayedCall(this, showAfter, [this] { show(); });
 }
 
 void LipSyncMouth::show() {
     killTweens(this);
+    backAt.reset();
     clip->visible = true;
 }
 

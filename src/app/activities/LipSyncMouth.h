@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/display/MovieClip.h"
 
 namespace kz {
@@ -12,9 +14,12 @@ class LipSyncMouth : public Owner {
 public:
     LipSyncMouth(double scale, MouthType type);
 
-    // With a delay, the mouth comes back after it.
+    // With a delay, the mouth comes back after it, but never before the end of a longer wait asked before: a face
+    // with a mouth of its own may outlast the next one to hide it.
     void hide(Seconds showAfter);
     void show();
+    // Hidden, and coming back at a time set.
+    [[nodiscard]] bool isComingBack() const { return backAt.has_value(); }
 
     const Ref<MovieClip> clip;
 
@@ -23,6 +28,7 @@ private:
 
     double baseScale;
     std::string variant;
+    std::optional<Seconds> backAt;
 };
 
 }  // namespace kz

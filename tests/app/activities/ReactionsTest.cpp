@@ -13,6 +13,7 @@
 #include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
+#include "support/Mouths.h"
 #include "support/Screens.h"
 
 namespace kz {
@@ -273,6 +274,50 @@ TEST_P(ReactionsTest, FacesTellAnswers) {
 // Level 3 brings things faster and asks the next word at once: the faces hold as long.
 TEST_P(ReactionsTest, FacesTellAnswersAtLevel3) {
     expectFacesTellAnswers(3);
+}
+
+// A face that draws a mouth of its own, in a glad or sorry reaction or a puzzled look, never shows the lip-sync mouth
+// over it as well: through good and wrong answers and a skip, no shown lip-sync mouth lies on a head whose clip is on a
+// reaction's label or whose eyes look glad or puzzled for longer than two frames in a row (the frame in which a face
+// ends and the mouth comes back is not seen; a tenth of a second of two mouths is).
+TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
+    ActivityView& view = start(2);
+    // What draws a mouth of its own on the head: the label it is on, or none.
+    const auto reacting = [](const DisplayObject& head) -> std::string {
+        const auto* sprite = dynamic_cast<const Sprite*>(&head);
+        if (const auto* gaze = sprite ? sprite->find<MovieClip>("gaze") : nullptr) {
+            if (gaze->currentLabel() == "glad" || gaze->currentLabel() == "puzzled") return gaze->currentLabel();
+        }
+        for (const DisplayObject* above = head.parent(); above; above = above->parent()) {
+            const auto* clip = dynamic_cast<const MovieClip*>(above);
+            if (!clip) continue;
+            for (const auto& [glad, sorry] : reactions) {
+                if (clip->currentLabel() == glad || clip->currentLabel() == sorry) return clip->currentLabel();
+            }
+        }
+        return {};
+    };
+    constexpr int framesNotSeen = 2;
+    int checked = 0;
+    int inARow = 0;
+    for (const auto& [skill, time] : {std::pair{Skill::perfect, 8s}, {Skill::wrong, 6s}, {Skill::idle, 24s}}) {
+        for (const Seconds end = now() + time; now() < end && view.isPlaying();) {
+            play(*app, skill, Seconds(1.0 / framesPerSecond));
+            std::string twice;
+            for (const auto& mouth : mouthsOf(view)) {
+                if (!mouth->isShown()) continue;
+                const Point at = mouth->stageBounds().center();
+                for (const DisplayObject* head : shownNamed(*view.activityView, {"head"})) {
+                    if (!head->stageBounds().contains(at)) continue;
+                    ++checked;
+                    if (const std::string label = reacting(*head); !label.empty()) twice = head->path() + " " + label;
+                }
+            }
+            inARow = twice.empty() ? 0 : inARow + 1;
+            ASSERT_LE(inARow, framesNotSeen) << "two mouths on " << twice << " at " << now().count() << " s";
+        }
+    }
+    if (checked == 0) GTEST_SKIP() << "no lip-sync mouth on a head";
 }
 
 // Memory cards lie on the table of the scene, large enough for a finger.

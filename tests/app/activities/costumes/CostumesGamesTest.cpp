@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/PersonRig.h"
 #include "app/activities/costumes/comp/CostumesCompController.h"
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/controller/KivoSREngineManager.h"
@@ -107,7 +108,8 @@ TEST_F(CostumesCompGameTest, TheLiftsTakeTurnsFromTheRightOneDown) {
 }
 
 // The elf puts on the costume asked for. Behind a mask or a beard the mouth stays away, even while the next target is
-// spoken; in any other costume it is back 0.6 s after the answer. A wrong one, or one let go beside him, he keeps his.
+// spoken; in any other costume it is back as his glad face, which has a mouth of its own, ends. A wrong one, or one let
+// go beside him, he keeps his.
 TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth) {
     start(2);
     std::set<bool> masksSeen;
@@ -134,7 +136,7 @@ TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth)
         give(reachable(asked), elf());
         EXPECT_EQ(view->worn(), asked);
         EXPECT_FALSE(Driver::find("mouth"));
-        app->wait(700ms);
+        app->wait(personFaceTime);
         EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked;
         ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
         EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked << " while the next is asked for";

@@ -79,7 +79,7 @@ void CampingExpView::celebrate() {
         item->setPosition(place->globalToLocal(ui->localToGlobal(bagMouth)));
         tween(item, laidOut).x(0).y(0).alpha(1).ease(Ease::quadOut);
     }
-    react(character, "goodAnswer", "simon_content", 900ms);
+    react(character, "goodAnswer", "simon_content", personFaceTime);
 }
 
 void CampingExpView::skip() {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int goblinSounds = 5;
 constexpr Seconds nextItemAfter = 500ms;
-constexpr Seconds gladFace = 1s, sorryFace = 900ms;
+constexpr Seconds gladFace = personFaceTime, sorryFace = personFaceTime;
 
 }  // namespace
 

@@ -48,7 +48,7 @@ void ChristmasCakesExpView::celebrate() {
 }
 
 void ChristmasCakesExpView::skip() {
-    react(cook, "wrongAnswer", "sad", 900ms);
+    react(cook, "wrongAnswer", "sad", personFaceTime);
     // The goblin stays to see the cake burn, puzzled, and only then takes the ingredient away with it.
     std::vector<DisplayObject*> faces;
     Misc::collectShown(goblin, {"gaze"}, faces);

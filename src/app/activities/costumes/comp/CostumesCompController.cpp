@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -141,7 +142,7 @@ void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     onGoodAnswer(droppedAt());
     dress(given->name);
     elf->gotoAndPlay("goodAnswer");
-    reactWithMouth(600ms);
+    reactWithMouth(personFaceTime);
     withdraw(given);
     killTweens(given);
     machines.leave(given, true);
@@ -154,7 +155,7 @@ void CostumesCompView::droppedWrong(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying() || target().empty()) return droppedOutside(costume);
     onWrongAnswer(droppedAt());
     elf->gotoAndPlay("wrongAnswer");
-    reactWithMouth(1s);
+    reactWithMouth(personFaceTime);
     SoundManager::play("lutin_unhappy");
 }
 

@@ -80,7 +80,8 @@ void CostumesExpView::celebrate() {
     inactivateSoundTool();
     const Ref<MovieClip> wrapped = currentModel;
     tween(wrapped, 500ms).alpha(0).then([wrapped] { wrapped->removeFromParent(); });
-    react("goodAnswer", 2400ms);
+    // The glad label lasts 150 frames, with a mouth of its own.
+    react("goodAnswer", 2550ms);
     rdmGift = Random::index(giftPictures);
     heldGift(character).gotoAndStop(giftFrame(rdmGift));
     SoundManager::play("lutin_happy");

@@ -1,5 +1,6 @@
 #include "app/activities/vegetables/exp/VegetablesExpView.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -24,7 +25,7 @@ void VegetablesExpView::celebrate() {
     pizza->gotoAndStop(pizza->name);
     after(1s, [this] {
         pizza->removeFromParent();
-        react("cookPizza", 900ms);
+        react("cookPizza", personFaceTime);
     });
 }
 

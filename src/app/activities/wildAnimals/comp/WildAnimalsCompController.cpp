@@ -1,5 +1,6 @@
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/core/Random.h"
@@ -13,7 +14,8 @@ static_assert(std::size(homeNames) == std::size(wildArrivals));
 constexpr Seconds fadeIn = 500ms;
 // Levels 2 and 3: the new animal of a washed home.
 constexpr Seconds refillFade = 800ms;
-constexpr Seconds reactionTime = 900ms;
+// The keeper's glad and sorry faces have mouths of their own.
+constexpr Seconds reactionTime = personFaceTime;
 constexpr Seconds nextTargetAfterGoodAnswer = 700ms;
 constexpr std::string_view dirty = "_dirty";
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
@@ -12,6 +13,7 @@
 #include "app/activities/time/comp/TimeCompController.h"
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
+#include "app/model/ActivityContent.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -126,8 +128,47 @@ void expectBox(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(boxes.front()->alpha, 1);
 }
 
+// His head, wherever the pose of the moment holds it.
+DisplayObject* headWithin(DisplayObject& object) {
+    if (!object.visible) return nullptr;
+    if (object.name == "head") return &object;
+    if (auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            if (DisplayObject* found = headWithin(*child)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// The least room between the right of a face and the left of a thing beside it, row by row, in pixels of the stage.
+double roomRightOf(DisplayObject& face, DisplayObject& thing) {
+    const Rect area = face.stageBounds().united(thing.stageBounds());
+    const auto drawn = [&area](DisplayObject& object) {
+        BitmapData pixels(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)));
+        pixels.draw(Ref<DisplayObject>(&object), object.stageMatrix().then(Matrix::translation(area.topLeft() * -1)));
+        return pixels;
+    };
+    const BitmapData faces = drawn(face);
+    const BitmapData things = drawn(thing);
+    const auto opaque = [](const BitmapData& pixels, int x, int y) { return (pixels.pixel(x, y) >> 24) > 0x20; };
+    double room = area.width;
+    for (int y = 0; y < faces.height(); ++y) {
+        int faceRight = -1;
+        for (int x = 0; x < faces.width(); ++x) {
+            if (opaque(faces, x, y)) faceRight = x;
+        }
+        int thingLeft = -1;
+        for (int x = 0; x < things.width() && thingLeft < 0; ++x) {
+            if (opaque(things, x, y)) thingLeft = x;
+        }
+        if (faceRight >= 0 && thingLeft >= 0) room = std::min(room, 1.0 * (thingLeft - faceRight));
+    }
+    return room;
+}
+
 // Held up in the beachcomber's fist at full size, not on its way to the bin: the foot of its drawing, wherever that
-// ends in its picture's box, lies under his fingers.
+// ends in its picture's box, ends under his fingers, and they close over the drawing rather than beside it. He may hold
+// a thing by its near side, so that it stands clear of his face, but not by the air next to it.
 void expectHeldPiece(const MovieClip& decor, const std::string& key) {
     MovieClip& piece = decor.child("char.item");
     EXPECT_EQ(piece.currentLabel(), key);
@@ -140,8 +181,29 @@ void expectHeldPiece(const MovieClip& decor, const std::string& key) {
     BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
     pixels.draw(Ref<DisplayObject>(&piece), Matrix::translation(box.topLeft() * -1));
     const Rect drawn = pixels.opaqueBounds();
-    const Point foot = piece.localToGlobal({box.x + drawn.center().x, box.y + drawn.bottom() - 2});
-    EXPECT_TRUE(fingers.stageBounds().contains(foot)) << key << " is not in his fist";
+    const Rect fist = fingers.stageBounds();
+    const double footY = piece.localToGlobal({box.x, box.y + drawn.bottom() - 2}).y;
+    EXPECT_GT(footY, fist.y) << key << " does not reach his fist";
+    EXPECT_LT(footY, fist.bottom()) << key << " hangs below his fist";
+    // At least a quarter of the middle of his fist, counted in the picture's pixels, is drawing.
+    const Point from = piece.globalToLocal({fist.x + fist.width / 4, fist.y + fist.height / 4}) - box.topLeft();
+    const Point to =
+        piece.globalToLocal({fist.right() - fist.width / 4, fist.bottom() - fist.height / 4}) - box.topLeft();
+    int under = 0;
+    int drawnUnder = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+            ++under;
+            if ((pixels.pixel(x, y) >> 24) > 0x20) ++drawnUnder;
+        }
+    }
+    ASSERT_GT(under, 0);
+    EXPECT_GE(drawnUnder * 4, under) << key << " is not in his fist: " << drawnUnder << " of " << under << " pixels";
+    // Clear of his face by more than his head moves when he shakes it: 10 design units, 20 of his own.
+    DisplayObject* head = headWithin(decor.child("char"));
+    ASSERT_TRUE(head);
+    const double shake = 20 * head->stageMatrix().a;
+    EXPECT_GT(roomRightOf(*head, piece), shake) << key << " is against his face";
 }
 
 // The drawing on the easel is of the word, and drawn in full.
@@ -650,6 +712,23 @@ TEST_P(SpeakingScenesTest, ShowTheFirstWordWhenTheCountdownEnds) {
     EXPECT_TRUE(screen.contains(presented.stageBounds().center()));
     EXPECT_TRUE(view->soundTool->isShown());
     EXPECT_TRUE(view->soundTool->takesTaps()) << "the microphone is greyed out";
+}
+
+// The beachcomber holds each thing in its own way, a rake by its handle, a net a little smaller: every one of them,
+// not only those that the scene checks happen to meet, is in his fist and clear of his face.
+class BeachcomberTest : public AppTest {};
+
+TEST_F(BeachcomberTest, HoldsUpEveryPieceInHisFistClearOfHisFace) {
+    startGame(launch(), "beach", "exp", 2);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const std::size_t words = ActivityContent::themeWords().size();
+    std::set<std::string> held;
+    do {
+        app->wait(2500ms);
+        expectHeldPiece(*view->ui, view->target());
+        held.insert(view->target());
+    } while (held.size() < words && !playToNextWord(*app, Skill::perfect).empty());
+    EXPECT_EQ(held.size(), words);
 }
 
 // The shown object of that name inside another.

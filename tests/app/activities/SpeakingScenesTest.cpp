@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -821,16 +822,35 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
-// Scenes whose listener keeps still while the next item comes, or who is up again by then: from the end of the sorry
-// face that a skip brings until the next item has come, the lip-sync mouth is on the face, never a face left without.
+// From a skip until well after the next item has come (or, where the scene's own reaction has a face of its own, from
+// the end of that), the listener's face has a mouth: the lip-sync mouth on its head, or the glad or puzzled face of
+// the person rig, which draws one of its own. A listener who rides to the next item takes his mouth along.
 struct SkipWithoutMouth {
     const char* theme;
     Seconds from, to;
 };
 
+// Where on the stage the shown heads of the scene are, and whether each face in them draws a mouth of its own.
+struct Heads {
+    std::vector<Rect> boxes;
+    bool allWithMouths = true;
+};
+
+void collectHeads(const DisplayObject& object, Heads& heads) {
+    if (!object.isShown() || object.alpha <= 0) return;
+    if (object.name == "head") heads.boxes.push_back(object.stageBounds());
+    if (object.name == "gaze") {
+        const auto* face = dynamic_cast<const MovieClip*>(&object);
+        heads.allWithMouths &= face && (face->currentLabel() == "glad" || face->currentLabel() == "puzzled");
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collectHeads(*child, heads);
+    }
+}
+
 class MouthAfterASkipTest : public AppTest, public testing::WithParamInterface<SkipWithoutMouth> {};
 
-TEST_P(MouthAfterASkipTest, TheMouthIsBackOnceTheSorryFaceEnds) {
+TEST_P(MouthAfterASkipTest, TheFaceKeepsAMouthUntilTheNextItemHasCome) {
     const auto& [theme, from, to] = GetParam();
     startGame(launch({.machine = {.edition = "english"}}), theme, "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
@@ -840,8 +860,17 @@ TEST_P(MouthAfterASkipTest, TheMouthIsBackOnceTheSorryFaceEnds) {
     while (now() - skipped < to) {
         const auto mouths = mouthsOf(*view);
         ASSERT_EQ(mouths.size(), 1U);
-        EXPECT_TRUE(mouths[0]->isShown()) << (now() - skipped).count() << " s after the skip";
-        app->wait(100ms);
+        Heads heads;
+        collectHeads(*view->ui, heads);
+        const double at = (now() - skipped).count();
+        if (mouths[0]->isShown()) {
+            const Point mouth = mouths[0]->stageBounds().center();
+            EXPECT_TRUE(std::ranges::any_of(heads.boxes, [&](const Rect& head) { return head.contains(mouth); }))
+                << "the mouth is off the face " << at << " s after the skip";
+        } else {
+            EXPECT_TRUE(heads.allWithMouths) << "a face without a mouth " << at << " s after the skip";
+        }
+        app->wait(50ms);
     }
 }
 
@@ -849,7 +878,8 @@ INSTANTIATE_TEST_SUITE_P(Skipped, MouthAfterASkipTest,
                          testing::Values(SkipWithoutMouth{"house", 1200ms, 4s},
                                          SkipWithoutMouth{"schoolSubjects", 1300ms, 4s},
                                          SkipWithoutMouth{"landscapes", 1200ms, 4s},
-                                         SkipWithoutMouth{"winterSports", 1500ms, 3s}),
+                                         // The next thing comes 3 s after the skip, and he rides to it.
+                                         SkipWithoutMouth{"winterSports", 0s, 5s}),
                          [](const testing::TestParamInfo<SkipWithoutMouth>& skip) { return skip.param.theme; });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/speaking/ExpView.h"
 #include "app/activities/winterSports/comp/WinterSportsCompController.h"
 #include "app/model/ActivityContent.h"
@@ -189,32 +190,26 @@ TEST_F(WinterSportsGameTest, TheNamedThingIsReplacedAtOnceAndAWrongOneCountsAnEr
     EXPECT_FALSE(view.target().empty());
 }
 
-// The skier's art sends what the ride waits for: a ride sets off, reaches the spot in front of him, and comes to rest,
-// in that order and soon; a fall also comes to rest.
+// The skier's art sends what the ride waits for: a ride sets off and comes to rest, in that order and soon.
 TEST_F(WinterSportsGameTest, TheSkierSendsWhatTheRideWaitsFor) {
     startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 1);
     Owner listening;
     const auto decor = ActivityView::getClip("decor");
     MovieClip& skier = decor->child("character");
     std::vector<std::string> heard;
-    for (const char* event : {"START", "FALL", "FINISHED"}) {
+    for (const char* event : {"START", "FINISHED"}) {
         skier.on(event).add(&listening, [&heard, event] { heard.emplace_back(event); });
     }
     stage().addChild(decor);
     skier.gotoAndPlay(2);
-    EXPECT_TRUE(app->waitUntil([&] { return heard.size() == 3; }, 1500ms));
-    EXPECT_THAT(heard, testing::ElementsAre("START", "FALL", "FINISHED"));
-    heard.clear();
-    skier.gotoAndPlay("fall");
-    EXPECT_TRUE(app->waitUntil([&] { return !heard.empty(); }, 1s));
-    EXPECT_THAT(heard, testing::ElementsAre("FINISHED"));
+    EXPECT_TRUE(app->waitUntil([&] { return heard.size() == 2; }, 1500ms));
+    EXPECT_THAT(heard, testing::ElementsAre("START", "FINISHED"));
     decor->removeFromParent();
 }
 
 // In play: the slope stands still and the speech button takes taps once he has come to rest. A good answer greys the
 // button; the next ride sets the slope moving, and its end stops it and gives the button back. A skip greys it until
-// the next thing, and he falls before that comes, three seconds later; he gets up and rides on, so that the next thing
-// is in front of him soon after.
+// the next thing, three seconds later; he skis on meanwhile, so that the next thing is in front of him soon after.
 TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 2);
     const auto view = runningGame()->aview.as<ExpView>();
@@ -238,18 +233,16 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     EXPECT_EQ(slope.y, stopped);
 
     const std::string skipped = view->target();
-    MovieClip& skier = view->ui->child("character");
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
     EXPECT_FALSE(view->soundTool->takesTaps());
     const Seconds skippedAt = now();
-    EXPECT_TRUE(app->waitUntil([&] { return skier.currentLabel() == "fall"; }, 1s));
-    app->wait(600ms);
+    app->wait(1500ms);
     EXPECT_TRUE(view->target().empty());
     EXPECT_FALSE(view->soundTool->takesTaps()) << "nothing is judged after a skip";
     EXPECT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
     EXPECT_NEAR((now() - skippedAt).count(), 3, 0.1);
     EXPECT_NE(view->target(), skipped);
-    // Up again, he rode on meanwhile: the slope stops with the next thing in front of him soon after it is asked.
+    // He rode on meanwhile: the slope stops with the next thing in front of him soon after it is asked.
     const Seconds asked = now();
     const double from = slope.y;
     EXPECT_TRUE(app->waitUntil([&] { return slope.y != from; }, 500ms));
@@ -260,6 +253,76 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
     EXPECT_LT((now() - asked).count(), 0.7);
     // The button comes back as soon as the thing has kept still for a moment.
     EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 300ms));
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);
+}
+
+// A skip is no crash: he skis on round the thing, never through it and never off the screen (here the narrowest),
+// while it rides up the run, whole and unfaded, a little at a time, until it has left the screen; by the next thing
+// he is back where he rides, upright.
+TEST_F(WinterSportsGameTest, AtASkipHeSkisOnRoundTheThingWhichLeavesTheScreen) {
+    startGame(launch({.machine = {.edition = "english", .size = {1024, 768}}}), "winterSports", "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    MovieClip& skier = view->ui->child("character");
+    const Point riding{skier.x, skier.y};
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    const auto* item = dynamic_cast<const Sprite*>(&view->presented());
+    ASSERT_TRUE(item);
+    const Ref<DisplayObject> thing(item->find("thing"));
+    ASSERT_TRUE(thing);
+    const auto opacity = [](const DisplayObject& object) {
+        double product = object.isShown() ? 1 : 0;
+        for (const DisplayObject* at = &object; at; at = at->parent()) product *= at->alpha;
+        return product;
+    };
+    const Size screen = stage().size();
+    const Seconds skipped = now();
+    Rect was = ExpView::drawnBounds(*thing);
+    while (view->target().empty()) {
+        app->wait(Seconds(1.0 / framesPerSecond));
+        const Rect box = ExpView::drawnBounds(*thing);
+        // Where he meets the snow: above it, his body only stands in front of what is farther up the run.
+        const Rect skis = ExpView::drawnBounds(skier.get<DisplayObject>("feet"));
+        const Rect him = skis.united(ExpView::drawnBounds(skier.get<DisplayObject>("upper")));
+        const double at = (now() - skipped).count();
+        ASSERT_FALSE(box.intersects(skis)) << "he rides through the thing " << at << " s after the skip";
+        EXPECT_TRUE(him.x >= 0 && him.y >= 0 && him.right() <= screen.width && him.bottom() <= screen.height)
+            << "he leaves the screen " << at << " s after the skip";
+        if (box.bottom() <= 0) break;
+        EXPECT_EQ(opacity(*thing), 1) << "it fades instead of leaving, " << at << " s after the skip";
+        EXPECT_LE(box.y, was.y + 1) << "it comes back down";
+        EXPECT_LE(was.y - box.y, box.height / 8) << "it jumps " << at << " s after the skip";
+        was = box;
+    }
+    EXPECT_TRUE(view->target().empty()) << "the next thing came while the skipped one was still on the screen";
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
+    EXPECT_EQ(skier.x, riding.x);
+    EXPECT_EQ(skier.y, riding.y);
+    EXPECT_EQ(skier.rotation, 0);
+}
+
+// Level 3: the next thing after a skip is presented as the first was. Its hint, like the first's, comes to a child who
+// waits, after the same wait, and is said beside his head, where he rides again.
+TEST_F(WinterSportsGameTest, AfterASkipTheNextThingIsHintedAsTheFirstWas) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterSports", "exp", 3);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const auto hint = [] {
+        const auto bubbles = Driver::findAll<KivoBubble>();
+        return bubbles.empty() ? nullptr : bubbles.front();
+    };
+    const Seconds firstCame = now();
+    ASSERT_TRUE(app->waitUntil([&] { return hint() != nullptr; }, 15s));
+    const Seconds firstWait = now() - firstCame;
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 15s)) << "no skip";
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 4s));
+    const Seconds nextCame = now();
+    ASSERT_TRUE(app->waitUntil([&] { return hint() != nullptr; }, 15s)) << "the next thing is never hinted";
+    EXPECT_NEAR((now() - nextCame).count(), firstWait.count(), 0.05);
+    const Ref<KivoBubble> bubble = hint();
+    const Point mouth = Driver::find("mouth")->stageBounds().center();
+    EXPECT_LE(std::abs(bubble->middle().y - mouth.y), bubble->radius()) << "the hint hangs above or below his head";
+    EXPECT_LE(std::abs(bubble->middle().x - mouth.x), 4 * bubble->radius()) << "the hint hangs far from him";
 }
 
 }  // namespace

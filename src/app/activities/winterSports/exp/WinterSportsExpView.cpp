@@ -10,13 +10,17 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// Oliver stands there on his skis, at that scale.
-constexpr Point skierAt{660, 430};
+// Oliver's scale in the decor, and the height of his head's middle above his feet in the rig (its `neck`).
 constexpr double skierScale = 0.86;
+constexpr double neckHeight = 264;
+// His lip-sync mouth rides in his head, which moves as he rides and swerves: where it goes on the rig's face, and its
+// size on the screen.
+constexpr Point mouthInHead{0, neckHeight - personMouthHeight};
+constexpr double mouthScale = 0.59;
 // A new thing stands below the screen, in his way; the ride brings it up to him.
 constexpr Point newItemAt{660, 1160};
-// After a fall he gets up and rides on at once, so the next thing comes up from just below the screen, as he takes up
-// his ride this many frames into it: the rest of the ride brings it up the shorter way.
+// After a skip he skis on without stopping, so the next thing comes up from just below the screen, as he takes up his
+// ride this many frames into it: the rest of the ride brings it up the shorter way.
 constexpr int rideStarts = 2, rideOnFrom = 30;
 constexpr Point nextItemAt{660, 952};
 // The slope scrolls by this much in each stretch; its picture repeats every `repeat`, and is moved back by that once
@@ -25,21 +29,29 @@ constexpr int stretch = 1000;
 constexpr Seconds stretchTime = 2s;
 constexpr int repeat = 1536;
 constexpr int rewindBelow = -2304;
-constexpr Seconds mouthAwayOnRide = 1500ms;
 constexpr Seconds fadeOut = 500ms;
-// From the skip until he stands again after his fall: he looks puzzled, with a mouth of his own, and the lip-sync
-// mouth comes back once his face is where it belongs. The thing he fell over goes as he gets up.
-constexpr Seconds puzzledFor = 1400ms;
-constexpr Seconds thingGoesAfterFall = 1s;
-// From his fall until he stands again.
-constexpr Seconds fallTime = 1167ms;
+// A skip: he shrugs, then swerves aside to the left of the thing (away from the microphone), leaning into the turn,
+// and the slope moves on once he is clear of it. The thing rides up past him and over the brow of the run; then he
+// swerves back to the middle, before the next thing comes.
+constexpr Seconds shrugTime = 850ms;
+constexpr int aside = -260;
+constexpr double leanDegrees = -7;
+constexpr Seconds swerveTime = 450ms;
+constexpr Seconds clearOfItAfter = 400ms;
+constexpr Seconds overTheBrowAfter = 800ms;
+constexpr Seconds swerveBackTime = 550ms;
 
 }  // namespace
 
 WinterSportsExpView::WinterSportsExpView()
-    : character(ui->child("character")), background(ui->child("background")), itemSprite(make<Sprite>()) {
-    startSounds(0.5, {"fall", "ski"});
-    addMouthForLipSync(mouthOfPerson(skierAt, skierScale), 0.59);
+    : character(ui->child("character")),
+      background(ui->child("background")),
+      itemSprite(make<Sprite>()),
+      middle(character.x) {
+    startSounds(0.5, {"ski"});
+    MovieClip& mouth = addMouthForLipSync({}, mouthScale / skierScale);
+    mouth.setPosition(ResolutionTools::pos(mouthInHead));
+    character.get<Sprite>("upper.neck.head").addChild(mouth);
     // Under Oliver: the thing he rides past goes behind him.
     itemSprite->name = "items";
     ui->addChildAt(itemSprite, ui->indexOf(background) + 1);
@@ -49,11 +61,8 @@ WinterSportsExpView::WinterSportsExpView()
 }
 
 void WinterSportsExpView::present(const std::string& key) {
-    hideMouth(mouthAwayOnRide);
     SoundManager::play("ski");
-    fall.cancelAll();
-    character.on("FALL").remove(&fall);
-    // A thing that he fell over is still there: it goes as he rides on past it.
+    // A thing that was named fades as he rides on; one that was skipped has gone over the brow of the run.
     if (currentItem && currentItem->alpha > 0) tween(currentItem, fadeOut).alpha(0);
     currentItem = getClip("item");
     currentItem->gotoAndStop(key);
@@ -83,9 +92,8 @@ void WinterSportsExpView::stopScroll() {
 
 void WinterSportsExpView::cameToRest() {
     stopScroll();
-    // After a fall nothing is asked until the next thing: the button stays grey, and the fall is heard out.
+    // Once play is over there is nothing to ask.
     if (target().empty()) return;
-    SoundManager::stopPlaying("fall");
     activateSoundTool();
     askQuestion();
 }
@@ -98,27 +106,25 @@ void WinterSportsExpView::celebrate() {
 
 void WinterSportsExpView::skip() {
     inactivateSoundTool();
-    // "Oops": his face is his own as he rides into the thing and falls.
-    hideMouth();
-    showMood(Mood::puzzled, nullptr, puzzledFor);
-    fall.after(puzzledFor, [this] { showMouth(); });
-    character.on("FALL").addOnce(&fall, [this] {
-        character.gotoAndPlay("fall");
-        SoundManager::play("fall");
-        fall.after(thingGoesAfterFall, [this] {
-            if (currentItem) tween(currentItem, fadeOut).alpha(0);
-        });
-        // Up again, he rides on towards the next thing rather than wait on an empty slope.
-        fall.after(fallTime, [this] {
+    // The puzzled face is the view's; the shrug goes with it.
+    character.gotoAndPlay("shrug");
+    passing.after(shrugTime, [this] {
+        SoundManager::play("ski");
+        tween(character, swerveTime).x(middle + posX(aside)).rotation(leanDegrees).ease(Ease::sineInOut);
+        passing.after(clearOfItAfter, [this] {
+            // He skis on, past the thing, until the next one is in front of him.
             scroll();
             ridingOn = true;
+            passing.after(overTheBrowAfter,
+                          [this] { tween(character, swerveBackTime).x(middle).rotation(0).ease(Ease::sineInOut); });
         });
     });
-    character.gotoAndPlay(rideStarts);
 }
 
 void WinterSportsExpView::finish() {
     ExpView::finish();
+    passing.cancelAll();
+    killTweens(character);
     stopScroll();
     character.gotoAndStop(1);
 }

@@ -5,7 +5,8 @@
 namespace kz {
 
 // A downhill run: Oliver rides down the slope, which scrolls past him, and comes to rest in front of a thing of the
-// slopes that blocks his way. Named, the thing fades and he rides on to the next; skipped, he rides into it and falls.
+// slopes that blocks his way. Named, the thing fades and he rides on to the next; skipped, he shrugs and skis on round
+// it, and it rides up the run and out of view.
 class WinterSportsExpView : public ExpView {
 public:
     WinterSportsExpView();
@@ -27,9 +28,11 @@ private:
     // Every thing placed so far, which scrolls with the slope.
     const Ref<Sprite> itemSprite;
     Ref<MovieClip> currentItem;
-    // A skip's ride ends in a fall; only it listens for the moment he meets the thing.
-    Owner fall;
-    // Up after a fall, he rides on until the next thing comes.
+    // Where he rides, but while he swerves round a skipped thing.
+    const double middle;
+    // The steps of a skip, from his shrug to his swerve back.
+    Owner passing;
+    // After a skip, he rides on until the next thing comes.
     bool ridingOn = false;
 };
 

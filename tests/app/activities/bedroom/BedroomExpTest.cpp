@@ -5,14 +5,43 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/bedroom/exp/BedroomExpModel.h"
 #include "app/model/ActivityContent.h"
+#include "app/utils/Misc.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
+#include "support/Frames.h"
 
 namespace kz {
 namespace {
 
 class BedroomExpTest : public AppTest {};
+
+// The shown things of the scene that stand for a word of the game, those in her thought bubble aside.
+std::vector<std::string> thingsShown(const ActivityView& view) {
+    const std::vector<std::string> words = ActivityContent::themeWords();
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(
+        *view.ui,
+        [&](const DisplayObject& object) {
+            return object.name == "bubble" || std::ranges::find(words, object.name) != words.end();
+        },
+        found);
+    std::vector<std::string> names;
+    for (const DisplayObject* thing : found) {
+        if (thing->name != "bubble") names.push_back(thing->name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// The wand's star in the pose she has now.
+MovieClip& wandTip(const ActivityView& view) {
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(view.ui->child("bedroom.girl.body"), {"wandTip"}, found);
+    EXPECT_EQ(found.size(), 1U);
+    return dynamic_cast<MovieClip&>(*found.at(0));
+}
 
 // What stands on the desk or lies on the bed comes after it in every round, and every round brings every word once.
 TEST_F(BedroomExpTest, WhatStandsOnSomethingComesAfterItInEveryRound) {
@@ -46,29 +75,76 @@ TEST_F(BedroomExpTest, ARejectedAnswerFailsTheWandAndKeepsTheWish) {
     app->takeSounds();
     play(*app, Skill::wrong, 1500ms);
     EXPECT_THAT(app->takeSounds(), testing::Contains("wandWrong"));
-    EXPECT_EQ(view->ui->child("bedroom.girl.sparkle").currentLabel(), "fizzle");
+    EXPECT_EQ(wandTip(*view).currentLabel(), "fizzle");
     EXPECT_EQ(view->ui->child("bedroom.girl.body").currentLabel(), "wrongAnswer");
     EXPECT_EQ(view->target(), wished);
     EXPECT_EQ(view->ui->child("bedroom.girl.bubble").alpha, 1);
     EXPECT_EQ(view->ui->child("bedroom." + wished).alpha, 0) << "only a good answer brings it into the room";
 }
 
-// The room is furnished from the start: each thing waits at its place as a faded shape, and a named one comes in its
-// own colours in place of that shape, while the rest keep theirs.
-TEST_F(BedroomExpTest, TheRoomIsFurnishedFromTheStartAndANamedThingComesToColour) {
+// The room starts bare of its things, none of them even faded, and each named one comes into it whole and stays there
+// alone of its word, so that the room fills up with what the child has named.
+TEST_F(BedroomExpTest, TheRoomFillsUpWithWhatIsNamedAndShowsNothingElseOfItsWords) {
     startGame(launch({.machine = {.edition = "english"}}), "bedroom", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
-    for (const std::string& word : ActivityContent::themeWords()) {
-        EXPECT_TRUE(view->ui->child("shapes." + word).isShown()) << word;
-        EXPECT_EQ(view->ui->child("bedroom." + word).alpha, 0) << word;
+    EXPECT_THAT(thingsShown(*view), testing::IsEmpty());
+    std::vector<std::string> named;
+    for (int answer = 0; answer < 3; ++answer) {
+        named.push_back(view->target());
+        playToNextWord(*app, Skill::perfect);
+        EXPECT_EQ(view->ui->child("bedroom." + named.back()).alpha, 1) << named.back();
+        std::vector<std::string> expected = named;
+        std::ranges::sort(expected);
+        EXPECT_EQ(thingsShown(*view), expected);
     }
-    const std::string wished = view->target();
-    playToNextWord(*app, Skill::perfect);
-    EXPECT_EQ(view->ui->child("bedroom." + wished).alpha, 1);
-    EXPECT_FALSE(view->ui->child("shapes." + wished).isShown()) << "its faded shape shows under it";
-    for (const std::string& word : ActivityContent::themeWords()) {
-        if (word != wished) {
-            EXPECT_TRUE(view->ui->child("shapes." + word).isShown()) << word;
+    EXPECT_EQ(wandTip(*view).currentLabel(), "rest");
+}
+
+// The pixels that two drawings of one size colour differently, and those that one colours at all.
+int differing(const BitmapData& one, const BitmapData& other) {
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) count += one.pixel(x, y) != other.pixel(x, y);
+    }
+    return count;
+}
+
+int coloured(const BitmapData& drawing) {
+    return differing(drawing, BitmapData(drawing.width(), drawing.height()));
+}
+
+// Her arms and the wand in her hand are seen in every frame of her glad and her sorry poses: waved high or hanging,
+// none of them goes behind her head, her long hair or her body.
+TEST_F(BedroomExpTest, HerArmsAndWandAreSeenInEveryFrameOfHerReactions) {
+    startGame(launch({.machine = {.edition = "english"}}), "bedroom", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    MovieClip& girl = view->ui->child("bedroom.girl.body");
+    constexpr double drawnAt = 0.25;
+    constexpr int poseFrames = 61;
+    for (const char* pose : {"goodAnswer", "wrongAnswer"}) {
+        girl.gotoAndPlay(pose);
+        for (int frame = 0; frame < poseFrames; ++frame) {
+            const Rect box = girl.localBounds();
+            const Matrix inBox = Matrix::translation({-box.x, -box.y}).then(Matrix::scaling(drawnAt, drawnAt));
+            const auto draw = [&](const Ref<DisplayObject>& what, const Matrix& where) {
+                BitmapData drawing(static_cast<int>(box.width * drawnAt) + 1,
+                                   static_cast<int>(box.height * drawnAt) + 1);
+                drawing.draw(what, where);
+                return drawing;
+            };
+            const BitmapData whole = draw(girl, inBox);
+            std::vector<DisplayObject*> parts;
+            Misc::collectShown(girl, {"arm", "hand"}, parts);
+            ASSERT_EQ(parts.size(), 3U) << pose << " frame " << frame;
+            for (DisplayObject* part : parts) {
+                const Matrix inGirl = part->stageMatrix().then(girl.stageMatrix().inverted());
+                const int own = coloured(draw(part, inGirl.then(inBox)));
+                part->visible = false;
+                const int seen = differing(whole, draw(girl, inBox));
+                part->visible = true;
+                EXPECT_GT(seen, own / 4) << pose << " frame " << frame << ": the " << part->name << " is hidden";
+            }
+            runFrames(1);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 
 namespace kz {
 namespace {
@@ -11,9 +12,9 @@ constexpr Seconds wandTime = 400ms;
 constexpr Seconds bubblePops = 600ms;
 constexpr double popGrowth = 1.3;
 constexpr Seconds mouthHidden = 1s;
-// The person rig is placed at 290, 736 with scale 0.76, far enough in that she cheers whole at 4:3.
+// The person rig is placed at 330, 736 with scale 0.76, far enough in that she cheers whole at 4:3 with room to spare.
 constexpr double girlScale = 0.76;
-constexpr Point mouthAt = mouthOfPerson({290, 736}, girlScale);
+constexpr Point mouthAt = mouthOfPerson({330, 736}, girlScale);
 
 }  // namespace
 
@@ -38,19 +39,22 @@ void BedroomExpView::present(const std::string& key) {
 
 void BedroomExpView::wave(const char* label, const char* sparkle, const char* sound) {
     hideMouth(mouthHidden);
-    room.child("girl.body").gotoAndPlay(label);
-    if (sparkle) room.child("girl.sparkle").gotoAndPlay(sparkle);
+    MovieClip& girl = room.child("girl.body");
+    girl.gotoAndPlay(label);
+    // The wand is drawn anew in each of her poses: what it does shows at the star of the one she has now.
+    std::vector<DisplayObject*> tips;
+    if (sparkle) Misc::collectShown(girl, {"wandTip"}, tips);
+    for (DisplayObject* tip : tips) dynamic_cast<MovieClip&>(*tip).gotoAndPlay(sparkle);
     SoundManager::play(sound);
 }
 
 void BedroomExpView::celebrate() {
     wave("goodAnswer", "spell", "wandRight");
     tween(bubble, bubbleFade).alpha(0);
-    // Once wished into the room, a thing stays there until the end, in place of its pale shape.
+    // Once wished into the room, a thing stays there until the end.
     after(wandTime, [this, thing = wished] {
         MovieClip& arrived = room.child(thing);
         arrived.setOpacity(1);
-        ui->child("shapes." + thing).visible = false;
         MovieClip& burst = ui->child("arrival");
         burst.setPosition(arrived.boundsIn(*ui).center());
         burst.gotoAndPlay("pop");

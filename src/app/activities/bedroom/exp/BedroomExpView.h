@@ -4,9 +4,9 @@
 
 namespace kz {
 
-// Amelia's bedroom starts with its things as pale shapes only. She wishes for a thing in her thought bubble; named, her
-// wand brings it into the room for good, in colour. Her wand fails at a rejected answer and at a skip; the wish stays
-// until it is named or skipped.
+// Amelia's bedroom starts without any of its things. She wishes for a thing in her thought bubble; named, her wand
+// brings it into the room for good. Her wand fails at a rejected answer and at a skip; the wish stays until it is named
+// or skipped.
 class BedroomExpView : public ExpView {
 public:
     BedroomExpView();
@@ -18,7 +18,7 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    // Without a sparkle, the wand only moves.
+    // Without a sparkle, the wand only moves; with one, its star plays that label.
     void wave(const char* label, const char* sparkle, const char* sound);
 
     MovieClip& room;

@@ -8,6 +8,7 @@
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
@@ -66,7 +67,7 @@ protected:
         Ref<DisplayObject> found;
         app->waitUntil(
             [&] {
-                for (const auto& costume : view->machines.things) {
+                for (const auto& costume : view->things) {
                     if (costume->name == key && Driver::touchPoint(costume)) found = costume;
                 }
                 return found != nullptr;
@@ -107,6 +108,43 @@ TEST_F(CostumesCompGameTest, TheLiftsTakeTurnsFromTheRightOneDown) {
     EXPECT_LT(second->y, up);
 }
 
+// A costume can be taken only while the child in it is seen between the housings of its lift, from the hat at least
+// down to the knees; riding in or out, half hidden, it is not there to touch, and the one asked for can be taken when
+// it is asked for. Each child has a `head`, so that the marks keep off its face.
+TEST_F(CostumesCompGameTest, ACostumeIsTakenOnlyWhileSeenBetweenTheHousings) {
+    start(2);
+    std::set<std::string> offered, passedBy;
+    std::string asked;
+    for (int step = 0; step < 120; ++step) {
+        app->wait(100ms);
+        if (!view->target().empty() && view->target() != asked) {
+            asked = view->target();
+            EXPECT_TRUE(std::ranges::find(view->things, asked, &DisplayObject::name) != view->things.end()) << asked;
+        }
+        for (const auto& costume : view->machines.things) {
+            const auto& child = dynamic_cast<MovieClip&>(*costume);
+            std::vector<DisplayObject*> heads;
+            Misc::collectShown(*costume, {"head"}, heads);
+            EXPECT_EQ(heads.size(), 1U) << costume->name;
+            const std::string lift = costume->parent()->name.substr(std::string("machine").size());
+            const double upper = view->ui->child("upperHousing" + lift).stageBounds().bottom();
+            const double lower = view->ui->child("lowerHousing" + lift).stageBounds().y;
+            const Rect figure = child.child("costume").stageBounds();
+            const bool takes = std::ranges::find(view->things, costume) != view->things.end();
+            if (takes) {
+                offered.insert(costume->name);
+                EXPECT_GE(figure.y, upper - 0.02 * figure.height) << costume->name << " under the upper housing";
+                EXPECT_LE(figure.y + 0.75 * figure.height, lower) << costume->name << " knees in the lower housing";
+            } else if (figure.y < upper - 0.1 * figure.height || figure.y + 0.9 * figure.height > lower) {
+                passedBy.insert(costume->name);
+            }
+        }
+    }
+    EXPECT_GE(offered.size(), 4U);
+    EXPECT_GE(passedBy.size(), 4U);
+    EXPECT_FALSE(asked.empty());
+}
+
 // The elf puts on the costume asked for. Behind a mask or a beard the mouth stays away, even while the next target is
 // spoken; in any other costume it is back as his glad face, which has a mouth of its own, ends. A wrong one, or one let
 // go beside him, he keeps his.
@@ -120,7 +158,7 @@ TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth)
         if (masksSeen.empty()) {
             const std::string wearing = view->worn();
             // A copy: the lifts take on new costumes while one is carried.
-            for (const auto& costume : std::vector(view->machines.things)) {
+            for (const auto& costume : std::vector(view->things)) {
                 if (costume->name == asked || !Driver::touchPoint(costume)) continue;
                 give(costume, elf());
                 app->wait(300ms);
@@ -187,7 +225,7 @@ TEST_F(CostumesCompGameTest, AtLevelOneTheBubbleShowsTheCostume) {
     app->wait(400ms);
     EXPECT_EQ(bubble.alpha, 0);
     const std::string wearing = view->worn();
-    for (const auto& costume : view->machines.things) {
+    for (const auto& costume : std::vector(view->things)) {
         if (!Driver::touchPoint(costume)) continue;
         give(costume, elf());
         break;

@@ -14,11 +14,17 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// In design units, on the lifts, where a costume's origin goes: from just inside the upper housing, the tray's
-// bottom at its lower edge, to where the hat has gone into the lower one.
-constexpr int rideTop = 38;
-constexpr int rideBottom = 816;
+// In design units, on the lifts, where a costume's origin goes: from where all of it, hat to tray, is inside the upper
+// housing to where all of it is inside the lower one.
+constexpr double rideTop = -32;
+constexpr double rideBottom = 800;
+// Between these the child can take it: from where its hat has come out of the upper housing to where its knees go into
+// the lower one. Only half hidden in a housing, a child in costume is not there to touch.
+constexpr double reachTop = 236;
+constexpr double reachBottom = 610;
 constexpr double unitsPerSecond = 75;
+// How long a costume asked for stays within reach at least: time to hear its name, find it and take it.
+constexpr Seconds timeToTake = 2s;
 // So that the lifts are full when the countdown ends, the first costume of each starts half way to the next.
 constexpr int headStarts = 2;
 // The chains repeat every 48, so a run of 768 looks like none; they move as fast as the costumes.
@@ -68,13 +74,43 @@ void CostumesCompView::addItemToMachine(const std::string& key) {
     const double headStart = costumesSent++ < headStarts ? unitsPerSecond * costumesStream.interval.count() : 0;
     (rising ? machine1 : machine2).addChild(costume);
     const double from = rising ? rideBottom - headStart : rideTop + headStart;
-    const double to = rising ? rideTop : rideBottom;
     costume->y = posY(from);
-    tween(costume, Seconds(std::abs(to - from) / unitsPerSecond)).y(posY(to)).ease(Ease::linear).then([this, costume] {
-        rideEnded(costume);
-    });
     machines.enter(costume);
-    offer(costume);
+    if (inReach(from, rising)) offer(costume);
+    ride(costume, from, rising);
+}
+
+bool CostumesCompView::inReach(double at, bool rising) {
+    // Just at an edge it is the way it goes that tells.
+    return rising ? at > reachTop && at <= reachBottom : at >= reachTop && at < reachBottom;
+}
+
+void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool rising) {
+    const double edges[] = {rising ? reachBottom : reachTop, rising ? reachTop : reachBottom};
+    const double end = rising ? rideTop : rideBottom;
+    const auto ahead = std::ranges::find_if(edges, [&](double edge) { return rising ? edge < from : edge > from; });
+    const double to = ahead == std::end(edges) ? end : *ahead;
+    tween(costume, Seconds(std::abs(to - from) / unitsPerSecond)).y(posY(to)).ease(Ease::linear).then([=, this] {
+        if (to == end) return rideEnded(costume);
+        if (inReach(to, rising)) {
+            offer(costume);
+        } else {
+            withdraw(costume);
+        }
+        ride(costume, to, rising);
+    });
+}
+
+std::vector<std::string> CostumesCompView::inReachLongEnough() const {
+    // From where it is, as the ride stops while the game is paused.
+    const double pixelsPerUnit = posY(1000) / 1000.0;
+    std::vector<std::string> names;
+    for (const auto& costume : things) {
+        const bool rising = costume->parent() == &machine1;
+        const double left = std::abs(posY(rising ? reachTop : reachBottom) - costume->y) / pixelsPerUnit;
+        if (Seconds(left / unitsPerSecond) >= timeToTake) names.push_back(costume->name);
+    }
+    return names;
 }
 
 void CostumesCompView::rideEnded(const Ref<MovieClip>& costume) {
@@ -166,6 +202,8 @@ void CostumesCompView::droppedOutside(DisplayObject&) {
 CostumesCompController::CostumesCompController() {
     // The lifts fill during the countdown.
     model->newThingToAdd.add(view.get(), &CostumesCompView::addItemToMachine);
+    // Only a costume that the child can take at once, and still for a while, is asked for.
+    model->reachable = [view = view.get()] { return view->inReachLongEnough(); };
     view->machines.left.add(model.get(), &StreamModel::removeThing);
 }
 

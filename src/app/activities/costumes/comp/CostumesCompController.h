@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& costume, const DisplayObject& elf) const override;
     // What the elf wears: "lutin" for his own clothes.
     [[nodiscard]] const std::string& worn() const { return elf->name; }
+    // The costumes on the lifts that the child can take now and for a while yet.
+    [[nodiscard]] std::vector<std::string> inReachLongEnough() const;
 
     // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
     StreamStage machines;
@@ -49,6 +51,9 @@ private:
     void droppedRight(DisplayObject& costume, DisplayObject& elf) override;
     void droppedWrong(DisplayObject& costume, DisplayObject& elf) override;
     void droppedOutside(DisplayObject& costume) override;
+    // Rides on to the next edge of the reach, or to the end, and is offered only within the reach.
+    void ride(const Ref<MovieClip>& costume, double from, bool rising);
+    [[nodiscard]] static bool inReach(double at, bool rising);
     void rideEnded(const Ref<MovieClip>& costume);
     void runCables();
     void dress(const std::string& costume);

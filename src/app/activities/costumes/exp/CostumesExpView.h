@@ -5,7 +5,7 @@
 
 namespace kz {
 
-// Costumes on their dress forms ride in on the belt to the elf. Naming one makes him wrap it: he holds up the present,
+// Children in costumes ride in on the belt to the elf. Naming one makes him wrap it: he holds up the present,
 // and it goes up the chute into the sleigh. A costume that nobody names goes while he shakes his head sadly.
 class CostumesExpView : public ExpView {
 public:

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/meals/comp/MealsCompController.h"
 #include "app/activities/meals/comp/MealsCompDish.h"
 #include "app/activities/meals/exp/MealsExpView.h"
@@ -91,10 +92,7 @@ TEST_F(MealsGamesTest, DishesStopWhileTheAppIsAwayAndAFallingOneLeavesOnceOnItsR
     MealsCompView& view = startComp(2, Os::ios);
     MealsCompDish* riding = nullptr;
     ASSERT_TRUE(app->waitUntil(
-        [&] {
-            return (riding = dishWhere(view, [](const auto& dish) { return dish.mill() == 1 && !dish.hopping(); }));
-        },
-        20s));
+        [&] { return (riding = dishWhere(view, [](const auto& dish) { return dish.mill() == 1; })); }, 20s));
     const Ref<DisplayObject> kept = *riding;
     app->setActive(false);
     const Point stopped = kept->position();
@@ -186,31 +184,56 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
 
 class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
 
-// From its drop onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
-// a finger reaching for it would press a button or miss it; and while it rides a belt, it stands on it, its shadow
-// whole on the rubber rather than hanging past an end.
-TEST_P(MealsCompScreensTest, NoDishRidesUnderTheBarOrOffTheScreen) {
+// From its coming onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
+// a finger reaching for it would press a button or miss it; it always stands on its belt, its shadow whole on the
+// rubber rather than hanging past an end or dropping through the air to the next; and no two dishes cover each other,
+// even as one comes onto a belt behind another, so that a finger always knows which one it takes.
+TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndTheOtherDishes) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 2);
     auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
+    const auto part = [](const Sprite& dish, const char* name) {
+        return dynamic_cast<const MovieClip&>(dish.childAt(0)).child(name).stageBounds();
+    };
     std::set<int> belts;
     // Longer than one ride down the three belts.
     for (Seconds played = 0s; played < 20s; played += 50ms) {
         app->wait(50ms);
         for (const auto& thing : view.dishes.things) {
             const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
-            // Off the end of the last belt, it falls out of the bottom.
+            for (const auto& other : view.dishes.things) {
+                if (other.get() < thing.get()) {
+                    ASSERT_FALSE(part(dish, "grip").intersects(part(dynamic_cast<const Sprite&>(*other), "grip")))
+                        << dish.name << " on " << other->name;
+                }
+            }
+            // Off the end of the last belt, it falls out of the bottom into the tub.
             if (dish.mill() == 3) continue;
             belts.insert(dish.mill());
-            const Rect grip = dynamic_cast<const MovieClip&>(dish.childAt(0)).child("grip").stageBounds();
-            ASSERT_THAT(hiddenParts(grip, GetParam()), IsEmpty()) << dish.name << " on belt " << dish.mill();
-            if (dish.hopping()) continue;
+            ASSERT_THAT(hiddenParts(part(dish, "grip"), GetParam()), IsEmpty())
+                << dish.name << " on belt " << dish.mill();
             const Rect belt = view.ui->child("room.belts.belt" + std::to_string(dish.mill())).stageBounds();
-            const Rect shadow = dynamic_cast<const MovieClip&>(dish.childAt(0)).child("shadow").stageBounds();
+            const Rect shadow = part(dish, "shadow");
             ASSERT_GE(shadow.x, belt.x) << dish.name << " on belt " << dish.mill();
             ASSERT_LE(shadow.right(), belt.right()) << dish.name << " on belt " << dish.mill();
+            ASSERT_TRUE(belt.contains(shadow.center())) << dish.name << " off belt " << dish.mill();
         }
     }
     EXPECT_EQ(belts, (std::set<int>{0, 1, 2}));
+}
+
+// The hint that comes to a child who waits hangs where no dish ever rides: while it shows, no dish passes under it.
+TEST_P(MealsCompScreensTest, NoDishRidesUnderTheHint) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 3);
+    auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s));
+    const Ref<KivoBubble> hint = Driver::findAll<KivoBubble>().front();
+    // Longer than a dish takes to ride past any place of the belts.
+    for (Seconds played = 0s; played < 12s && hint->isOnStage(); played += 50ms) {
+        app->wait(50ms);
+        for (const auto& dish : view.dishes.things) {
+            ASSERT_FALSE(hint->stageBounds().intersects(dish->stageBounds())) << dish->name << " under the hint";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MealsCompScreensTest, testing::ValuesIn(screenShapes), screenName);

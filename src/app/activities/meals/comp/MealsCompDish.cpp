@@ -1,7 +1,5 @@
 #include "app/activities/meals/comp/MealsCompDish.h"
 
-#include <cmath>
-
 #include "app/activities/ActivityView.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
@@ -12,57 +10,67 @@ namespace {
 
 using ResolutionTools::pos;
 using ResolutionTools::posX;
-using ResolutionTools::posY;
 
-// In the units of the belts. A little above the top belt's start, low enough that the dish drops in below the bar, and
-// whole over the rubber.
-constexpr Point dropIn{540, 60};
 // Down in the tub at the end of the last belt, behind its front.
 constexpr Point inTheTub{1201, 717};
 constexpr double unitsPerSecond = 130;
-constexpr Seconds hopTime = 800ms;
+// How long a dish takes to fade in at a belt's start, and out at the end of the first two, riding all the while.
+constexpr Seconds fades = 400ms;
 constexpr Seconds fallTime = 450ms;
-constexpr Seconds appears = 200ms;
 
-double length(Point from, Point to) {
-    return (to - from).length();
+// In design units.
+double unitsBetween(Point from, Point to) {
+    return (to - from).length() / posX(1.0);
+}
+
+Seconds riding(double units) {
+    return Seconds(units / unitsPerSecond);
 }
 
 }  // namespace
 
-MealsCompDish::MealsCompDish(const std::string& key) {
+MealsCompDish::MealsCompDish(const std::string& key) : picture(ActivityView::getClip("dish")) {
     name = key;
-    const auto clip = ActivityView::getClip("dish");
-    clip->gotoAndStop(key);
-    addChild(clip);
-    setPosition(pos(dropIn));
-    clip->setOpacity(0);
-    tween(*clip, appears).alpha(1);
+    picture->gotoAndStop(key);
+    addChild(picture);
     if (!Constants::isAndroid()) {
         Runtime::current().deactivated.add(this, &MealsCompDish::leaveApp);
         Runtime::current().activated.add(this, &MealsCompDish::comeBack);
     }
-    changeMill();
+    setPosition(pos(mealsMills.front().start));
+    picture->setOpacity(0);
+    appear();
+    rideOn();
 }
 
-void MealsCompDish::changeMill() {
-    const Mill& next = mealsMills.at(currentMill);
-    changingMill = true;
-    tween(this, hopTime).moveTo(pos(next.start)).ease(Ease::bounceOut).then([this] { slideMill(); });
+void MealsCompDish::appear() {
+    tween(*picture, fades * (1 - picture->alpha)).alpha(1).ease(Ease::linear);
 }
 
-void MealsCompDish::slideMill() {
-    changingMill = false;
+void MealsCompDish::rideOn() {
     const Point end = pos(mealsMills.at(currentMill).end);
-    // In design units, whole ones, as the belts are measured.
-    const double left = std::floor(length(position(), end) / posX(1.0));
-    tween(this, Seconds(left / unitsPerSecond)).moveTo(end).ease(Ease::linear).then([this] {
-        if (++currentMill < std::ssize(mealsMills)) return changeMill();
-        fall();
+    const double left = unitsBetween(position(), end);
+    const bool last = currentMill + 1 == std::ssize(mealsMills);
+    const double fading = last ? 0 : unitsPerSecond * fades.count();
+    // Half a unit spares the last stretch a needless step of its own.
+    if (left > fading + 0.5) {
+        const Point from = position();
+        const Point fadeFrom = end + (from - end) * (fading / left);
+        tween(this, riding(left - fading)).moveTo(fadeFrom).ease(Ease::linear).then([this] { rideOn(); });
+        return;
+    }
+    if (last) return fall();
+    tween(this, riding(left)).moveTo(end).ease(Ease::linear);
+    tween(*picture, riding(left)).alpha(0).ease(Ease::linear).then([this] {
+        ++currentMill;
+        setPosition(pos(mealsMills.at(currentMill).start));
+        appear();
+        rideOn();
     });
 }
 
 void MealsCompDish::fall() {
+    currentMill = std::ssize(mealsMills);
     tween(this, fallTime).moveTo(pos(inTheTub)).alpha(0).ease(Ease::quadIn).then([this] { dispose(false); });
 }
 
@@ -70,6 +78,7 @@ void MealsCompDish::leaveApp() {
     if (std::exchange(away, true)) return;
     savedPos = position();
     killTweens(this);
+    killTweens(*picture);
 }
 
 void MealsCompDish::comeBack() {
@@ -77,9 +86,11 @@ void MealsCompDish::comeBack() {
     setPosition(savedPos);
     // One that was falling off the last belt goes on falling, and leaves as any unpicked dish does.
     if (currentMill >= std::ssize(mealsMills)) return fall();
-    if (!changingMill) return slideMill();
-    setPosition(pos(mealsMills.at(currentMill).start));
-    slideMill();
+    const bool fadingOut =
+        currentMill + 1 < std::ssize(mealsMills) &&
+        unitsBetween(position(), pos(mealsMills.at(currentMill).end)) <= unitsPerSecond * fades.count() + 0.5;
+    if (!fadingOut && picture->alpha < 1) appear();
+    rideOn();
 }
 
 void MealsCompDish::dispose(bool validated) {

@@ -8,8 +8,7 @@
 namespace kz {
 
 // One of the three belts of the kitchen, in the units of the decor's `belts`: where a dish rides it from and to. A dish
-// and its shadow stay whole on the rubber, the widest a dish's half-width (90) inside the belt's ends, and it hops from
-// there down onto the next.
+// and its shadow stay whole on the rubber, the widest a dish's half-width (90) inside the belt's ends.
 struct Mill {
     Point start;
     Point end;
@@ -21,8 +20,10 @@ inline constexpr std::array<Mill, 3> mealsMills{{
     {{608, 643}, {1028, 643}},
 }};
 
-// A dish that drops onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
-// into the tub.
+// A dish that comes onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
+// into the tub. It never stops and never leaves a belt through the air: it fades in at a belt's start and out at its
+// end, at one even speed all the way, so that dishes sent one after another stay as far apart as they came and never
+// cover each other.
 // The app's absence stops it where it is, except on Android, where it rides on.
 class MealsCompDish : public Sprite {
 public:
@@ -31,23 +32,22 @@ public:
     // Ends the ride once; later calls do nothing.
     void dispose(bool validated = false);
 
-    // The belt it rides or hops onto: 0 to 2, and 3 once it falls off the last into the tub.
+    // The belt it rides: 0 to 2, and 3 once it falls off the last into the tub.
     [[nodiscard]] int mill() const { return currentMill; }
-    [[nodiscard]] bool hopping() const { return changingMill; }
 
     // Its key, and whether it was given to the character.
     Signal<std::string, bool> dishRemoved;
 
 private:
-    void changeMill();
-    // To the end of the belt, from where the dish is.
-    void slideMill();
+    // On along its belt from where it is, fading out toward the end of the first two and falling off the last.
+    void rideOn();
+    void appear();
     void fall();
     void leaveApp();
     void comeBack();
 
+    const Ref<MovieClip> picture;
     int currentMill = 0;
-    bool changingMill = false;
     bool gone = false;
     bool away = false;
     Point savedPos;

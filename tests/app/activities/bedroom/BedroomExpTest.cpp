@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/bedroom/exp/BedroomExpModel.h"
@@ -111,6 +113,68 @@ int differing(const BitmapData& one, const BitmapData& other) {
 
 int coloured(const BitmapData& drawing) {
     return differing(drawing, BitmapData(drawing.width(), drawing.height()));
+}
+
+// What stands or lies on another thing of the room, and may overlap it there: on the bed and on its blanket, on the
+// desk.
+constexpr std::pair<std::string_view, std::string_view> restsOn[] = {
+    {"blanket", "bed"},    {"pillow", "bed"},         {"tablet", "bed"}, {"cuddly_toy", "bed"},
+    {"tablet", "blanket"}, {"cuddly_toy", "blanket"}, {"lamp", "desk"},  {"computer", "desk"},
+};
+
+// Each thing of the room in its place, as the box around what it draws, in the units in which the scene is drawn (half
+// those of the running app).
+constexpr double appUnits = 2;
+
+Rect inSceneUnits(const Rect& box) {
+    return {box.x / appUnits, box.y / appUnits, box.width / appUnits, box.height / appUnits};
+}
+
+std::map<std::string, Rect> placesInRoom(const ActivityView& view) {
+    constexpr double wideLeft = -151;  // the left edge of the widest screen, in the scene
+    const Matrix onSheet = view.ui->stageMatrix().inverted().then(Matrix::translation({-wideLeft * appUnits, 0}));
+    std::map<std::string, Rect> places;
+    for (const std::string& word : ActivityContent::themeWords()) {
+        MovieClip& thing = view.ui->child("bedroom." + word);
+        thing.setOpacity(1);
+        BitmapData sheet(static_cast<int>(1665 * appUnits), static_cast<int>(768 * appUnits));
+        sheet.draw(&thing, thing.stageMatrix().then(onSheet));
+        const Rect drawn = inSceneUnits(sheet.opaqueBounds());
+        places[word] = {drawn.x + wideLeft, drawn.y, drawn.width, drawn.height};
+    }
+    return places;
+}
+
+// Every thing of the room has a place of its own that a 4:3 screen shows, below the bunting, and overlaps no other
+// thing but the one it stands or lies on: the bed does not run into the desk nor the music player over the drawers.
+TEST_F(BedroomExpTest, EachThingHasItsOwnPlaceInTheRoom) {
+    startGame(launch({.machine = {.edition = "english"}}), "bedroom", "exp", 1);
+    const std::map<std::string, Rect> places = placesInRoom(*runningGame()->aview);
+    constexpr Rect narrowScreen{170, 130, 1023, 638};  // what 4:3 shows of the scene, under the bunting
+    for (const auto& [word, place] : places) {
+        EXPECT_FALSE(place.isEmpty()) << word;
+        EXPECT_EQ(place.intersected(narrowScreen), place) << word << " is out of a 4:3 screen";
+    }
+    const auto rests = [](const std::string& one, const std::string& other) {
+        return std::ranges::any_of(restsOn, [&](const auto& pair) {
+            return (pair.first == one && pair.second == other) || (pair.first == other && pair.second == one);
+        });
+    };
+    for (auto one = places.begin(); one != places.end(); ++one) {
+        for (auto other = std::next(one); other != places.end(); ++other) {
+            if (rests(one->first, other->first)) continue;
+            EXPECT_FALSE(one->second.intersects(other->second)) << one->first << " overlaps " << other->first;
+        }
+    }
+    // The bed is longer than she is tall, and its things lie on it.
+    const Rect girl =
+        inSceneUnits(runningGame()->aview->ui->child("bedroom.girl.body").boundsIn(*runningGame()->aview->ui));
+    EXPECT_GT(places.at("bed").width, girl.height);
+    for (const char* onBed : {"pillow", "blanket", "tablet", "cuddly_toy"}) {
+        EXPECT_LT(places.at(onBed).bottom(), places.at("bed").bottom()) << onBed;
+        EXPECT_GE(places.at(onBed).x, places.at("bed").x) << onBed;
+        EXPECT_LE(places.at(onBed).right(), places.at("bed").right()) << onBed;
+    }
 }
 
 // Her arms and the wand in her hand are seen in every frame of her glad and her sorry poses: waved high or hanging,

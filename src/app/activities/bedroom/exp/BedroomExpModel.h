@@ -12,8 +12,9 @@ public:
     BedroomExpModel();
 
     // Of each pair, the first comes before the second in every round.
-    static constexpr std::pair<const char*, const char*> comesFirst[] = {
-        {"desk", "lamp"}, {"desk", "computer"}, {"bed", "blanket"}};
+    static constexpr std::pair<const char*, const char*> comesFirst[] = {{"desk", "lamp"},   {"desk", "computer"},
+                                                                         {"bed", "blanket"}, {"bed", "pillow"},
+                                                                         {"bed", "tablet"},  {"bed", "cuddly_toy"}};
 
 private:
     std::string drawItem() override;

@@ -12,9 +12,9 @@ constexpr Seconds wandTime = 400ms;
 constexpr Seconds bubblePops = 600ms;
 constexpr double popGrowth = 1.3;
 constexpr Seconds mouthHidden = 1s;
-// The person rig is placed at 330, 736 with scale 0.76, far enough in that she cheers whole at 4:3 with room to spare.
+// The person rig is placed at 400, 736 with scale 0.76, far enough in that she cheers whole at 4:3 with room to spare.
 constexpr double girlScale = 0.76;
-constexpr Point mouthAt = mouthOfPerson({330, 736}, girlScale);
+constexpr Point mouthAt = mouthOfPerson({400, 736}, girlScale);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/activities/mechanics/LineTool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -8,6 +9,51 @@
 #include "runtime/display/Stage.h"
 
 namespace kz {
+namespace {
+
+// Whether the segment passes through the inside of the box, its edges and corners excepted.
+bool crosses(Point from, Point to, const Rect& box) {
+    constexpr double edge = 0.5;
+    const Rect inside{box.x + edge, box.y + edge, box.width - 2 * edge, box.height - 2 * edge};
+    if (inside.isEmpty()) return false;
+    // The part of the segment between the box's sides, clipped one axis after the other.
+    double enter = 0, leave = 1;
+    const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0) return start > low && start < high;
+        double t0 = (low - start) / delta, t1 = (high - start) / delta;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        return enter < leave;
+    };
+    return clip(from.x, to.x - from.x, inside.x, inside.right()) &&
+           clip(from.y, to.y - from.y, inside.y, inside.bottom());
+}
+
+double lengthOf(const std::vector<Point>& path) {
+    double length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) length += (path[i] - path[i - 1]).length();
+    return length;
+}
+
+// The shortest way from one point to the other that keeps out of the box and passes under it, round one or both of
+// its lower corners, as a line drawn taut down into the water and along the bottom of a hull. From inside the box, or
+// to it, the line goes straight.
+std::vector<Point> wayUnder(Point from, Point to, const Rect& box) {
+    if (box.isEmpty() || !crosses(from, to, box) || box.contains(from) || box.contains(to)) return {from, to};
+    const Point left{box.x, box.bottom()}, right{box.right(), box.bottom()};
+    std::vector<Point> best;
+    for (std::vector<Point> way : {std::vector{from, left, to}, std::vector{from, right, to},
+                                   std::vector{from, left, right, to}, std::vector{from, right, left, to}}) {
+        bool clear = true;
+        for (std::size_t i = 1; i < way.size(); ++i) clear = clear && !crosses(way[i - 1], way[i], box);
+        if (clear && (best.empty() || lengthOf(way) < lengthOf(best))) best = std::move(way);
+    }
+    if (best.empty()) return {from, to};
+    return best;
+}
+
+}  // namespace
 
 LineTool::LineTool(Owner& owner, Dragger& drag, DisplayObject& tool, Shape& line, const LineToolRules& rules)
     : tool(tool), owner(owner), drag(drag), line(line), rules(rules) {
@@ -92,10 +138,12 @@ void LineTool::drawLine() {
     const Point end = tiePoint();
     if (end == drawnTo) return;
     drawnTo = end;
-    line.clear()
-        .lineStyle(ResolutionTools::posX(rules.lineWidth), rules.lineColor)
-        .moveTo(ResolutionTools::pos(rules.anchor))
-        .lineTo(end);
+    const Point keepOffAt = ResolutionTools::pos(rules.keepOff.topLeft());
+    const Point keepOffEnd = ResolutionTools::pos(Point{rules.keepOff.right(), rules.keepOff.bottom()});
+    const Rect keepOff{keepOffAt.x, keepOffAt.y, keepOffEnd.x - keepOffAt.x, keepOffEnd.y - keepOffAt.y};
+    drawn = wayUnder(ResolutionTools::pos(rules.anchor), end, keepOff);
+    line.clear().lineStyle(ResolutionTools::posX(rules.lineWidth), rules.lineColor).moveTo(drawn.front());
+    for (std::size_t i = 1; i < drawn.size(); ++i) line.lineTo(drawn[i]);
 }
 
 }  // namespace kz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/display/Shape.h"
 #include "runtime/input/Dragger.h"
 
@@ -16,6 +18,9 @@ struct LineToolRules {
     Seconds homeTime = 0s;
     double lineWidth = 2;
     Color lineColor = 0x000000;
+    // What the line must never cross, such as a boat and the one fishing from it: where the straight way would, the
+    // line bends round its lower corners, as a line drawn taut along a hull. Empty, the line is always straight.
+    Rect keepOff{};
 };
 
 // A tool on a line from an anchor, a hook or a net, which the child drags over a thing and lets go to catch it. While
@@ -33,6 +38,8 @@ public:
     [[nodiscard]] const std::vector<Ref<DisplayObject>>& catchable() const { return things; }
     [[nodiscard]] const Ref<DisplayObject>& marked() const { return mark; }
     [[nodiscard]] bool isHeld() const { return drag.carried() == tool; }
+    // The points of the line as drawn, from the anchor to the tool, in the line's space.
+    [[nodiscard]] const std::vector<Point>& path() const { return drawn; }
 
     // Whether catching the thing now is a good answer.
     std::function<bool(const DisplayObject&)> wanted;
@@ -62,6 +69,7 @@ private:
     std::vector<Ref<DisplayObject>> things;
     Ref<DisplayObject> mark;
     Point drawnTo{-1, -1};
+    std::vector<Point> drawn;
 };
 
 // A game played with a line tool, as a whole.

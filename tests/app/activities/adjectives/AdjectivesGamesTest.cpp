@@ -44,6 +44,22 @@ protected:
         return nullptr;
     }
 
+    // Sends that fish, and once it has found room in the pond, the fish.
+    Ref<DisplayObject> send(const std::string& name) {
+        const std::vector<Ref<DisplayObject>> before = view->water.things;
+        view->addNewFish(name);
+        Ref<DisplayObject> sent;
+        app->waitUntil(
+            [&] {
+                for (const auto& fish : view->water.things) {
+                    if (fish->name == name && std::ranges::find(before, fish) == before.end()) sent = fish;
+                }
+                return sent != nullptr;
+            },
+            30s);
+        return sent;
+    }
+
     // Takes the hook over the fish and lets go there.
     void cast(const Ref<DisplayObject>& fish) {
         ASSERT_TRUE(fish);
@@ -62,6 +78,7 @@ protected:
     [[nodiscard]] bool swims(const DisplayObject& fish) const {
         return fish.parent() == &view->ui->child("fishContainer");
     }
+    const std::function<bool(const Ref<DisplayObject>&)> swimsHere = [this](const auto& fish) { return swims(*fish); };
 
     // App units in a design unit.
     static inline const double unit = ResolutionTools::posX(1000) / 1000.0;
@@ -138,14 +155,31 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_TRUE(view->target().empty());
 }
 
-// A fish caught right of Julia comes in under the water to the rod's side of the boat before it leaves the water, so
-// that its line never runs across her head.
-TEST_F(AdjectivesCompGameTest, ALandedFishNeverDrawsTheLineAcrossJulia) {
+// The hook taken down to a fish right of the boat draws its line down into the water by the boat and under its hull;
+// the fish caught comes in under the water to the rod's side of the boat before it leaves the water. The line thus
+// never runs across Julia nor across the boat, but where it lays the fish into the boat.
+TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     start(1);
-    std::vector<DisplayObject*> heads;
-    Misc::collectShown(view->ui->child("jennifer"), {"head"}, heads);
-    ASSERT_EQ(heads.size(), 1U);
-    const Rect headBox = heads.front()->stageBounds();
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(view->ui->child("jennifer"), {"head", "body"}, parts);
+    ASSERT_EQ(parts.size(), 2U);
+    const Rect headBox = (parts.front()->name == "head" ? parts.front() : parts.back())->stageBounds();
+    const Point hullAt = view->ui->localToGlobal(ResolutionTools::pos(Point{610, 202}));
+    const Point hullEnd = view->ui->localToGlobal(ResolutionTools::pos(Point{950, 308}));
+    const Rect hull = Rect{hullAt.x, hullAt.y, hullEnd.x - hullAt.x, hullEnd.y - hullAt.y}.grown(-2);
+    // Every point of the line, in the stage's space.
+    const auto lineCrosses = [&](const Rect& box) {
+        const auto& path = view->lineTool().path();
+        const DisplayObject& space = *view->lineTool().tool->parent();
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            for (int step = 0; step <= 40; ++step) {
+                if (box.contains(space.localToGlobal(path[i - 1] + (path[i] - path[i - 1]) * (step / 40.0)))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     Ref<DisplayObject> live;
     ASSERT_TRUE(app->waitUntil(
         [&] {
@@ -157,19 +191,25 @@ TEST_F(AdjectivesCompGameTest, ALandedFishNeverDrawsTheLineAcrossJulia) {
             return live != nullptr;
         },
         30s));
-    cast(live);
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    for (int step = 1; step <= 10; ++step) {
+        app->glideTo(live->stageBounds().center(), 20ms);
+        for (const DisplayObject* part : parts) {
+            ASSERT_FALSE(lineCrosses(part->stageBounds())) << "the line crosses Julia's " << part->name;
+        }
+        ASSERT_FALSE(lineCrosses(hull)) << "the line crosses the boat";
+    }
+    app->release();
+    app->wait(0s);
     ASSERT_EQ(summary().goodAnswers(), 1);
     const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
-    const Point rodTip = view->ui->localToGlobal(ResolutionTools::pos(adjectivesHook.anchor));
     bool outOfWater = false;
     for (Seconds waited = 0s; view->water.has(live) && waited < 2s; waited += 1s / 60) {
         const DisplayObject& hook = *view->lineTool().tool;
         const Point tie = view->ui->localToGlobal(hook.position() + ResolutionTools::pos(adjectivesHook.tie));
-        if (tie.y < surface) {
-            for (int step = 0; step <= 40; ++step) {
-                const Point on = rodTip + (tie - rodTip) * (step / 40.0);
-                ASSERT_FALSE(headBox.contains(on)) << "the line crosses her head at " << waited.count() << " s";
-            }
+        ASSERT_FALSE(lineCrosses(headBox)) << "the line crosses her head at " << waited.count() << " s";
+        if (!hull.contains(tie)) {
+            ASSERT_FALSE(lineCrosses(hull)) << "the line crosses the boat at " << waited.count() << " s";
         }
         const Rect body = live.as<MovieClip>()->get<DisplayObject>("body").stageBounds();
         if (live->parent() == &hook && body.bottom() < surface) {
@@ -205,21 +245,24 @@ TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
     std::string name;
     for (const char* word : {"happy", "sad", "angry", "big", "clean"}) {
-        if (std::ranges::none_of(view->water.things, [&](const auto& fish) { return fish->name == word; })) {
+        // Neither in the pond nor waiting for room there.
+        if (std::ranges::count(model->onStage(), word) == 0) {
             name = word;
             break;
         }
     }
     ASSERT_FALSE(name.empty());
-    view->addNewFish(name);
-    const Ref<DisplayObject> fish = view->water.things.back();
+    const Ref<DisplayObject> fish = send(name);
+    ASSERT_TRUE(fish);
     EXPECT_THAT(view->inReach(), Not(Contains(name))) << "still fading in";
     app->wait(500ms);
     EXPECT_THAT(view->inReach(), Contains(name));
     // It stays one to ask for until it has two seconds left to swim.
     Seconds lastInReach{};
     for (Seconds waited = 0s; view->water.has(fish) && fish->alpha >= 1 && waited < 30s; waited += 100ms) {
-        if (std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
+        // The stream may send the same word again meanwhile: that one says nothing of this one.
+        const bool alone = std::ranges::count(view->water.things, name, &DisplayObject::name) == 1;
+        if (alone && std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
         app->wait(100ms);
     }
     EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
@@ -290,14 +333,10 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
         return fish->stageBounds().center().x > screen.width / 2.0;
     })) << "the right half of the pond is empty";
 
-    // Under the boat's hull, never behind it, and so under the surface; and clear of one another, but for the slow
-    // and the fast fish, which pass the others. What the hook takes of a fish is its body.
+    // Under the boat's hull, never behind it, and so under the surface; and each fish whole, with all that it shows,
+    // clear of every other, the slow and the fast fish too, so that what tells one fish is never taken for another's.
     const double hullBottom = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 308})).y;
-    const auto body = [](const DisplayObject& fish) {
-        return dynamic_cast<const MovieClip&>(fish).get<DisplayObject>("body").stageBounds();
-    };
-    const auto passes = [](const DisplayObject& fish) { return fish.name == "slow" || fish.name == "fast"; };
-    for (Seconds played = 0s; played < 20s; played += 100ms) {
+    for (Seconds played = 0s; played < 40s; played += 100ms) {
         app->wait(100ms);
         for (const auto& fish : view->water.things) {
             if (!swims(*fish) || !seen(*fish)) continue;
@@ -305,14 +344,39 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
             ASSERT_THAT(hiddenParts(box, screen), IsEmpty()) << fish->name;
             ASSERT_GE(box.y, hullBottom) << fish->name << " swims behind the boat";
             for (const auto& other : view->water.things) {
-                if (other == fish || !swims(*other) || !seen(*other) || passes(*fish) || passes(*other)) continue;
-                ASSERT_FALSE(body(*fish).intersects(body(*other))) << fish->name << " over " << other->name;
+                if (other == fish || !swims(*other) || !seen(*other)) continue;
+                ASSERT_FALSE(box.intersects(other->stageBounds())) << fish->name << " over " << other->name;
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+
+// The fast fish would catch up with those ahead of it: sent while the pond is full, it waits out of sight until they
+// are far enough on, and then crosses without touching any.
+TEST_F(AdjectivesCompGameTest, AFastFishWaitsForRoomAndThenCatchesUpWithNone) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return std::ranges::count_if(view->water.things, swimsHere) >= 3; }, 20s));
+    const std::vector<Ref<DisplayObject>> before = view->water.things;
+    view->addNewFish("fast");
+    const auto fast = [&] {
+        return std::ranges::find_if(view->water.things, [&](const auto& fish) {
+            return fish->name == "fast" && std::ranges::find(before, fish) == before.end();
+        });
+    };
+    bool came = false;
+    for (Seconds waited = 0s; waited < 25s && (!came || fast() != view->water.things.end()); waited += 50ms) {
+        app->wait(50ms);
+        if (fast() == view->water.things.end() || !swims(**fast())) continue;
+        came = true;
+        for (const auto& other : view->water.things) {
+            if (other == *fast() || !swims(*other)) continue;
+            ASSERT_FALSE((*fast())->stageBounds().intersects(other->stageBounds())) << "it swims into " << other->name;
+        }
+    }
+    EXPECT_TRUE(came) << "the fast fish never came";
+}
 
 // Fast fish cross the pond in half the time, slow ones in two and a half times; level 1 is twice as quick.
 class AdjectivesPaceTest : public AdjectivesCompGameTest, public testing::WithParamInterface<int> {};
@@ -322,8 +386,8 @@ TEST_P(AdjectivesPaceTest, FishSwimAtTheirOwnPace) {
     start(level);
     const double levelFactor = level == 1 ? 2 : 1;
     for (const auto& [fish, unitsASecond] : {std::pair{"happy", 100.0}, {"fast", 200.0}, {"slow", 40.0}}) {
-        view->addNewFish(fish);
-        const Ref<DisplayObject> swimmer = view->water.things.back();
+        const Ref<DisplayObject> swimmer = send(fish);
+        ASSERT_TRUE(swimmer) << fish;
         const double from = swimmer->x;
         app->wait(1s);
         EXPECT_NEAR((swimmer->x - from) / unit, levelFactor * unitsASecond, 2) << fish;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "app/sound/SoundManager.h"
@@ -35,6 +34,8 @@ constexpr double fishMargin = 24;
 // The least room between two fish of one lane or of lanes side by side, in design units.
 constexpr double fishGap = 40;
 constexpr Seconds fishFades = 400ms;
+// How often a fish that has found no room in the pond looks again.
+constexpr Seconds lookForRoomEvery = 100ms;
 // A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
 // child has time to reach it.
 constexpr Seconds timeToReach = 2s;
@@ -74,52 +75,101 @@ AdjectivesCompView::AdjectivesCompView()
     addMouthForLipSync({780, 113}, 0.6);
 }
 
-std::size_t AdjectivesCompView::drawLane(double from, double halfWidth) {
-    // Never the lane index of the fish before (the indexes, not the lanes, once the slow fish has taken one), and if
-    // it can be, none where a fish of that lane or of one beside it is so near where this one shows that the two would
-    // touch: those of lanes side by side reach into each other's. Fish swim at one pace, so two apart stay apart; where
-    // every lane is crowded, the one with the most room.
-    const double laneStep = ResolutionTools::posY(adjectivesLanes[1] - adjectivesLanes[0]);
-    const auto room = [&](std::size_t lane) {
-        const double y = ResolutionTools::posY(posY[lane]);
-        double least = std::numeric_limits<double>::max();
-        for (const Ref<DisplayObject>& fish : water.things) {
-            if (fish->parent() != &fishContainer || std::abs(fish->y - y) > 1.5 * laneStep) continue;
-            least = std::min(least, std::abs(fish->x - from) - halfWidth - fish->width() / 2);
-        }
-        return least;
-    };
+std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name) {
+    // Where the fish would come near another before one of the two has gone, none; where every lane is taken, no lane
+    // at all. The lane index of the fish before (the index, not the lane, once the slow fish has taken one) only where
+    // no other is clear. The slow fish, which those behind it must not catch up with, takes the top or the bottom lane,
+    // so that the lanes at the other side stay open while it dawdles.
+    const auto [top, bottom] = std::ranges::minmax(adjectivesLanes);
     std::vector<std::size_t> clear;
-    std::optional<std::size_t> roomiest;
-    double most = 0;
+    bool lastClear = false;
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
-        if (lane == lastPosY && posY.size() > 1) continue;
-        const double free = room(lane);
-        if (free >= posX(fishGap)) clear.push_back(lane);
-        if (!roomiest || free > most) {
-            roomiest = lane;
-            most = free;
+        if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
+        if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
+        if (lane == lastPosY) {
+            lastClear = true;
+        } else {
+            clear.push_back(lane);
         }
     }
-    std::size_t lane = roomiest.value_or(0);
-    if (!clear.empty()) lane = clear.at(static_cast<std::size_t>(Random::index(clear.size())));
-    lastPosY = lane;
-    return std::min(lane, posY.size() - 1);
+    if (clear.empty() && !lastClear) return std::nullopt;
+    if (!clear.empty()) lastPosY = clear.at(static_cast<std::size_t>(Random::index(clear.size())));
+    return lastPosY;
+}
+
+bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other) const {
+    if (other.parent() != &fishContainer) return true;
+    // One darting out of a caught fish's way must keep apart from where it is and from where it goes.
+    if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
+        return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
+    }
+    return keepsApart(swim, other, other.x);
+}
+
+bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const {
+    const double height = other.height();
+    if (swim.y + swim.size.height / 2.0 <= other.y - height / 2 ||
+        other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
+        return true;
+    }
+    // Each swims at its steady pace to the end of its way and fades there, so their distance changes only when one of
+    // them stops: it is enough to look at the start, at those stops, and at when the first has faded.
+    const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
+    const double end = swimSpan(half).second, otherEnd = swimSpan(otherHalf).second;
+    const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
+    const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
+    const double gone = std::min(stops, otherStops) + Seconds(fishFades).count();
+    const double least = half + otherHalf + ResolutionTools::posX(fishGap);
+    std::optional<bool> ahead;
+    for (const double time : {0.0, stops, otherStops, gone}) {
+        if (time > gone) continue;
+        const double apart =
+            std::min(swim.x + pace(swim.name) * time, end) - std::min(otherX + pace(other.name) * time, otherEnd);
+        if (std::abs(apart) < least || (ahead && *ahead != (apart > 0))) return false;
+        ahead = apart > 0;
+    }
+    return true;
 }
 
 bool AdjectivesCompView::isSlow(const std::string& name) const {
     return ui->child("slowFish").find(name) != nullptr;
 }
 
+double AdjectivesCompView::pace(const std::string& name) const {
+    double pace = posX(fishSpeed);
+    if (level == 1) pace *= 2;
+    if (isSlow(name)) pace /= 2.5;
+    if (ui->child("fastFish").find(name)) pace *= 2;
+    return pace;
+}
+
 Seconds AdjectivesCompView::swimTime(const std::string& name, double distance) const {
-    double time = distance / posX(fishSpeed);
-    if (level == 1) time /= 2;
-    if (isSlow(name)) time *= 2.5;
-    if (ui->child("fastFish").find(name)) time /= 2;
-    return Seconds(time);
+    return Seconds(distance / pace(name));
 }
 
 void AdjectivesCompView::addNewFish(const std::string& name) {
+    // A plain fish that finds no room does not come; one that shows a word waits for room, and those after it wait
+    // behind it, so that a fast fish, which would catch up with those ahead, still comes once they are far enough on.
+    if (adjectivesStream.isDecoy(name)) {
+        if (held.empty()) showFish(name);
+        return;
+    }
+    held.push_back(name);
+    showHeld();
+}
+
+void AdjectivesCompView::showHeld() {
+    while (!held.empty() && showFish(held.front())) held.erase(held.begin());
+    if (held.empty() || retrying) return;
+    retrying = true;
+    after(lookForRoomEvery, [this] {
+        retrying = false;
+        showHeld();
+    });
+}
+
+bool AdjectivesCompView::showFish(const std::string& name) {
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
@@ -127,15 +177,16 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     // there to be caught: it comes out of the murk just inside the left edge and fades back into it just inside the
     // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
     // so that the first word asked finds them all in sight and far apart rather than crowding in at the left.
-    const double halfWidth = clip->width() / 2;
-    const auto [start, end] = swimSpan(halfWidth);
+    const Size size{static_cast<int>(std::ceil(clip->width())), static_cast<int>(std::ceil(clip->height()))};
+    const auto [start, end] = swimSpan(size.width / 2.0);
     double from = start;
     if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
-    const std::size_t lane = drawLane(from, halfWidth);
-    const int y = posY.at(lane);
+    const std::optional<std::size_t> lane = drawLane(from, size, name);
+    if (!lane) return false;
+    const int y = posY.at(*lane);
     if (isSlow(name)) {
         slowLane = y;
-        posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(lane));
+        posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(*lane));
     }
     clip->setPosition({from, 1.0 * ResolutionTools::posY(y)});
     fishContainer.addChild(clip);
@@ -143,8 +194,12 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
     hook->offer(clip);
     clip->setOpacity(0);
     tween(clip, fishFades, Replace::none).alpha(1);
-    if (isPlaying()) return swim(clip, end);
-    waiting.emplace_back(clip, end);
+    if (isPlaying()) {
+        swim(clip, end);
+    } else {
+        waiting.emplace_back(clip, end);
+    }
+    return true;
 }
 
 std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
@@ -169,6 +224,7 @@ void AdjectivesCompView::onCountdownFinished() {
     for (const auto& [fish, end] : std::exchange(waiting, {})) {
         if (water.has(fish)) swim(fish, end);
     }
+    showHeld();
 }
 
 void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
@@ -213,6 +269,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     hook->withdraw(caughtFish);
     giveBackLane(*caughtFish);
     killTweens(caughtFish);
+    dartingTo.erase(caughtFish.get());
     caughtFish->alpha = 1;
     caughtFish.as<MovieClip>()->gotoAndStop(1);
     // Held by its mouth, it rides the hook.
@@ -273,10 +330,20 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         const auto [start, end] = swimSpan(half);
         const double toLeft = left - half, toRight = right + half;
         const bool leftNearer = fish->x - toLeft < toRight - fish->x;
-        double to = leftNearer ? toLeft : toRight;
-        if (to < start || to > end) to = leftNearer ? toRight : toLeft;
-        to = std::clamp(to, start, end);
+        // Only where it keeps its distance from the others, else it stays where it is.
+        const Size size{static_cast<int>(std::ceil(fish->width())), static_cast<int>(std::ceil(fish->height()))};
+        const auto roomAt = [&](double x) {
+            const Swim swim{fish->name, x, fish->y, size};
+            return x >= start && x <= end && std::ranges::all_of(water.things, [&](const auto& other) {
+                       return other == fish || keepsApart(swim, *other);
+                   });
+        };
+        const double nearer = leftNearer ? toLeft : toRight, further = leftNearer ? toRight : toLeft;
+        if (!roomAt(nearer) && !roomAt(further)) continue;
+        const double to = roomAt(nearer) ? nearer : further;
+        dartingTo[fish.get()] = to;
         tween(fish, darting, Replace::properties).x(to).then([this, fish, end = end] {
+            dartingTo.erase(fish.get());
             swim(fish.as<MovieClip>(), end);
         });
     }
@@ -294,6 +361,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     if (!water.has(gone)) return;
     giveBackLane(*gone);
     killTweens(gone);
+    dartingTo.erase(gone.get());
     hook->withdraw(gone);
     water.leave(gone, caught);
 }

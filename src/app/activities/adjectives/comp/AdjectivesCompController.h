@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,8 @@ inline constexpr LineToolRules adjectivesHook{
     .homeTime = 500ms,
     .lineWidth = 2,
     .lineColor = 0x000000,
+    // Julia from the top of her head, and her boat down to the bottom of its hull.
+    .keepOff = {610, 30, 340, 278},
 };
 
 // The y of the four lanes, top first: a fish of the top one, with what it shows, swims below the surface and the
@@ -66,7 +70,10 @@ private:
     void onCountdownFinished() override;
     // Across the pond to that x, then back into the murk.
     void swim(const Ref<MovieClip>& fish, double end);
-    void finish() override { hook->judging = false; }
+    void finish() override {
+        hook->judging = false;
+        held.clear();
+    }
     void caught(DisplayObject& thing, bool good);
     void land(const Ref<DisplayObject>& caughtFish);
     // The fish swimming above a caught one dart out of its way up.
@@ -75,8 +82,24 @@ private:
     [[nodiscard]] std::pair<double, double> swimSpan(double halfWidth) const;
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
-    // The lane of a fish that shows at that x.
-    [[nodiscard]] std::size_t drawLane(double from, double halfWidth);
+    // A fish that would swim from that x in the lane at that y, in the water's space.
+    struct Swim {
+        std::string name;
+        double x;
+        double y;
+        Size size;
+    };
+    // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
+    bool showFish(const std::string& name);
+    // The fish that wait for room, in the order that they came.
+    void showHeld();
+    // The lane of a fish that shows at that x, if any keeps it apart from the others.
+    [[nodiscard]] std::optional<std::size_t> drawLane(double from, Size size, const std::string& name);
+    // Whether that fish and the other stay a gap apart, or in lanes that never meet, until one of them has gone.
+    [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other) const;
+    [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const;
+    // App units a second.
+    [[nodiscard]] double pace(const std::string& name) const;
     // The scene names the fish that swims slowly, in a lane of its own, and the one that swims fast.
     [[nodiscard]] bool isSlow(const std::string& name) const;
     [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;
@@ -93,6 +116,10 @@ private:
     Ref<DisplayObject> landing;
     // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
     std::vector<std::pair<Ref<MovieClip>, double>> waiting;
+    std::vector<std::string> held;
+    bool retrying = false;
+    // Where each fish that darts out of a caught one's way is going.
+    std::map<const DisplayObject*, double> dartingTo;
 };
 
 class AdjectivesCompController : public GameController<AdjectivesCompView, AdjectivesCompModel> {

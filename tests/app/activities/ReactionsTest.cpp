@@ -14,6 +14,7 @@
 #include "support/AppTest.h"
 #include "support/Marks.h"
 #include "support/Mouths.h"
+#include "support/PartsSeen.h"
 #include "support/Screens.h"
 
 namespace kz {
@@ -321,14 +322,6 @@ TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
 }
 
 // The pixels that two drawings of one size colour differently.
-int differingPixels(const BitmapData& one, const BitmapData& other) {
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) count += one.pixel(x, y) != other.pixel(x, y);
-    }
-    return count;
-}
-
 // A character's arms, and what it holds in its hands, are seen in every frame of its glad reaction: waved high, none
 // of them goes behind its head or its hair. Each is drawn alone, then left out of the whole, which must change by at
 // least a quarter of what it colours alone. The reacting clip alone plays on, so that the game cannot send it
@@ -337,7 +330,6 @@ TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAGladReaction) {
     ActivityView& view = start();
     std::vector<Ref<MovieClip>> clips;
     collectClips(view.ui, clips);
-    constexpr double drawnAt = 0.25;
     constexpr int mostFrames = 600;
     int checked = 0;
     for (const auto& clip : clips) {
@@ -351,27 +343,14 @@ TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAGladReaction) {
             std::map<std::string, std::vector<int>> hidden;
             clip->gotoAndPlay(label);
             for (int frame = 1; frame <= mostFrames && clip->currentLabel() == label; ++frame) {
-                const std::vector<DisplayObject*> parts = shownNamed(*clip, {"arm", "hand"});
-                const Rect box = clip->localBounds();
-                const Matrix inBox = Matrix::translation({-box.x, -box.y}).then(Matrix::scaling(drawnAt, drawnAt));
-                const auto draw = [&](const Ref<DisplayObject>& what, const Matrix& where) {
-                    BitmapData drawing(static_cast<int>(box.width * drawnAt) + 1,
-                                       static_cast<int>(box.height * drawnAt) + 1);
-                    drawing.draw(what, where);
-                    return drawing;
-                };
-                const BitmapData whole = parts.empty() ? BitmapData(1, 1) : draw(clip, inBox);
-                const BitmapData none(whole.width(), whole.height());
+                const std::vector<PartSeen> parts = partsSeen(*clip, {"arm", "hand"});
                 for (std::size_t index = 0; index < parts.size(); ++index) {
-                    DisplayObject* part = parts[index];
-                    const Matrix inClip = part->stageMatrix().then(clip->stageMatrix().inverted());
-                    const int own = differingPixels(draw(part, inClip.then(inBox)), none);
-                    if (own == 0) continue;
-                    part->visible = false;
-                    const int seen = differingPixels(whole, draw(clip, inBox));
-                    part->visible = true;
+                    const PartSeen& part = parts[index];
+                    if (part.alone == 0) continue;
                     ++checked;
-                    if (seen <= own / 4) hidden[part->name + " " + std::to_string(index)].push_back(frame);
+                    if (part.seen <= part.alone / 4) {
+                        hidden[part.part->name + " " + std::to_string(index)].push_back(frame);
+                    }
                 }
                 const int shown = clip->currentFrame();
                 MovieClip::advanceAll(*clip->parent());

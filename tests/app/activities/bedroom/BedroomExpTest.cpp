@@ -13,6 +13,7 @@
 #include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 #include "support/Frames.h"
+#include "support/PartsSeen.h"
 
 namespace kz {
 namespace {
@@ -102,19 +103,6 @@ TEST_F(BedroomExpTest, TheRoomFillsUpWithWhatIsNamedAndShowsNothingElseOfItsWord
     EXPECT_EQ(wandTip(*view).currentLabel(), "rest");
 }
 
-// The pixels that two drawings of one size colour differently, and those that one colours at all.
-int differing(const BitmapData& one, const BitmapData& other) {
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) count += one.pixel(x, y) != other.pixel(x, y);
-    }
-    return count;
-}
-
-int coloured(const BitmapData& drawing) {
-    return differing(drawing, BitmapData(drawing.width(), drawing.height()));
-}
-
 // What stands or lies on another thing of the room, and may overlap it there: on the bed and on its blanket, on the
 // desk.
 constexpr std::pair<std::string_view, std::string_view> restsOn[] = {
@@ -183,30 +171,15 @@ TEST_F(BedroomExpTest, HerArmsAndWandAreSeenInEveryFrameOfHerReactions) {
     startGame(launch({.machine = {.edition = "english"}}), "bedroom", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
     MovieClip& girl = view->ui->child("bedroom.girl.body");
-    constexpr double drawnAt = 0.25;
     constexpr int poseFrames = 61;
     for (const char* pose : {"goodAnswer", "wrongAnswer"}) {
         girl.gotoAndPlay(pose);
         for (int frame = 0; frame < poseFrames; ++frame) {
-            const Rect box = girl.localBounds();
-            const Matrix inBox = Matrix::translation({-box.x, -box.y}).then(Matrix::scaling(drawnAt, drawnAt));
-            const auto draw = [&](const Ref<DisplayObject>& what, const Matrix& where) {
-                BitmapData drawing(static_cast<int>(box.width * drawnAt) + 1,
-                                   static_cast<int>(box.height * drawnAt) + 1);
-                drawing.draw(what, where);
-                return drawing;
-            };
-            const BitmapData whole = draw(girl, inBox);
-            std::vector<DisplayObject*> parts;
-            Misc::collectShown(girl, {"arm", "hand"}, parts);
+            const std::vector<PartSeen> parts = partsSeen(girl, {"arm", "hand"});
             ASSERT_EQ(parts.size(), 3U) << pose << " frame " << frame;
-            for (DisplayObject* part : parts) {
-                const Matrix inGirl = part->stageMatrix().then(girl.stageMatrix().inverted());
-                const int own = coloured(draw(part, inGirl.then(inBox)));
-                part->visible = false;
-                const int seen = differing(whole, draw(girl, inBox));
-                part->visible = true;
-                EXPECT_GT(seen, own / 4) << pose << " frame " << frame << ": the " << part->name << " is hidden";
+            for (const PartSeen& part : parts) {
+                EXPECT_GT(part.seen, part.alone / 4)
+                    << pose << " frame " << frame << ": the " << part.part->name << " is hidden";
             }
             runFrames(1);
         }

@@ -8,6 +8,10 @@ namespace {
 
 constexpr double ambianceVolume = 0.6;
 constexpr double callVolume = 0.5;
+// A skipped animal is seen still trapped for a moment, then its trap fades away where it stands, before the next walk
+// would carry it back past Karen.
+constexpr Seconds skippedTrapStays = 700ms;
+constexpr Seconds skippedTrapFades = 600ms;
 
 }  // namespace
 
@@ -37,6 +41,7 @@ void ForestAnimalsExpView::celebrate() {
 
 void ForestAnimalsExpView::skip() {
     inactivateSoundTool();
+    tween(currentItem, skippedTrapFades).delay(skippedTrapStays).alpha(0);
 }
 
 }  // namespace kz

@@ -10,12 +10,13 @@ inline constexpr WalkingRules forestWalk{
     .firstItemAt = {0, 600},
     .firstWalk = {2s, 0},
     .laterWalk = {2s, 1000},
-    .firstArrivalX = 800,
+    // Well clear of the speech button even on a 4:3 screen, and well ahead of Karen.
+    .firstArrivalX = 700,
     .asksOnArrival = true,
 };
 
 // Karen walks the trail through the wood to the next animal, which waits in a trap; named, the trap opens and the
-// animal runs off. A skipped one stays trapped.
+// animal runs off. A skipped one stays trapped, and its trap fades away before Karen walks on.
 class ForestAnimalsExpView : public WalkingView {
 public:
     ForestAnimalsExpView();

@@ -1,0 +1,46 @@
+#include "app/activities/ActivityController.h"
+#include "app/activities/speaking/ExpView.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+class ForestAnimalsExpTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// The trapped animal comes to rest clear of the speech button, its face in sight, at every screen. Skipped, its trap
+// fades away before the walk on could carry it through Karen, and the next one rests clear of the button too.
+TEST_P(ForestAnimalsExpTest, TheTrapRestsClearOfTheSpeechButtonAndASkippedOneNeverCrossesKaren) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "forestAnimals", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const auto restsClear = [&] {
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->soundTool->takesTaps(); }, 6s));
+        const Rect button = view->soundTool->stageBounds();
+        const Rect trap = ExpView::drawnBounds(view->presented());
+        // A gap a quarter of the button wide, so that the trap is not seen to touch it.
+        EXPECT_LT(trap.right() + button.width / 4, button.x) << view->target() << " stands against the speech button";
+    };
+    restsClear();
+
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    const Ref<DisplayObject> skipped(const_cast<DisplayObject&>(view->presented()));
+    const DisplayObject& karen = view->ui->child("character");
+    for (Seconds waited = 0s; waited < 4s; waited += 17ms) {
+        app->wait(17ms);
+        if (!skipped->isShown() || skipped->alpha < 0.05) continue;
+        EXPECT_FALSE(ExpView::drawnBounds(*skipped).intersects(ExpView::drawnBounds(karen)))
+            << "the skipped trap passes through Karen after " << waited.count() << " s";
+    }
+    EXPECT_LT(skipped->alpha, 0.05) << "the skipped trap is still in sight";
+    restsClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ForestAnimalsExpTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const testing::TestParamInfo<Size>& screen) {
+                             return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+                         });
+
+}  // namespace
+}  // namespace kz

@@ -313,6 +313,19 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(900));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
+    // On its way on, it passes well over Kevin's head, or under the pavement inside the tunnel that he stands in
+    // front of: never through him. What rolls or floats stands on its origin; what flies is all its picture.
+    const Rect drawn = vehicle.child("anim").stageBounds();
+    const Rect kevin = decor.child("character").stageBounds();
+    const bool flies = key == "plane" || key == "helicopter";
+    if (key == "subway") {
+        const Rect tunnel = decor.child("tunnel").stageBounds();
+        EXPECT_LE(tunnel.x, kevin.x);
+        EXPECT_TRUE(drawn.y >= tunnel.y && drawn.bottom() <= tunnel.bottom()) << drawn.y << " " << drawn.bottom();
+    } else {
+        const double bottom = flies ? drawn.bottom() : vehicle.localToGlobal({0, 0}).y;
+        EXPECT_LT(bottom, kevin.y - 0.02 * stage().size().height) << key << " " << bottom << " " << kevin.y;
+    }
 }
 
 // The thing that the walker has reached shows the word, at the place where every walk ends.

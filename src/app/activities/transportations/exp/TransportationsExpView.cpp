@@ -26,8 +26,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     character.gotoAndStop("init");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the end of the cutting at (890, 760) at 0.56 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({890, 760}, 0.56), 0.5);
+    // Kevin stands on the end of the cutting at (890, 764) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({890, 764}, 0.5), 0.45);
 }
 
 void TransportationsExpView::present(const std::string& key) {

@@ -7,8 +7,10 @@
 
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/core/Owner.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
@@ -165,6 +167,48 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     ASSERT_GE(playToAnswer(Skill::wrong).wrong, 1);
     app->wait(600ms);
     EXPECT_EQ(std::ranges::count_if(before, [](const auto& seen) { return seen.first->x == seen.second; }), 1);
+}
+
+// Every vehicle, drawn in its lane on a screen of 1334x750, is at least 80 px tall, so that a finger finds the long,
+// low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills.
+TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesIsInTheSky) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 2);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // The opaque box of a drawing on the stage.
+    const auto drawnBox = [](DisplayObject& drawn) {
+        const Rect bounds = drawn.stageBounds();
+        BitmapData drawing(static_cast<int>(bounds.width) + 1, static_cast<int>(bounds.height) + 1);
+        drawing.draw(Ref<DisplayObject>(&drawn), drawn.stageMatrix().then(Matrix::translation({-bounds.x, -bounds.y})));
+        const Rect box = drawing.opaqueBounds();
+        return Rect{box.x + bounds.x, box.y + bounds.y, box.width, box.height};
+    };
+    // The highest top of the village and the trees: the small pictures that stand on the hills over the rails.
+    const double rails = view.ui->child("plan3").stageBounds().y;
+    double skyline = rails;
+    for (const Ref<DisplayObject>& child : view.ui->children()) {
+        const Rect box = child->stageBounds();
+        if (child->isShown() && box.bottom() < rails && box.bottom() > 0.7 * rails &&
+            box.width < stage().size().width / 4) {
+            skyline = std::min(skyline, drawnBox(*child).y);
+        }
+    }
+    ASSERT_LT(skyline, rails);
+    int vehicles = 0;
+    for (const std::vector<std::string>& lane : view.vehiclesByLane()) {
+        for (const std::string& key : lane) {
+            const Ref<MovieClip> vehicle = ActivityView::getClip(key);
+            view.ui->child(view.laneOf(key)).addChild(vehicle);
+            vehicle->x = ResolutionTools::posX(600);
+            const Rect drawn = drawnBox(vehicle->child("anim"));
+            EXPECT_GE(drawn.height, 80) << key;
+            if (view.laneOf(key) == "plan4") {
+                EXPECT_LT(drawn.bottom(), skyline - 0.01 * stage().size().height) << key << " over " << skyline;
+            }
+            vehicle->removeFromParent();
+            ++vehicles;
+        }
+    }
+    EXPECT_EQ(vehicles, 14);
 }
 
 }  // namespace

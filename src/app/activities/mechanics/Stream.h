@@ -63,12 +63,12 @@ protected:
     virtual std::string drawDecoy();
     // The target, once, after it has left uncaught: it is then the next real thing to send. Else empty.
     std::string targetComingBack();
+    // Sends the next thing now, as the timer does.
+    void sendThing();
 
     const StreamRules rules;
 
 private:
-    void sendThing();
-
     DrawPool<> thingsLeft;
     std::vector<std::string> words;
     std::vector<std::string> thingsOnStage;

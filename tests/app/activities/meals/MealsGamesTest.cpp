@@ -104,7 +104,7 @@ TEST_F(MealsGamesTest, DishesStopWhileTheAppIsAwayAndAFallingOneLeavesOnceOnItsR
 
     MealsCompDish* falling = nullptr;
     ASSERT_TRUE(app->waitUntil(
-        [&] { return (falling = dishWhere(view, [](const auto& dish) { return dish.mill() == 3; })); }, 20s));
+        [&] { return (falling = dishWhere(view, [](const auto& dish) { return dish.mill() == 3; })); }, 40s));
     const Ref<DisplayObject> fallen = *falling;
     const std::string key = fallen->name;
     app->setActive(false);
@@ -129,7 +129,7 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
     ASSERT_TRUE(app->waitUntil([&] { return (at = Driver::touchPoint(dish)).has_value(); }));
     app->glideTo(*at, 0s);
     app->press();
-    ASSERT_TRUE(app->waitUntil([&] { return !reports.empty() && reports.back().first == target; }, 20s));
+    ASSERT_TRUE(app->waitUntil([&] { return !reports.empty() && reports.back().first == target; }, 40s));
     EXPECT_FALSE(reports.back().second);
     const int before = goodAnswers();
     app->glideTo(view.ui->child("character").stageBounds().center(), 300ms);
@@ -182,6 +182,22 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     EXPECT_GT(travelled, ResolutionTools::posX(1363));
 }
 
+// The dish asked for is always on a belt, wholly there, with a good while to ride before it would fall into the tub.
+TEST_F(MealsGamesTest, TheDishAskedForRidesABeltLongEnoughToBeTaken) {
+    MealsCompView& view = startComp(3);
+    int asked = 0;
+    runningGame()->amodel->newItem.add(&counting, [&](const std::string& key) {
+        ++asked;
+        const MealsCompDish* dish = dishWhere(view, [&](const auto& found) { return found.name == key; });
+        ASSERT_NE(dish, nullptr) << key << " is not on the belts";
+        EXPECT_LT(dish->mill(), 3) << key;
+        EXPECT_TRUE(dish->opaque()) << key;
+        EXPECT_GE(dish->rideLeft(), 6s) << key;
+    });
+    play(*app, Skill::perfect, 40s);
+    EXPECT_GE(asked, 8);
+}
+
 class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // From its coming onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
@@ -196,7 +212,7 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
     };
     std::set<int> belts;
     // Longer than one ride down the three belts.
-    for (Seconds played = 0s; played < 20s; played += 50ms) {
+    for (Seconds played = 0s; played < 32s; played += 50ms) {
         app->wait(50ms);
         for (const auto& thing : view.dishes.things) {
             const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
@@ -211,7 +227,7 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
             belts.insert(dish.mill());
             ASSERT_THAT(hiddenParts(part(dish, "grip"), GetParam()), IsEmpty())
                 << dish.name << " on belt " << dish.mill();
-            const Rect belt = view.ui->child("room.belts.belt" + std::to_string(dish.mill())).stageBounds();
+            const Rect belt = view.ui->child("room.belts.belt" + std::to_string(dish.mill()) + ".rubber").stageBounds();
             const Rect shadow = part(dish, "shadow");
             ASSERT_GE(shadow.x, belt.x) << dish.name << " on belt " << dish.mill();
             ASSERT_LE(shadow.right(), belt.right()) << dish.name << " on belt " << dish.mill();
@@ -219,6 +235,27 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
         }
     }
     EXPECT_EQ(belts, (std::set<int>{0, 1, 2}));
+}
+
+// The belts reach from the boy across the screen, however wide it is, and he stands whole at its left edge.
+TEST_P(MealsCompScreensTest, TheBeltsReachFromTheBoyToTheRightEdge) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 1);
+    auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
+    const double width = GetParam().width;
+    const Rect boy = view.ui->child("character").stageBounds();
+    EXPECT_GE(boy.x, 0);
+    EXPECT_LT(boy.x, width * 0.1);
+    for (const char* belt : {"belt0", "belt1"}) {
+        const Rect rubber = view.ui->child(std::string("room.belts.") + belt + ".rubber").stageBounds();
+        EXPECT_LT(rubber.x, width * 0.4) << belt;
+        EXPECT_GT(rubber.right(), width * 0.97) << belt;
+        EXPECT_LE(rubber.right(), width) << belt;
+    }
+    // The tub stands under the end of the last belt, where what nobody took falls.
+    const Rect last = view.ui->child("room.belts.belt2.rubber").stageBounds();
+    const Rect tub = view.ui->child("tub").stageBounds();
+    EXPECT_GT(tub.x, last.right() - tub.width / 2);
+    EXPECT_LE(tub.right(), width);
 }
 
 // The hint that comes to a child who waits hangs where no dish ever rides: while it shows, no dish passes under it.

@@ -1,10 +1,17 @@
 #include "app/activities/meals/comp/MealsCompController.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/activities/meals/comp/MealsCompDish.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
@@ -15,6 +22,35 @@ constexpr Seconds bubbleFade = 500ms;
 constexpr Seconds firstTarget = 1700ms;
 // After the good answer's feedback, which comes half a second after the drop.
 constexpr Seconds nextTarget = 1s;
+// A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
+// into the tub.
+constexpr Seconds askedWithRideLeft = 6s;
+
+// In the decor's units. The boy, his wish and the hint keep their place from the left edge of the screen, as at 4:3;
+// the belts start right of them and end a little short of the right edge.
+constexpr double leftAtFourThirds = 170;
+constexpr double beltsFromLeft = 360;
+constexpr double beltsToRight = 16;
+// In the belts' units: the length that the decor draws them, a dish's half-width, which keeps it whole on the rubber,
+// and the room that the last one leaves at its right end for the tub, whose middle a dish falls into.
+constexpr double drawnLength = 600;
+constexpr double dishHalfWidth = 90;
+constexpr double tubRoom = 170;
+constexpr double tubFromBelt = 83;
+constexpr double inTheTub = 611;
+// In the decor's units.
+constexpr double tubDrawnAt = 1118;
+
+// The part of the decor, in its units, that the screen shows.
+std::pair<double, double> seenDecor() {
+    using namespace Constants;
+    const double unit = ResolutionTools::posX(1.0);
+    const double left = LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP;
+    const double right =
+        (STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP;
+    return {std::max(left, -1.0 * IPHONEX_FORMAT_GAP),
+            std::min(right, REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP)};
+}
 
 std::vector<std::string> menu() {
     return ActivityContent::themeWords();
@@ -33,12 +69,17 @@ std::string MealsCompModel::drawThing() {
     }
 }
 
+void MealsCompModel::sendAhead(int count) {
+    for (int sent = 0; sent < count; ++sent) sendThing();
+}
+
 MealsCompView::MealsCompView()
     : DropView(Aim::pointer),
       character(ui->child("character")),
       bubble(*this, ui->child("bubble"), bubbleBox),
       millSprite(ui->add<Sprite>()) {
     millSprite->name = "millSprite";
+    const double shift = layOut();
     // The dishes ride the belts drawn there, in the same units.
     const MovieClip& belts = ui->child("room.belts");
     millSprite->setPosition(belts.position());
@@ -51,12 +92,73 @@ MealsCompView::MealsCompView()
     ui->addChild(ui->child("tub"));
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
-    addMouthForLipSync({332, 518});
+    addMouthForLipSync({332 + shift, 518});
     zones = {character};
 }
 
+double MealsCompView::layOut() {
+    using ResolutionTools::posX;
+    const auto [left, right] = seenDecor();
+    const double shift = left - leftAtFourThirds;
+    for (const char* name : {"character", "bubble", "hint"}) ui->child(name).x += posX(shift);
+
+    MovieClip& belts = ui->child("room.belts");
+    const double unit = posX(1.0);
+    const auto inBelts = [&](double decorX) { return (decorX - belts.x / unit) / belts.scaleX; };
+    const double from = inBelts(left + beltsFromLeft);
+    const double to = inBelts(right - beltsToRight);
+    std::array<double, 3> heights{};
+    for (int i = 0; i < 3; ++i) {
+        MovieClip& belt = belts.child("belt" + std::to_string(i));
+        const double length = (i == 2 ? to - tubRoom : to) - from;
+        belt.x = posX(from);
+        MovieClip& rubber = belt.child("rubber");
+        rubber.scaleX *= length / drawnLength;
+        for (const char* end : {"rollerR", "postR"}) belt.child(end).x += posX(length - drawnLength);
+        heights.at(i) = belt.y / unit + 3;
+    }
+    // The top belt runs to the right, the middle one back to the left and the last to the right again: each starts
+    // where the one above it ends.
+    const double start = from + dishHalfWidth;
+    const double end = to - dishHalfWidth;
+    const double lastEnd = to - tubRoom - dishHalfWidth;
+    route = {.mills = {{{{start, heights[0]}, {end, heights[0]}},
+                        {{end, heights[1]}, {start, heights[1]}},
+                        {{start, heights[2]}, {lastEnd, heights[2]}}}},
+             .tub = {lastEnd + dishHalfWidth + tubFromBelt, inTheTub}};
+    // The tub, drawn at the right end of a 4:3 screen, goes under the point a dish falls to.
+    const double tubX = belts.x / unit + route.tub.x * belts.scaleX;
+    for (const char* name : {"room.tubBack", "tub.tubFront"}) ui->child(name).x += posX(tubX - tubDrawnAt);
+    return shift;
+}
+
+std::vector<std::string> MealsCompView::askable() const {
+    std::vector<std::string> found;
+    for (const auto& thing : dishes.things) {
+        const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
+        if (dish.opaque() && dish.rideLeft() >= askedWithRideLeft) found.push_back(dish.name);
+    }
+    return found;
+}
+
+int MealsCompView::fillBelts() {
+    double way = 0;
+    for (const Mill& mill : route.mills) way += (mill.end - mill.start).length();
+    const double apart = MealsCompDish::unitsPerSecond * mealsStream.interval.count();
+    // The last of them far enough from the tub not to fall in at once; the first sent one gap on from the start.
+    for (double along = std::floor((way - apart / 2) / apart) * apart; along >= apart; along -= apart) {
+        ahead.push_back(along);
+    }
+    return static_cast<int>(ahead.size());
+}
+
 void MealsCompView::addItemToTreadmill(const std::string& key) {
-    const auto dish = make<MealsCompDish>(key);
+    double along = 0;
+    if (!ahead.empty()) {
+        along = ahead.front();
+        ahead.erase(ahead.begin());
+    }
+    const auto dish = make<MealsCompDish>(key, route, along);
     millSprite->addChild(dish);
     dishes.enter(dish);
     offer(dish);
@@ -134,7 +236,9 @@ void MealsCompView::finish() {
 
 MealsCompController::MealsCompController() {
     model->newThingToAdd.add(view.get(), &MealsCompView::addItemToTreadmill);
+    model->reachable = [view = view.get()] { return view->askable(); };
     view->dishes.left.add(model.get(), &StreamModel::removeThing);
+    model->sendAhead(view->fillBelts());
 }
 
 void MealsCompController::startDisplayingItems() {

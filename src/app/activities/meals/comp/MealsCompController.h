@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/meals/comp/MealsCompDish.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/Stream.h"
 #include "app/activities/mechanics/WishBubble.h"
@@ -26,6 +27,9 @@ class MealsCompModel : public StreamModel {
 public:
     MealsCompModel();
 
+    // Sends that many dishes at once, for the belts to be full as play begins.
+    void sendAhead(int count);
+
 private:
     std::string drawThing() override;
 
@@ -33,19 +37,25 @@ private:
     std::size_t menuSize;
 };
 
-// Dishes ride three belts down the kitchen. The child drags the one wanted onto the boy: at level 1 the one in his
-// bubble, from level 2 the one named. A dish let go anywhere else goes on riding.
+// Dishes ride three belts down the kitchen, as wide as the screen. The child drags the one wanted onto the boy: at
+// level 1 the one in his bubble, from level 2 the one named. A dish let go anywhere else goes on riding.
 class MealsCompView : public DropView {
 public:
     MealsCompView();
 
     void addItemToTreadmill(const std::string& key);
+    // Where the dishes go that are on the belts already as play begins, as far apart along the way as those that
+    // come one by one: how many there are. The next dishes sent go there, the furthest first.
+    int fillBelts();
     // At level 1 the wanted dish shows in the bubble; from level 2 it is said.
     void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& dish, const DisplayObject& character) const override;
 
     void pause() override;
     void resume() override;
+
+    // The dishes that may be asked for now: wholly there, and riding on long enough to be found and taken.
+    [[nodiscard]] std::vector<std::string> askable() const;
 
     // The dishes on the belts; each leaves once, given to the boy or fallen off the last belt.
     StreamStage dishes;
@@ -58,10 +68,15 @@ private:
     void droppedWrong(DisplayObject& dish, DisplayObject& character) override;
     void finish() override;
     void dishLeft(DisplayObject& dish, bool validated);
+    // Stretches the belts across the screen and puts the boy near its left edge: how far he moved, in design units.
+    double layOut();
 
     MovieClip& character;
     WishBubble bubble;
     const Ref<Sprite> millSprite;
+    MealsRoute route;
+    // How far along the way the next dishes start, in the belts' units.
+    std::vector<double> ahead;
 };
 
 class MealsCompController : public GameController<MealsCompView, MealsCompModel> {

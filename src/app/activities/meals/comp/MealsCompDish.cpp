@@ -1,5 +1,9 @@
 #include "app/activities/meals/comp/MealsCompDish.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "app/activities/ActivityView.h"
 #include "app/model/constants/Constants.h"
 #include "app/utils/ResolutionTools.h"
@@ -11,9 +15,6 @@ namespace {
 using ResolutionTools::pos;
 using ResolutionTools::posX;
 
-// Down in the tub at the end of the last belt, behind its front.
-constexpr Point inTheTub{1201, 717};
-constexpr double unitsPerSecond = 130;
 // How long a dish takes to fade in at a belt's start, and out at the end of the first two, riding all the while.
 constexpr Seconds fades = 400ms;
 constexpr Seconds fallTime = 450ms;
@@ -24,12 +25,13 @@ double unitsBetween(Point from, Point to) {
 }
 
 Seconds riding(double units) {
-    return Seconds(units / unitsPerSecond);
+    return Seconds(units / MealsCompDish::unitsPerSecond);
 }
 
 }  // namespace
 
-MealsCompDish::MealsCompDish(const std::string& key) : picture(ActivityView::getClip("dish")) {
+MealsCompDish::MealsCompDish(const std::string& key, const MealsRoute& route, double along)
+    : route(route), picture(ActivityView::getClip("dish")) {
     name = key;
     picture->gotoAndStop(key);
     addChild(picture);
@@ -37,10 +39,33 @@ MealsCompDish::MealsCompDish(const std::string& key) : picture(ActivityView::get
         Runtime::current().deactivated.add(this, &MealsCompDish::leaveApp);
         Runtime::current().activated.add(this, &MealsCompDish::comeBack);
     }
-    setPosition(pos(mealsMills.front().start));
     picture->setOpacity(0);
-    appear();
+    // The belt it is on so far along, and where on it.
+    const auto length = [](const Mill& mill) { return (mill.end - mill.start).length(); };
+    while (currentMill + 1 < std::ssize(route.mills) && along >= length(route.mills.at(currentMill))) {
+        along -= length(route.mills.at(currentMill));
+        ++currentMill;
+    }
+    const Mill& mill = route.mills.at(currentMill);
+    const double on = std::min(along, length(mill));
+    setPosition(pos(mill.start + (mill.end - mill.start) * (on / length(mill))));
+    // Already fading out toward the end of the first two belts, it rides on from as faint as it would be there.
+    const double fading = unitsPerSecond * fades.count();
+    if (currentMill + 1 < std::ssize(route.mills) && length(mill) - on <= fading) {
+        picture->setOpacity((length(mill) - on) / fading);
+    } else {
+        appear();
+    }
     rideOn();
+}
+
+Seconds MealsCompDish::rideLeft() const {
+    if (currentMill >= std::ssize(route.mills)) return 0s;
+    double units = unitsBetween(position(), pos(route.mills.at(currentMill).end));
+    for (auto later = std::next(route.mills.begin(), currentMill + 1); later != route.mills.end(); ++later) {
+        units += unitsBetween(pos(later->start), pos(later->end));
+    }
+    return riding(units);
 }
 
 void MealsCompDish::appear() {
@@ -48,9 +73,9 @@ void MealsCompDish::appear() {
 }
 
 void MealsCompDish::rideOn() {
-    const Point end = pos(mealsMills.at(currentMill).end);
+    const Point end = pos(route.mills.at(currentMill).end);
     const double left = unitsBetween(position(), end);
-    const bool last = currentMill + 1 == std::ssize(mealsMills);
+    const bool last = currentMill + 1 == std::ssize(route.mills);
     const double fading = last ? 0 : unitsPerSecond * fades.count();
     // Half a unit spares the last stretch a needless step of its own.
     if (left > fading + 0.5) {
@@ -63,15 +88,15 @@ void MealsCompDish::rideOn() {
     tween(this, riding(left)).moveTo(end).ease(Ease::linear);
     tween(*picture, riding(left)).alpha(0).ease(Ease::linear).then([this] {
         ++currentMill;
-        setPosition(pos(mealsMills.at(currentMill).start));
+        setPosition(pos(route.mills.at(currentMill).start));
         appear();
         rideOn();
     });
 }
 
 void MealsCompDish::fall() {
-    currentMill = std::ssize(mealsMills);
-    tween(this, fallTime).moveTo(pos(inTheTub)).alpha(0).ease(Ease::quadIn).then([this] { dispose(false); });
+    currentMill = std::ssize(route.mills);
+    tween(this, fallTime).moveTo(pos(route.tub)).alpha(0).ease(Ease::quadIn).then([this] { dispose(false); });
 }
 
 void MealsCompDish::leaveApp() {
@@ -85,10 +110,10 @@ void MealsCompDish::comeBack() {
     if (!std::exchange(away, false)) return;
     setPosition(savedPos);
     // One that was falling off the last belt goes on falling, and leaves as any unpicked dish does.
-    if (currentMill >= std::ssize(mealsMills)) return fall();
+    if (currentMill >= std::ssize(route.mills)) return fall();
     const bool fadingOut =
-        currentMill + 1 < std::ssize(mealsMills) &&
-        unitsBetween(position(), pos(mealsMills.at(currentMill).end)) <= unitsPerSecond * fades.count() + 0.5;
+        currentMill + 1 < std::ssize(route.mills) &&
+        unitsBetween(position(), pos(route.mills.at(currentMill).end)) <= unitsPerSecond * fades.count() + 0.5;
     if (!fadingOut && picture->alpha < 1) appear();
     rideOn();
 }

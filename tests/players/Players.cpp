@@ -113,7 +113,11 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit, bool endsAtAnswer) {
         ~Forget() { driver.stopWhen = nullptr; }
     } forget{driver};
     if (endsAtAnswer) {
-        driver.stopWhen = [&] { return now() >= end && summary->goodAnswers() + result.wrong > answersBefore; };
+        // A thing or a hand that is held is carried on to where the player means it to go: let go halfway, it would
+        // show, and be taken for, an answer that the player never gave.
+        driver.stopWhen = [&] {
+            return now() >= end && summary->goodAnswers() + result.wrong > answersBefore && !stage().isPointerDown();
+        };
     }
     try {
         while (now() < end && !game->finished && runningGame() == game && !Runtime::current().hasExited()) {

@@ -22,7 +22,8 @@ struct PlayResult {
 
 // Plays the running game for that long, or to the score screen, with nothing but the pointer and the microphone. A
 // move under way when the time is up is played to its end, unless `endsAtAnswer` and an answer has come: then play
-// stops at once, or at the answer, so that what the answer brings is seen from its start.
+// stops at once, or at the answer, so that what the answer brings is seen from its start; only what is held is still
+// carried to where it goes and let go there.
 PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min, bool endsAtAnswer = false);
 
 // Plays the running speaking game until its next word is asked; gives that word, or what is asked when play ends.

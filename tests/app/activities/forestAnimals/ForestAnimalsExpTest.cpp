@@ -9,8 +9,9 @@ namespace {
 class ForestAnimalsExpTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // The trapped animal comes to rest clear of the speech button, its face in sight, at every screen. Skipped, its trap
-// fades away before the walk on could carry it through Karen, and the next one rests clear of the button too.
-TEST_P(ForestAnimalsExpTest, TheTrapRestsClearOfTheSpeechButtonAndASkippedOneNeverCrossesKaren) {
+// fades away before the walk on could carry it through Karen, and the next one rides in clear of the greyed button and
+// rests clear of it too.
+TEST_P(ForestAnimalsExpTest, TheTrapKeepsClearOfTheSpeechButtonAndASkippedOneNeverCrossesKaren) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "forestAnimals", "exp", 2);
     const auto view = runningGame()->aview.as<ExpView>();
     ASSERT_TRUE(view);
@@ -26,12 +27,21 @@ TEST_P(ForestAnimalsExpTest, TheTrapRestsClearOfTheSpeechButtonAndASkippedOneNev
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
     const Ref<DisplayObject> skipped(const_cast<DisplayObject&>(view->presented()));
     const DisplayObject& karen = view->ui->child("character");
+    bool nextSeen = false;
     for (Seconds waited = 0s; waited < 4s; waited += 17ms) {
         app->wait(17ms);
+        const DisplayObject& shown = view->presented();
+        if (&shown != skipped.get() && shown.isShown()) {
+            nextSeen = true;
+            const Rect button = ExpView::drawnBounds(*view->soundTool);
+            EXPECT_FALSE(ExpView::drawnBounds(shown).intersects(button))
+                << "the next trap passes under the speech button after " << waited.count() << " s";
+        }
         if (!skipped->isShown() || skipped->alpha < 0.05) continue;
         EXPECT_FALSE(ExpView::drawnBounds(*skipped).intersects(ExpView::drawnBounds(karen)))
             << "the skipped trap passes through Karen after " << waited.count() << " s";
     }
+    EXPECT_TRUE(nextSeen) << "no trap came after the skip";
     EXPECT_LT(skipped->alpha, 0.05) << "the skipped trap is still in sight";
     restsClear();
 }

@@ -144,5 +144,32 @@ TEST_F(TimeCompTest, NoReadingFromAGoodOneUntilTheNextTimeIsSaid) {
     EXPECT_EQ(timesFound, 1);
 }
 
+// Shots are taken where a short play stops. Stopped while it holds a hand, the perfect player still turns it to its
+// mark and lets it go there: each hand then shows the time asked or the one found before, never the mark that the
+// finger was passing. Plays of growing length stop at many points of the player's moves.
+TEST_F(TimeCompTest, APlayCutShortLeavesEachHandOnTheTimeAskedOrTheOneBefore) {
+    start(1);
+    int hourBefore = TimeCompView::markOf(view->hourHand->rotation);
+    int minuteBefore = TimeCompView::markOf(view->minuteHand->rotation);
+    view->timeFound.add(&listening, [&] {
+        hourBefore = TimeCompView::markOf(view->hourHand->rotation);
+        minuteBefore = TimeCompView::markOf(view->minuteHand->rotation);
+    });
+    for (int tenths = 34; tenths <= 78; tenths += 4) {
+        play(*app, Skill::perfect, Seconds(tenths / 10.0), true);
+        const std::string wanted = view->wanted();
+        if (wanted.empty()) continue;
+        const int hour = std::stoi(wanted.substr(0, 2));
+        const int minute = std::stoi(wanted.substr(3, 2)) / 5 == 0 ? 12 : std::stoi(wanted.substr(3, 2)) / 5;
+        const int hourShown = TimeCompView::markOf(view->hourHand->rotation);
+        const int minuteShown = TimeCompView::markOf(view->minuteHand->rotation);
+        EXPECT_TRUE(hourShown == hour || hourShown == hourBefore)
+            << "stopped after " << tenths / 10.0 << " s with the hour hand on " << hourShown << " for " << wanted;
+        EXPECT_TRUE(minuteShown == minute || minuteShown == minuteBefore)
+            << "stopped after " << tenths / 10.0 << " s with the minute hand on " << minuteShown << " for " << wanted;
+    }
+    EXPECT_GT(goodAnswers(), 5);
+}
+
 }  // namespace
 }  // namespace kz

@@ -12,6 +12,8 @@ constexpr double callVolume = 0.5;
 // would carry it back past Karen.
 constexpr Seconds skippedTrapStays = 700ms;
 constexpr Seconds skippedTrapFades = 600ms;
+// A trap on the meadow stands further off than Karen on the trail.
+constexpr double trapScale = 0.8;
 
 }  // namespace
 
@@ -25,7 +27,9 @@ ForestAnimalsExpView::ForestAnimalsExpView() : WalkingView(forestWalk) {
 }
 
 Ref<MovieClip> ForestAnimalsExpView::makeItem(const std::string& key) {
-    return getClip(key);
+    Ref<MovieClip> met = getClip(key);
+    met->setScale(trapScale);
+    return met;
 }
 
 void ForestAnimalsExpView::arrived() {

@@ -7,7 +7,8 @@ namespace kz {
 inline constexpr WalkingRules forestWalk{
     .walker = "character",
     .itemContainer = "itemContainer",
-    .firstItemAt = {0, 600},
+    // On the meadow beyond the trail, so that a trap riding in from the right passes above the speech button.
+    .firstItemAt = {0, 440},
     .firstWalk = {2s, 0},
     .laterWalk = {2s, 1000},
     // Well clear of the speech button even on a 4:3 screen, and well ahead of Karen.
@@ -15,8 +16,8 @@ inline constexpr WalkingRules forestWalk{
     .asksOnArrival = true,
 };
 
-// Karen walks the trail through the wood to the next animal, which waits in a trap; named, the trap opens and the
-// animal runs off. A skipped one stays trapped, and its trap fades away before Karen walks on.
+// Karen walks the trail through the wood to the next animal, which waits in a trap on the meadow beside it; named, the
+// trap opens and the animal runs off. A skipped one stays trapped, and its trap fades away before Karen walks on.
 class ForestAnimalsExpView : public WalkingView {
 public:
     ForestAnimalsExpView();

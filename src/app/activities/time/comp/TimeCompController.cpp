@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "runtime/display/Stage.h"
@@ -47,7 +48,7 @@ TimeCompView::TimeCompView()
       alarmClock(ui->child("alarmClock")) {
     startSounds(1, {"good", "drag", "drop", "ring", "metal_hit_short"});
     // On the old man's face.
-    addMouthForLipSync({1060, 472});
+    addMouthForLipSync(mouthOfPerson({1060, 720}));
     alarmClock->visible = level == 1;
     alarmClock->on("complete").add(this, [this] { alarmClock->textField("text").visible = true; });
 }

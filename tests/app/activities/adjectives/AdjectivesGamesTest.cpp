@@ -222,7 +222,8 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
-// The cross for a wrong fish stands beside it, off the fish itself, but near enough to say which one it was.
+// The cross for a wrong fish stands beside it, off the fish itself and off the others, but near enough to say which one
+// it was.
 TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
@@ -236,6 +237,11 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     EXPECT_FALSE(fish.contains(mark.center())) << "the cross covers the fish";
     EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
     EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
+    for (const auto& swimmer : view->water.things) {
+        if (swimmer == other || swimmer->alpha <= 0) continue;
+        EXPECT_FALSE(swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
+            << "the cross is on " << swimmer->name;
+    }
 }
 
 // The star of a catch bursts where the fish was caught, beside it, and stays off it all the way that it rides the hook

@@ -37,8 +37,7 @@ double lengthOf(const std::vector<Point>& path) {
 }
 
 // The shortest way from one point to the other that keeps out of the box and passes under it, round one or both of
-// its lower corners, as a line drawn taut down into the water and along the bottom of a hull. From inside the box, or
-// to it, the line goes straight.
+// its lower corners. From inside the box, or to it, the line goes straight.
 std::vector<Point> wayUnder(Point from, Point to, const Rect& box) {
     if (box.isEmpty() || !crosses(from, to, box) || box.contains(from) || box.contains(to)) return {from, to};
     const Point left{box.x, box.bottom()}, right{box.right(), box.bottom()};
@@ -51,6 +50,46 @@ std::vector<Point> wayUnder(Point from, Point to, const Rect& box) {
     }
     if (best.empty()) return {from, to};
     return best;
+}
+
+// How far the line passes from the lower corners of what it keeps off, and the widest curve that it makes round them,
+// in design units; the points drawn along each curve.
+constexpr double cornerClear = 36, widestBend = 180;
+constexpr int bendPoints = 16;
+
+// The way with each corner turned in a curve, as a slack line hangs round a hull in the water, rather than in a kink:
+// each curve as wide as its legs allow, and narrower only where it would cut into the box.
+std::vector<Point> rounded(const std::vector<Point>& way, const Rect& box, double widest) {
+    if (way.size() < 3) return way;
+    std::vector<Point> path{way.front()};
+    for (std::size_t i = 1; i + 1 < way.size(); ++i) {
+        const Point corner = way[i];
+        const Point in = corner - way[i - 1], out = way[i + 1] - corner;
+        const double inLength = in.length(), outLength = out.length();
+        if (inLength < 0.5 || outLength < 0.5) {
+            path.push_back(corner);
+            continue;
+        }
+        // A leg between two corners is shared by their curves; the first and last one belong to a single curve.
+        const double inShare = i == 1 ? 0.9 : 0.5, outShare = i + 2 == way.size() ? 0.9 : 0.5;
+        double radius = std::min({widest, inLength * inShare, outLength * outShare});
+        std::vector<Point> bend;
+        for (int tries = 0; tries < 10 && radius > 0.5 && bend.empty(); ++tries, radius *= 0.75) {
+            const Point start = corner - in * (radius / inLength), end = corner + out * (radius / outLength);
+            for (int step = 0; step <= bendPoints; ++step) {
+                const double t = 1.0 * step / bendPoints;
+                bend.push_back(start * ((1 - t) * (1 - t)) + corner * (2 * t * (1 - t)) + end * (t * t));
+                if (step > 0 && crosses(bend[bend.size() - 2], bend.back(), box)) {
+                    bend.clear();
+                    break;
+                }
+            }
+        }
+        if (bend.empty()) bend = {corner};
+        path.insert(path.end(), bend.begin(), bend.end());
+    }
+    path.push_back(way.back());
+    return path;
 }
 
 }  // namespace
@@ -141,7 +180,15 @@ void LineTool::drawLine() {
     const Point keepOffAt = ResolutionTools::pos(rules.keepOff.topLeft());
     const Point keepOffEnd = ResolutionTools::pos(Point{rules.keepOff.right(), rules.keepOff.bottom()});
     const Rect keepOff{keepOffAt.x, keepOffAt.y, keepOffEnd.x - keepOffAt.x, keepOffEnd.y - keepOffAt.y};
-    drawn = wayUnder(ResolutionTools::pos(rules.anchor), end, keepOff);
+    // Round the box's lower corners a little way off them, so that the curves there stay clear of it.
+    const Point anchor = ResolutionTools::pos(rules.anchor);
+    const double clear = ResolutionTools::posY(cornerClear);
+    Rect roundedOff{keepOff.x - clear, keepOff.y, keepOff.width + 2 * clear, keepOff.height + clear};
+    if (keepOff.isEmpty() || roundedOff.contains(anchor)) roundedOff = keepOff;
+    std::vector<Point> way = wayUnder(anchor, end, roundedOff);
+    // A tool in that margin, beside the box, still takes its line round the box rather than through it.
+    if (way.size() == 2 && crosses(anchor, end, keepOff)) way = wayUnder(anchor, end, keepOff);
+    drawn = rounded(way, keepOff, ResolutionTools::posY(widestBend));
     line.clear().lineStyle(ResolutionTools::posX(rules.lineWidth), rules.lineColor).moveTo(drawn.front());
     for (std::size_t i = 1; i < drawn.size(); ++i) line.lineTo(drawn[i]);
 }

@@ -19,7 +19,8 @@ struct LineToolRules {
     double lineWidth = 2;
     Color lineColor = 0x000000;
     // What the line must never cross, such as a boat and the one fishing from it: where the straight way would, the
-    // line bends round its lower corners, as a line drawn taut along a hull. Empty, the line is always straight.
+    // line curves round under its lower corners, as a slack line hangs round a hull. Empty, the line is always
+    // straight.
     Rect keepOff{};
 };
 

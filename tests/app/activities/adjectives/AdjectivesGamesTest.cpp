@@ -125,7 +125,7 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
         const Rect box = fish->stageBounds();
         EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
     }
-    const DisplayObject* body = named.as<MovieClip>()->find("body");
+    const DisplayObject* body = named.as<MovieClip>()->find("fish");
     ASSERT_TRUE(body);
     const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
     ASSERT_TRUE(app->waitUntil([&] { return body->stageBounds().bottom() < surface; }, 600ms)) << "out of the water";
@@ -211,7 +211,7 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
         if (!hull.contains(tie)) {
             ASSERT_FALSE(lineCrosses(hull)) << "the line crosses the boat at " << waited.count() << " s";
         }
-        const Rect body = live.as<MovieClip>()->get<DisplayObject>("body").stageBounds();
+        const Rect body = live.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
         if (live->parent() == &hook && body.bottom() < surface) {
             outOfWater = true;
             EXPECT_LT(body.right(), headBox.x) << "it hangs beside her head";
@@ -222,7 +222,8 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
-// The cross for a wrong fish stands beside it, off the fish itself, but near enough to say which one it was.
+// The cross for a wrong fish stands beside it, off the fish itself and off the others, but near enough to say which one
+// it was.
 TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
@@ -236,6 +237,59 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     EXPECT_FALSE(fish.contains(mark.center())) << "the cross covers the fish";
     EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
     EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
+    for (const auto& swimmer : view->water.things) {
+        if (swimmer == other || swimmer->alpha <= 0) continue;
+        EXPECT_FALSE(swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
+            << "the cross is on " << swimmer->name;
+    }
+}
+
+// The star of a catch bursts where the fish was caught, beside it, and stays off it all the way that it rides the hook
+// in under the water and up out of it, and off every other fish while it shows.
+TEST_F(AdjectivesCompGameTest, TheStarBurstsBesideTheCatchAndOffEveryFish) {
+    start(2);
+    const auto star = [&]() -> const DisplayObject* {
+        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
+            if (mark->name == "GoodAnswerUI") return mark.get();
+        }
+        return nullptr;
+    };
+    const auto fishOn = [&](const Rect& burst) -> std::string {
+        for (const auto& fish : view->water.things) {
+            if (fish->alpha > 0 && fish.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(burst)) {
+                return fish->name;
+            }
+        }
+        return "";
+    };
+    int catches = 0;
+    for (int tries = 0; tries < 8 && catches < 4; ++tries) {
+        ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
+        const Ref<DisplayObject> named = fishToCatch(true);
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        app->glideTo(named->stageBounds().center(), 100ms);
+        app->glideTo(named->stageBounds().center(), 50ms);
+        const Rect caughtAt = named->stageBounds();
+        app->release();
+        app->wait(0s);
+        // A fish that another swims over on the way is not caught: the test casts again.
+        if (summary().goodAnswers() == catches) continue;
+        ++catches;
+        ASSERT_TRUE(app->waitUntil([&] { return star() && star()->alpha > 0; }, 100ms));
+        const Rect burst = markMiddle(star()->stageBounds());
+        EXPECT_TRUE(caughtAt.grown(burst.width / 2).intersects(burst))
+            << "the star bursts far from the catch: " << burst.x << "," << burst.y << " from " << caughtAt.x << ","
+            << caughtAt.y;
+        while (star()) {
+            if (star()->alpha > 0.2) {
+                const Rect shown = markMiddle(star()->stageBounds());
+                ASSERT_EQ(fishOn(shown), "") << "the star is on a fish";
+            }
+            app->wait(1s / 60);
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return !view->water.has(named); }, 2s));
+    }
+    EXPECT_EQ(catches, 4);
 }
 
 // The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,

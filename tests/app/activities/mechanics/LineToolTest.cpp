@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "app/utils/ResolutionTools.h"
 #include "runtime/display/Sprite.h"
 #include "support/RuntimeTest.h"
@@ -159,6 +162,40 @@ TEST_F(LineToolTest, TheLineEndsAtTheToolsEyeAllTheWayHome) {
         ASSERT_NEAR(line->bounds().bottom(), eye().y, 3) << frame;
     }
     EXPECT_EQ(net->position(), ResolutionTools::pos(hookLine.home));
+}
+
+// A line that must keep off a boat passes under it in a curve, never through it and never in a kink, wherever the tool
+// is taken beyond it: below it, beside its hull or far under it.
+TEST_F(LineToolTest, TheLineCurvesUnderWhatItKeepsOff) {
+    cancelAll();
+    constexpr LineToolRules boatLine{.anchor = {60, 30}, .home = {50, 50}, .keepOff = {100, 20, 100, 100}};
+    tool.emplace(*this, drag, *net, *line, boatLine);
+    const Rect boat = Rect{200, 40, 200, 200}.grown(-1);
+    for (const Point to : {Point{480, 200}, Point{520, 300}, Point{330, 420}, Point{600, 700}}) {
+        machine.window().press(net->position());
+        runFrames(1);
+        machine.window().move(to);
+        runFrames(2);
+        const std::vector<Point>& path = tool->path();
+        ASSERT_GE(path.size(), 3U) << to.x << "," << to.y << ": the line runs straight through the boat";
+        EXPECT_NEAR(path.front().x, 120, 1);
+        EXPECT_NEAR(path.back().x, to.x, 2);
+        EXPECT_NEAR(path.back().y, to.y, 2);
+        double steepestTurn = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            for (int step = 0; step <= 10; ++step) {
+                ASSERT_FALSE(boat.contains(path[i - 1] + (path[i] - path[i - 1]) * (step / 10.0)))
+                    << to.x << "," << to.y << ": through the boat";
+            }
+            if (i + 1 == path.size()) continue;
+            const Point in = path[i] - path[i - 1], out = path[i + 1] - path[i];
+            const double turn = std::abs(std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y));
+            steepestTurn = std::max(steepestTurn, turn * 180 / std::numbers::pi);
+        }
+        EXPECT_LT(steepestTurn, 20) << to.x << "," << to.y << ": the line kinks";
+        machine.window().release(to);
+        runFrames(40);
+    }
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace {
 
 using ResolutionTools::posX;
 
-// Julia's glad and sorry faces have mouths of their own.
-constexpr Seconds reaction = 1050ms;
+// Julia's glad and sorry faces have mouths of their own, for as long as each lasts: the sorry one a little longer,
+// so that it is seen.
+constexpr Seconds glad = 1050ms, sorry = 1170ms;
 // A fish caught is reeled in to the rod's side of the boat, left of Julia, lifted straight out of the water there,
 // swung over the side into the boat and dropped into it, behind its hull: then it has left, and the next word is
 // asked. The line thus never crosses her, and the fish never hangs beside her head. One caught right of the rod comes
@@ -23,7 +24,9 @@ constexpr Seconds reaction = 1050ms;
 constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
 // Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
 // how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
-constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 640, inBoatY = 250, inBoatScale = 0.6;
+constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
+// A mark is gone within this.
+constexpr Seconds marksLast = 1s;
 // How far the cross for a wrong fish stands out past its corner, as a share of its size.
 constexpr double crossOut = 0.18;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
@@ -72,7 +75,7 @@ AdjectivesCompView::AdjectivesCompView()
     };
     hook->caught = [this](DisplayObject& thing, bool good) { caught(thing, good); };
     jennifer.setTouchEnabled(false);
-    addMouthForLipSync({780, 113}, 0.6);
+    addMouthForLipSync({780, 112}, 0.8);
 }
 
 std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name) {
@@ -242,26 +245,37 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         // mouth and what tells the fish (a fly, a tear, a thermometer) still show which one was taken.
         const Rect box = thing.stageBounds();
         onWrongAnswer(Rect{box.x + box.width * crossOut, box.y - box.height * crossOut, box.width, box.height});
-        return react(jennifer, "wrong", nullptr, reaction);
+        return react(jennifer, "wrong", nullptr, sorry);
     }
-    // The star keeps off the whole way that the fish is reeled in and lifted, rather than where it swam.
+    // The star bursts beside the fish where it was caught, off the way that its body then takes: reeled in under the
+    // water, lifted out of it, swung over the boat and dropped into it, shrinking.
     const Rect atCatch = thing.stageBounds();
+    const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
+    const Rect body = zone ? zone->stageBounds() : atCatch;
     const Point catchAt = hook->tool->position();
-    const Point liftedAt{std::min(1.0 * ResolutionTools::posX(risesAtX), catchAt.x),
-                         1.0 * ResolutionTools::posY(liftedTo)};
-    const Point shift = ui->localToGlobal(liftedAt) - ui->localToGlobal(catchAt);
+    const Point risesAt{std::min(1.0 * ResolutionTools::posX(risesAtX), catchAt.x),
+                        std::min(catchAt.y, 1.0 * ResolutionTools::posY(risesFromY))};
+    const auto movedTo = [&](Point to, double scale = 1) {
+        const Point middle = body.center() + ui->localToGlobal(to) - ui->localToGlobal(catchAt);
+        const double width = body.width * scale, height = body.height * scale;
+        return Rect{middle.x - width / 2, middle.y - height / 2, width, height};
+    };
+    const Rect risesFrom = movedTo(risesAt);
+    const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
+    const Rect inBoat = movedTo(ResolutionTools::pos({inBoatX, inBoatY}), inBoatScale);
+    wayUp = {body.united(risesFrom), risesFrom.united(lifted), lifted.united(inBoat)};
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
             break;
         }
     }
-    onGoodAnswer(atCatch.united({atCatch.x + shift.x, atCatch.y + shift.y, atCatch.width, atCatch.height}));
+    onGoodAnswer(atCatch);
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
     if (level == 1) {
         sayWord(thing.name);
     } else {
-        react(jennifer, "right", nullptr, reaction);
+        react(jennifer, "right", nullptr, glad);
     }
 }
 
@@ -347,6 +361,27 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
             swim(fish.as<MovieClip>(), end);
         });
     }
+}
+
+std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
+    // Each fish in the pond from where it is to where it will have swum, or darted, by the time a mark has gone; the
+    // one on the hook, all its way into the boat.
+    std::vector<Rect> clear;
+    if (landing) clear = wayUp;
+    for (const auto& fish : water.things) {
+        if (fish->parent() != &fishContainer) continue;
+        const auto* zone = fish.as<MovieClip>()->find("fish");
+        const Rect now = (zone ? *zone : *fish).stageBounds();
+        const double end = swimSpan(fish->width() / 2).second;
+        std::vector<double> goes{std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end)};
+        if (const auto dart = dartingTo.find(fish.get()); dart != dartingTo.end()) goes.push_back(dart->second);
+        for (const double to : goes) {
+            const double shift =
+                fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;
+            clear.push_back(now.united({now.x + shift, now.y, now.width, now.height}));
+        }
+    }
+    return clear;
 }
 
 void AdjectivesCompView::giveBackLane(const DisplayObject& gone) {

@@ -39,7 +39,7 @@ inline constexpr LineToolRules adjectivesHook{
     .lineWidth = 2,
     .lineColor = 0x000000,
     // Julia from the top of her head, and her boat down to the bottom of its hull.
-    .keepOff = {610, 30, 340, 278},
+    .keepOff = {610, 0, 340, 308},
 };
 
 // The y of the four lanes, top first: a fish of the top one, with what it shows, swims below the surface and the
@@ -75,6 +75,8 @@ private:
         held.clear();
     }
     void caught(DisplayObject& thing, bool good);
+    // Where the fish go while a mark shows.
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void land(const Ref<DisplayObject>& caughtFish);
     // The fish swimming above a caught one dart out of its way up.
     void clearWayUp(const Rect& lifted);
@@ -112,8 +114,10 @@ private:
     std::size_t lastPosY = 0;
     // The lane that the slow fish has taken, while it is in the water.
     std::optional<int> slowLane;
-    // The fish on its way to the boat, if any.
+    // The fish on its way to the boat, if any, and where it goes on the hook from where it was caught, on the stage:
+    // reeled in under the water, lifted out of it and swung into the boat.
     Ref<DisplayObject> landing;
+    std::vector<Rect> wayUp;
     // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
     std::vector<std::pair<Ref<MovieClip>, double>> waiting;
     std::vector<std::string> held;

@@ -78,6 +78,7 @@ void WalkingView::present(const std::string& key) {
         inactivateSoundTool();
         settingOff();
     }
+    comingIn(walk.time, distance);
     walked += distance;
     tween(background, walk.time).x(background.x - walked - container.x).ease(Ease::linear);
     tween(container, walk.time).x(-walked).ease(Ease::linear).then([this] { stopWalking(); });

@@ -57,6 +57,9 @@ protected:
     virtual void settingOff() {}
     // The theme's own step once the walker is at the item.
     virtual void arrived() {}
+    // The theme's own step as the item is placed (on a walk with a container), with the time that the walk to it
+    // takes and the distance that it covers, in the container's units: the item may come in a way of its own meanwhile.
+    virtual void comingIn(Seconds /*walk*/, double /*distance*/) {}
     // The walker answers a naming or a skip: the hint and the speech button go, and the mouth for that long.
     void walkerReacts(const char* label, const char* sound, Seconds mouthAway);
 

@@ -4,6 +4,7 @@
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -104,6 +105,37 @@ TEST_F(SeaAnimalsCompTest, AFoundAnimalWearsTheJewelAndTakesNoSecondDropWhileItF
     EXPECT_EQ(std::tuple(good, wrong), std::tuple(1, 0));
     EXPECT_EQ(found->parent(), nullptr) << "another animal has taken its place";
 }
+
+// The reef on a screen of one shape.
+class SeaAnimalsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// On a wide screen the animals would keep to the middle that a 4:3 one shows, leaving the right of the reef empty.
+TEST_P(SeaAnimalsCompScreensTest, TheDiverAndTheAnimalsSpreadOverTheWholeScreenInSight) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "seaAnimals", "comp", 2);
+    const auto view = runningGame()->aview.as<SeaAnimalsCompView>();
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying() && view->zones.size() == 4; }));
+    const Rect chest = view->ui->child("chest").stageBounds();
+    double rightmost = 0;
+    for (const char* place : {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"}) {
+        const Rect animal = view->ui->get<Sprite>(place).childAt(0).stageBounds();
+        EXPECT_THAT(hiddenParts(animal, screen), testing::IsEmpty()) << place;
+        EXPECT_GT(animal.x, chest.right()) << place << " stands right of the chest";
+        rightmost = std::max(rightmost, animal.right());
+    }
+    EXPECT_GT(rightmost, 0.85 * screen.width) << "the right of the screen is empty";
+    for (const char* part : {"character", "chest", "jewel"}) {
+        EXPECT_THAT(hiddenParts(view->ui->child(part).stageBounds(), screen), testing::IsEmpty()) << part;
+    }
+    // The floor's shadows lie under the animals that stand on them.
+    for (const char* place : {"walkingAnimal0", "walkingAnimal1"}) {
+        EXPECT_NEAR(view->ui->child(std::string(place) + "Shadow").stageBounds().center().x,
+                    view->ui->child(place).stageBounds().center().x, 2)
+            << place;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeaAnimalsCompScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 }  // namespace
 }  // namespace kz

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
 
+using ResolutionTools::posX;
 using ResolutionTools::posY;
 
 constexpr const char* places[] = {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"};
@@ -19,6 +21,29 @@ constexpr Seconds photoFade = 200ms;
 constexpr Seconds wornFor = 500ms;
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds nextTargetAfter = 500ms;
+
+// The reef is laid out for what a 4:3 screen shows of the decor; a wider one shows as much again on either side. The
+// diver and his chest then move left by a share of what it shows beyond the left edge, and the animals spread to the
+// right over what it shows beyond the right one, the furthest by the larger share, so that no side of the reef is left
+// empty.
+constexpr double narrowLeft = 170;
+constexpr double narrowRight = 1193;
+constexpr double diverShare = 0.4;
+constexpr double animalShare = 0.8;
+// The animals' places run from here to the right-hand one of the sea floor, the furthest of them.
+constexpr double animalsFrom = 520;
+constexpr double animalsTo = 1090;
+constexpr const char* diverParts[] = {"pillar", "character", "chest", "animalPhoto", "jewel"};
+
+// What the screen shows of the decor, from its left edge to its right one, in design units.
+std::pair<double, double> seenSpan() {
+    using namespace Constants;
+    const double unit = posX(1000) / 1000.0;
+    const double left = LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR;
+    const double right = (STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR;
+    const double gap = posX(IPHONEX_FORMAT_GAP);
+    return {(left - gap) / unit, (right - gap) / unit};
+}
 
 // The animal clip that holds a zone.
 MovieClip& animalOf(const DisplayObject& zone) {
@@ -57,7 +82,25 @@ SeaAnimalsCompView::SeaAnimalsCompView() : DropView(Aim::pointer) {
     ui->child("animalPhoto").setTouchEnabled(false);
     MovieClip& jewel = ui->child("jewel");
     jewel.alpha = 0;
+    spreadOverScreen();
     floatSwimmers();
+}
+
+void SeaAnimalsCompView::spreadOverScreen() {
+    const auto [left, right] = seenSpan();
+    const double toLeft = -diverShare * std::max(0.0, narrowLeft - left);
+    const double toRight = animalShare * std::max(0.0, right - narrowRight);
+    for (const char* part : diverParts) ui->child(part).x += posX(toLeft);
+    const auto spread = [&](DisplayObject& thing, double x) {
+        const double share = std::clamp((x - animalsFrom) / (animalsTo - animalsFrom), 0.0, 1.0);
+        thing.x += posX(toLeft + (toRight - toLeft) * share);
+    };
+    for (const char* place : places) {
+        MovieClip& holder = ui->child(place);
+        const double x = holder.x / (posX(1000) / 1000.0);
+        if (auto* shadow = ui->find<DisplayObject>(std::string(place) + "Shadow")) spread(*shadow, x);
+        spread(holder, x);
+    }
 }
 
 std::vector<std::string> SeaAnimalsCompView::swimmers() const {

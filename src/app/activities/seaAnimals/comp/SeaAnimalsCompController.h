@@ -50,6 +50,8 @@ private:
     void droppedRight(DisplayObject& jewel, DisplayObject& zone) override;
     void droppedWrong(DisplayObject& jewel, DisplayObject& zone) override;
     void floatSwimmers();
+    // Lays the reef out over the width of the screen.
+    void spreadOverScreen();
 
     std::string lastNamed;
 };

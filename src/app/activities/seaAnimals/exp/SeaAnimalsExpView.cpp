@@ -1,7 +1,10 @@
 #include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 
+#include <algorithm>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
@@ -15,6 +18,15 @@ constexpr Point cameraFromFeet{180, -355};
 constexpr double photoStartScale = 0.2;
 // An animal left unnamed darts off out of sight, just before Luke swims on.
 constexpr Seconds dartsOff = 1700ms;
+// An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
+// left the button behind; it then swims down to its place as Luke arrives, taking at least a share of the walk.
+constexpr double comesInAbove = 250;
+constexpr double clearOfButton = 16;
+constexpr double swimsDownFor = 0.15;
+// Its photo taken, it swims up and away into the blue before Luke swims on, so that it never drifts back under him.
+constexpr Seconds swimsAwayAfter = 450ms;
+constexpr Seconds swimsAway = 450ms;
+constexpr double swimsUp = 60;
 
 }  // namespace
 
@@ -36,18 +48,42 @@ void SeaAnimalsExpView::celebrate() {
     SoundManager::play("photo");
     MovieClip& photo = ui->child("animalPhoto");
     photo.gotoAndStop(currentItem->name);
-    photo.alpha = 1;
+    // The last photo's fade hid it, as the last flash's did the flash.
+    photo.setOpacity(1);
     // It comes out of Luke's camera, rather than appearing in the open water.
     if (!photoPlace) photoPlace = photo.position();
     photo.setPosition(ui->child("character").position() + cameraFromFeet);
     photo.setScale(photoStartScale);
     tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
     MovieClip& flash = ui->child("flash");
-    flash.alpha = 1;
+    flash.setOpacity(1);
     tween(flash, flashFade).alpha(0);
     delayedCall(
         photo, photoShown, [this, &photo] { tween(photo, photoFade).alpha(0); }, Replace::none);
+    // Its shadow fades with it.
+    tween(currentItem->child("body"), swimsAway)
+        .delay(swimsAwayAfter)
+        .y(-ResolutionTools::posY(swimsUp))
+        .ease(Ease::quadIn);
+    tween(currentItem, swimsAway).delay(swimsAwayAfter).alpha(0).ease(Ease::quadIn);
     react("right");
+}
+
+void SeaAnimalsExpView::comingIn(Seconds walk, double distance) {
+    MovieClip& body = currentItem->child("body");
+    body.y = -ResolutionTools::posY(comesInAbove);
+    // How much of the walk it takes until its right side has passed the button's left one: the walk is even.
+    const DisplayObject& space = *currentItem->parent();
+    const double unit = space.localToGlobal({1, 0}).x - space.localToGlobal({0, 0}).x;
+    const double clearAt = soundTool->stageBounds().x - ResolutionTools::posX(clearOfButton);
+    const double toGo = currentItem->stageBounds().right() - clearAt;
+    const double high = distance > 0 ? std::clamp(toGo / (distance * unit), 0.0, 1 - swimsDownFor) : 0;
+    tween(body, walk * (1 - high)).delay(walk * high).y(0).ease(Ease::sineInOut);
+    if (auto* shadow = currentItem->find<DisplayObject>("shadow")) {
+        const double dark = shadow->alpha;
+        shadow->setOpacity(0);
+        tween(*shadow, walk * (1 - high)).delay(walk * high).alpha(dark);
+    }
 }
 
 void SeaAnimalsExpView::skip() {

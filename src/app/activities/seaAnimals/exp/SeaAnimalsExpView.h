@@ -23,6 +23,7 @@ public:
 
 private:
     Ref<MovieClip> makeItem(const std::string& key) override;
+    void comingIn(Seconds walk, double distance) override;
     void celebrate() override;
     void skip() override;
 

@@ -165,20 +165,13 @@ void CostumesCompView::dress(const std::string& costume) {
     ui->child("character").addChild(elf);
 }
 
-void CostumesCompView::reactWithMouth(Seconds reaction) {
-    showMouth();
-    // The scene names the costumes that hide the elf's face, and with it the mouth.
-    const bool masked = ui->child("masks").find(worn()) != nullptr;
-    hideMouth(masked ? 0s : reaction);
-}
-
 void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying()) return;
     const Ref<DisplayObject> given = costume;
     onGoodAnswer(droppedAt());
     dress(given->name);
     elf->gotoAndPlay("goodAnswer");
-    reactWithMouth(personFaceTime);
+    hideMouth(personFaceTime);
     withdraw(given);
     killTweens(given);
     machines.leave(given, true);
@@ -191,7 +184,7 @@ void CostumesCompView::droppedWrong(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying() || target().empty()) return droppedOutside(costume);
     onWrongAnswer(droppedAt());
     elf->gotoAndPlay("wrongAnswer");
-    reactWithMouth(personFaceTime);
+    hideMouth(personFaceTime);
     SoundManager::play("lutin_unhappy");
 }
 

@@ -57,8 +57,6 @@ private:
     void rideEnded(const Ref<MovieClip>& costume);
     void runCables();
     void dress(const std::string& costume);
-    // The mouth after a drop onto the elf: gone behind a mask or a beard, else hidden while he reacts.
-    void reactWithMouth(Seconds reaction);
 
     MovieClip& machine1;
     MovieClip& machine2;

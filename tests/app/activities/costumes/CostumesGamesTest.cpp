@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -32,6 +34,13 @@ BitmapData drawnAround(const Ref<MovieClip>& figure, Point middle, double width,
     const Point corner = ResolutionTools::pos({middle.x - width / 2, middle.y - height / 2});
     drawing.draw(figure, Matrix::translation({-corner.x, -corner.y}));
     return drawing;
+}
+
+// How far a point is from a box: 0 inside it.
+double distance(Point point, const Rect& box) {
+    const double x = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double y = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+    return std::hypot(x, y);
 }
 
 // The pixels of the rig's shoe soles in a figure.
@@ -249,6 +258,38 @@ TEST_F(CostumesCompGameTest, WhatTheElfHoldsRisesWithHisHandAsHeCheers) {
         const Rect cheering = held();
         EXPECT_LT(cheering.bottom(), atRest.bottom() - posY(100)) << costume;
     }
+}
+
+// A wrong costume's cross comes on it, back on its lift where the child sees it, not beside the elf who was given it,
+// and it keeps off every face; it is gone within a second.
+TEST_F(CostumesCompGameTest, AWrongCostumesCrossComesOnItBackOnItsLift) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    Ref<DisplayObject> wrongOne;
+    for (const auto& costume : view->things) {
+        if (costume->name != view->target() && Driver::touchPoint(costume)) wrongOne = costume;
+    }
+    give(wrongOne, elf());
+    const DisplayObject* cross = nullptr;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            cross = shownCross(*view);
+            return cross && cross->alpha > 0;
+        },
+        500ms));
+    const Rect middle = markMiddle(cross->stageBounds());
+    const double fromCostume = distance(middle.center(), wrongOne->stageBounds());
+    EXPECT_LT(fromCostume, middle.width) << wrongOne->name;
+    EXPECT_LT(fromCostume, distance(middle.center(), view->ui->child("character").stageBounds())) << wrongOne->name;
+    const std::string lift = wrongOne->parent()->name.substr(std::string("machine").size());
+    const Rect housing = view->ui->child("upperHousing" + lift).stageBounds();
+    EXPECT_GT(middle.center().x, housing.x) << "over its lift";
+    EXPECT_LT(middle.center().x, housing.right()) << "over its lift";
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(*view->activityView, {"head"}, heads);
+    for (const DisplayObject* head : heads) EXPECT_FALSE(middle.intersects(head->stageBounds())) << head->path();
+    app->wait(1s);
+    EXPECT_FALSE(shownCross(*view));
 }
 
 // A costume whose ride ends while the child holds it still counts when given, and the next target comes 1.5 s later;

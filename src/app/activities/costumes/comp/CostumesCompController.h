@@ -55,6 +55,10 @@ private:
     void ride(const Ref<MovieClip>& costume, double from, bool rising);
     [[nodiscard]] static bool inReach(double at, bool rising);
     void rideEnded(const Ref<MovieClip>& costume);
+    // What is seen of a costume between the housings of its lift. A wrong one's cross goes there, on the costume back
+    // on its lift: where it was let go the elf stands, whose face and body marks keep off, and pushed aside from him
+    // the cross would come far from both. Off its lift, where it was let go.
+    [[nodiscard]] Rect seenOnItsLift(const DisplayObject& costume) const;
     void runCables();
     void dress(const std::string& costume);
 

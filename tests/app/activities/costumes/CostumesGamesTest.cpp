@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -7,18 +9,51 @@
 #include "app/activities/costumes/comp/CostumesCompController.h"
 #include "app/activities/costumes/exp/CostumesExpView.h"
 #include "app/controller/KivoSREngineManager.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
+#include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
+#include "support/PartsSeen.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
 namespace {
 
+using ResolutionTools::posX;
+using ResolutionTools::posY;
 using testing::Contains;
+
+// What a figure draws, as it stands now, in a box of that many design units around a point of its own.
+BitmapData drawnAround(const Ref<MovieClip>& figure, Point middle, double width, double height) {
+    BitmapData drawing(posX(width), posY(height));
+    const Point corner = ResolutionTools::pos({middle.x - width / 2, middle.y - height / 2});
+    drawing.draw(figure, Matrix::translation({-corner.x, -corner.y}));
+    return drawing;
+}
+
+// How far a point is from a box: 0 inside it.
+double distance(Point point, const Rect& box) {
+    const double x = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double y = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+    return std::hypot(x, y);
+}
+
+// The pixels of the rig's shoe soles in a figure.
+int solesSeen(const Ref<MovieClip>& figure) {
+    const Rect box = figure->localBounds();
+    BitmapData drawing(static_cast<int>(box.width) + 1, static_cast<int>(box.height) + 1);
+    drawing.draw(figure, Matrix::translation({-box.x, -box.y}));
+    int soles = 0;
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) soles += drawing.pixel(x, y) == 0xffb9a893;
+    }
+    return soles;
+}
 
 class CostumesCompModelTest : public RuntimeTest {
 protected:
@@ -145,17 +180,17 @@ TEST_F(CostumesCompGameTest, ACostumeIsTakenOnlyWhileSeenBetweenTheHousings) {
     EXPECT_FALSE(asked.empty());
 }
 
-// The elf puts on the costume asked for. Behind a mask or a beard the mouth stays away, even while the next target is
-// spoken; in any other costume it is back as his glad face, which has a mouth of its own, ends. A wrong one, or one let
-// go beside him, he keeps his.
-TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth) {
+// The elf puts on the costume asked for, and in every costume his mouth is back as his glad face, which has a mouth
+// of its own, ends: no hood, snout or beard hides it. A wrong one, or one let go beside him, he keeps his.
+TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndHisMouthIsSeenInIt) {
     start(2);
-    std::set<bool> masksSeen;
-    while (masksSeen.size() < 2 && view->isPlaying()) {
+    std::set<std::string> worn;
+    bool triedWrong = false;
+    while (worn.size() < 4 && view->isPlaying()) {
         ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
         const std::string asked = view->target();
-        const bool masked = std::set<std::string>{"unicorn", "dragon", "king", "santa"}.contains(asked);
-        if (masksSeen.empty()) {
+        if (!triedWrong) {
+            triedWrong = true;
             const std::string wearing = view->worn();
             // A copy: the lifts take on new costumes while one is carried.
             for (const auto& costume : std::vector(view->things)) {
@@ -175,12 +210,86 @@ TEST_F(CostumesCompGameTest, TheElfWearsTheCostumeAskedForAndAMaskHidesTheMouth)
         EXPECT_EQ(view->worn(), asked);
         EXPECT_FALSE(Driver::find("mouth"));
         app->wait(personFaceTime);
-        EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked;
+        EXPECT_TRUE(Driver::find("mouth")) << asked;
         ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
-        EXPECT_EQ(Driver::find("mouth") != nullptr, !masked) << asked << " while the next is asked for";
-        masksSeen.insert(masked);
+        EXPECT_TRUE(Driver::find("mouth")) << asked << " while the next is asked for";
+        worn.insert(asked);
     }
-    EXPECT_EQ(masksSeen.size(), 2U);
+    EXPECT_EQ(worn.size(), 4U);
+}
+
+// No hood, snout or beard covers the elf's mouth in any costume: where his glad, sorry and speaking mouths go, from
+// under the nose to the chin, every costume leaves his face as bare as his own clothes do. The mermaid's tail stands
+// where the legs would be, on him and on the child of the lifts: no shoe shows under or beside it.
+TEST_F(CostumesCompGameTest, NoCostumeCoversTheMouthAndTheTailHidesTheShoes) {
+    start(2);
+    const Point mouth{0, -personMouthHeight + 14};
+    const auto face = [&](const std::string& costume) {
+        return drawnAround(ActivityView::getClip(costume), mouth, 48, 28);
+    };
+    const BitmapData bare = face("lutin");
+    for (const std::string& costume : ActivityContent::themeWords()) {
+        EXPECT_LE(differingPixels(face(costume), bare), bare.width() * bare.height() / 50) << costume;
+    }
+    EXPECT_GT(solesSeen(ActivityView::getClip("lutin")), 20);
+    EXPECT_EQ(solesSeen(ActivityView::getClip("mermaid")), 0);
+    const Ref<MovieClip> child = ActivityView::getClip("model");
+    child->gotoAndStop("pirate");
+    EXPECT_GT(solesSeen(child), 10);
+    child->gotoAndStop("mermaid");
+    EXPECT_EQ(solesSeen(child), 0);
+}
+
+// What a costume's wearer holds, the wand, the trident, the sceptre, the sword or the staff, is in a hand: as the elf
+// cheers with his arms up it rises with them, far above where it is while his arm hangs at his side.
+TEST_F(CostumesCompGameTest, WhatTheElfHoldsRisesWithHisHandAsHeCheers) {
+    start(2);
+    for (const char* costume : {"fairy", "devil", "king", "pirate", "wizard"}) {
+        const Ref<MovieClip> elf = ActivityView::getClip(costume);
+        const auto held = [&] {
+            std::vector<DisplayObject*> hands;
+            Misc::collectShown(*elf, {"hand"}, hands);
+            EXPECT_EQ(hands.size(), 1U) << costume;
+            return hands.empty() ? Rect{} : hands.front()->stageBounds();
+        };
+        const Rect atRest = held();
+        EXPECT_GT(atRest.height, posY(100)) << costume << " holds nothing";
+        elf->gotoAndStop("goodAnswer");
+        const Rect cheering = held();
+        EXPECT_LT(cheering.bottom(), atRest.bottom() - posY(100)) << costume;
+    }
+}
+
+// A wrong costume's cross comes on it, back on its lift where the child sees it, not beside the elf who was given it,
+// and it keeps off every face; it is gone within a second.
+TEST_F(CostumesCompGameTest, AWrongCostumesCrossComesOnItBackOnItsLift) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    Ref<DisplayObject> wrongOne;
+    for (const auto& costume : view->things) {
+        if (costume->name != view->target() && Driver::touchPoint(costume)) wrongOne = costume;
+    }
+    give(wrongOne, elf());
+    const DisplayObject* cross = nullptr;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            cross = shownCross(*view);
+            return cross && cross->alpha > 0;
+        },
+        500ms));
+    const Rect middle = markMiddle(cross->stageBounds());
+    const double fromCostume = distance(middle.center(), wrongOne->stageBounds());
+    EXPECT_LT(fromCostume, middle.width) << wrongOne->name;
+    EXPECT_LT(fromCostume, distance(middle.center(), view->ui->child("character").stageBounds())) << wrongOne->name;
+    const std::string lift = wrongOne->parent()->name.substr(std::string("machine").size());
+    const Rect housing = view->ui->child("upperHousing" + lift).stageBounds();
+    EXPECT_GT(middle.center().x, housing.x) << "over its lift";
+    EXPECT_LT(middle.center().x, housing.right()) << "over its lift";
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(*view->activityView, {"head"}, heads);
+    for (const DisplayObject* head : heads) EXPECT_FALSE(middle.intersects(head->stageBounds())) << head->path();
+    app->wait(1s);
+    EXPECT_FALSE(shownCross(*view));
 }
 
 // A costume whose ride ends while the child holds it still counts when given, and the next target comes 1.5 s later;

@@ -165,20 +165,13 @@ void CostumesCompView::dress(const std::string& costume) {
     ui->child("character").addChild(elf);
 }
 
-void CostumesCompView::reactWithMouth(Seconds reaction) {
-    showMouth();
-    // The scene names the costumes that hide the elf's face, and with it the mouth.
-    const bool masked = ui->child("masks").find(worn()) != nullptr;
-    hideMouth(masked ? 0s : reaction);
-}
-
 void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying()) return;
     const Ref<DisplayObject> given = costume;
     onGoodAnswer(droppedAt());
     dress(given->name);
     elf->gotoAndPlay("goodAnswer");
-    reactWithMouth(personFaceTime);
+    hideMouth(personFaceTime);
     withdraw(given);
     killTweens(given);
     machines.leave(given, true);
@@ -186,12 +179,23 @@ void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     SoundManager::play("lutin_happy");
 }
 
+Rect CostumesCompView::seenOnItsLift(const DisplayObject& costume) const {
+    // One whose ride ended while it was carried is on no lift any more.
+    if (!costume.parent()) return droppedAt();
+    const std::string lift = costume.parent() == &machine1 ? "1" : "2";
+    const double top = ui->child("upperHousing" + lift).stageBounds().bottom();
+    const double bottom = ui->child("lowerHousing" + lift).stageBounds().y;
+    const Rect box = costume.stageBounds();
+    const Rect seen = box.intersected({box.x, top, box.width, bottom - top});
+    return seen.isEmpty() ? box : seen;
+}
+
 void CostumesCompView::droppedWrong(DisplayObject& costume, DisplayObject&) {
     // Between a good answer and the next target the elf takes nothing.
     if (!isPlaying() || target().empty()) return droppedOutside(costume);
-    onWrongAnswer(droppedAt());
+    onWrongAnswer(seenOnItsLift(costume));
     elf->gotoAndPlay("wrongAnswer");
-    reactWithMouth(personFaceTime);
+    hideMouth(personFaceTime);
     SoundManager::play("lutin_unhappy");
 }
 

@@ -55,10 +55,12 @@ private:
     void ride(const Ref<MovieClip>& costume, double from, bool rising);
     [[nodiscard]] static bool inReach(double at, bool rising);
     void rideEnded(const Ref<MovieClip>& costume);
+    // What is seen of a costume between the housings of its lift. A wrong one's cross goes there, on the costume back
+    // on its lift: where it was let go the elf stands, whose face and body marks keep off, and pushed aside from him
+    // the cross would come far from both. Off its lift, where it was let go.
+    [[nodiscard]] Rect seenOnItsLift(const DisplayObject& costume) const;
     void runCables();
     void dress(const std::string& costume);
-    // The mouth after a drop onto the elf: gone behind a mask or a beard, else hidden while he reacts.
-    void reactWithMouth(Seconds reaction);
 
     MovieClip& machine1;
     MovieClip& machine2;

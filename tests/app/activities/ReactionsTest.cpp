@@ -322,8 +322,8 @@ TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
 }
 
 // The pixels that two drawings of one size colour differently.
-// The names that scenes give a character's puzzled look at a thing that went by unnamed.
-constexpr const char* puzzledReactions[] = {"puzzled", "shrug"};
+// The names that scenes give a character's other sorry reactions, and its puzzled look at a thing that went by unnamed.
+constexpr const char* otherReactions[] = {"sour", "loseEggs", "puzzled", "shrug", "skipped"};
 
 // A character's arms, and what it holds in its hands, are seen in every frame of its glad, sorry and puzzled
 // reactions: waved high, none of them goes behind its head or its hair, and let down or shrugged, none goes behind its
@@ -333,7 +333,7 @@ TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAReaction) {
     ActivityView& view = start();
     std::vector<Ref<MovieClip>> clips;
     collectClips(view.ui, clips);
-    std::vector<const char*> reactionLabels(std::begin(puzzledReactions), std::end(puzzledReactions));
+    std::vector<const char*> reactionLabels(std::begin(otherReactions), std::end(otherReactions));
     for (const auto& [glad, sorry] : reactions) reactionLabels.insert(reactionLabels.end(), {glad, sorry});
     constexpr int mostFrames = 600;
     int checked = 0;

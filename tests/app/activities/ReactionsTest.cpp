@@ -321,7 +321,6 @@ TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
     if (checked == 0) GTEST_SKIP() << "no lip-sync mouth on a head";
 }
 
-// The pixels that two drawings of one size colour differently.
 // The names that scenes give a character's other sorry reactions, and its puzzled look at a thing that went by unnamed.
 constexpr const char* otherReactions[] = {"sour", "loseEggs", "puzzled", "shrug", "skipped"};
 

@@ -321,21 +321,27 @@ TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
     if (checked == 0) GTEST_SKIP() << "no lip-sync mouth on a head";
 }
 
-// The pixels that two drawings of one size colour differently.
-// A character's arms, and what it holds in its hands, are seen in every frame of its glad reaction: waved high, none
-// of them goes behind its head or its hair. Each is drawn alone, then left out of the whole, which must change by at
-// least a quarter of what it colours alone. The reacting clip alone plays on, so that the game cannot send it
-// elsewhere meanwhile.
-TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAGladReaction) {
+// The names that scenes give a character's other sorry reactions, and its puzzled look at a thing that went by unnamed.
+constexpr const char* otherReactions[] = {"sour", "loseEggs", "puzzled", "shrug", "skipped"};
+
+// A character's arms, and what it holds in its hands, are seen in every frame of its glad, sorry and puzzled
+// reactions: waved high, none of them goes behind its head or its hair, and let down or shrugged, none goes behind its
+// body or what it holds. Each is drawn alone, then left out of the whole, which must change by at least a quarter of
+// what it colours alone. The reacting clip alone plays on, so that the game cannot send it elsewhere meanwhile.
+TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAReaction) {
     ActivityView& view = start();
     std::vector<Ref<MovieClip>> clips;
     collectClips(view.ui, clips);
+    std::vector<const char*> reactionLabels(std::begin(otherReactions), std::end(otherReactions));
+    for (const auto& [glad, sorry] : reactions) reactionLabels.insert(reactionLabels.end(), {glad, sorry});
     constexpr int mostFrames = 600;
     int checked = 0;
     for (const auto& clip : clips) {
         std::vector<std::string> labels;
-        for (const auto& [glad, sorry] : reactions) {
-            if (clip->hasLabel(glad) && std::ranges::find(labels, glad) == labels.end()) labels.emplace_back(glad);
+        for (const char* reaction : reactionLabels) {
+            if (clip->hasLabel(reaction) && std::ranges::find(labels, reaction) == labels.end()) {
+                labels.emplace_back(reaction);
+            }
         }
         const int rest = clip->currentFrame();
         for (const std::string& label : labels) {
@@ -363,7 +369,7 @@ TEST_P(ReactionsTest, ArmsAndWhatTheyHoldAreSeenInEveryFrameOfAGladReaction) {
         }
         if (!labels.empty()) clip->gotoAndStop(rest);
     }
-    if (checked == 0) GTEST_SKIP() << "no arms in a glad reaction";
+    if (checked == 0) GTEST_SKIP() << "no arms in a reaction";
 }
 
 // Memory cards lie on the table of the scene, large enough for a finger.

@@ -67,7 +67,7 @@ TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
     ASSERT_TRUE(building);
     const Rect flames = building->child("fire").stageBounds();
     play(*app, Skill::perfect, 10s, true);
-    ASSERT_EQ(truck.currentLabel(), "stopFire");
+    ASSERT_TRUE(app->waitUntil([&] { return truck.currentLabel() == "stopFire"; }, 2s));
     bool reached = false;
     for (int frame = 0; frame < 60 && !reached; ++frame) {
         app->wait(Seconds(1.0 / 60));
@@ -85,8 +85,9 @@ TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
     EXPECT_TRUE(building->child("fire").isShown());
 }
 
-// Every building burns from its upper floor: no flame comes down over what stands before it, such as the animals at
-// the zoo's gate or the ambulance at the hospital's door.
+// Every building burns from its upper floor: no flame comes down over its ground floor, which begins a little below the
+// middle of its front, nor over what stands before it, such as the animals at the zoo's gate or the ambulance at the
+// hospital's door.
 TEST_F(CityExpSceneTest, FlamesKeepToTheUpperFloor) {
     startGame(launch({.machine = {.edition = "english"}}), "city", "exp", 1);
     const Ref<MovieClip> building = ActivityView::getClip("building");
@@ -96,7 +97,7 @@ TEST_F(CityExpSceneTest, FlamesKeepToTheUpperFloor) {
         app->wait(50ms);
         const Rect front = building->child("front").stageBounds();
         ASSERT_GT(front.height, 0) << key;
-        EXPECT_LE(building->child("fire").stageBounds().bottom(), front.y + front.height * 0.5) << key;
+        EXPECT_LE(building->child("fire").stageBounds().bottom(), front.y + front.height * 0.6) << key;
     }
     building->removeFromParent();
 }

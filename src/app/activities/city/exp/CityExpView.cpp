@@ -17,8 +17,8 @@ using ResolutionTools::posX;
 constexpr double skylineSpeed = 0.7;
 constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
-// Where the truck stops, left of the building, its cab clear of the speech button even at 4:3; it drives in from off
-// the screen's left edge.
+// Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
+// step in view at 4:3; it drives in from off the screen's left edge.
 constexpr double parkedX = 425, arrivesFromX = -420;
 // The firefighter on the truck's back step, in the truck's space: where her feet stand, and her scale.
 constexpr Point firefighterFeet{-143, 102};

@@ -66,7 +66,8 @@ TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
     const Ref<MovieClip> building = view->ui->get<Sprite>("buildingContainer").children().back().as<MovieClip>();
     ASSERT_TRUE(building);
     const Rect flames = building->child("fire").stageBounds();
-    play(*app, Skill::perfect, 10s, true);
+    // Up to the first good answer.
+    play(*app, Skill::perfect, 10ms, true);
     ASSERT_TRUE(app->waitUntil([&] { return truck.currentLabel() == "stopFire"; }, 2s));
     bool reached = false;
     for (int frame = 0; frame < 60 && !reached; ++frame) {

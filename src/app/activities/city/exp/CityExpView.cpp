@@ -1,6 +1,7 @@
 #include "app/activities/city/exp/CityExpView.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/activities/DecorSize.h"
@@ -14,12 +15,13 @@ namespace {
 
 using ResolutionTools::posX;
 
-constexpr double skylineSpeed = 0.7;
+// How fast the near roofs and the far towers behind the town go by, against the street.
+constexpr double skylineSpeed = 0.7, farSpeed = 0.3;
 constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
 // Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
 // step in view at 4:3; it drives in from off the screen's left edge.
-constexpr double parkedX = 425, arrivesFromX = -420;
+constexpr double parkedX = 400, arrivesFromX = -480;
 // The firefighter on the truck's back step, in the truck's space: where her feet stand, and her scale.
 constexpr Point firefighterFeet{-143, 102};
 constexpr double firefighterScale = 0.78;
@@ -55,7 +57,6 @@ void CityExpView::rock(Seconds time) {
 
 void CityExpView::present(const std::string& key) {
     MovieClip& street = ui->child("buildingContainer");
-    MovieClip& skyline = ui->child("smallBuildings");
     MovieClip& truck = ui->child("truck");
     if (street.numChildren() >= 2) street.childAt(0).removeFromParent();
     tween(ui->child("cloud"), cloudFade).alpha(0);
@@ -70,9 +71,12 @@ void CityExpView::present(const std::string& key) {
     rock(driveTime);
     SoundManager::play("siren", false, 0.8);
     tween(street, driveTime).x(-place).ease(Ease::linear);
-    tween(skyline, driveTime).x(skyline.x - skylineSpeed * posX(decorWidth)).ease(Ease::linear).then([&skyline] {
-        if (skyline.x < -posX(scrollingPeriod)) skyline.x += posX(scrollingPeriod);
-    });
+    for (const auto& [name, speed] : {std::pair{"smallBuildings", skylineSpeed}, {"farBuildings", farSpeed}}) {
+        MovieClip& skyline = ui->child(name);
+        tween(skyline, driveTime).x(skyline.x - speed * posX(decorWidth)).ease(Ease::linear).then([&skyline] {
+            if (skyline.x < -posX(scrollingPeriod)) skyline.x += posX(scrollingPeriod);
+        });
+    }
     delayedCall("fire", 500ms, [this] { crackle(); });
 }
 

@@ -21,7 +21,7 @@ constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
 // Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
 // step in view at 4:3; it drives in from off the screen's left edge.
-constexpr double parkedX = 400, arrivesFromX = -480;
+constexpr double parkedX = 425, arrivesFromX = -460;
 // The firefighter on the truck's back step, in the truck's space: where her feet stand, and her scale.
 constexpr Point firefighterFeet{-143, 102};
 constexpr double firefighterScale = 0.78;

@@ -15,6 +15,7 @@
 #include "app/activities/toys/exp/ToysExpView.h"
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/account/AccountManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -830,6 +831,30 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
     ASSERT_TRUE(view->soundTool->takesTaps()) << "the next item leaves it greyed";
     ASSERT_TRUE(restingSince);
     EXPECT_LE(now() - *restingSince, 300ms) << "the button comes back late after the next item has come to rest";
+}
+
+// A thing named stays while the scene answers it, and cannot be named twice: from the good answer until the next item
+// is there, the speech button takes no taps, and soon after that it does again.
+TEST_P(SpeakingScenesTest, AGoodAnswerGreysTheSpeechButtonUntilTheNextItem) {
+    startGame(launch({.machine = {.edition = edition()}}), GetParam(), "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s));
+    const std::string named = view->target();
+    play(*app, Skill::perfect, 10ms, true);
+    ASSERT_EQ(summary.goodAnswers(), 1) << "no good answer";
+    const Seconds answered = now();
+    // The turn's item is known by its name or by none, until the next one is asked.
+    const auto nextAsked = [&] { return !view->target().empty() && view->target() != named; };
+    while (!nextAsked() && now() - answered < 8s) {
+        EXPECT_FALSE(view->soundTool->takesTaps())
+            << "the speech button is live " << (now() - answered).count() << " s after " << named << " was named";
+        if (view->soundTool->takesTaps()) break;
+        app->wait(Seconds(1.0 / framesPerSecond));
+    }
+    EXPECT_TRUE(nextAsked()) << "no next item";
+    EXPECT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s)) << "the next item leaves it greyed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),

@@ -84,7 +84,7 @@ void ExpView::updateNewItem(const std::string& key) {
     currentTarget = key;
     // The button comes back once the new item is there; a scene that greys it while its item comes in, or brings it
     // back in its own time, does so as it presents it, and that replaces this.
-    if (std::exchange(dimmedBySkip, false)) activateSoundTool();
+    if (std::exchange(dimmedAtTurnEnd, false)) activateSoundTool();
     present(key);
     if (asksOnPresenting) askQuestion();
     after(settles, [this] { lookAt(presented().stageBounds()); });
@@ -101,9 +101,20 @@ void ExpView::askQuestion() {
 }
 
 void ExpView::answeredRight() {
+    // Told before the interface has cleared it.
+    const std::string named = currentTarget;
     celebrate();
     // A reaction of the character's own has replaced the face by now.
     showMood(Mood::glad, &presented());
+    // The thing named stays a while as the scene answers it, and is not to be named again: the button greys out until
+    // the next item, unless the scene has seen to it or has asked for the next item at once.
+    dimUntilNextItem(currentTarget.empty() || currentTarget == named);
+}
+
+void ExpView::dimUntilNextItem(bool stillThisItem) {
+    if (!stillThisItem || soundTool->inactive()) return;
+    inactivateSoundTool();
+    dimmedAtTurnEnd = true;
 }
 
 void ExpView::onItemSkipped() {
@@ -114,10 +125,7 @@ void ExpView::onItemSkipped() {
     showMood(Mood::puzzled, presentedPuzzles ? nullptr : &presented());
     // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the
     // scene has asked for the next item at once.
-    if (currentTarget.empty() && !soundTool->inactive()) {
-        inactivateSoundTool();
-        dimmedBySkip = true;
-    }
+    dimUntilNextItem(currentTarget.empty());
     lookAt(presented().stageBounds());
 }
 

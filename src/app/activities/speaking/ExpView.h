@@ -82,8 +82,10 @@ private:
     // Checks each frame until it has, then brings the button back.
     void activateOnArrival();
 
-    // The skip greyed the button, which the next item brings back.
-    bool dimmedBySkip = false;
+    // At the end of a turn, a good answer or a skip, the button greys out if it is still live and the turn's item still
+    // there; the next item brings it back.
+    void dimUntilNextItem(bool stillThisItem);
+    bool dimmedAtTurnEnd = false;
     // How the item presented stood at the last frame checked, and for how many frames it has been coming.
     Rect arrivingBox;
     double arrivingOpacity = 0;

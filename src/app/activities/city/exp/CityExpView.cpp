@@ -1,6 +1,11 @@
 #include "app/activities/city/exp/CityExpView.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/activities/DecorSize.h"
+#include "app/activities/PersonRig.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -10,11 +15,20 @@ namespace {
 
 using ResolutionTools::posX;
 
-constexpr double skylineSpeed = 0.7;
+// How fast the near roofs and the far towers behind the town go by, against the street.
+constexpr double skylineSpeed = 0.7, farSpeed = 0.3;
 constexpr Seconds driveTime = 1s;
 constexpr Seconds cloudFade = 300ms;
-// Where the truck stops: its cab clear of the speech button even at 4:3.
-constexpr int parkedX = 815;
+// Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
+// step in view at 4:3; it drives in from off the screen's left edge.
+constexpr double parkedX = 425, arrivesFromX = -460;
+// The firefighter on the truck's back step, in the truck's space: where her feet stand, and her scale.
+constexpr Point firefighterFeet{-143, 102};
+constexpr double firefighterScale = 0.78;
+// While it drives, the truck rocks on its wheels: this high, this many times a second. The whole truck moves, so that
+// the lip-sync mouth stays on the firefighter's face.
+constexpr double rockHeight = 5;
+constexpr int rocksPerSecond = 4;
 
 }  // namespace
 
@@ -22,16 +36,27 @@ CityExpView::CityExpView() {
     startSounds(0.2, {"siren", "fire"});
     ui->child("cloud").setOpacity(0);
     MovieClip& truck = ui->child("truck");
-    // On the firefighter's face in the cab, so that it drives in with the truck.
-    truck.addChild(addMouthForLipSync(Point{81, 36} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.38));
-    truck.x = posX(98);
-    truck.gotoAndPlay("drive");
-    tween(truck, 1500ms).x(posX(parkedX)).then([&truck] { truck.gotoAndStop(1); });
+    // On the firefighter's face, so that it drives in with the truck.
+    truck.addChild(addMouthForLipSync(
+        mouthOfPerson(firefighterFeet, firefighterScale) - Point{Constants::IPHONEX_FORMAT_GAP, 0}, firefighterScale));
+    truckRestY = truck.y;
+    truck.x = posX(arrivesFromX);
+    rock(1500ms);
+    tween(truck, 1500ms, Replace::properties).x(posX(parkedX));
+}
+
+void CityExpView::rock(Seconds time) {
+    std::vector<double> heights;
+    const int rocks = std::max(1, static_cast<int>(time.count() * rocksPerSecond));
+    for (int i = 0; i < rocks; ++i) {
+        heights.push_back(truckRestY - ResolutionTools::posY(rockHeight));
+        heights.push_back(truckRestY);
+    }
+    tween(ui->child("truck"), time, Replace::properties).through(Tween::Property::y, heights).ease(Ease::linear);
 }
 
 void CityExpView::present(const std::string& key) {
     MovieClip& street = ui->child("buildingContainer");
-    MovieClip& skyline = ui->child("smallBuildings");
     MovieClip& truck = ui->child("truck");
     if (street.numChildren() >= 2) street.childAt(0).removeFromParent();
     tween(ui->child("cloud"), cloudFade).alpha(0);
@@ -42,12 +67,16 @@ void CityExpView::present(const std::string& key) {
     currentBuilding->x = place;
     street.addChild(currentBuilding);
 
-    truck.gotoAndPlay("drive");
+    truck.gotoAndStop("rest");
+    rock(driveTime);
     SoundManager::play("siren", false, 0.8);
-    tween(street, driveTime).x(-place).ease(Ease::linear).then([&truck] { truck.gotoAndStop(1); });
-    tween(skyline, driveTime).x(skyline.x - skylineSpeed * posX(decorWidth)).ease(Ease::linear).then([&skyline] {
-        if (skyline.x < -posX(scrollingPeriod)) skyline.x += posX(scrollingPeriod);
-    });
+    tween(street, driveTime).x(-place).ease(Ease::linear);
+    for (const auto& [name, speed] : {std::pair{"smallBuildings", skylineSpeed}, {"farBuildings", farSpeed}}) {
+        MovieClip& skyline = ui->child(name);
+        tween(skyline, driveTime).x(skyline.x - speed * posX(decorWidth)).ease(Ease::linear).then([&skyline] {
+            if (skyline.x < -posX(scrollingPeriod)) skyline.x += posX(scrollingPeriod);
+        });
+    }
     delayedCall("fire", 500ms, [this] { crackle(); });
 }
 

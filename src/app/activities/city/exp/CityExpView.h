@@ -4,7 +4,8 @@
 
 namespace kz {
 
-// A fire truck drives down the street and puts out each building that is named. A skipped one is left to a rain cloud.
+// A fire truck drives down the street to each burning building; the firefighter on its back step puts out the one that
+// is named with her hose. A skipped one is left to a rain cloud.
 class CityExpView : public ExpView {
 public:
     CityExpView();
@@ -19,8 +20,11 @@ private:
     void skip() override;
     void putOut(Seconds flamesAfter, Seconds silenceAfter);
     void crackle();
+    // Rocks the truck on its wheels for that long, as it drives.
+    void rock(Seconds time);
 
     Ref<MovieClip> currentBuilding;
+    double truckRestY = 0;
 };
 
 }  // namespace kz

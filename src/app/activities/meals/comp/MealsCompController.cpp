@@ -41,7 +41,7 @@ constexpr double drawnLength = 600;
 constexpr double dishHalfWidth = 90;
 constexpr double tubRoom = 170;
 constexpr double tubFromBelt = 83;
-constexpr double inTheTub = 611;
+constexpr double inTheTub = 584;
 // In the decor's units.
 constexpr double tubDrawnAt = 1118;
 

@@ -96,7 +96,10 @@ void MealsCompDish::fall() {
     currentMill = std::ssize(route.mills);
     settled = false;
     // Into the bin, behind its front, whole: it is small enough inside to hide there.
-    tween(this, fallTime).moveTo(pos(route.tub)).ease(Ease::quadIn).then([this] { dispose(false); });
+    // It leaves the belt's end outward and drops, clear of the bin's rim.
+    const Point in = pos(route.tub);
+    tween(this, fallTime).x(in.x).ease(Ease::quadOut);
+    tween(this, fallTime).y(in.y).ease(Ease::quadIn).then([this] { dispose(false); });
     tween(*picture, fallTime).scale(inTheBin).ease(Ease::quadIn);
 }
 

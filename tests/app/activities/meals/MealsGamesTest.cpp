@@ -204,7 +204,8 @@ class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<
 // a finger reaching for it would press a button or miss it; it is always drawn at full colour, never a see-through
 // ghost, even as it drops from one belt to the next or falls into the bin; whenever it is not dropping it stands on
 // its belt, its shadow whole on the rubber rather than hanging past an end; and no two dishes cover each other, even as
-// one drops onto a belt behind another, so that a finger always knows which one it takes.
+// one drops onto a belt behind another, so that a finger always knows which one it takes; and
+// never more than twelve ride at once.
 TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndTheOtherDishes) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 2);
     auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
@@ -215,6 +216,11 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
     // Longer than one ride down the three belts.
     for (Seconds played = 0s; played < 32s; played += 50ms) {
         app->wait(50ms);
+        // Few enough, even on the widest screen, for a child to search among.
+        ASSERT_LE(std::ranges::count_if(
+                      view.dishes.things,
+                      [](const auto& dish) { return dynamic_cast<const MealsCompDish&>(*dish).mill() < 3; }),
+                  12);
         for (const auto& thing : view.dishes.things) {
             const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
             for (const auto& other : view.dishes.things) {

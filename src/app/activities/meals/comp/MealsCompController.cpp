@@ -29,6 +29,8 @@ constexpr Seconds pushBackTime = 400ms;
 // A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
 // into the bin.
 constexpr Seconds askedWithRideLeft = 6s;
+// At most about this many dishes ride the belts at once, however wide the screen, for a child to search among.
+constexpr double mostDishes = 12;
 
 // In the decor's units. The boy, his wish and the hint keep their place from the left edge of the screen, as at 4:3;
 // the belts start right of them and end a little short of the right edge.
@@ -130,6 +132,10 @@ double MealsCompView::layOut() {
                         {{end, heights[1]}, {start, heights[1]}},
                         {{start, heights[2]}, {lastEnd, heights[2]}}}},
              .tub = {lastEnd + dishHalfWidth + tubFromBelt, inTheTub}};
+    double way = 0;
+    for (const Mill& mill : route.mills) way += (mill.end - mill.start).length();
+    // One more dish than gaps between them.
+    route.speed = std::max(route.speed, way / ((mostDishes - 1) * mealsStream.interval.count()));
     // The bin, drawn at the right end of a 4:3 screen, goes under the point a dish falls to.
     const double tubX = belts.x / unit + route.tub.x * belts.scaleX;
     for (const char* name : {"room.tubBack", "tub.tubFront"}) ui->child(name).x += posX(tubX - tubDrawnAt);
@@ -148,7 +154,7 @@ std::vector<std::string> MealsCompView::askable() const {
 int MealsCompView::fillBelts() {
     double way = 0;
     for (const Mill& mill : route.mills) way += (mill.end - mill.start).length();
-    const double apart = MealsCompDish::unitsPerSecond * mealsStream.interval.count();
+    const double apart = route.speed * mealsStream.interval.count();
     // The last of them far enough from the bin not to fall in at once; the first sent one gap on from the start.
     for (double along = std::floor((way - apart / 2) / apart) * apart; along >= apart; along -= apart) {
         ahead.push_back(along);

@@ -27,8 +27,8 @@ double unitsBetween(Point from, Point to) {
     return (to - from).length() / posX(1.0);
 }
 
-Seconds riding(double units) {
-    return Seconds(units / MealsCompDish::unitsPerSecond);
+Seconds riding(const MealsRoute& route, double units) {
+    return Seconds(units / route.speed);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ Seconds MealsCompDish::rideLeft() const {
     for (auto later = std::next(route.mills.begin(), currentMill + 1); later != route.mills.end(); ++later) {
         units += unitsBetween(pos(later->start), pos(later->end));
     }
-    return riding(units);
+    return riding(route, units);
 }
 
 void MealsCompDish::appear() {
@@ -78,7 +78,7 @@ void MealsCompDish::rideOn() {
     const Point end = pos(route.mills.at(currentMill).end);
     const double left = unitsBetween(position(), end);
     const bool last = currentMill + 1 == std::ssize(route.mills);
-    tween(this, riding(left)).moveTo(end).ease(Ease::linear).then([this, last] { last ? fall() : dropDown(); });
+    tween(this, riding(route, left)).moveTo(end).ease(Ease::linear).then([this, last] { last ? fall() : dropDown(); });
 }
 
 void MealsCompDish::dropDown() {

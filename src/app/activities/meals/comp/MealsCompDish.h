@@ -19,6 +19,9 @@ struct Mill {
 struct MealsRoute {
     std::array<Mill, 3> mills;
     Point tub;
+    // How fast the dishes ride, in the belts' units a second: on the longest belts a little faster, so that dishes sent
+    // as often lie further apart and fewer ride at once.
+    double speed = 130;
 };
 
 // A dish that comes onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
@@ -31,9 +34,6 @@ public:
     // It comes so far along the way, in the belts' units: at the start of the top belt, or further down for the
     // dishes that are on the belts already when play begins.
     MealsCompDish(const std::string& key, const MealsRoute& route, double along = 0);
-
-    // Its speed, in the belts' units.
-    static constexpr double unitsPerSecond = 130;
 
     // Ends the ride once; later calls do nothing.
     void dispose(bool validated = false);

@@ -214,7 +214,8 @@ void MealsCompView::hoverChanged(DisplayObject&, bool hovered) {
 Ref<DisplayObject> MealsCompView::copyWhereDropped(DisplayObject& dish) {
     const Ref<DisplayObject> copy = standIn(dish);
     copy->y = 0;
-    ui->addChild(copy);
+    // Over the belts and the boy, and behind the bin's front, which may take it.
+    ui->addChildAt(copy, ui->numChildren() - 1);
     const Point off = droppedAt().center() - copy->stageBounds().center();
     copy->setPosition(ui->globalToLocal(off) - ui->globalToLocal({}));
     return copy;
@@ -247,13 +248,16 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
     const Ref<DisplayObject> kept = dish;
     kept->visible = false;
     const Point from = pushed->position();
+    // One that falls off the last belt meanwhile goes after it, into the bin.
+    const Rect bin = ui->child("tub").stageBounds();
+    const Point intoBin = ui->globalToLocal({bin.center().x, bin.y + bin.height * 0.8});
     const auto done = std::make_shared<double>(0);
     tween(pushed, pushBackTime)
         .value(
             "back", [done] { return *done; },
-            [this, pushed, kept, from, done](double now) {
+            [this, pushed, kept, from, intoBin, done](double now) {
                 *done = now;
-                pushed->setPosition(from + (inKitchen(*kept) - from) * now);
+                pushed->setPosition(from + ((kept->isOnStage() ? inKitchen(*kept) : intoBin) - from) * now);
             },
             1.0)
         .ease(Ease::quadOut)

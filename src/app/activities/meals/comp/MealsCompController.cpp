@@ -241,7 +241,6 @@ void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
 void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
     // Nothing is wanted yet, or the last one has just been served: the dish goes back to its belt.
     if (target().empty()) return;
-    react(character, "wrongAnswer", nullptr, 1400ms);
     // He pushes it away: it flies back onto its belt, catching up with the dish as it rides on, and the cross shows
     // beside it there.
     const Ref<DisplayObject> pushed = copyWhereDropped(dish);
@@ -262,7 +261,9 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
             1.0)
         .ease(Ease::quadOut)
         .then([this, pushed, kept] {
-            // One that has fallen into the bin meanwhile is turned down where its copy is.
+            // He is sorry as it lands, the cross beside it; one that has fallen into the bin meanwhile is turned down
+            // where its copy is.
+            if (isPlaying()) react(character, "wrongAnswer", nullptr, 1400ms);
             onWrongAnswer(kept->isOnStage() ? kept->stageBounds() : pushed->stageBounds());
             pushed->removeFromParent();
             kept->visible = true;

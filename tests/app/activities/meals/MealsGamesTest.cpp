@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> sent, targets;
 };
 
-// A dish comes at once and then every 1.6 s. The target waits for two dishes, trying again every 2 s; a target that
+// A dish comes at once and then every 2 s. The target waits for two dishes, trying again every 2 s; a target that
 // falls off the last belt is the very next dish, and stays the target.
 TEST_F(MealsCompModelTest, TheTargetWaitsForTwoDishesAndALostOneComesBackNext) {
     start(2);
@@ -55,7 +55,7 @@ TEST_F(MealsCompModelTest, TheTargetWaitsForTwoDishesAndALostOneComesBackNext) {
 
     const std::string target = targets.front();
     model->removeThing(target, false);
-    runFor(1600ms);
+    runFor(2s);
     EXPECT_EQ(sent.back(), target);
     EXPECT_EQ(model->currentItem(), target);
     EXPECT_EQ(targets.size(), 1U);
@@ -182,7 +182,7 @@ TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     EXPECT_GT(travelled, ResolutionTools::posX(1363));
 }
 
-// The dish asked for is always on a belt, wholly there, with a good while to ride before it would fall into the tub.
+// The dish asked for is always on a belt, wholly there, with a good while to ride before it would fall into the bin.
 TEST_F(MealsGamesTest, TheDishAskedForRidesABeltLongEnoughToBeTaken) {
     MealsCompView& view = startComp(3);
     int asked = 0;
@@ -191,7 +191,7 @@ TEST_F(MealsGamesTest, TheDishAskedForRidesABeltLongEnoughToBeTaken) {
         const MealsCompDish* dish = dishWhere(view, [&](const auto& found) { return found.name == key; });
         ASSERT_NE(dish, nullptr) << key << " is not on the belts";
         EXPECT_LT(dish->mill(), 3) << key;
-        EXPECT_TRUE(dish->opaque()) << key;
+        EXPECT_TRUE(dish->onBelt()) << key;
         EXPECT_GE(dish->rideLeft(), 6s) << key;
     });
     play(*app, Skill::perfect, 40s);
@@ -201,9 +201,11 @@ TEST_F(MealsGamesTest, TheDishAskedForRidesABeltLongEnoughToBeTaken) {
 class MealsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // From its coming onto the top belt to the end of the last, no dish can be taken under the bar or beyond an edge, where
-// a finger reaching for it would press a button or miss it; it always stands on its belt, its shadow whole on the
-// rubber rather than hanging past an end or dropping through the air to the next; and no two dishes cover each other,
-// even as one comes onto a belt behind another, so that a finger always knows which one it takes.
+// a finger reaching for it would press a button or miss it; it is always drawn at full colour, never a see-through
+// ghost, even as it drops from one belt to the next or falls into the bin; whenever it is not dropping it stands on
+// its belt, its shadow whole on the rubber rather than hanging past an end; and no two dishes cover each other, even as
+// one drops onto a belt behind another, so that a finger always knows which one it takes; and
+// never more than twelve ride at once.
 TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndTheOtherDishes) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "meals", "comp", 2);
     auto& view = dynamic_cast<MealsCompView&>(*runningGame()->aview);
@@ -214,6 +216,11 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
     // Longer than one ride down the three belts.
     for (Seconds played = 0s; played < 32s; played += 50ms) {
         app->wait(50ms);
+        // Few enough, even on the widest screen, for a child to search among.
+        ASSERT_LE(std::ranges::count_if(
+                      view.dishes.things,
+                      [](const auto& dish) { return dynamic_cast<const MealsCompDish&>(*dish).mill() < 3; }),
+                  12);
         for (const auto& thing : view.dishes.things) {
             const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
             for (const auto& other : view.dishes.things) {
@@ -222,11 +229,14 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
                         << dish.name << " on " << other->name;
                 }
             }
-            // Off the end of the last belt, it falls out of the bottom into the tub.
+            ASSERT_EQ(dish.alpha, 1) << dish.name << " on belt " << dish.mill();
+            ASSERT_EQ(dish.childAt(0).alpha, 1) << dish.name << " on belt " << dish.mill();
+            // Off the end of the last belt, it falls out of the bottom into the bin.
             if (dish.mill() == 3) continue;
-            belts.insert(dish.mill());
             ASSERT_THAT(hiddenParts(part(dish, "grip"), GetParam()), IsEmpty())
                 << dish.name << " on belt " << dish.mill();
+            if (!dish.onBelt()) continue;
+            belts.insert(dish.mill());
             const Rect belt = view.ui->child("room.belts.belt" + std::to_string(dish.mill()) + ".rubber").stageBounds();
             const Rect shadow = part(dish, "shadow");
             ASSERT_GE(shadow.x, belt.x) << dish.name << " on belt " << dish.mill();
@@ -251,7 +261,7 @@ TEST_P(MealsCompScreensTest, TheBeltsReachFromTheBoyToTheRightEdge) {
         EXPECT_GT(rubber.right(), width * 0.97) << belt;
         EXPECT_LE(rubber.right(), width) << belt;
     }
-    // The tub stands under the end of the last belt, where what nobody took falls.
+    // The bin stands under the end of the last belt, where what nobody took falls.
     const Rect last = view.ui->child("room.belts.belt2.rubber").stageBounds();
     const Rect tub = view.ui->child("tub").stageBounds();
     EXPECT_GT(tub.x, last.right() - tub.width / 2);

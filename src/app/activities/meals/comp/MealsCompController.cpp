@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,9 +23,14 @@ constexpr Seconds bubbleFade = 500ms;
 constexpr Seconds firstTarget = 1700ms;
 // After the good answer's feedback, which comes half a second after the drop.
 constexpr Seconds nextTarget = 1s;
+// A dish given to the boy flies to his mouth, and one he does not want back onto its belt.
+constexpr Seconds serveTime = 450ms;
+constexpr Seconds pushBackTime = 400ms;
 // A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
-// into the tub.
+// into the bin.
 constexpr Seconds askedWithRideLeft = 6s;
+// At most about this many dishes ride the belts at once, however wide the screen, for a child to search among.
+constexpr double mostDishes = 12;
 
 // In the decor's units. The boy, his wish and the hint keep their place from the left edge of the screen, as at 4:3;
 // the belts start right of them and end a little short of the right edge.
@@ -32,12 +38,12 @@ constexpr double leftAtFourThirds = 170;
 constexpr double beltsFromLeft = 360;
 constexpr double beltsToRight = 16;
 // In the belts' units: the length that the decor draws them, a dish's half-width, which keeps it whole on the rubber,
-// and the room that the last one leaves at its right end for the tub, whose middle a dish falls into.
+// and the room that the last one leaves at its right end for the bin, whose middle a dish falls into.
 constexpr double drawnLength = 600;
 constexpr double dishHalfWidth = 90;
 constexpr double tubRoom = 170;
 constexpr double tubFromBelt = 83;
-constexpr double inTheTub = 611;
+constexpr double inTheTub = 584;
 // In the decor's units.
 constexpr double tubDrawnAt = 1118;
 
@@ -88,11 +94,11 @@ MealsCompView::MealsCompView()
     // The kitchen and its belts never change: as one picture, they are copied under the dishes that ride over them
     // rather than blended layer by layer.
     ui->child("room").cacheAsBitmap = true;
-    // What falls off the last belt goes behind the tub's front.
+    // What falls off the last belt goes behind the bin's front.
     ui->addChild(ui->child("tub"));
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
-    addMouthForLipSync({332 + shift, 518});
+    mouth = &addMouthForLipSync({332 + shift, 518});
     zones = {character};
 }
 
@@ -126,7 +132,11 @@ double MealsCompView::layOut() {
                         {{end, heights[1]}, {start, heights[1]}},
                         {{start, heights[2]}, {lastEnd, heights[2]}}}},
              .tub = {lastEnd + dishHalfWidth + tubFromBelt, inTheTub}};
-    // The tub, drawn at the right end of a 4:3 screen, goes under the point a dish falls to.
+    double way = 0;
+    for (const Mill& mill : route.mills) way += (mill.end - mill.start).length();
+    // One more dish than gaps between them.
+    route.speed = std::max(route.speed, way / ((mostDishes - 1) * mealsStream.interval.count()));
+    // The bin, drawn at the right end of a 4:3 screen, goes under the point a dish falls to.
     const double tubX = belts.x / unit + route.tub.x * belts.scaleX;
     for (const char* name : {"room.tubBack", "tub.tubFront"}) ui->child(name).x += posX(tubX - tubDrawnAt);
     return shift;
@@ -136,7 +146,7 @@ std::vector<std::string> MealsCompView::askable() const {
     std::vector<std::string> found;
     for (const auto& thing : dishes.things) {
         const auto& dish = dynamic_cast<const MealsCompDish&>(*thing);
-        if (dish.opaque() && dish.rideLeft() >= askedWithRideLeft) found.push_back(dish.name);
+        if (dish.onBelt() && dish.rideLeft() >= askedWithRideLeft) found.push_back(dish.name);
     }
     return found;
 }
@@ -144,8 +154,8 @@ std::vector<std::string> MealsCompView::askable() const {
 int MealsCompView::fillBelts() {
     double way = 0;
     for (const Mill& mill : route.mills) way += (mill.end - mill.start).length();
-    const double apart = MealsCompDish::unitsPerSecond * mealsStream.interval.count();
-    // The last of them far enough from the tub not to fall in at once; the first sent one gap on from the start.
+    const double apart = route.speed * mealsStream.interval.count();
+    // The last of them far enough from the bin not to fall in at once; the first sent one gap on from the start.
     for (double along = std::floor((way - apart / 2) / apart) * apart; along >= apart; along -= apart) {
         ahead.push_back(along);
     }
@@ -201,19 +211,63 @@ void MealsCompView::hoverChanged(DisplayObject&, bool hovered) {
     hovered ? character.gotoAndStop("over") : character.gotoAndStop(1);
 }
 
+Ref<DisplayObject> MealsCompView::copyWhereDropped(DisplayObject& dish) {
+    const Ref<DisplayObject> copy = standIn(dish);
+    copy->y = 0;
+    // Over the belts and the boy, and behind the bin's front, which may take it.
+    ui->addChildAt(copy, ui->numChildren() - 1);
+    const Point off = droppedAt().center() - copy->stageBounds().center();
+    copy->setPosition(ui->globalToLocal(off) - ui->globalToLocal({}));
+    return copy;
+}
+
+Point MealsCompView::inKitchen(const DisplayObject& thing) const {
+    return ui->globalToLocal(thing.localToGlobal({}));
+}
+
 void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     onGoodAnswer(droppedAt());
     if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
     react(character, "goodAnswer", nullptr, 1500ms);
+    // He takes it from where it was let go and eats it up.
+    const Ref<DisplayObject> served = copyWhereDropped(dish);
+    tween(served, serveTime).moveTo(inKitchen(*mouth)).scale(0).ease(Ease::quadIn).then([served] {
+        served->removeFromParent();
+    });
     // One that has fallen off the last belt meanwhile has been reported already.
     dynamic_cast<MealsCompDish&>(dish).dispose(true);
 }
 
-void MealsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
     // Nothing is wanted yet, or the last one has just been served: the dish goes back to its belt.
     if (target().empty()) return;
-    onWrongAnswer(droppedAt());
-    react(character, "wrongAnswer", nullptr, 1400ms);
+    // He pushes it away: it flies back onto its belt, catching up with the dish as it rides on, and the cross shows
+    // beside it there.
+    const Ref<DisplayObject> pushed = copyWhereDropped(dish);
+    const Ref<DisplayObject> kept = dish;
+    kept->visible = false;
+    const Point from = pushed->position();
+    // One that falls off the last belt meanwhile goes after it, into the bin.
+    const Rect bin = ui->child("tub").stageBounds();
+    const Point intoBin = ui->globalToLocal({bin.center().x, bin.y + bin.height * 0.8});
+    const auto done = std::make_shared<double>(0);
+    tween(pushed, pushBackTime)
+        .value(
+            "back", [done] { return *done; },
+            [this, pushed, kept, from, intoBin, done](double now) {
+                *done = now;
+                pushed->setPosition(from + ((kept->isOnStage() ? inKitchen(*kept) : intoBin) - from) * now);
+            },
+            1.0)
+        .ease(Ease::quadOut)
+        .then([this, pushed, kept] {
+            // He is sorry as it lands, the cross beside it; one that has fallen into the bin meanwhile is turned down
+            // where its copy is.
+            if (isPlaying()) react(character, "wrongAnswer", nullptr, 1400ms);
+            onWrongAnswer(kept->isOnStage() ? kept->stageBounds() : pushed->stageBounds());
+            pushed->removeFromParent();
+            kept->visible = true;
+        });
 }
 
 void MealsCompView::pause() {

@@ -9,12 +9,13 @@
 
 namespace kz {
 
-// A dish every 1.6 s from the countdown on, far enough apart on the belts that none hides another. A target is drawn
-// once two dishes ride, so that the first is wanted when the countdown ends; the controller asks for the next one
-// after each good answer, at every level.
+// A dish every 2 s from the countdown on, far enough apart on the belts that none hides another, even as one drops onto
+// the next belt behind another, and few enough for a child to search among. A target is drawn once two dishes ride, so
+// that the first is wanted when the countdown ends; the controller asks for the next one after each good answer, at
+// every level.
 inline constexpr StreamRules mealsStream{
-    .firstLevelInterval = 1600ms,
-    .interval = 1600ms,
+    .firstLevelInterval = 2s,
+    .interval = 2s,
     .firstAfter = 0s,
     .targetAmong = 2,
     .retry = 2s,
@@ -68,10 +69,15 @@ private:
     void droppedWrong(DisplayObject& dish, DisplayObject& character) override;
     void finish() override;
     void dishLeft(DisplayObject& dish, bool validated);
+    // A copy of the dish where the child let it go, on top of the kitchen.
+    Ref<DisplayObject> copyWhereDropped(DisplayObject& dish);
+    // Where a thing's origin is, in the kitchen's units.
+    [[nodiscard]] Point inKitchen(const DisplayObject& thing) const;
     // Stretches the belts across the screen and puts the boy near its left edge: how far he moved, in design units.
     double layOut();
 
     MovieClip& character;
+    MovieClip* mouth = nullptr;
     WishBubble bubble;
     const Ref<Sprite> millSprite;
     MealsRoute route;

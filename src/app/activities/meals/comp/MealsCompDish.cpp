@@ -15,17 +15,20 @@ namespace {
 using ResolutionTools::pos;
 using ResolutionTools::posX;
 
-// How long a dish takes to fade in at a belt's start, and out at the end of the first two, riding all the while.
-constexpr Seconds fades = 400ms;
+// How long a dish takes to pop up at the top belt's start, to drop from one belt onto the next and to fall into the
+// bin, and how small it is once inside.
+constexpr Seconds popTime = 350ms;
+constexpr Seconds dropTime = 400ms;
 constexpr Seconds fallTime = 450ms;
+constexpr double inTheBin = 0.6;
 
 // In design units.
 double unitsBetween(Point from, Point to) {
     return (to - from).length() / posX(1.0);
 }
 
-Seconds riding(double units) {
-    return Seconds(units / MealsCompDish::unitsPerSecond);
+Seconds riding(const MealsRoute& route, double units) {
+    return Seconds(units / route.speed);
 }
 
 }  // namespace
@@ -39,7 +42,6 @@ MealsCompDish::MealsCompDish(const std::string& key, const MealsRoute& route, do
         Runtime::current().deactivated.add(this, &MealsCompDish::leaveApp);
         Runtime::current().activated.add(this, &MealsCompDish::comeBack);
     }
-    picture->setOpacity(0);
     // The belt it is on so far along, and where on it.
     const auto length = [](const Mill& mill) { return (mill.end - mill.start).length(); };
     while (currentMill + 1 < std::ssize(route.mills) && along >= length(route.mills.at(currentMill))) {
@@ -49,12 +51,12 @@ MealsCompDish::MealsCompDish(const std::string& key, const MealsRoute& route, do
     const Mill& mill = route.mills.at(currentMill);
     const double on = std::min(along, length(mill));
     setPosition(pos(mill.start + (mill.end - mill.start) * (on / length(mill))));
-    // Already fading out toward the end of the first two belts, it rides on from as faint as it would be there.
-    const double fading = unitsPerSecond * fades.count();
-    if (currentMill + 1 < std::ssize(route.mills) && length(mill) - on <= fading) {
-        picture->setOpacity((length(mill) - on) / fading);
-    } else {
+    // One sent onto the top belt pops up there; those on the belts as play begins are there already.
+    if (along <= 0 && currentMill == 0) {
+        picture->setScale(0);
         appear();
+    } else {
+        settled = true;
     }
     rideOn();
 }
@@ -65,38 +67,40 @@ Seconds MealsCompDish::rideLeft() const {
     for (auto later = std::next(route.mills.begin(), currentMill + 1); later != route.mills.end(); ++later) {
         units += unitsBetween(pos(later->start), pos(later->end));
     }
-    return riding(units);
+    return riding(route, units);
 }
 
 void MealsCompDish::appear() {
-    tween(*picture, fades * (1 - picture->alpha)).alpha(1).ease(Ease::linear);
+    tween(*picture, popTime * (1 - picture->scaleX)).scale(1).ease(Ease::backOut).then([this] { settled = true; });
 }
 
 void MealsCompDish::rideOn() {
     const Point end = pos(route.mills.at(currentMill).end);
     const double left = unitsBetween(position(), end);
     const bool last = currentMill + 1 == std::ssize(route.mills);
-    const double fading = last ? 0 : unitsPerSecond * fades.count();
-    // Half a unit spares the last stretch a needless step of its own.
-    if (left > fading + 0.5) {
-        const Point from = position();
-        const Point fadeFrom = end + (from - end) * (fading / left);
-        tween(this, riding(left - fading)).moveTo(fadeFrom).ease(Ease::linear).then([this] { rideOn(); });
-        return;
-    }
-    if (last) return fall();
-    tween(this, riding(left)).moveTo(end).ease(Ease::linear);
-    tween(*picture, riding(left)).alpha(0).ease(Ease::linear).then([this] {
-        ++currentMill;
-        setPosition(pos(route.mills.at(currentMill).start));
-        appear();
+    tween(this, riding(route, left)).moveTo(end).ease(Ease::linear).then([this, last] { last ? fall() : dropDown(); });
+}
+
+void MealsCompDish::dropDown() {
+    // The next belt starts right under this one's end.
+    if (!std::exchange(dropping, true)) ++currentMill;
+    settled = false;
+    tween(this, dropTime).moveTo(pos(route.mills.at(currentMill).start)).ease(Ease::quadIn).then([this] {
+        dropping = false;
+        settled = picture->scaleX >= 1;
         rideOn();
     });
 }
 
 void MealsCompDish::fall() {
     currentMill = std::ssize(route.mills);
-    tween(this, fallTime).moveTo(pos(route.tub)).alpha(0).ease(Ease::quadIn).then([this] { dispose(false); });
+    settled = false;
+    // Into the bin, behind its front, whole: it is small enough inside to hide there.
+    // It leaves the belt's end outward and drops, clear of the bin's rim.
+    const Point in = pos(route.tub);
+    tween(this, fallTime).x(in.x).ease(Ease::quadOut);
+    tween(this, fallTime).y(in.y).ease(Ease::quadIn).then([this] { dispose(false); });
+    tween(*picture, fallTime).scale(inTheBin).ease(Ease::quadIn);
 }
 
 void MealsCompDish::leaveApp() {
@@ -111,11 +115,8 @@ void MealsCompDish::comeBack() {
     setPosition(savedPos);
     // One that was falling off the last belt goes on falling, and leaves as any unpicked dish does.
     if (currentMill >= std::ssize(route.mills)) return fall();
-    const bool fadingOut =
-        currentMill + 1 < std::ssize(route.mills) &&
-        unitsBetween(position(), pos(route.mills.at(currentMill).end)) <= unitsPerSecond * fades.count() + 0.5;
-    if (!fadingOut && picture->alpha < 1) appear();
-    rideOn();
+    if (currentMill == 0 && picture->scaleX < 1) appear();
+    dropping ? dropDown() : rideOn();
 }
 
 void MealsCompDish::dispose(bool validated) {

@@ -14,17 +14,20 @@ struct Mill {
     Point end;
 };
 
-// The way down the kitchen, as long as the screen is wide: the three belts, and the tub into which the last one drops
+// The way down the kitchen, as long as the screen is wide: the three belts, and the bin into which the last one drops
 // what nobody took, in the units of the decor's `belts`.
 struct MealsRoute {
     std::array<Mill, 3> mills;
     Point tub;
+    // How fast the dishes ride, in the belts' units a second: on the longest belts a little faster, so that dishes sent
+    // as often lie further apart and fewer ride at once.
+    double speed = 130;
 };
 
 // A dish that comes onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
-// into the tub. It never stops and never leaves a belt through the air: it fades in at a belt's start and out at its
-// end, at one even speed all the way, so that dishes sent one after another stay as far apart as they came and never
-// cover each other.
+// into the bin. It is always drawn whole and at full colour: it pops up at the top belt's start, drops straight down
+// from the end of each of the first two belts onto the start of the next, which lies under it, and at one even speed
+// along each belt, so that dishes sent one after another stay as far apart as they came and never cover each other.
 // The app's absence stops it where it is, except on Android, where it rides on.
 class MealsCompDish : public Sprite {
 public:
@@ -32,26 +35,24 @@ public:
     // dishes that are on the belts already when play begins.
     MealsCompDish(const std::string& key, const MealsRoute& route, double along = 0);
 
-    // Its speed, in the belts' units.
-    static constexpr double unitsPerSecond = 130;
-
     // Ends the ride once; later calls do nothing.
     void dispose(bool validated = false);
 
-    // The belt it rides: 0 to 2, and 3 once it falls off the last into the tub.
+    // The belt it rides: 0 to 2, and 3 once it falls off the last into the bin.
     [[nodiscard]] int mill() const { return currentMill; }
     // How long it still rides before it falls off the last belt.
     [[nodiscard]] Seconds rideLeft() const;
-    // Wholly there, neither fading in at a belt's start nor out at its end.
-    [[nodiscard]] bool opaque() const { return picture->alpha >= 1; }
+    // Standing on a belt at its full size: neither popping up onto the first nor dropping from one belt to the next.
+    [[nodiscard]] bool onBelt() const { return settled; }
 
     // Its key, and whether it was given to the character.
     Signal<std::string, bool> dishRemoved;
 
 private:
-    // On along its belt from where it is, fading out toward the end of the first two and falling off the last.
+    // On along its belt from where it is, dropping off the end of the first two and falling off the last.
     void rideOn();
     void appear();
+    void dropDown();
     void fall();
     void leaveApp();
     void comeBack();
@@ -59,6 +60,8 @@ private:
     const MealsRoute route;
     const Ref<MovieClip> picture;
     int currentMill = 0;
+    bool settled = false;
+    bool dropping = false;
     bool gone = false;
     bool away = false;
     Point savedPos;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr Color hurryColor = 0xC72229;
 constexpr int hurrySeconds = 5;
+// Between the word-book and quit buttons, so that a finger that misses the book does not quit.
+constexpr int buttonGap = 18;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void ActivityBar::layOut() {
         panel.x += inset;
         quit.x -= inset;
     }
-    book.x = quit.x + 8 - book.width();
+    book.x = quit.x - ResolutionTools::posX(buttonGap) - book.width();
     hints->setPosition(book.position());
 }
 

@@ -33,7 +33,9 @@ void ActivityBar::layOut() {
     MovieClip& quit = ui->child("btnQuit");
     MovieClip& book = ui->child("btnKivoBook");
     MovieClip& panel = ui->child("timeScoreInterface");
-    for (MovieClip* part : {&quit, &book, &panel}) ResolutionTools::align(*part, ResolutionTools::TOP, 28);
+    ResolutionTools::align(panel, ResolutionTools::TOP, 28);
+    // The buttons are taller than the panel: level with its middle, they reach no lower than it lets them.
+    for (MovieClip* button : {&quit, &book}) ResolutionTools::align(*button, ResolutionTools::TOP, 18);
     ResolutionTools::align(quit, ResolutionTools::RIGHT, 25);
     ResolutionTools::align(panel, ResolutionTools::LEFT, 45);
     // On a very wide screen the bar stays over the scene instead of following the edges.

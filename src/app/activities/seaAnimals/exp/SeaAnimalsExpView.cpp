@@ -10,12 +10,16 @@ namespace kz {
 namespace {
 
 constexpr Seconds flashFade = 800ms;
-constexpr Seconds photoShown = 1s;
-constexpr Seconds photoFade = 300ms;
+constexpr Seconds photoShown = 550ms;
 constexpr Seconds photoRise = 350ms;
-// Where Luke holds his camera as he cheers, from where he stands, and how small the photo is as it leaves it.
-constexpr Point cameraFromFeet{180, -355};
+// Where Luke holds his camera as he cheers, from the place he swims at, and how small the photo is as it leaves it.
+constexpr Point cameraFromFeet{80, -135};
 constexpr double photoStartScale = 0.2;
+// Once seen, the photo goes into the bag at his belt: it flies down to it, growing small, and is gone inside.
+constexpr Point bagFromFeet{-57, -86};
+constexpr Seconds photoToBag = 350ms;
+constexpr double photoInBagScale = 0.12;
+constexpr Seconds photoInBag = 150ms;
 // An animal left unnamed darts off out of sight, just before Luke swims on.
 constexpr Seconds dartsOff = 1700ms;
 // An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
@@ -52,14 +56,21 @@ void SeaAnimalsExpView::celebrate() {
     photo.setOpacity(1);
     // It comes out of Luke's camera, rather than appearing in the open water.
     if (!photoPlace) photoPlace = photo.position();
-    photo.setPosition(ui->child("character").position() + cameraFromFeet);
+    const Point feet = ui->child("character").position();
+    photo.setPosition(feet + cameraFromFeet);
     photo.setScale(photoStartScale);
     tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
     MovieClip& flash = ui->child("flash");
     flash.setOpacity(1);
     tween(flash, flashFade).alpha(0);
     delayedCall(
-        photo, photoShown, [this, &photo] { tween(photo, photoFade).alpha(0); }, Replace::none);
+        photo, photoShown,
+        [this, &photo, feet] {
+            const Point bag = feet + bagFromFeet;
+            tween(photo, photoToBag, Replace::all).x(bag.x).y(bag.y).scale(photoInBagScale).ease(Ease::quadIn);
+            tween(photo, photoInBag, Replace::none).delay(photoToBag).alpha(0);
+        },
+        Replace::none);
     // Its shadow fades with it.
     tween(currentItem->child("body"), swimsAway)
         .delay(swimsAwayAfter)

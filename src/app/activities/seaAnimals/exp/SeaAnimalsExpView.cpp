@@ -10,14 +10,14 @@ namespace kz {
 namespace {
 
 constexpr Seconds flashFade = 800ms;
-constexpr Seconds photoShown = 550ms;
-constexpr Seconds photoRise = 350ms;
+constexpr Seconds photoShown = 450ms;
+constexpr Seconds photoRise = 300ms;
 // Where Luke holds his camera as he cheers, from the place he swims at, and how small the photo is as it leaves it.
 constexpr Point cameraFromFeet{80, -135};
 constexpr double photoStartScale = 0.2;
 // Once seen, the photo goes into the bag at his belt: it flies down to it, growing small, and is gone inside.
 constexpr Point bagFromFeet{-57, -86};
-constexpr Seconds photoToBag = 350ms;
+constexpr Seconds photoToBag = 300ms;
 constexpr double photoInBagScale = 0.12;
 constexpr Seconds photoInBag = 150ms;
 // An animal left unnamed darts off out of sight, just before Luke swims on.

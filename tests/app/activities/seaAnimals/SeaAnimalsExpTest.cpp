@@ -64,6 +64,42 @@ TEST_P(SeaAnimalsExpScreensTest, TheAnimalsKeepClearOfLukeAndTheSpeechButtonAndE
     EXPECT_TRUE(skipped);
 }
 
+// The shown part of that name anywhere inside, or null.
+const DisplayObject* shownPart(const DisplayObject& in, std::string_view name) {
+    if (!in.isShown()) return nullptr;
+    if (in.name == name) return &in;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&in))
+        for (const auto& child : sprite->children())
+            if (const DisplayObject* found = shownPart(*child, name)) return found;
+    return nullptr;
+}
+
+// A photo that faded where it was shown would be lost in open water: it goes into the bag at Luke's belt, and is gone
+// only once it is there.
+class SeaAnimalsExpTest : public AppTest {};
+
+TEST_F(SeaAnimalsExpTest, APhotoGoesIntoLukesBagBeforeItIsGone) {
+    startGame(launch({.machine = {.edition = "english"}}), "seaAnimals", "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const MovieClip& luke = view->ui->child("character");
+    const MovieClip& photo = view->ui->child("animalPhoto");
+    ASSERT_TRUE(app->waitUntil([&] { return view->isPlaying() && view->soundTool->takesTaps(); }));
+    ASSERT_EQ(play(*app, Skill::perfect, 100ms, true).good, 1);
+    ASSERT_TRUE(app->waitUntil([&] { return photo.alpha == 1; }));
+    Point last = photo.stageBounds().center();
+    const Point shown = last;
+    for (int frame = 0; frame < 3 * framesPerSecond && photo.isShown() && photo.alpha > 0; ++frame) {
+        last = photo.stageBounds().center();
+        app->wait(Seconds(1.0 / framesPerSecond));
+    }
+    EXPECT_EQ(photo.alpha, 0) << "the photo stays";
+    const DisplayObject* bag = shownPart(luke, "photoBag");
+    ASSERT_TRUE(bag);
+    EXPECT_NE(last, shown) << "the photo faded where it was shown";
+    EXPECT_TRUE(bag->stageBounds().contains(last)) << "the photo was last seen away from the bag: " << last.x << "," << last.y << " bag " << bag->stageBounds().x << "," << bag->stageBounds().y << " " << bag->stageBounds().width << "x" << bag->stageBounds().height;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SeaAnimalsExpScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 }  // namespace

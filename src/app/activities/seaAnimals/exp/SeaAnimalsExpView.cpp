@@ -4,6 +4,7 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -12,11 +13,9 @@ namespace {
 constexpr Seconds flashFade = 800ms;
 constexpr Seconds photoShown = 450ms;
 constexpr Seconds photoRise = 300ms;
-// Where Luke holds his camera as he cheers, from the place he swims at, and how small the photo is as it leaves it.
-constexpr Point cameraFromFeet{80, -135};
+// How small the photo is as it leaves Luke's camera.
 constexpr double photoStartScale = 0.2;
 // Once seen, the photo goes into the bag at his belt: it flies down to it, growing small, and is gone inside.
-constexpr Point bagFromFeet{-57, -86};
 constexpr Seconds photoToBag = 300ms;
 constexpr double photoInBagScale = 0.12;
 constexpr Seconds photoInBag = 150ms;
@@ -56,8 +55,7 @@ void SeaAnimalsExpView::celebrate() {
     photo.setOpacity(1);
     // It comes out of Luke's camera, rather than appearing in the open water.
     if (!photoPlace) photoPlace = photo.position();
-    const Point feet = ui->child("character").position();
-    photo.setPosition(feet + cameraFromFeet);
+    photo.setPosition(partOfLuke("camera", photo));
     photo.setScale(photoStartScale);
     tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
     MovieClip& flash = ui->child("flash");
@@ -65,8 +63,12 @@ void SeaAnimalsExpView::celebrate() {
     tween(flash, flashFade).alpha(0);
     delayedCall(
         photo, photoShown,
-        [this, &photo, feet] {
-            const Point bag = feet + bagFromFeet;
+        [this, &photo] {
+            // Where the bag is as he cheers, in the photo's space.
+            std::vector<DisplayObject*> bags;
+            Misc::collectShown(ui->child("character"), {"photoBag"}, bags);
+            const Point bag =
+                bags.empty() ? photo.position() : photo.parent()->globalToLocal(bags.front()->stageBounds().center());
             tween(photo, photoToBag, Replace::all).x(bag.x).y(bag.y).scale(photoInBagScale).ease(Ease::quadIn);
             tween(photo, photoInBag, Replace::none).delay(photoToBag).alpha(0);
         },
@@ -78,6 +80,13 @@ void SeaAnimalsExpView::celebrate() {
         .ease(Ease::quadIn);
     tween(currentItem, swimsAway).delay(swimsAwayAfter).alpha(0).ease(Ease::quadIn);
     react("right");
+}
+
+Point SeaAnimalsExpView::partOfLuke(std::string_view name, const DisplayObject& in) {
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(ui->child("character"), {name}, parts);
+    if (parts.empty()) return in.position();
+    return in.parent()->globalToLocal(parts.front()->stageBounds().center());
 }
 
 void SeaAnimalsExpView::comingIn(Seconds walk, double distance) {

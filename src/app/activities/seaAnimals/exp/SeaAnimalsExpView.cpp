@@ -37,7 +37,7 @@ SeaAnimalsExpView::SeaAnimalsExpView() : WalkingView(seaSwim) {
     startSounds(1, {"photo", "sad", "dartsOff"});
     ui->child("animalPhoto").alpha = 0;
     ui->child("flash").alpha = 0;
-    addMouthForLipSync(mouthOfPerson({330, 568}, 0.8), 0.8);
+    addMouthForLipSync(mouthOfPerson({440, 568}, 0.8), 0.8);
 }
 
 Ref<MovieClip> SeaAnimalsExpView::makeItem(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "drive/Driver.h"
 #include "players/Players.h"
 #include "runtime/core/Owner.h"
 #include "runtime/display/BitmapData.h"
@@ -170,7 +171,8 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
 }
 
 // Every vehicle, drawn in its lane on a screen of 1334x750, is at least 80 px tall, so that a finger finds the long,
-// low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills.
+// low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills and
+// below the buttons at the top of the screen.
 TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesIsInTheSky) {
     startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 2);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
@@ -203,6 +205,11 @@ TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesI
             EXPECT_GE(drawn.height, 80) << key;
             if (view.laneOf(key) == "plan4") {
                 EXPECT_LT(drawn.bottom(), skyline - 0.01 * stage().size().height) << key << " over " << skyline;
+                // It crosses the whole screen, under the word-book and quit buttons with room to spare.
+                for (const char* button : {"btnKivoBook", "btnQuit"}) {
+                    EXPECT_GT(drawn.y, Driver::find(button)->stageBounds().bottom() + 0.01 * stage().size().height)
+                        << key << " under " << button;
+                }
             }
             vehicle->removeFromParent();
             ++vehicles;

@@ -77,7 +77,7 @@ TEST_F(TransportationsCompModelTest, TheLanesTakeTurnsAndTheRoadBringsItsVehicle
     EXPECT_EQ(std::set(road.begin(), road.begin() + 4).size(), 4U);
 }
 
-TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextLaunchOutOfTurn) {
+TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketSetsOffAgainAtOnceOutOfTurn) {
     start(3);
     runFor(200ms + 2 * 1400ms);
     model->setNewItem();
@@ -85,12 +85,15 @@ TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextL
     const std::string target = targets.back();
     model->removeThing(target, false);
     const std::size_t before = sent.size();
-    runFor(3 * 1400ms);
-    ASSERT_EQ(sent.size(), before + 3);
+    // It sets off again at once, not at the next tick, so that what is asked is soon on the scene again.
+    runFor(50ms);
+    ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(sent[before], target);
+    runFor(3 * 1400ms - 50ms);
+    ASSERT_EQ(sent.size(), before + 4);
     EXPECT_EQ(model->currentItem(), target);
     // The turns go on where they were.
-    std::vector<int> expected = cycle(before + 2);
+    std::vector<int> expected = cycle(before + 3);
     expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(before), planOf(target));
     EXPECT_THAT(plans(), ElementsAreArray(expected));
 

@@ -327,6 +327,11 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
         const double bottom = flies ? drawn.bottom() : vehicle.localToGlobal({0, 0}).y;
         EXPECT_LT(bottom, kevin.y - 0.02 * stage().size().height) << key << " " << bottom << " " << kevin.y;
     }
+    // It stops at the checkpoint's red light, a road vehicle short of its post.
+    EXPECT_EQ(decor.child("signal").currentLabel(), "stop");
+    if (vehicle.parent()->name == checkpointLane(decor, "car")) {
+        EXPECT_LT(drawn.right(), decor.child("signal").stageBounds().x) << key;
+    }
 }
 
 // The thing that the walker has reached shows the word, at the place where every walk ends.

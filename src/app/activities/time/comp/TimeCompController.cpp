@@ -14,7 +14,7 @@ namespace {
 
 constexpr double degreesPerMark = 30;
 // Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
-constexpr double handGrip = 166;
+constexpr double handGrip = 192;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {

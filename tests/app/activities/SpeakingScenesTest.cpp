@@ -778,6 +778,10 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
     };
     ASSERT_TRUE(app->waitUntil([&] { return hint() || view->target().empty(); }, 25s));
     if (const Ref<KivoBubble> bubble = hint()) {
+        // The one who says it moves their lips: the mouth opens while the word is heard.
+        const auto* lips = dynamic_cast<const MovieClip*>(Driver::find("mouth"));
+        ASSERT_TRUE(lips);
+        const bool spoke = app->waitUntil([&] { return lips->currentLabel().starts_with("open"); }, 1500ms);
         app->wait(400ms);
         const DisplayObject* tail = shownWithin(*bubble, "tail");
         const DisplayObject* mouth = Driver::find("mouth");
@@ -789,6 +793,7 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
             << "the tail points away from the mouth";
         const Matrix picture = shownWithin(*bubble, "illuContainer")->stageMatrix();
         EXPECT_GT(picture.a * picture.d - picture.b * picture.c, 0) << "a mirrored picture";
+        EXPECT_TRUE(spoke) << "the hint is said with the mouth closed";
     }
     // A game whose items go by themselves has no skip.
     if (!app->waitUntil([&] { return view->target().empty(); }, 25s)) GTEST_SKIP() << "no skip";

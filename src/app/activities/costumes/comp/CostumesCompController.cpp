@@ -225,18 +225,20 @@ void CostumesCompView::dress(const std::string& costume) {
 void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying()) return;
     const Ref<DisplayObject> given = costume;
-    // The bubble empties at once, so that the star has the wall above him.
+    // The bubble goes at once, so that the star has the wall above him.
     if (bubble.numChildren() > 1) bubble.childAt(1).removeFromParent();
+    killTweens(bubble);
+    bubble.alpha = 0;
     dress(given->name);
     elf->gotoAndPlay("goodAnswer");
-    // The star comes at the child who was chosen: the elf, now in that costume.
-    onGoodAnswer(*elf);
+    // The star comes at the child who was chosen: over the elf, now in that costume, rather than toward the lifts.
+    const Rect wearer = elf->stageBounds();
+    onGoodAnswer(Rect{wearer.x, wearer.y, wearer.width / 2, wearer.height});
     hideMouth(personFaceTime);
     withdraw(given);
     killTweens(given);
     machines.leave(given, true);
     startLifts();
-    if (level == 1) tween(bubble, 300ms).alpha(0);
     SoundManager::play("lutin_happy");
 }
 

@@ -26,10 +26,9 @@ constexpr double reachBottom = 556;
 // Between two costumes on one lift: a costume's height and a little more.
 constexpr double spacing = 300;
 constexpr double unitsPerSecond = 75;
-// How long a costume asked for stays within reach at least: time to hear its name, find it and take it.
-constexpr Seconds timeToTake = 2s;
-// So that the lifts are full when the countdown ends, the first costume of each starts half way to the next.
+// So that the lifts are full when the countdown ends, the first costume of each starts nearly in sight.
 constexpr int headStarts = 2;
+constexpr double headStart = 300;
 // The chains repeat every 48, so a run of 768 looks like none; they move as fast as the costumes.
 constexpr double cableRun = 768;
 constexpr Point bubblePicture{140, 168};
@@ -103,9 +102,9 @@ void CostumesCompView::addItemToMachine(const std::string& key) {
     costume->name = key;
     costume->child("platform").visible = true;
     const bool rising = costumesSent % 2 == 1;
-    const double headStart = costumesSent++ < headStarts ? unitsPerSecond * costumesStream.interval.count() : 0;
+    const double ahead = costumesSent++ < headStarts ? headStart : 0;
     MovieClip& lift = rising ? machine1 : machine2;
-    double from = rising ? rideBottom - headStart : rideTop + headStart;
+    double from = rising ? rideBottom - ahead : rideTop + ahead;
     // While a lift waits with a costume asked for, those sent to it queue out of sight, a costume's height apart.
     for (const Ref<DisplayObject>& other : machines.things) {
         if (other->parent() != &lift) continue;
@@ -145,15 +144,9 @@ void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool ris
     });
 }
 
-std::vector<std::string> CostumesCompView::inReachLongEnough() const {
-    // From where it is, as the ride stops while the game is paused.
-    const double pixelsPerUnit = posY(1000) / 1000.0;
+std::vector<std::string> CostumesCompView::takeable() const {
     std::vector<std::string> names;
-    for (const auto& costume : things) {
-        const bool rising = costume->parent() == &machine1;
-        const double left = std::abs(posY(rising ? reachTop : reachBottom) - costume->y) / pixelsPerUnit;
-        if (Seconds(left / unitsPerSecond) >= timeToTake) names.push_back(costume->name);
-    }
+    for (const auto& costume : things) names.push_back(costume->name);
     return names;
 }
 
@@ -269,8 +262,8 @@ void CostumesCompView::droppedOutside(DisplayObject&) {
 CostumesCompController::CostumesCompController() {
     // The lifts fill during the countdown.
     model->newThingToAdd.add(view.get(), &CostumesCompView::addItemToMachine);
-    // Only a costume that the child can take at once, and still for a while, is asked for.
-    model->reachable = [view = view.get()] { return view->inReachLongEnough(); };
+    // Only a costume that the child can take at once is asked for; it then waits in sight until it is brought.
+    model->reachable = [view = view.get()] { return view->takeable(); };
     view->machines.left.add(model.get(), &StreamModel::removeThing);
 }
 

@@ -38,8 +38,8 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& costume, const DisplayObject& elf) const override;
     // What the elf wears: "lutin" for his own clothes.
     [[nodiscard]] const std::string& worn() const { return elf->name; }
-    // The costumes on the lifts that the child can take now and for a while yet.
-    [[nodiscard]] std::vector<std::string> inReachLongEnough() const;
+    // The costumes on the lifts that the child can take now.
+    [[nodiscard]] std::vector<std::string> takeable() const;
 
     // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
     StreamStage machines;

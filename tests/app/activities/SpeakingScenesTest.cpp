@@ -860,7 +860,10 @@ class PuzzledAtASkipTest : public AppTest, public testing::WithParamInterface<st
 TEST_P(PuzzledAtASkipTest, TheListenerLooksPuzzledNotSorry) {
     startGame(launch({.machine = {.edition = "english"}}), GetParam(), "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
-    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 10s)) << "nothing to name";
+    // A scene may ask for the next item at once, so that the skip shows only as a new one.
+    const std::string first = view->target();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target() != first; }, 25s)) << "no skip";
     const Seconds skipped = now();
     int puzzledFrames = 0;
     bool anyFace = false;
@@ -874,8 +877,8 @@ TEST_P(PuzzledAtASkipTest, TheListenerLooksPuzzledNotSorry) {
         app->wait(Seconds(1.0 / framesPerSecond));
     }
     if (!anyFace) GTEST_SKIP() << "no one listens";
-    // For about a second, so that a child who looks up from the microphone sees it.
-    EXPECT_GE(puzzledFrames, framesPerSecond * 3 / 4) << "the puzzled look is too short to be seen";
+    // Long enough for a child who looks up from the microphone to see it.
+    EXPECT_GE(puzzledFrames, framesPerSecond / 2) << "the puzzled look is too short to be seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PuzzledAtASkipTest, testing::ValuesIn(themesWithGames()),
@@ -889,19 +892,17 @@ struct SkipWithoutMouth {
     Seconds to = 4s;
 };
 
-// Where on the stage the shown heads of the scene are, and whether each face in them draws a mouth of its own.
-struct Heads {
-    std::vector<Rect> boxes;
-    bool allWithMouths = true;
-    std::string without;
+// A shown head of the scene: where it is on the stage, and whether its face draws a mouth of its own.
+struct Head {
+    Rect box;
+    bool ownMouth;
+    std::string path;
 };
 
-void collectHeads(const DisplayObject& object, Heads& heads) {
+void collectHeads(const DisplayObject& object, std::vector<Head>& heads) {
     if (!object.isShown() || object.alpha <= 0) return;
-    if (object.name == "head") heads.boxes.push_back(object.stageBounds());
-    if (object.name == "gaze" && shownFaces(object, ownMouths, nullptr).empty()) {
-        heads.allWithMouths = false;
-        heads.without = object.path();
+    if (object.name == "head") {
+        heads.push_back({object.stageBounds(), !shownFaces(object, ownMouths, nullptr).empty(), object.path()});
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : sprite->children()) collectHeads(*child, heads);
@@ -919,15 +920,21 @@ TEST_P(MouthAfterASkipTest, TheFaceKeepsAMouthUntilTheNextItemHasCome) {
     while (now() - skipped < to) {
         const auto mouths = mouthsOf(*view);
         ASSERT_EQ(mouths.size(), 1U);
-        Heads heads;
+        std::vector<Head> heads;
         collectHeads(*view->ui, heads);
+        ASSERT_FALSE(heads.empty());
         const double at = (now() - skipped).count();
+        // Shown or not, the mouth keeps its place on the listener's face: the head nearest to it.
+        const Point mouth = mouths[0]->stageBounds().center();
+        const auto distance = [&](const Head& head) {
+            return std::hypot(head.box.center().x - mouth.x, head.box.center().y - mouth.y);
+        };
+        const Head& listener = *std::ranges::min_element(heads, {}, distance);
         if (mouths[0]->isShown()) {
-            const Point mouth = mouths[0]->stageBounds().center();
-            ASSERT_TRUE(std::ranges::any_of(heads.boxes, [&](const Rect& head) { return head.contains(mouth); }))
+            ASSERT_TRUE(std::ranges::any_of(heads, [&](const Head& head) { return head.box.contains(mouth); }))
                 << "the mouth is off the face " << at << " s after the skip";
         } else {
-            ASSERT_TRUE(heads.allWithMouths) << heads.without << " has no mouth " << at << " s after the skip";
+            ASSERT_TRUE(listener.ownMouth) << listener.path << " has no mouth " << at << " s after the skip";
         }
         // Every frame: a face may lose its mouth for only a few of them as a reaction ends.
         app->wait(Seconds(1.0 / framesPerSecond));

@@ -531,7 +531,13 @@ void ActivityView::showMouth() {
 void ActivityView::react(MovieClip& character, std::string_view label, const char* sound, Seconds mouthAway) {
     character.gotoAndPlay(label);
     if (sound) SoundManager::play(sound);
-    hideMouth(mouthAway);
+    hideMouthWhile(character, mouthAway);
+}
+
+void ActivityView::hideMouthWhile(MovieClip& face, Seconds atMost) {
+    if (!mouthForLipSync) return;
+    if (atMost <= 0s) return mouthForLipSync->hide(atMost);
+    mouthForLipSync->hideWhile(Ref<MovieClip>(&face), face.currentLabel(), atMost);
 }
 
 void ActivityView::pause() {

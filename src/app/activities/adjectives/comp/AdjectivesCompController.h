@@ -75,6 +75,8 @@ private:
         held.clear();
     }
     void caught(DisplayObject& thing, bool good);
+    // The cross of a wrong fish swims along with it.
+    void followWithCross(const DisplayObject& thing);
     // Where the fish go while a mark shows.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void land(const Ref<DisplayObject>& caughtFish);

@@ -32,8 +32,8 @@ inline constexpr StreamRules adjectivesStream{
 // Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast. Its
 // line is tied to the top of its float.
 inline constexpr LineToolRules adjectivesHook{
-    .anchor = {564, 53},
-    .home = {564, 300},
+    .anchor = {571, 61},
+    .home = {571, 300},
     .tie = {0, -78},
     .homeTime = 500ms,
     .lineWidth = 2,

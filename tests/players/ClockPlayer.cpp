@@ -49,7 +49,7 @@ void playClock(Driver& driver, TimeCompView& view, bool right) {
     if (const int minuteGoal = minuteMark == 0 ? 12 : minuteMark; TimeCompView::markOf(minuteRotation) != minuteGoal) {
         return turn(driver, view, onClock(view, minuteRotation, onTheMarks), minuteGoal);
     }
-    const bool hourShown = TimeCompView::markOf(view.hourHand->rotation) == hourMark;
+    const bool hourShown = view.hourMark() == hourMark;
     if (hourShown && view.waitsToRead()) return driver.wait(200ms);
     // Also when the clock shows it already: only a hand let go has it read.
     turn(driver, view, onClock(view, minuteRotation + 180, onTheDial), hourMark);

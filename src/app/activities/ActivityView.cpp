@@ -439,11 +439,13 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     } else {
         kivoBubble->pointAt(interfaceUI->wordBook());
     }
-    if (!isListeningGame || forceSound) kivoBubble->speak();
+    // Said by someone of the scene, the hint moves their mouth.
+    const bool withMouth = speaker.has_value();
+    if (!isListeningGame || forceSound) kivoBubble->speak(withMouth);
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);
-    kivoBubble->on(Event::click).add(this, [this] {
-        if (!KivoSREngineManager::SRisActive) kivoBubble->speak();
+    kivoBubble->on(Event::click).add(this, [this, withMouth] {
+        if (!KivoSREngineManager::SRisActive) kivoBubble->speak(withMouth);
     });
 }
 
@@ -529,7 +531,13 @@ void ActivityView::showMouth() {
 void ActivityView::react(MovieClip& character, std::string_view label, const char* sound, Seconds mouthAway) {
     character.gotoAndPlay(label);
     if (sound) SoundManager::play(sound);
-    hideMouth(mouthAway);
+    hideMouthWhile(character, mouthAway);
+}
+
+void ActivityView::hideMouthWhile(MovieClip& face, Seconds atMost) {
+    if (!mouthForLipSync) return;
+    if (atMost <= 0s) return mouthForLipSync->hide(atMost);
+    mouthForLipSync->hideWhile(Ref<MovieClip>(&face), face.currentLabel(), atMost);
 }
 
 void ActivityView::pause() {

@@ -92,6 +92,9 @@ protected:
     // At a point of the decor, in design units. A second call takes the first mouth away.
     MovieClip& addMouthForLipSync(Point at, double scale = 1, MouthType type = MouthType::classic);
     void hideMouth(Seconds showMouthDelay = 0s);
+    // For a reaction that `face` has just begun, whose face has a mouth of its own: the lip-sync mouth comes back as
+    // the reaction ends, or after `atMost`, whichever is first.
+    void hideMouthWhile(MovieClip& face, Seconds atMost);
     void showMouth();
     // A character of the scene answers: it plays the label, the sound is heard, and the lip-sync mouth is hidden for
     // that long (without a time, until the scene shows it again).

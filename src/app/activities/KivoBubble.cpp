@@ -33,7 +33,8 @@ KivoBubble::KivoBubble(const std::string& item, int level, bool said)
     tween(this, 300ms).alpha(1);
 }
 
-void KivoBubble::speak() const {
+void KivoBubble::speak(bool withMouth) const {
+    if (withMouth) SoundManager::startComputingSound(voice);
     SoundManager::play(voice);
 }
 

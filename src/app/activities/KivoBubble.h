@@ -10,7 +10,8 @@ class KivoBubble : public Sprite {
 public:
     KivoBubble(const std::string& item, int level, bool said = false);
 
-    void speak() const;
+    // Says the word; `withMouth`, the lip-sync mouth of the one who says it moves with it.
+    void speak(bool withMouth = false) const;
     // Also silences its voice.
     void dismiss();
 

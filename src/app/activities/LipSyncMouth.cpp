@@ -4,6 +4,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/global.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Runtime.h"
 
 namespace kz {
@@ -38,17 +39,36 @@ void LipSyncMouth::hide(Seconds showAfter) {
     // A face that hides it for good must not get it back from a shorter reaction before.
     if (showAfter <= 0s) {
         backAt.reset();
+        faceWatch.cancelAll();
         return killTweens(this);
     }
     const Seconds at = now() + showAfter;
     if (backAt && *backAt >= at) return;
     killTweens(this);
+    faceWatch.cancelAll();
     backAt = at;
     delayedCall(this, showAfter, [this] { show(); });
 }
 
+void LipSyncMouth::hideWhile(const Ref<MovieClip>& face, const std::string& label, Seconds atMost) {
+    const std::optional<Seconds> before = backAt;
+    hide(atMost);
+    // A longer wait asked before, or a mouth hidden for good, stays as it is.
+    if (!backAt || backAt == before) return;
+    watch(face, label);
+}
+
+void LipSyncMouth::watch(const Ref<MovieClip>& face, const std::string& label) {
+    // Due before the next frame, which moves the face first and then runs this.
+    faceWatch.after(Seconds(0.5 / framesPerSecond), [this, face, label] {
+        if (!face->isOnStage() || face->currentLabel() != label) return show();
+        watch(face, label);
+    });
+}
+
 void LipSyncMouth::show() {
     killTweens(this);
+    faceWatch.cancelAll();
     backAt.reset();
     clip->visible = true;
 }

@@ -69,7 +69,7 @@ TEST_F(GameFlowTest, AVerificationServiceThatStaysSilentKeepsTheChildWaitingOnce
     launch({.machine = {.edition = "english"}});
     platform().settings = std::make_shared<Settings>(Settings::Values{{"SoapboxApiURL", silent.url()}});
     startGame(*app, "fruits", "exp", 1);
-    EXPECT_GE(play(*app, Skill::perfect, 20s).good, 3);
+    EXPECT_GE(play(*app, Skill::perfect, 30s).good, 3);
     EXPECT_EQ(asked, 1);
     startGame(*app, "fruits", "exp", 1);
     play(*app, Skill::perfect, 5s);

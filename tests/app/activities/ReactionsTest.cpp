@@ -279,15 +279,19 @@ TEST_P(ReactionsTest, FacesTellAnswersAtLevel3) {
 
 // A face that draws a mouth of its own, in a glad or sorry reaction or a puzzled look, never shows the lip-sync mouth
 // over it as well: through good and wrong answers and a skip, no shown lip-sync mouth lies on a head whose clip is on a
-// reaction's label or whose eyes look glad or puzzled for longer than two frames in a row (the frame in which a face
-// ends and the mouth comes back is not seen; a tenth of a second of two mouths is).
+// reaction's label or whose eyes look glad or puzzled (a skip's look too) for longer than two frames in a row (the
+// frame in which a face ends and the mouth comes back is not seen; a tenth of a second of two mouths is).
 TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
     ActivityView& view = start(2);
     // What draws a mouth of its own on the head: the label it is on, or none.
     const auto reacting = [](const DisplayObject& head) -> std::string {
         const auto* sprite = dynamic_cast<const Sprite*>(&head);
         if (const auto* gaze = sprite ? sprite->find<MovieClip>("gaze") : nullptr) {
-            if (gaze->currentLabel() == "glad" || gaze->currentLabel() == "puzzled") return gaze->currentLabel();
+            // A sorry face that a skip shows puzzled is on a label of its own.
+            if (const std::string look = gaze->currentLabel();
+                look == "glad" || look == "puzzled" || look == "skipped") {
+                return look;
+            }
         }
         for (const DisplayObject* above = head.parent(); above; above = above->parent()) {
             const auto* clip = dynamic_cast<const MovieClip*>(above);

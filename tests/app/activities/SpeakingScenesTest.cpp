@@ -327,6 +327,11 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
         const double bottom = flies ? drawn.bottom() : vehicle.localToGlobal({0, 0}).y;
         EXPECT_LT(bottom, kevin.y - 0.02 * stage().size().height) << key << " " << bottom << " " << kevin.y;
     }
+    // It stops at the checkpoint's red light, a road vehicle short of its post.
+    EXPECT_EQ(decor.child("signal").currentLabel(), "stop");
+    if (vehicle.parent()->name == checkpointLane(decor, "car")) {
+        EXPECT_LT(drawn.right(), decor.child("signal").stageBounds().x) << key;
+    }
 }
 
 // The thing that the walker has reached shows the word, at the place where every walk ends.
@@ -773,6 +778,10 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
     };
     ASSERT_TRUE(app->waitUntil([&] { return hint() || view->target().empty(); }, 25s));
     if (const Ref<KivoBubble> bubble = hint()) {
+        // The one who says it moves their lips: the mouth opens while the word is heard.
+        const auto* lips = dynamic_cast<const MovieClip*>(Driver::find("mouth"));
+        ASSERT_TRUE(lips);
+        const bool spoke = app->waitUntil([&] { return lips->currentLabel().starts_with("open"); }, 1500ms);
         app->wait(400ms);
         const DisplayObject* tail = shownWithin(*bubble, "tail");
         const DisplayObject* mouth = Driver::find("mouth");
@@ -784,6 +793,7 @@ TEST_P(SpeakingScenesTest, TheHintPointsAtItsSpeakerAndASkipGreysTheSpeechButton
             << "the tail points away from the mouth";
         const Matrix picture = shownWithin(*bubble, "illuContainer")->stageMatrix();
         EXPECT_GT(picture.a * picture.d - picture.b * picture.c, 0) << "a mirrored picture";
+        EXPECT_TRUE(spoke) << "the hint is said with the mouth closed";
     }
     // A game whose items go by themselves has no skip.
     if (!app->waitUntil([&] { return view->target().empty(); }, 25s)) GTEST_SKIP() << "no skip";
@@ -860,26 +870,74 @@ TEST_P(SpeakingScenesTest, AGoodAnswerGreysTheSpeechButtonUntilTheNextItem) {
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
-// From a skip until well after the next item has come (or, where the scene's own reaction has a face of its own, from
-// the end of that), the listener's face has a mouth: the lip-sync mouth on its head, or the glad or puzzled face of
-// the person rig, which draws one of its own. A listener who rides to the next item takes his mouth along.
+// The faces of the person rig that draw a mouth of their own are named by their look.
+const std::vector<std::string_view> ownMouths = {"glad", "puzzled", "sorry", "smile"};
+
+// The shown objects of these names, not those inside `besides`.
+std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const std::vector<std::string_view>& names,
+                                             const DisplayObject* besides) {
+    std::vector<const DisplayObject*> found;
+    const auto visit = [&](const auto& self, const DisplayObject& at) -> void {
+        if (!at.isShown() || at.alpha <= 0 || &at == besides) return;
+        if (std::ranges::find(names, at.name) != names.end()) found.push_back(&at);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&at)) {
+            for (const auto& child : sprite->children()) self(self, *child);
+        }
+    };
+    visit(visit, object);
+    return found;
+}
+
+// At a skip the child has only kept quiet: whoever listens looks puzzled, visibly, and never sorry, since a sorry
+// face would blame the child. A wrong word may still bring a sorry face; the next test holds the mouth meanwhile.
+class PuzzledAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(PuzzledAtASkipTest, TheListenerLooksPuzzledNotSorry) {
+    startGame(launch({.machine = {.edition = "english"}}), GetParam(), "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 10s)) << "nothing to name";
+    // A scene may ask for the next item at once, so that the skip shows only as a new one.
+    const std::string first = view->target();
+    ASSERT_TRUE(app->waitUntil([&] { return view->target() != first; }, 25s)) << "no skip";
+    const Seconds skipped = now();
+    int puzzledFrames = 0;
+    bool anyFace = false;
+    while (now() - skipped < 1500ms) {
+        const DisplayObject* named = &view->presented() == view->ui.get() ? nullptr : &view->presented();
+        anyFace |= !shownFaces(*view->ui, {"gaze"}, named).empty();
+        const auto sorry = shownFaces(*view->ui, {"sorry"}, named);
+        ASSERT_TRUE(sorry.empty()) << sorry.front()->path() << " looks sorry " << (now() - skipped).count()
+                                   << " s after the skip";
+        puzzledFrames += !shownFaces(*view->ui, {"puzzled"}, named).empty();
+        app->wait(Seconds(1.0 / framesPerSecond));
+    }
+    if (!anyFace) GTEST_SKIP() << "no one listens";
+    // Long enough for a child who looks up from the microphone to see it.
+    EXPECT_GE(puzzledFrames, framesPerSecond / 2) << "the puzzled look is too short to be seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PuzzledAtASkipTest, testing::ValuesIn(themesWithGames()),
+                         [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
+
+// From a skip until well after the next item has come, the listener's face has a mouth in every frame: the lip-sync
+// mouth on its head, or a face of the person rig that draws one of its own, through the reaction and as it ends. A
+// listener who rides to the next item takes his mouth along.
 struct SkipWithoutMouth {
     const char* theme;
-    Seconds from, to;
+    Seconds to = 4s;
 };
 
-// Where on the stage the shown heads of the scene are, and whether each face in them draws a mouth of its own.
-struct Heads {
-    std::vector<Rect> boxes;
-    bool allWithMouths = true;
+// A shown head of the scene: where it is on the stage, and whether its face draws a mouth of its own.
+struct Head {
+    Rect box;
+    bool ownMouth;
+    std::string path;
 };
 
-void collectHeads(const DisplayObject& object, Heads& heads) {
+void collectHeads(const DisplayObject& object, std::vector<Head>& heads) {
     if (!object.isShown() || object.alpha <= 0) return;
-    if (object.name == "head") heads.boxes.push_back(object.stageBounds());
-    if (object.name == "gaze") {
-        const auto* face = dynamic_cast<const MovieClip*>(&object);
-        heads.allWithMouths &= face && (face->currentLabel() == "glad" || face->currentLabel() == "puzzled");
+    if (object.name == "head") {
+        heads.push_back({object.stageBounds(), !shownFaces(object, ownMouths, nullptr).empty(), object.path()});
     }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
         for (const auto& child : sprite->children()) collectHeads(*child, heads);
@@ -889,35 +947,45 @@ void collectHeads(const DisplayObject& object, Heads& heads) {
 class MouthAfterASkipTest : public AppTest, public testing::WithParamInterface<SkipWithoutMouth> {};
 
 TEST_P(MouthAfterASkipTest, TheFaceKeepsAMouthUntilTheNextItemHasCome) {
-    const auto& [theme, from, to] = GetParam();
+    const auto& [theme, to] = GetParam();
     startGame(launch({.machine = {.edition = "english"}}), theme, "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
     const Seconds skipped = now();
-    app->wait(from);
     while (now() - skipped < to) {
         const auto mouths = mouthsOf(*view);
         ASSERT_EQ(mouths.size(), 1U);
-        Heads heads;
+        std::vector<Head> heads;
         collectHeads(*view->ui, heads);
+        ASSERT_FALSE(heads.empty());
         const double at = (now() - skipped).count();
+        // Shown or not, the mouth keeps its place on the listener's face: the head nearest to it.
+        const Point mouth = mouths[0]->stageBounds().center();
+        const auto distance = [&](const Head& head) {
+            return std::hypot(head.box.center().x - mouth.x, head.box.center().y - mouth.y);
+        };
+        const Head& listener = *std::ranges::min_element(heads, {}, distance);
         if (mouths[0]->isShown()) {
-            const Point mouth = mouths[0]->stageBounds().center();
-            EXPECT_TRUE(std::ranges::any_of(heads.boxes, [&](const Rect& head) { return head.contains(mouth); }))
+            ASSERT_TRUE(std::ranges::any_of(heads, [&](const Head& head) { return head.box.contains(mouth); }))
                 << "the mouth is off the face " << at << " s after the skip";
         } else {
-            EXPECT_TRUE(heads.allWithMouths) << "a face without a mouth " << at << " s after the skip";
+            ASSERT_TRUE(listener.ownMouth) << listener.path << " has no mouth " << at << " s after the skip";
         }
-        app->wait(50ms);
+        // Every frame: a face may lose its mouth for only a few of them as a reaction ends.
+        app->wait(Seconds(1.0 / framesPerSecond));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skipped, MouthAfterASkipTest,
-                         testing::Values(SkipWithoutMouth{"house", 1200ms, 4s},
-                                         SkipWithoutMouth{"schoolSubjects", 1300ms, 4s},
-                                         SkipWithoutMouth{"landscapes", 1200ms, 4s},
+                         testing::Values(SkipWithoutMouth{"bedroom"}, SkipWithoutMouth{"hairdresser"},
+                                         SkipWithoutMouth{"house"}, SkipWithoutMouth{"kitchen"},
+                                         SkipWithoutMouth{"bathroom"}, SkipWithoutMouth{"weather"},
+                                         SkipWithoutMouth{"alphabet"}, SkipWithoutMouth{"breakfast"},
+                                         SkipWithoutMouth{"camping"}, SkipWithoutMouth{"landscapes"},
+                                         SkipWithoutMouth{"summerClothes"}, SkipWithoutMouth{"face"},
+                                         SkipWithoutMouth{"schoolSubjects"},
                                          // The next thing comes 3 s after the skip, and he rides to it.
-                                         SkipWithoutMouth{"winterSports", 0s, 5s}),
+                                         SkipWithoutMouth{"winterSports", 5s}),
                          [](const testing::TestParamInfo<SkipWithoutMouth>& skip) { return skip.param.theme; });
 
 }  // namespace

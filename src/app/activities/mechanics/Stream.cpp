@@ -61,7 +61,14 @@ void StreamModel::removeThing(const std::string& thing, bool caught) {
     const auto listed = std::ranges::find(thingsOnStage, thing);
     if (listed == thingsOnStage.end()) return;
     thingsOnStage.erase(listed);
-    if (thing == currentItem() && !caught) bringTargetBack = true;
+    if (thing == currentItem() && !caught) {
+        bringTargetBack = true;
+        if (rules.targetBackAtOnce) {
+            later([this] {
+                if (bringTargetBack) sendThing();
+            });
+        }
+    }
     // The last real thing among the decoys has gone: the next comes at once rather than at the next tick, which could
     // bring another decoy.
     if (level == 1 && rules.decoy && thingsOnStage.empty()) {

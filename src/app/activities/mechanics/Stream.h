@@ -30,6 +30,9 @@ struct StreamRules {
     // From this level on, a caught target brings the next one after `nextTargetAfter`; below it the game asks itself.
     int nextTargetFrom = 2;
     Seconds nextTargetAfter = 0s;
+    // A target that leaves uncaught comes back at once rather than at the next tick, for a stream whose things take
+    // long to cross, so that what is asked is soon there again.
+    bool targetBackAtOnce = false;
 
     // Only the decoy's own names: a word may begin as it does, as "fish_net" does "fish".
     [[nodiscard]] bool isDecoy(std::string_view thing) const;

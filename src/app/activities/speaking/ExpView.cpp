@@ -26,6 +26,9 @@ constexpr int restFrames = 3;
 constexpr double restPixels = 1, restOpacity = 0.01, drawnOpacity = 0.95, stageMargin = 2;
 constexpr Seconds longestEntrance = 3s;
 
+// The label of a sorry face that shows it puzzled.
+constexpr const char* skippedFace = "skipped";
+
 double opacityOnStage(const DisplayObject& object) {
     double opacity = 1;
     for (const DisplayObject* at = &object; at; at = at->parent()) opacity *= at->alpha;
@@ -123,10 +126,24 @@ void ExpView::onItemSkipped() {
     skip();
     // Faces that the scene's own outcome leaves as they were turn puzzled for a moment: the item went by unnamed.
     showMood(Mood::puzzled, presentedPuzzles ? nullptr : &presented());
+    // A sorry face that the scene's reaction brings is puzzled too: the child only kept quiet, and is not to blame.
+    // Again after the frame, for a reaction that the scene starts then.
+    unblame();
+    later([this] { unblame(); });
     // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the
     // scene has asked for the next item at once.
     dimUntilNextItem(currentTarget.empty());
     lookAt(presented().stageBounds());
+}
+
+void ExpView::unblame() {
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(*ui, {"gaze"}, found);
+    for (DisplayObject* gaze : found) {
+        // Until the reaction ends and brings back a face of its own.
+        auto* face = dynamic_cast<MovieClip*>(gaze);
+        if (face && face->hasLabel(skippedFace) && face->currentLabel() != skippedFace) face->gotoAndStop(skippedFace);
+    }
 }
 
 void ExpView::onWrongAnswer(Rect, Seconds delay) {
@@ -144,8 +161,9 @@ void ExpView::resume() {
 }
 
 void ExpView::react(std::string_view label, Seconds time) {
-    hideMouth(time);
-    ui->child("character").gotoAndPlay(label);
+    MovieClip& character = ui->child("character");
+    character.gotoAndPlay(label);
+    hideMouthWhile(character, time);
 }
 
 Rect ExpView::drawnBounds(const DisplayObject& object) {

@@ -234,7 +234,8 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     ASSERT_TRUE(cross);
     const Rect mark = markMiddle(cross->stageBounds());
     const Rect fish = other->stageBounds();
-    EXPECT_FALSE(fish.contains(mark.center())) << "the cross covers the fish";
+    EXPECT_FALSE(other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
+        << "the cross is on the fish";
     EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
     EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
     for (const auto& swimmer : view->water.things) {
@@ -242,6 +243,13 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
         EXPECT_FALSE(swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
             << "the cross is on " << swimmer->name;
     }
+    // It goes along with the fish as it swims on, keeping the same place beside it.
+    const Point apart = mark.center() - fish.center();
+    app->wait(400ms);
+    ASSERT_TRUE(view->water.has(other));
+    ASSERT_EQ(shownCross(*view), cross);
+    const Point stillApart = markMiddle(cross->stageBounds()).center() - other->stageBounds().center();
+    EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
 }
 
 // The star of a catch bursts where the fish was caught, beside it, and stays off it all the way that it rides the hook

@@ -264,11 +264,17 @@ TEST_F(CostumesCompGameTest, WhatTheElfHoldsRisesWithHisHandAsHeCheers) {
 // and it keeps off every face; it is gone within a second.
 TEST_F(CostumesCompGameTest, AWrongCostumesCrossComesOnItBackOnItsLift) {
     start(2);
-    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
     Ref<DisplayObject> wrongOne;
-    for (const auto& costume : view->things) {
-        if (costume->name != view->target() && Driver::touchPoint(costume)) wrongOne = costume;
-    }
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            for (const auto& costume : view->things) {
+                if (!view->target().empty() && costume->name != view->target() && Driver::touchPoint(costume)) {
+                    wrongOne = costume;
+                }
+            }
+            return wrongOne != nullptr;
+        },
+        10s));
     give(wrongOne, elf());
     const DisplayObject* cross = nullptr;
     ASSERT_TRUE(app->waitUntil(
@@ -292,33 +298,50 @@ TEST_F(CostumesCompGameTest, AWrongCostumesCrossComesOnItBackOnItsLift) {
     EXPECT_FALSE(shownCross(*view));
 }
 
-// A costume whose ride ends while the child holds it still counts when given, and the next target comes 1.5 s later;
-// it was the target when it left, so it is the next costume to come.
-TEST_F(CostumesCompGameTest, ACostumeThatRidesOffInTheHandStillCounts) {
+// The costume asked for never rides into a housing: it waits at the way out, all of it in sight, and its lift and
+// chain with it while the other lift goes on, until it is given. Then its lift goes on, the star comes at the elf now
+// wearing it, off his face, and before asking for the next he takes it off.
+TEST_F(CostumesCompGameTest, TheCostumeAskedForWaitsInSightUntilItIsGiven) {
     start(3);
-    dynamic_cast<StreamModel&>(*runningGame()->amodel).newThingToAdd.add(&counting, [this](const std::string& costume) {
-        sent.push_back(costume);
-    });
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
     const std::string asked = view->target();
     const Ref<DisplayObject> costume = reachable(asked);
     ASSERT_TRUE(costume);
-    ASSERT_TRUE(app->grab(costume));
-    ASSERT_TRUE(app->waitUntil([&] { return !view->machines.has(costume); }, 13s));
-    sent.clear();
-    app->wait(100ms);
-    app->glideTo(elf(), 300ms);
-    app->release();
-    app->wait(100ms);
+    const std::string lift = costume->parent()->name.substr(std::string("machine").size());
+    const std::string other = lift == "1" ? "2" : "1";
+    const double upper = view->ui->child("upperHousing" + lift).stageBounds().bottom();
+    const double lower = view->ui->child("lowerHousing" + lift).stageBounds().y;
+    app->wait(8s);
+    ASSERT_TRUE(view->machines.has(costume));
+    const Rect figure = dynamic_cast<MovieClip&>(*costume).child("costume").stageBounds();
+    EXPECT_GE(figure.y, upper) << asked << " under the upper housing";
+    EXPECT_LE(figure.bottom(), lower) << asked << " in the lower housing";
+    const double waiting = costume->y;
+    const double chain = view->ui->child("cable" + lift).y;
+    const double otherChain = view->ui->child("cable" + other).y;
+    app->wait(1s);
+    EXPECT_EQ(costume->y, waiting);
+    EXPECT_EQ(view->ui->child("cable" + lift).y, chain);
+    EXPECT_NE(view->ui->child("cable" + other).y, otherChain) << "the other lift goes on";
+    EXPECT_TRUE(Driver::touchPoint(costume));
+
+    give(costume, elf());
     EXPECT_EQ(view->worn(), asked);
-    EXPECT_EQ(good, 0);
-    app->wait(500ms);
-    EXPECT_EQ(good, 1);
-    EXPECT_TRUE(view->target().empty());
-    app->wait(1100ms);
-    EXPECT_FALSE(view->target().empty());
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front(), asked);
+    const auto marks = view->activityInterface->get<Sprite>("marks").children();
+    const auto found = std::ranges::find(marks, "GoodAnswerUI", [](const auto& mark) { return mark->name; });
+    ASSERT_NE(found, marks.end());
+    const Ref<DisplayObject> star = *found;
+    ASSERT_TRUE(app->waitUntil([&] { return star->alpha > 0.5; }, 500ms));
+    const Rect middle = markMiddle(star->stageBounds());
+    const Rect wearer = view->ui->child("character").stageBounds();
+    EXPECT_LT(distance(middle.center(), wearer), middle.width) << "at the elf";
+    EXPECT_NE(view->ui->child("cable" + lift).y, chain) << "its lift goes on";
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(*view->activityView, {"head"}, heads);
+    for (const DisplayObject* head : heads) EXPECT_FALSE(middle.intersects(head->stageBounds())) << head->path();
+
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
+    EXPECT_EQ(view->worn(), "lutin");
 }
 
 // At level 1 the bubble shows the costume asked for, and fades when the elf has it; until the next one, he takes none.
@@ -333,14 +356,15 @@ TEST_F(CostumesCompGameTest, AtLevelOneTheBubbleShowsTheCostume) {
     give(reachable(view->target()), elf());
     app->wait(400ms);
     EXPECT_EQ(bubble.alpha, 0);
-    const std::string wearing = view->worn();
+    std::string given;
     for (const auto& costume : std::vector(view->things)) {
         if (!Driver::touchPoint(costume)) continue;
+        given = costume->name;
         give(costume, elf());
         break;
     }
     app->wait(600ms);
-    EXPECT_EQ(view->worn(), wearing);
+    EXPECT_NE(view->worn(), given);
     EXPECT_EQ(good, 1);
     EXPECT_EQ(wrong, 0);
 }

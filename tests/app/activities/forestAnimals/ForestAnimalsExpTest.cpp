@@ -46,6 +46,32 @@ TEST_P(ForestAnimalsExpTest, TheTrapKeepsClearOfTheSpeechButtonAndASkippedOneNev
     restsClear();
 }
 
+// Named, the animal runs off whole: never faded over the trees, it leaves the screen within a second and a half, and
+// passes above the speech button, not under it.
+TEST_P(ForestAnimalsExpTest, ANamedAnimalRunsOffOutOfTheScene) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "forestAnimals", "exp", 1);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->soundTool->takesTaps(); }, 6s));
+    const Ref<DisplayObject> freed(const_cast<DisplayObject&>(view->presented()));
+    const DisplayObject& animal = dynamic_cast<const Sprite&>(*freed).child("animal");
+    const Rect button = ExpView::drawnBounds(*view->soundTool);
+    play(*app, Skill::perfect, 10s, true);
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    bool gone = false;
+    for (Seconds waited = 0s; waited < 1500ms && !gone; waited += 17ms) {
+        app->wait(17ms);
+        const Rect drawn = ExpView::drawnBounds(animal);
+        gone = drawn.isEmpty() || !drawn.intersects(screen);
+        if (gone) break;
+        double opacity = 1;
+        for (const DisplayObject* at = &animal; at; at = at->parent()) opacity *= at->alpha;
+        EXPECT_GT(opacity, 0.95) << "faded in sight after " << waited.count() << " s";
+        EXPECT_FALSE(drawn.intersects(button)) << "under the speech button after " << waited.count() << " s";
+    }
+    EXPECT_TRUE(gone) << "still in sight";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ForestAnimalsExpTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
                          [](const testing::TestParamInfo<Size>& screen) {

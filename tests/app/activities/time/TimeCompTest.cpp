@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
+#include "support/Mouths.h"
 
 namespace kz {
 namespace {
@@ -102,6 +103,48 @@ TEST_F(TimeCompTest, AHandLetGoSnapsToTheNearestMark) {
     EXPECT_EQ(view->hourHand->rotation, 0);
 }
 
+// Degrees between two rotations, either way round.
+double apart(double a, double b) {
+    const double turned = std::fmod(std::fabs(a - b), 360);
+    return std::min(turned, 360 - turned);
+}
+
+// As on a real clock, the hour hand stands past its hour as far as the minutes have gone: halfway to the 4 at half
+// past three. Let go on the hour's own mark or where a real clock has it, it reads as that hour, and it moves on
+// with the minute hand turned after it.
+TEST_F(TimeCompTest, TheHourHandStandsWhereARealClockHasIt) {
+    start();
+    for (const std::string digital : {"03:30", "07:45", "11:15", "12:00", "06:15", "09:55"}) {
+        const int hour = std::stoi(digital.substr(0, 2));
+        const int minutes = std::stoi(digital.substr(3, 2));
+        const double real = (hour - 3) * 30 + minutes * 0.5;
+        set(digital);
+        EXPECT_EQ(view->getTimeByHandPosition(), digital);
+        EXPECT_LT(apart(view->hourHand->rotation, real), 1e-6) << digital;
+        EXPECT_LT(apart(TimeCompView::hourRotation(hour, minutes == 0 ? 12 : minutes / 5), real), 1e-6) << digital;
+        turn(dial(view->minuteHand->rotation + 180, 80), dial(real));
+        EXPECT_EQ(view->getTimeByHandPosition(), digital) << "let go where a real clock has the hour hand";
+        EXPECT_LT(apart(view->hourHand->rotation, real), 1e-6) << digital;
+    }
+    // The minute hand turned from five to ten to a quarter past: the hour hand goes back with it and keeps its hour.
+    turn(dial(view->minuteHand->rotation), dial(0));
+    EXPECT_EQ(view->getTimeByHandPosition(), "09:15");
+    EXPECT_LT(apart(view->hourHand->rotation, 6 * 30 + 7.5), 1e-6);
+}
+
+// The old man's glad and sorry faces draw a mouth for a second; once they end, he has his speaking mouth again.
+TEST_F(TimeCompTest, TheOldManHasAMouthOnceHisFaceHasTold) {
+    start();
+    const auto mouths = mouthsOf(*view);
+    ASSERT_EQ(mouths.size(), 1U);
+    for (const bool right : {false, true}) {
+        const std::string wanted = view->wanted();
+        set(right ? wanted : hourLater(wanted));
+        app->wait(TimeCompView::validationTime + 1200ms);
+        EXPECT_TRUE(mouths[0]->isShown()) << (right ? "after a good time" : "after a wrong one");
+    }
+}
+
 TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     start();
     const std::string wanted = view->wanted();
@@ -149,10 +192,10 @@ TEST_F(TimeCompTest, NoReadingFromAGoodOneUntilTheNextTimeIsSaid) {
 // finger was passing. Plays of growing length stop at many points of the player's moves.
 TEST_F(TimeCompTest, APlayCutShortLeavesEachHandOnTheTimeAskedOrTheOneBefore) {
     start(1);
-    int hourBefore = TimeCompView::markOf(view->hourHand->rotation);
+    int hourBefore = view->hourMark();
     int minuteBefore = TimeCompView::markOf(view->minuteHand->rotation);
     view->timeFound.add(&listening, [&] {
-        hourBefore = TimeCompView::markOf(view->hourHand->rotation);
+        hourBefore = view->hourMark();
         minuteBefore = TimeCompView::markOf(view->minuteHand->rotation);
     });
     for (int tenths = 34; tenths <= 78; tenths += 4) {
@@ -161,7 +204,7 @@ TEST_F(TimeCompTest, APlayCutShortLeavesEachHandOnTheTimeAskedOrTheOneBefore) {
         if (wanted.empty()) continue;
         const int hour = std::stoi(wanted.substr(0, 2));
         const int minute = std::stoi(wanted.substr(3, 2)) / 5 == 0 ? 12 : std::stoi(wanted.substr(3, 2)) / 5;
-        const int hourShown = TimeCompView::markOf(view->hourHand->rotation);
+        const int hourShown = view->hourMark();
         const int minuteShown = TimeCompView::markOf(view->minuteHand->rotation);
         EXPECT_TRUE(hourShown == hour || hourShown == hourBefore)
             << "stopped after " << tenths / 10.0 << " s with the hour hand on " << hourShown << " for " << wanted;

@@ -8,6 +8,7 @@
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "drive/Driver.h"
 #include "players/Players.h"
 #include "runtime/core/Owner.h"
 #include "runtime/display/BitmapData.h"
@@ -76,7 +77,7 @@ TEST_F(TransportationsCompModelTest, TheLanesTakeTurnsAndTheRoadBringsItsVehicle
     EXPECT_EQ(std::set(road.begin(), road.begin() + 4).size(), 4U);
 }
 
-TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextLaunchOutOfTurn) {
+TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketSetsOffAgainAtOnceOutOfTurn) {
     start(3);
     runFor(200ms + 2 * 1400ms);
     model->setNewItem();
@@ -84,12 +85,15 @@ TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketIsTheNextL
     const std::string target = targets.back();
     model->removeThing(target, false);
     const std::size_t before = sent.size();
-    runFor(3 * 1400ms);
-    ASSERT_EQ(sent.size(), before + 3);
+    // It sets off again at once, not at the next tick, so that what is asked is soon on the scene again.
+    runFor(50ms);
+    ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(sent[before], target);
+    runFor(3 * 1400ms - 50ms);
+    ASSERT_EQ(sent.size(), before + 4);
     EXPECT_EQ(model->currentItem(), target);
     // The turns go on where they were.
-    std::vector<int> expected = cycle(before + 2);
+    std::vector<int> expected = cycle(before + 3);
     expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(before), planOf(target));
     EXPECT_THAT(plans(), ElementsAreArray(expected));
 
@@ -170,7 +174,8 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
 }
 
 // Every vehicle, drawn in its lane on a screen of 1334x750, is at least 80 px tall, so that a finger finds the long,
-// low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills.
+// low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills and
+// below the buttons at the top of the screen.
 TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesIsInTheSky) {
     startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 2);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
@@ -203,6 +208,11 @@ TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesI
             EXPECT_GE(drawn.height, 80) << key;
             if (view.laneOf(key) == "plan4") {
                 EXPECT_LT(drawn.bottom(), skyline - 0.01 * stage().size().height) << key << " over " << skyline;
+                // It crosses the whole screen, under the word-book and quit buttons with room to spare.
+                for (const char* button : {"btnKivoBook", "btnQuit"}) {
+                    EXPECT_GT(drawn.y, Driver::find(button)->stageBounds().bottom() + 0.01 * stage().size().height)
+                        << key << " under " << button;
+                }
             }
             vehicle->removeFromParent();
             ++vehicles;

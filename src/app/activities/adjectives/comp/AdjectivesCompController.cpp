@@ -27,8 +27,8 @@ constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping
 constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
 // A mark is gone within this.
 constexpr Seconds marksLast = 1s;
-// How far the cross for a wrong fish stands out past its corner, as a share of its size.
-constexpr double crossOut = 0.18;
+// Where the cross for a wrong fish stands over it, left of its front end, as a share of its width.
+constexpr double crossFromHead = 0.3;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
@@ -241,10 +241,12 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes on the fish's upper right corner, as on any thing, but out past it, so that the hook at its
-        // mouth and what tells the fish (a fly, a tear, a thermometer) still show which one was taken.
-        const Rect box = thing.stageBounds();
-        onWrongAnswer(Rect{box.x + box.width * crossOut, box.y - box.height * crossOut, box.width, box.height});
+        // The cross comes just above the fish's head, off the fish itself, so that what tells the fish (a fly, a tear,
+        // a thermometer) still shows which one was taken; and it swims along with the fish while it shows.
+        const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
+        const Rect body = (zone ? *zone : thing).stageBounds();
+        onWrongAnswer(Rect{body.right() - body.width * crossFromHead, body.y - 2, 1, 1});
+        followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
     // The star bursts beside the fish where it was caught, off the way that its body then takes: reeled in under the
@@ -277,6 +279,31 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     } else {
         react(jennifer, "right", nullptr, glad);
     }
+}
+
+void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
+    // Once the cross is in place, after the frame, it moves as far as the fish will have swum by the time it has gone.
+    const Ref<DisplayObject> fish = [&] {
+        for (const auto& swimmer : water.things) {
+            if (swimmer.get() == &thing) return swimmer;
+        }
+        return Ref<DisplayObject>{};
+    }();
+    if (!fish) return;
+    later([this, fish] {
+        if (fish->parent() != &fishContainer) return;
+        auto& marks = activityInterface->get<Sprite>("marks");
+        Ref<DisplayObject> cross;
+        for (const auto& mark : marks.children()) {
+            if (mark->name == "WrongAnswerUI") cross = mark;
+        }
+        if (!cross) return;
+        const double end = swimSpan(fish->width() / 2).second;
+        const double to = std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end);
+        const double shift = marks.globalToLocal(fishContainer.localToGlobal({to, fish->y})).x -
+                             marks.globalToLocal(fishContainer.localToGlobal(fish->position())).x;
+        tween(cross, marksLast, Replace::none).x(cross->x + shift).ease(Ease::linear);
+    });
 }
 
 void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {

@@ -32,8 +32,8 @@ inline constexpr StreamRules adjectivesStream{
 // Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast. Its
 // line is tied to the top of its float.
 inline constexpr LineToolRules adjectivesHook{
-    .anchor = {564, 53},
-    .home = {564, 300},
+    .anchor = {571, 61},
+    .home = {571, 300},
     .tie = {0, -78},
     .homeTime = 500ms,
     .lineWidth = 2,
@@ -75,6 +75,8 @@ private:
         held.clear();
     }
     void caught(DisplayObject& thing, bool good);
+    // The cross of a wrong fish swims along with it.
+    void followWithCross(const DisplayObject& thing);
     // Where the fish go while a mark shows.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void land(const Ref<DisplayObject>& caughtFish);

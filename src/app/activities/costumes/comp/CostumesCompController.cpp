@@ -14,22 +14,23 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// In design units, on the lifts, where a costume's origin goes: from where all of it, hat to tray, is inside the upper
-// housing to where all of it is inside the lower one.
-constexpr double rideTop = -32;
-constexpr double rideBottom = 800;
-// Between these the child can take it: from where its hat has come out of the upper housing to where its knees go into
-// the lower one. Only half hidden in a housing, a child in costume is not there to touch.
-constexpr double reachTop = 236;
-constexpr double reachBottom = 610;
+// In design units, on the lifts, where a costume's origin goes: from where all of it, hat to tray, is above the screen,
+// in the upper housing, to where all of it is below it, in the lower one.
+constexpr double rideTop = -160;
+constexpr double rideBottom = 900;
+// Between these the child can take it: all of it, hat to tray, is seen between the housings. A costume asked for
+// stops there on its way out, its lift with it, until the elf asks for another, so that it is never asked from
+// inside a housing.
+constexpr double reachTop = 220;
+constexpr double reachBottom = 556;
+// Between two costumes on one lift: a costume's height and a little more.
+constexpr double spacing = 300;
 constexpr double unitsPerSecond = 75;
-// How long a costume asked for stays within reach at least: time to hear its name, find it and take it.
-constexpr Seconds timeToTake = 2s;
-// So that the lifts are full when the countdown ends, the first costume of each starts half way to the next.
+// So that the lifts are full when the countdown ends, the first costume of each starts nearly in sight.
 constexpr int headStarts = 2;
+constexpr double headStart = 300;
 // The chains repeat every 48, so a run of 768 looks like none; they move as fast as the costumes.
-constexpr int cableRun = 768;
-constexpr Seconds cableTime = 10240ms;
+constexpr double cableRun = 768;
 constexpr Point bubblePicture{140, 168};
 constexpr double bubbleScale = 0.8;
 
@@ -47,22 +48,52 @@ CostumesCompView::CostumesCompView()
     startSounds(1, {"lutin_happy", "lutin_unhappy", "drag", "roulis"});
     SoundManager::play("roulis", true, 0.5);
     // The costumes ride, and their copies are carried, in front of his face.
-    MovieClip& mouth = addMouthForLipSync({330, 510}, 1.1);
+    MovieClip& mouth = addMouthForLipSync({330, 524}, 1.04);
     mouth.x -= ui->x;
     ui->addChildAt(mouth, ui->indexOf(machine1));
     zones.emplace_back(ui->child("activeZone"));
     bubble.setOpacity(0);
     dress("lutin");
-    runCables();
+    ui->child("cable2").y = posY(-cableRun);
+    runCable(true);
+    runCable(false);
 }
 
-void CostumesCompView::runCables() {
-    MovieClip& up = ui->child("cable1");
-    MovieClip& down = ui->child("cable2");
-    up.y = 0;
-    down.y = posY(-cableRun);
-    tween(up, cableTime).y(posY(-cableRun)).ease(Ease::linear);
-    tween(down, cableTime).y(0).ease(Ease::linear).then([this] { runCables(); });
+double CostumesCompView::unitsAt(const DisplayObject& costume) {
+    return costume.y / (posY(1000) / 1000.0);
+}
+
+void CostumesCompView::runCable(bool rising) {
+    MovieClip& cable = ui->child(rising ? "cable1" : "cable2");
+    // On from where it stopped, as fast as the costumes, then round again.
+    const double at = unitsAt(cable);
+    const double to = rising ? -cableRun : 0;
+    tween(cable, Seconds(std::abs(to - at) / unitsPerSecond)).y(posY(to)).ease(Ease::linear).then([this, rising] {
+        ui->child(rising ? "cable1" : "cable2").y = posY(rising ? 0 : -cableRun);
+        runCable(rising);
+    });
+}
+
+void CostumesCompView::stopLift(bool rising) {
+    (rising ? liftStopped1 : liftStopped2) = true;
+    killTweens(ui->child(rising ? "cable1" : "cable2"));
+    for (const Ref<DisplayObject>& costume : machines.things) {
+        if (costume->parent() == &(rising ? machine1 : machine2)) killTweens(costume);
+    }
+}
+
+void CostumesCompView::startLifts() {
+    for (const bool rising : {true, false}) {
+        bool& stopped = rising ? liftStopped1 : liftStopped2;
+        if (!stopped) continue;
+        stopped = false;
+        runCable(rising);
+        for (const Ref<DisplayObject>& costume : machines.things) {
+            if (costume->parent() != &(rising ? machine1 : machine2)) continue;
+            const auto clip = Ref<MovieClip>(dynamic_cast<MovieClip*>(costume.get()));
+            ride(clip, unitsAt(*costume), rising);
+        }
+    }
 }
 
 void CostumesCompView::addItemToMachine(const std::string& key) {
@@ -71,13 +102,20 @@ void CostumesCompView::addItemToMachine(const std::string& key) {
     costume->name = key;
     costume->child("platform").visible = true;
     const bool rising = costumesSent % 2 == 1;
-    const double headStart = costumesSent++ < headStarts ? unitsPerSecond * costumesStream.interval.count() : 0;
-    (rising ? machine1 : machine2).addChild(costume);
-    const double from = rising ? rideBottom - headStart : rideTop + headStart;
+    const double ahead = costumesSent++ < headStarts ? headStart : 0;
+    MovieClip& lift = rising ? machine1 : machine2;
+    double from = rising ? rideBottom - ahead : rideTop + ahead;
+    // While a lift waits with a costume asked for, those sent to it queue out of sight, a costume's height apart.
+    for (const Ref<DisplayObject>& other : machines.things) {
+        if (other->parent() != &lift) continue;
+        const double at = unitsAt(*other);
+        from = rising ? std::max(from, at + spacing) : std::min(from, at - spacing);
+    }
+    lift.addChild(costume);
     costume->y = posY(from);
     machines.enter(costume);
     if (inReach(from, rising)) offer(costume);
-    ride(costume, from, rising);
+    if (!(rising ? liftStopped1 : liftStopped2)) ride(costume, from, rising);
 }
 
 bool CostumesCompView::inReach(double at, bool rising) {
@@ -92,6 +130,11 @@ void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool ris
     const double to = ahead == std::end(edges) ? end : *ahead;
     tween(costume, Seconds(std::abs(to - from) / unitsPerSecond)).y(posY(to)).ease(Ease::linear).then([=, this] {
         if (to == end) return rideEnded(costume);
+        // The costume asked for waits at the way out, all of it in sight, and its lift with it.
+        if (!inReach(to, rising) && costume->name == target() && isPlaying()) {
+            costume->y = posY(to + (rising ? 0.5 : -0.5));
+            return stopLift(rising);
+        }
         if (inReach(to, rising)) {
             offer(costume);
         } else {
@@ -101,15 +144,9 @@ void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool ris
     });
 }
 
-std::vector<std::string> CostumesCompView::inReachLongEnough() const {
-    // From where it is, as the ride stops while the game is paused.
-    const double pixelsPerUnit = posY(1000) / 1000.0;
+std::vector<std::string> CostumesCompView::takeable() const {
     std::vector<std::string> names;
-    for (const auto& costume : things) {
-        const bool rising = costume->parent() == &machine1;
-        const double left = std::abs(posY(rising ? reachTop : reachBottom) - costume->y) / pixelsPerUnit;
-        if (Seconds(left / unitsPerSecond) >= timeToTake) names.push_back(costume->name);
-    }
+    for (const auto& costume : things) names.push_back(costume->name);
     return names;
 }
 
@@ -121,6 +158,9 @@ void CostumesCompView::rideEnded(const Ref<MovieClip>& costume) {
 
 void CostumesCompView::updateNewItem(const std::string& key) {
     ActivityView::updateNewItem(key);
+    startLifts();
+    // He takes off the last costume in a puff before asking for the next, so that none is seen on him but his own.
+    if (elf && elf->name != "lutin") undress();
     if (level > 1) return;
     if (bubble.numChildren() > 1) bubble.childAt(1).removeFromParent();
     const Ref<MovieClip> picture = getClip("model");
@@ -158,6 +198,16 @@ void CostumesCompView::hoverChanged(DisplayObject&, bool hovered) {
     elf->gotoAndStop(hovered ? "rollover" : "idle");
 }
 
+void CostumesCompView::undress() {
+    const Ref<MovieClip> worn = elf;
+    dress("lutin");
+    ui->child("character").addChild(worn);
+    worn->name.clear();
+    tween(worn, 250ms).alpha(0).scaleX(1.15).scaleY(1.15).then([worn] { worn->removeFromParent(); });
+    elf->alpha = 0;
+    tween(elf, 250ms).alpha(1);
+}
+
 void CostumesCompView::dress(const std::string& costume) {
     if (elf) elf->removeFromParent();
     elf = getClip(costume);
@@ -168,14 +218,20 @@ void CostumesCompView::dress(const std::string& costume) {
 void CostumesCompView::droppedRight(DisplayObject& costume, DisplayObject&) {
     if (!isPlaying()) return;
     const Ref<DisplayObject> given = costume;
-    onGoodAnswer(droppedAt());
+    // The bubble goes at once, so that the star has the wall above him.
+    if (bubble.numChildren() > 1) bubble.childAt(1).removeFromParent();
+    killTweens(bubble);
+    bubble.alpha = 0;
     dress(given->name);
     elf->gotoAndPlay("goodAnswer");
+    // The star comes at the child who was chosen: over the elf, now in that costume, rather than toward the lifts.
+    const Rect wearer = elf->stageBounds();
+    onGoodAnswer(Rect{wearer.x, wearer.y, wearer.width / 2, wearer.height});
     hideMouth(personFaceTime);
     withdraw(given);
     killTweens(given);
     machines.leave(given, true);
-    if (level == 1) tween(bubble, 300ms).alpha(0);
+    startLifts();
     SoundManager::play("lutin_happy");
 }
 
@@ -206,8 +262,8 @@ void CostumesCompView::droppedOutside(DisplayObject&) {
 CostumesCompController::CostumesCompController() {
     // The lifts fill during the countdown.
     model->newThingToAdd.add(view.get(), &CostumesCompView::addItemToMachine);
-    // Only a costume that the child can take at once, and still for a while, is asked for.
-    model->reachable = [view = view.get()] { return view->inReachLongEnough(); };
+    // Only a costume that the child can take at once is asked for; it then waits in sight until it is brought.
+    model->reachable = [view = view.get()] { return view->takeable(); };
     view->machines.left.add(model.get(), &StreamModel::removeThing);
 }
 

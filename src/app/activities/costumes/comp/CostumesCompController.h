@@ -25,7 +25,8 @@ public:
     CostumesCompModel();
 };
 
-// Two lifts carry costumes past: the left one up through the ceiling, the right one down through the floor. The child
+// Two lifts carry costumes past: the left one up through the ceiling, the right one down through the floor; the one
+// asked for waits in sight until it is brought or another is asked for. The child
 // brings the elf the costume asked for (shown in his bubble at level 1, spoken from level 2), and he puts it on.
 class CostumesCompView : public DropView {
 public:
@@ -37,8 +38,8 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& costume, const DisplayObject& elf) const override;
     // What the elf wears: "lutin" for his own clothes.
     [[nodiscard]] const std::string& worn() const { return elf->name; }
-    // The costumes on the lifts that the child can take now and for a while yet.
-    [[nodiscard]] std::vector<std::string> inReachLongEnough() const;
+    // The costumes on the lifts that the child can take now.
+    [[nodiscard]] std::vector<std::string> takeable() const;
 
     // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
     StreamStage machines;
@@ -59,14 +60,23 @@ private:
     // on its lift: where it was let go the elf stands, whose face and body marks keep off, and pushed aside from him
     // the cross would come far from both. Off its lift, where it was let go.
     [[nodiscard]] Rect seenOnItsLift(const DisplayObject& costume) const;
-    void runCables();
+    // A costume's height on its lift, in design units, as it is now.
+    [[nodiscard]] static double unitsAt(const DisplayObject& costume);
+    void runCable(bool rising);
+    // A lift stops, its chain and all it carries, while the costume asked for waits at its way out; both go on once
+    // another is asked for.
+    void stopLift(bool rising);
+    void startLifts();
     void dress(const std::string& costume);
+    void undress();
 
     MovieClip& machine1;
     MovieClip& machine2;
     MovieClip& bubble;
     Ref<MovieClip> elf;
     int costumesSent = 0;
+    bool liftStopped1 = false;
+    bool liftStopped2 = false;
 };
 
 class CostumesCompController : public GameController<CostumesCompView, CostumesCompModel> {

@@ -4,18 +4,21 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
 
 constexpr Seconds flashFade = 800ms;
-constexpr Seconds photoShown = 1s;
-constexpr Seconds photoFade = 300ms;
-constexpr Seconds photoRise = 350ms;
-// Where Luke holds his camera as he cheers, from where he stands, and how small the photo is as it leaves it.
-constexpr Point cameraFromFeet{180, -355};
+constexpr Seconds photoShown = 450ms;
+constexpr Seconds photoRise = 300ms;
+// How small the photo is as it leaves Luke's camera.
 constexpr double photoStartScale = 0.2;
+// Once seen, the photo goes into the bag at his belt: it flies down to it, growing small, and is gone inside.
+constexpr Seconds photoToBag = 300ms;
+constexpr double photoInBagScale = 0.12;
+constexpr Seconds photoInBag = 150ms;
 // An animal left unnamed darts off out of sight, just before Luke swims on.
 constexpr Seconds dartsOff = 1700ms;
 // An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
@@ -34,7 +37,7 @@ SeaAnimalsExpView::SeaAnimalsExpView() : WalkingView(seaSwim) {
     startSounds(1, {"photo", "sad", "dartsOff"});
     ui->child("animalPhoto").alpha = 0;
     ui->child("flash").alpha = 0;
-    addMouthForLipSync(mouthOfPerson({330, 568}, 0.8), 0.8);
+    addMouthForLipSync(mouthOfPerson({440, 568}, 0.8), 0.8);
 }
 
 Ref<MovieClip> SeaAnimalsExpView::makeItem(const std::string& key) {
@@ -52,14 +55,24 @@ void SeaAnimalsExpView::celebrate() {
     photo.setOpacity(1);
     // It comes out of Luke's camera, rather than appearing in the open water.
     if (!photoPlace) photoPlace = photo.position();
-    photo.setPosition(ui->child("character").position() + cameraFromFeet);
+    photo.setPosition(partOfLuke("camera", photo));
     photo.setScale(photoStartScale);
     tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
     MovieClip& flash = ui->child("flash");
     flash.setOpacity(1);
     tween(flash, flashFade).alpha(0);
     delayedCall(
-        photo, photoShown, [this, &photo] { tween(photo, photoFade).alpha(0); }, Replace::none);
+        photo, photoShown,
+        [this, &photo] {
+            // Where the bag is as he cheers, in the photo's space.
+            std::vector<DisplayObject*> bags;
+            Misc::collectShown(ui->child("character"), {"photoBag"}, bags);
+            const Point bag =
+                bags.empty() ? photo.position() : photo.parent()->globalToLocal(bags.front()->stageBounds().center());
+            tween(photo, photoToBag, Replace::all).x(bag.x).y(bag.y).scale(photoInBagScale).ease(Ease::quadIn);
+            tween(photo, photoInBag, Replace::none).delay(photoToBag).alpha(0);
+        },
+        Replace::none);
     // Its shadow fades with it.
     tween(currentItem->child("body"), swimsAway)
         .delay(swimsAwayAfter)
@@ -67,6 +80,13 @@ void SeaAnimalsExpView::celebrate() {
         .ease(Ease::quadIn);
     tween(currentItem, swimsAway).delay(swimsAwayAfter).alpha(0).ease(Ease::quadIn);
     react("right");
+}
+
+Point SeaAnimalsExpView::partOfLuke(std::string_view name, const DisplayObject& in) {
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(ui->child("character"), {name}, parts);
+    if (parts.empty()) return in.position();
+    return in.parent()->globalToLocal(parts.front()->stageBounds().center());
 }
 
 void SeaAnimalsExpView::comingIn(Seconds walk, double distance) {

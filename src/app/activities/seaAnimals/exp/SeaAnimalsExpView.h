@@ -27,6 +27,8 @@ private:
     void celebrate() override;
     void skip() override;
 
+    // The middle of his part of that name as he is drawn now, in the space of what `in` stands in.
+    Point partOfLuke(std::string_view name, const DisplayObject& in);
     // Where the photo is shown, once it has come out of the camera.
     std::optional<Point> photoPlace;
 };

@@ -13,14 +13,21 @@ namespace kz {
 namespace {
 
 constexpr double degreesPerMark = 30;
-// Where the hint takes the minute hand, from the middle of the dial, in design units.
-constexpr double handGrip = 150;
+// Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
+constexpr double handGrip = 192;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {
         if (pressed->name == "minuteHand") return true;
     }
     return false;
+}
+
+// How far past its mark the hour hand stands, in degrees, with the minute hand at that rotation: none at twelve, a
+// whole mark as it comes round to twelve again.
+double shareOfHour(double minuteRotation) {
+    const double pastTwelve = std::fmod(std::fmod(minuteRotation + 90, 360) + 360, 360);
+    return pastTwelve / 360 * degreesPerMark;
 }
 
 std::string twoDigits(int value) {
@@ -50,6 +57,8 @@ TimeCompView::TimeCompView()
     // On the old man's face.
     addMouthForLipSync(mouthOfPerson({1060, 720}));
     alarmClock->visible = level == 1;
+    hourShare = shareOfHour(minuteHand->rotation);
+    hourBase = hourHand->rotation - hourShare;
     alarmClock->on("complete").add(this, [this] { alarmClock->textField("text").visible = true; });
 }
 
@@ -59,8 +68,16 @@ int TimeCompView::markOf(double rotation) {
     return mark == 0 ? 12 : mark;
 }
 
+double TimeCompView::hourRotation(int hour, int minuteMark) {
+    return (hour - 3) * degreesPerMark + shareOfHour((minuteMark - 3) * degreesPerMark);
+}
+
+int TimeCompView::hourMark() const {
+    return markOf(std::round(hourBase));
+}
+
 std::string TimeCompView::getTimeByHandPosition() const {
-    return twoDigits(markOf(hourHand->rotation)) + ":" + twoDigits(markOf(minuteHand->rotation) * 5 % 60);
+    return twoDigits(hourMark()) + ":" + twoDigits(markOf(minuteHand->rotation) * 5 % 60);
 }
 
 void TimeCompView::startActivity() {
@@ -103,14 +120,31 @@ std::optional<double> TimeCompView::pointerAngle() const {
 }
 
 void TimeCompView::turn() {
-    if (const auto angle = pointerAngle()) currentHand->rotation = *angle;
+    const auto angle = pointerAngle();
+    if (!angle) return;
+    currentHand->rotation = *angle;
+    if (currentHand == minuteHand) followMinutes(*angle);
+}
+
+void TimeCompView::followMinutes(double minuteRotation) {
+    hourShare = shareOfHour(minuteRotation);
+    hourHand->rotation = hourBase + hourShare;
 }
 
 void TimeCompView::letGo() {
     turning.cancelAll();
     const Ref<MovieClip> hand = std::exchange(currentHand, nullptr);
-    // Halfway between two marks goes to the later one.
-    hand->rotation = std::floor(pointerAngle().value_or(hand->rotation) / degreesPerMark + 0.5) * degreesPerMark;
+    const double angle = pointerAngle().value_or(hand->rotation);
+    if (hand == minuteHand) {
+        // Halfway between two marks goes to the later one.
+        hand->rotation = std::floor(angle / degreesPerMark + 0.5) * degreesPerMark;
+        followMinutes(hand->rotation);
+    } else {
+        // An hour holds the span from its mark to where the minutes put the hand, and half a mark round it: let go on
+        // the mark or where a real clock has the hand, it stands for that hour. Halfway goes to the later one.
+        hourBase = std::floor((angle - hourShare / 2) / degreesPerMark + 0.5) * degreesPerMark;
+        hand->rotation = hourBase + hourShare;
+    }
     SoundManager::play("drop");
     // From a good reading until the next time is said, the clock is not read again.
     if (!currentItemDigital.empty()) startValidationTimer();
@@ -129,10 +163,10 @@ void TimeCompView::readClock() {
     MovieClip& character = ui->child("character");
     if (getTimeByHandPosition() != currentItemDigital) {
         onWrongAnswer(*clock);
-        return react(character, "wrongAnswer", "metal_hit_short", 1600ms);
+        return react(character, "wrongAnswer", "metal_hit_short", personFaceTime);
     }
     currentItemDigital.clear();
-    react(character, "goodAnswer", nullptr, 2500ms);
+    react(character, "goodAnswer", nullptr, personFaceTime);
     onGoodAnswer(*clock);
     SoundManager::play("good");
     after(3s, [this] { timeFound.dispatch(); });

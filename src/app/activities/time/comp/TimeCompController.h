@@ -33,7 +33,12 @@ public:
 
     // The mark, 1 to 12, that a hand turned so far points at (0 is the 3, growing clockwise).
     [[nodiscard]] static int markOf(double rotation);
-    // What the clock shows, as "07:45": the hour hand's mark, and the minute hand's times five.
+    // Where a real clock has its hour hand at that hour, 1 to 12, and that minute mark, 1 to 12: the hour hand moves
+    // on with the minutes, halfway to the next hour at half past.
+    [[nodiscard]] static double hourRotation(int hour, int minuteMark);
+    // The hour the hour hand stands for, 1 to 12: the mark it was let go by, wherever the minutes have moved it on.
+    [[nodiscard]] int hourMark() const;
+    // What the clock shows, as "07:45": the hour hand's hour, and the minute hand's mark times five.
     [[nodiscard]] std::string getTimeByHandPosition() const;
     // The time said, in digits; empty from a good reading to the next time.
     [[nodiscard]] const std::string& wanted() const { return currentItemDigital; }
@@ -57,12 +62,17 @@ private:
     void turn();
     void letGo();
     [[nodiscard]] std::optional<double> pointerAngle() const;
+    // Moves the hour hand on from its hour as far as the minute hand, at that rotation, takes it.
+    void followMinutes(double minuteRotation);
     void startValidationTimer();
     void stopValidationTimer();
     void readClock();
 
     Ref<MovieClip> currentHand;
     Ref<MovieClip> alarmClock;
+    // The rotation of the hour hand's own mark, and how far past it the minutes have taken the hand.
+    double hourBase = 0;
+    double hourShare = 0;
     std::string currentItemDigital;
     // The turning of a hand, and the reading that waits for the child to let go for good.
     Owner turning;

@@ -2,6 +2,8 @@
 
 #include "app/activities/transportations/Traffic.h"
 
+#include "app/activities/PersonRig.h"
+
 #include <algorithm>
 
 #include "app/model/constants/Constants.h"
@@ -70,6 +72,8 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
+    // He stands on the end of the cutting at (1070, 764) at 0.46 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1070, 764}, 0.46), 0.42);
 }
 
 std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() const {
@@ -193,7 +197,7 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     if (!isPlaying() || !waiting(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
-    character->gotoAndPlay("goodAnswer");
+    react(*character, "goodAnswer", nullptr, personFaceTime);
     dynamic_cast<MovieClip&>(vehicle).child("anim.ticket").visible = true;
     // It has its ticket, and takes no other.
     std::erase(zones, Ref<DisplayObject>(vehicle));
@@ -207,7 +211,7 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     const Rect seen = drawn(vehicle).stageBounds();
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(drawn(vehicle));
-    character->gotoAndPlay("wrongAnswer");
+    react(*character, "wrongAnswer", nullptr, personFaceTime);
     driveOn(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }
 

@@ -27,6 +27,7 @@ inline constexpr StreamRules transportationsStream{
     .retry = 2s,
     .nextTargetFrom = 2,
     .nextTargetAfter = 500ms,
+    .targetBackAtOnce = true,
 };
 
 // Sends the vehicles of each plan in turn. The road's nine come once each before any comes again; a lane's own

@@ -22,8 +22,9 @@ std::string checkpointLane(const Sprite& decor, const std::string& key) {
     return trafficEntry(decor, "lanes", key, "container1");
 }
 
-TransportationsExpView::TransportationsExpView() : character(ui->child("character")) {
+TransportationsExpView::TransportationsExpView() : character(ui->child("character")), signal(ui->child("signal")) {
     character.gotoAndStop("init");
+    signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
     // Kevin stands on the end of the cutting at (890, 764) at half the rig's size.
@@ -37,6 +38,7 @@ void TransportationsExpView::present(const std::string& key) {
     anim.child("ticket").visible = false;
     anim.gotoAndPlay(2);
     ui->child(checkpointLane(*ui, key)).addChild(vehicle);
+    signal.gotoAndStop("stop");
     tween(vehicle, 500ms).x(posX(stopX)).then([arrived = vehicle] { arrived->child("anim").gotoAndStop(1); });
     // Still sorry for the one that went by, he raises his arm once that face is over.
     if (character.currentLabel() != "wrong") character.gotoAndPlay("raiseArm");
@@ -56,6 +58,7 @@ void TransportationsExpView::skip() {
 }
 
 void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
+    signal.gotoAndStop("go");
     const Ref<MovieClip> leaving = std::exchange(vehicle, nullptr);
     killTweens(leaving);
     leaving->child("anim").gotoAndPlay(2);

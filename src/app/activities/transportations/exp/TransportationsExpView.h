@@ -4,8 +4,8 @@
 
 namespace kz {
 
-// A checkpoint: Kevin raises his arm and a vehicle stops in its lane. Named, it is given its ticket and drives on;
-// skipped, it goes on without one.
+// A checkpoint: Kevin raises his arm and a vehicle stops in its lane at a red light. Named, it is given its ticket and
+// the light turns green as it drives on; skipped, it goes on without one.
 class TransportationsExpView : public ExpView {
 public:
     TransportationsExpView();
@@ -19,6 +19,8 @@ private:
     void driveOff(Seconds wait, Seconds time);
 
     MovieClip& character;
+    // The checkpoint's light: red while a vehicle is checked, green as it drives on.
+    MovieClip& signal;
     // The vehicle on stage, from its arrival to its departure.
     Ref<MovieClip> vehicle;
     // The vehicle last presented, still the one answered as it sets off: the star of its naming goes beside it.

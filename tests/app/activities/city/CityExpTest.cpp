@@ -11,7 +11,22 @@
 namespace kz {
 namespace {
 
-class CityExpTest : public AppTest, public testing::WithParamInterface<Size> {};
+class CityExpTest : public AppTest, public testing::WithParamInterface<Size> {
+protected:
+    // The speaking game at this screen's size, once its first shop is asked and the truck has parked before it.
+    Ref<ExpView> startParked() {
+        launch({.machine = {.edition = "english", .size = GetParam()}});
+        startGame(*app, "city", "exp", 1);
+        auto view = runningGame()->aview.as<ExpView>();
+        if (!view) return view;
+        if (!app->waitUntil([&] { return !view->target().empty(); })) {
+            ADD_FAILURE() << "no shop asked";
+            return {};
+        }
+        app->wait(1600ms);
+        return view;
+    }
+};
 class CityExpSceneTest : public AppTest {};
 
 // The one shown object of that name under `root`.
@@ -25,12 +40,8 @@ DisplayObject* shownPart(DisplayObject& root, std::string_view name) {
 // enough for her mouth and her glad and sorry faces to be seen; a skipped shop's rain cloud comes whole onto the
 // screen, below its top edge and clear of the time and the stars.
 TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndTheRainCloudOfASkipClearOfTheBar) {
-    launch({.machine = {.edition = "english", .size = GetParam()}});
-    startGame(*app, "city", "exp", 1);
-    const auto view = runningGame()->aview.as<ExpView>();
+    const auto view = startParked();
     ASSERT_TRUE(view);
-    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
-    app->wait(1600ms);
     MovieClip& truck = view->ui->child("truck");
     EXPECT_FALSE(truck.stageBounds().intersects(view->soundTool->stageBounds()));
     const DisplayObject* head = shownPart(truck, "head");
@@ -56,12 +67,8 @@ TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndTheRainCloudOfASkipCle
 // At a good answer the water comes from the nozzle in the firefighter's hand, joined by the hose to the truck, and
 // reaches the flames of the building named before they go out.
 TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
-    launch({.machine = {.edition = "english", .size = GetParam()}});
-    startGame(*app, "city", "exp", 1);
-    const auto view = runningGame()->aview.as<ExpView>();
+    const auto view = startParked();
     ASSERT_TRUE(view);
-    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
-    app->wait(1600ms);
     MovieClip& truck = view->ui->child("truck");
     const Ref<MovieClip> building = view->ui->get<Sprite>("buildingContainer").children().back().as<MovieClip>();
     ASSERT_TRUE(building);

@@ -8,6 +8,7 @@
 
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/display/Stage.h"
 
@@ -20,13 +21,18 @@ using ResolutionTools::posX;
 // the other's wreck's lane.
 constexpr std::array<int, 5> laneOfPlan{0, 1, 3, 2, 4};
 
-// Design units a second: level 1 runs faster.
+// Seconds a design unit: level 1 runs faster. Slow enough that a vehicle stays some five seconds on a 16:9 screen, and
+// four on a 4:3 one, so that a ticket can be carried to it and seen handed over.
 constexpr double secondsPerUnit(int level) {
-    return level == 1 ? 0.0026 : 0.003;
+    return level == 1 ? 0.0042 : 0.0048;
 }
 
-// A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it.
+// A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it; one given its ticket
+// waits while its star shows, so that the star never lands on the rider who moves on under it.
 constexpr Seconds wrongTicketWait = 700ms;
+constexpr Seconds ticketShownWait = 700ms;
+// The hand that shows the ticket taken from Kevin's hand and carried up to the traffic, in design units.
+constexpr Point ticketHintWay{-170, -150};
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
@@ -72,8 +78,12 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the end of the cutting at (1070, 764) at 0.46 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1070, 764}, 0.46), 0.42);
+    // He stands on the pavement at (1070, 652) at 0.46 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1070, 652}, 0.46), 0.42);
+    // The ticket in his hand does not look as if it could be carried: a hand shows it.
+    std::vector<DisplayObject*> held;
+    Misc::collectShown(*character, {"heldTicket"}, held);
+    if (!held.empty()) showHowToDrag(Ref<DisplayObject>(held.front()), ticketHintWay);
 }
 
 std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() const {
@@ -198,9 +208,12 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
     react(*character, "goodAnswer", nullptr, personFaceTime);
-    dynamic_cast<MovieClip&>(vehicle).child("anim.ticket").visible = true;
-    // It has its ticket, and takes no other.
+    auto& ticketed = dynamic_cast<MovieClip&>(vehicle);
+    ticketed.child("anim.ticket").visible = true;
+    // It has its ticket, and takes no other. It shows it, standing, and drives on.
     std::erase(zones, Ref<DisplayObject>(vehicle));
+    killTweens(Ref<MovieClip>(ticketed));
+    driveOn(Ref<MovieClip>(ticketed), ticketShownWait);
     vehicleHasBeenRemoved.dispatch(vehicle.name, true);
 }
 

@@ -3,6 +3,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/activities/transportations/Traffic.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -15,6 +16,8 @@ constexpr int stopX = 900;
 constexpr int departure = 530;
 // His sorry face at a skip, as long as its label.
 constexpr Seconds sorryTime = 1400ms;
+// The ticket flies from his hand to the vehicle named in this time, while it waits to drive on.
+constexpr Seconds handedOver = 300ms;
 
 }  // namespace
 
@@ -27,8 +30,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the end of the cutting at (890, 764) at half the rig's size.
-    addMouthForLipSync(mouthOfPerson({890, 764}, 0.5), 0.45);
+    // Kevin stands on the pavement at (890, 644) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({890, 644}, 0.5), 0.45);
 }
 
 void TransportationsExpView::present(const std::string& key) {
@@ -46,10 +49,35 @@ void TransportationsExpView::present(const std::string& key) {
 }
 
 void TransportationsExpView::celebrate() {
+    // Where his ticket is before his glad hop puts his hands up empty.
+    std::vector<DisplayObject*> held;
+    Misc::collectShown(character, {"heldTicket"}, held);
+    const std::optional<Point> from = held.empty() ? std::nullopt : std::optional(held.front()->stageBounds().center());
     react("lowerArm");
     if (!vehicle) return;
-    vehicle->child("anim.ticket").visible = true;
-    driveOff(300ms, 400ms);
+    MovieClip& shownTicket = vehicle->child("anim.ticket");
+    driveOff(handedOver, 400ms);
+    if (!from) {
+        shownTicket.visible = true;
+        return;
+    }
+    // He hands it over: it flies from his hand to where the vehicle shows it, and is shown there as it lands.
+    const Ref<MovieClip> flying = getClip("ticket");
+    ui->addChild(flying);
+    const Point start = ui->globalToLocal(*from);
+    const Point end = ui->globalToLocal(shownTicket.stageBounds().center());
+    flying->setPosition(start);
+    tween(flying, handedOver).x(end.x).y(end.y).ease(Ease::quadOut).then([flying, shown = Ref<MovieClip>(shownTicket)] {
+        shown->visible = true;
+        flying->removeFromParent();
+    });
+}
+
+std::vector<Rect> TransportationsExpView::keptClearOfMarks() const {
+    // The light that stops the traffic stays in sight, under the hint too.
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    clear.push_back(signal.stageBounds());
+    return clear;
 }
 
 void TransportationsExpView::skip() {

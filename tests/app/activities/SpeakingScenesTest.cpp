@@ -16,6 +16,7 @@
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -314,8 +315,8 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(900));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
-    // On its way on, it passes well over Kevin's head, or under the pavement inside the tunnel that he stands in
-    // front of: never through him. What rolls or floats stands on its origin; what flies is all its picture.
+    // On its way on, it passes behind Kevin, who stands on the pavement in front of the road, or under the pavement
+    // inside the tunnel below him: never through him. What flies passes well over his head.
     const Rect drawn = vehicle.child("anim").stageBounds();
     const Rect kevin = decor.child("character").stageBounds();
     const bool flies = key == "plane" || key == "helicopter";
@@ -323,9 +324,14 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
         const Rect tunnel = decor.child("tunnel").stageBounds();
         EXPECT_LE(tunnel.x, kevin.x);
         EXPECT_TRUE(drawn.y >= tunnel.y && drawn.bottom() <= tunnel.bottom()) << drawn.y << " " << drawn.bottom();
+    } else if (flies) {
+        EXPECT_LT(drawn.bottom(), kevin.y - 0.02 * stage().size().height) << key << " " << drawn.bottom();
     } else {
-        const double bottom = flies ? drawn.bottom() : vehicle.localToGlobal({0, 0}).y;
-        EXPECT_LT(bottom, kevin.y - 0.02 * stage().size().height) << key << " " << bottom << " " << kevin.y;
+        const auto layer = [&](const DisplayObject* part) {
+            const auto children = decor.children();
+            return std::ranges::find(children, part, [](const auto& child) { return child.get(); }) - children.begin();
+        };
+        EXPECT_LT(layer(vehicle.parent()), layer(decor.find<DisplayObject>("character"))) << key;
     }
     // It stops at the checkpoint's red light, a road vehicle short of its post.
     EXPECT_EQ(decor.child("signal").currentLabel(), "stop");
@@ -761,6 +767,48 @@ const DisplayObject* shownWithin(const DisplayObject& object, std::string_view n
         }
     }
     return nullptr;
+}
+
+// Kevin hands the vehicle named its ticket: it leaves his hand and flies to where the vehicle shows it, at the size at
+// which both hold it, and is shown there once it lands.
+class CheckpointTest : public AppTest {};
+
+TEST_F(CheckpointTest, KevinsTicketFliesFromHisHandToTheVehicleNamedAtOneSize) {
+    startGame(launch(), "transportations", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s));
+    std::vector<DisplayObject*> holding;
+    Misc::collectShown(view->ui->child("character"), {"heldTicket"}, holding);
+    ASSERT_EQ(holding.size(), 1U) << view->ui->child("character").currentLabel();
+    const DisplayObject* held = holding.front();
+    const Rect hand = held->stageBounds();
+    const auto& vehicle = dynamic_cast<const MovieClip&>(view->presented());
+    play(*app, Skill::perfect, 10ms, true);
+    ASSERT_EQ(summary.goodAnswers(), 1) << "no good answer";
+    const auto flying = [&]() -> Ref<MovieClip> {
+        for (const auto& child : view->ui->children()) {
+            auto* clip = dynamic_cast<MovieClip*>(child.get());
+            if (clip && clip->clipName() == "transportations_exp_ticket") return Ref<MovieClip>(clip);
+        }
+        return nullptr;
+    };
+    const Ref<MovieClip> ticket = flying();
+    ASSERT_TRUE(ticket) << "no ticket handed over";
+    EXPECT_TRUE(hand.grown(hand.width / 2).contains(ticket->stageBounds().center())) << "it leaves his hand";
+    holding.clear();
+    Misc::collectShown(view->ui->child("character"), {"heldTicket"}, holding);
+    EXPECT_TRUE(holding.empty()) << "he still holds one";
+    EXPECT_FALSE(vehicle.child("anim.ticket").isShown()) << "the vehicle shows it before it lands";
+    const Rect flew = ticket->stageBounds();
+    EXPECT_NEAR(flew.width * flew.height, hand.width * hand.height, 0.25 * hand.width * hand.height)
+        << "his ticket and the one that flies are of one size";
+    ASSERT_TRUE(app->waitUntil([&] { return !flying(); }, 1s));
+    const Rect shown = vehicle.child("anim.ticket").stageBounds();
+    EXPECT_TRUE(vehicle.child("anim.ticket").isShown());
+    EXPECT_NEAR(shown.width, flew.width, 2);
+    EXPECT_NEAR(shown.height, flew.height, 2);
 }
 
 // The hint that comes to a child who says nothing is said by the one who listens: its tail turns to their mouth, and

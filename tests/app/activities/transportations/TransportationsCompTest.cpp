@@ -7,6 +7,7 @@
 
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Driver.h"
 #include "players/Players.h"
@@ -14,6 +15,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -220,6 +222,61 @@ TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesI
     }
     EXPECT_EQ(vehicles, 14);
 }
+
+// A vehicle given its ticket stands and shows it while its star shines, so that the star stays beside it and off the
+// face of the child who rides it, on the narrowest screen and on the widest.
+class TransportationsCompStarTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShinesOffEveryFace) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // Those ticketed before, which drive on.
+    std::set<const DisplayObject*> ticketed;
+    std::vector<std::pair<Ref<MovieClip>, double>> shown;
+    const auto newlyTicketed = [&] {
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                auto* anim = dynamic_cast<MovieClip&>(*vehicle).find<MovieClip>("anim");
+                if (anim && anim->child("ticket").visible && ticketed.insert(vehicle.get()).second) {
+                    shown.emplace_back(Ref<MovieClip>(&dynamic_cast<MovieClip&>(*vehicle)), vehicle->x);
+                }
+            }
+        }
+    };
+    const auto goodAnswers = [] {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    };
+    for (int answers = 0; answers < 3; ++answers) {
+        shown.clear();
+        const int before = goodAnswers();
+        for (int move = 0; move < 200 && goodAnswers() == before; ++move) play(*app, Skill::perfect, 50ms, true);
+        newlyTicketed();
+        ASSERT_EQ(shown.size(), 1U) << "one vehicle given its ticket";
+        const auto marks = view.activityInterface->get<Sprite>("marks").children();
+        const auto found = std::ranges::find(marks, "GoodAnswerUI", [](const auto& mark) { return mark->name; });
+        ASSERT_NE(found, marks.end());
+        const Ref<DisplayObject> star = *found;
+        for (int frame = 0; frame < 12; ++frame) {
+            app->wait(50ms);
+            if (star->alpha > 0.3) {
+                const Rect middle = markMiddle(star->stageBounds());
+                std::vector<DisplayObject*> heads;
+                Misc::collectShown(*view.activityView, {"head"}, heads);
+                ASSERT_FALSE(heads.empty());
+                for (const DisplayObject* head : heads) {
+                    EXPECT_FALSE(middle.intersects(head->stageBounds())) << head->path() << " at frame " << frame;
+                }
+            }
+            // Within the star's time the ticketed vehicle has not moved on.
+            if (frame < 9) {
+                for (const auto& [vehicle, x] : shown) EXPECT_EQ(vehicle->x, x) << vehicle->name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompStarTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 }  // namespace
 }  // namespace kz

@@ -2,6 +2,7 @@
 
 #include "app/activities/transportations/Traffic.h"
 
+#include "app/activities/DecorSize.h"
 #include "app/activities/PersonRig.h"
 
 #include <algorithm>
@@ -128,8 +129,10 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
 }
 
 void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wait) {
-    // To beyond the right edge of the widest screen, at the level's speed, from wherever it is.
-    const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
+    // To beyond the right edge of the widest screen, at the level's speed, from wherever it is: the decor's own width,
+    // not that of all it holds, which grows with the traffic that is still on its way out, and would keep vehicles
+    // long out of sight.
+    const double end = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
     const Seconds time(secondsPerUnit(level) * (end - vehicle->x) / posX(1.0));
     auto* anim = vehicle->find<MovieClip>("anim");
     // One that stands still stops bouncing on its wheels.

@@ -30,8 +30,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the pavement at (890, 644) at half the rig's size.
-    addMouthForLipSync(mouthOfPerson({890, 644}, 0.5), 0.45);
+    // Kevin stands on the pavement at (860, 644) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({860, 644}, 0.5), 0.45);
 }
 
 void TransportationsExpView::present(const std::string& key) {

@@ -13,7 +13,7 @@ namespace kz {
 namespace {
 
 // Luke in the scene, and how far his head leans on along his body as he swims, about his neck (as he is drawn).
-constexpr Point lukeAt{440, 568};
+constexpr Point lukeAt{428, 568};
 constexpr double lukeScale = 0.8;
 constexpr double lukeHeadTilt = 25;
 constexpr double lukeNeck = 200;
@@ -40,7 +40,7 @@ constexpr Seconds photoInBag = 150ms;
 constexpr Seconds dartsOff = 1700ms;
 // An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
 // left the button behind; it then swims down to its place as Luke arrives, taking at least a share of the walk.
-constexpr double comesInAbove = 250;
+constexpr double comesInAbove = 225;
 constexpr double clearOfButton = 16;
 constexpr double swimsDownFor = 0.15;
 // Its photo taken, it swims up and away into the blue before Luke swims on, so that it never drifts back under him.

@@ -16,7 +16,7 @@ constexpr double degreesPerMark = 30;
 // Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
 constexpr double handGrip = 192;
 // The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
-constexpr Point grandpaFeet{1060, 712};
+constexpr Point grandpaFeet{1030, 712};
 constexpr double headScale = 0.4, headRise = 394;
 // The rig's mouth is below the middle of its head.
 constexpr double mouthBelowHead = 264 - personMouthHeight;

@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/Mouths.h"
 
 namespace kz {
@@ -18,6 +19,12 @@ namespace {
 constexpr std::pair<double, int> marks[] = {
     {-90, 12}, {-60, 1}, {-30, 2}, {0, 3}, {90, 6}, {150, 8}, {180, 9}, {-180, 9}, {-150, 10}, {-120, 11},
 };
+
+// The same time a quarter of an hour later on the minute hand alone: "12:50" gives "12:05".
+std::string minutesLater(const std::string& digital) {
+    const int minutes = (std::stoi(digital.substr(3, 2)) + 15) % 60;
+    return digital.substr(0, 3) + (minutes < 10 ? "0" : "") + std::to_string(minutes);
+}
 
 // The same time an hour later: "12:45" gives "01:45".
 std::string hourLater(const std::string& digital) {
@@ -156,6 +163,39 @@ TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     EXPECT_EQ(wrong, 1);
     EXPECT_EQ(view->wanted(), wanted);
     EXPECT_EQ(view->getTimeByHandPosition(), shown);
+}
+
+// The cross comes beside the grip of the hand that is wrong, so that it reads as the clock's, not the bar's.
+TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
+    start();
+    const std::string wanted = view->wanted();
+    for (const bool hourWrong : {true, false}) {
+        set(hourWrong ? hourLater(wanted) : minutesLater(wanted));
+        const DisplayObject* cross = nullptr;
+        ASSERT_TRUE(app->waitUntil([&] { return (cross = shownCross(*view)) != nullptr && cross->alpha > 0.5; },
+                                   TimeCompView::validationTime + 1s));
+        const Point at = markMiddle(cross->stageBounds()).center();
+        const Rect wrong = (hourWrong ? view->hourHand : view->minuteHand)->child("handle").stageBounds();
+        const Rect right = (hourWrong ? view->minuteHand : view->hourHand)->child("handle").stageBounds();
+        EXPECT_LT((at - wrong.center()).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
+        EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
+        app->wait(2s);
+    }
+}
+
+// A soft light round the minute grip shows what to take while a time waits; it goes while a hand is held and comes
+// again with the next time.
+TEST_F(TimeCompTest, TheMinuteGripGlowsWhileATimeWaitsToBeSet) {
+    start();
+    const DisplayObject& glow = view->minuteHand->child("glow");
+    EXPECT_TRUE(glow.visible);
+    app->glideTo(dial(view->minuteHand->rotation), 0s);
+    app->press();
+    EXPECT_FALSE(glow.visible);
+    app->release();
+    set(view->wanted());
+    ASSERT_TRUE(app->waitUntil([&] { return timesFound == 1; }, TimeCompView::validationTime + 4s));
+    EXPECT_TRUE(glow.visible);
 }
 
 // The alarm clock's art tells when it has rung; only then does it show the time. The first time rings during the

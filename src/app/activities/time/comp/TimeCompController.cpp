@@ -15,6 +15,11 @@ namespace {
 constexpr double degreesPerMark = 30;
 // Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
 constexpr double handGrip = 192;
+// The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
+constexpr Point grandpaFeet{1030, 712};
+constexpr double headScale = 0.4, headRise = 394;
+// The rig's mouth is below the middle of its head.
+constexpr double mouthBelowHead = 264 - personMouthHeight;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {
@@ -54,8 +59,8 @@ TimeCompView::TimeCompView()
       minuteHand(clock->child("minuteHand")),
       alarmClock(ui->child("alarmClock")) {
     startSounds(1, {"good", "drag", "drop", "ring", "metal_hit_short"});
-    // On the old man's face.
-    addMouthForLipSync(mouthOfPerson({1060, 720}));
+    // On the grandfather's face.
+    addMouthForLipSync({grandpaFeet.x, grandpaFeet.y - headRise + mouthBelowHead * headScale}, headScale);
     alarmClock->visible = level == 1;
     hourShare = shareOfHour(minuteHand->rotation);
     hourBase = hourHand->rotation - hourShare;
@@ -92,6 +97,7 @@ void TimeCompView::updateNewItem(const std::string& key) {
     currentTarget = key;
     currentItemDigital = TimeCompModel::digitalTime(*ui, key);
     sayWord(key);
+    minuteHand->child("glow").visible = true;
     if (level > 1) return;
     SoundManager::play("ring", false, 0.5);
     TextField& digits = alarmClock->textField("text");
@@ -104,6 +110,7 @@ void TimeCompView::grab(const DisplayObject* pressed) {
     if (currentHand || paused) return;
     currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
     endDragHint();
+    minuteHand->child("glow").visible = false;
     stopValidationTimer();
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
     stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });
@@ -161,8 +168,11 @@ void TimeCompView::startValidationTimer() {
 void TimeCompView::readClock() {
     if (!isPlaying()) return;
     MovieClip& character = ui->child("character");
-    if (getTimeByHandPosition() != currentItemDigital) {
-        onWrongAnswer(*clock);
+    if (const std::string shown = getTimeByHandPosition(); shown != currentItemDigital) {
+        // The cross comes beside the grip of the hand that is wrong, the minute hand's if both are.
+        const bool minutesWrong = shown.substr(3) != currentItemDigital.substr(3);
+        const Rect grip = (minutesWrong ? minuteHand : hourHand)->child("handle").stageBounds();
+        onWrongAnswer(grip.grown(grip.width * 0.7));
         return react(character, "wrongAnswer", "metal_hit_short", personFaceTime);
     }
     currentItemDigital.clear();

@@ -29,5 +29,22 @@ TEST_F(KitchenExpTest, AStainGoesOnlyWhenItsThingIsNamed) {
     EXPECT_EQ(stained, 20) << "of the 21 things";
 }
 
+// A thought that goes by unnamed drifts up and fades as the child watches; the next one comes back whole, in its place
+// over her head.
+TEST_F(KitchenExpTest, ASkippedThoughtDriftsAwayAndTheNextComesBackInPlace) {
+    ActivityView& view = start();
+    const MovieClip& thought = view.ui->child("bubble");
+    const Point rest = thought.position();
+    const double size = thought.scaleX;
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s)) << "no skip";
+    app->wait(300ms);
+    EXPECT_LT(thought.y, rest.y);
+    EXPECT_LT(thought.scaleX, size);
+    EXPECT_LT(thought.alpha, 1);
+    EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty() && thought.alpha == 1; }, 5s));
+    EXPECT_EQ(thought.position(), rest);
+    EXPECT_EQ(thought.scaleX, size);
+}
+
 }  // namespace
 }  // namespace kz

@@ -10,13 +10,10 @@ namespace {
 
 constexpr int smokeStart = 2;
 constexpr double smokeAlpha = 0.9;
-// Martin's rig stands at 245, 740 with scale 0.7.
+// Martin's rig stands at 285, 740 with scale 0.7.
 constexpr double martinScale = 0.7;
-constexpr Point mouthAt = mouthOfPerson({245, 740}, martinScale);
+constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
-// The things that the grown one would lie over step back, faded, until it is a plain thing again.
-constexpr double steppedBack = 0.3;
-constexpr Seconds stepsBack = 300ms;
 
 }  // namespace
 
@@ -32,26 +29,8 @@ BathroomExpView::BathroomExpView()
     startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
 }
 
-void BathroomExpView::makeRoom() {
-    const DisplayObject* alive = current->find<DisplayObject>("grown");
-    if (!alive) return;
-    const Rect grown = alive->boundsIn(things);
-    for (const auto& child : things.children()) {
-        if (child != current && child->boundsIn(things).intersects(grown)) {
-            tween(*child, stepsBack).alpha(steppedBack);
-        }
-    }
-}
-
-void BathroomExpView::giveRoomBack() {
-    for (const auto& child : things.children()) {
-        if (child->alpha < 1) tween(*child, stepsBack).alpha(1);
-    }
-}
-
 void BathroomExpView::present(const std::string& key) {
     disposeKivoBubble();
-    giveRoomBack();
     activateSoundTool();
     current = things.get<MovieClip>(key);
     // Come alive it grows, over the things beside it.
@@ -59,25 +38,24 @@ void BathroomExpView::present(const std::string& key) {
     if (!smoke) {
         smoke = getClip("smoke");
         // The thing comes alive once the smoke has cleared.
-        smoke->on("complete").add(this, [this] {
-            current->gotoAndPlay("monster");
-            makeRoom();
-        });
+        smoke->on("complete").add(this, [this] { current->gotoAndPlay("monster"); });
     }
-    ui->addChild(smoke);
-    const Rect bounds = current->boundsIn(*ui);
-    smoke->setPosition(bounds.center());
-    smoke->alpha = smokeAlpha;
-    smoke->setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
-    smoke->gotoAndPlay(smokeStart);
+    puffOver(*smoke);
     SoundManager::play("monster_appear");
+}
+
+void BathroomExpView::puffOver(MovieClip& puff) {
+    ui->addChild(puff);
+    puff.setPosition(current->boundsIn(*ui).center());
+    puff.alpha = smokeAlpha;
+    puff.setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
+    puff.gotoAndPlay(smokeStart);
 }
 
 void BathroomExpView::jump() {
     hideMouth();
     inactivateSoundTool();
     current->gotoAndPlay("jump");
-    giveRoomBack();
 }
 
 void BathroomExpView::celebrate() {
@@ -90,8 +68,10 @@ void BathroomExpView::skip() {
     ui->child("char").gotoAndPlay("wrongAnswer");
     SoundManager::play("shout");
     jump();
-    // It jumps back into place as a plain thing: no grin beside the sorry boy.
+    // It jumps back into place as a plain thing, in a puff like the one that woke it: no grin beside the sorry boy.
     if (auto* face = current->find("grown.bouncing.face")) face->visible = false;
+    if (!leavingPuff) leavingPuff = getClip("smoke");
+    puffOver(*leavingPuff);
 }
 
 }  // namespace kz

@@ -16,10 +16,17 @@ constexpr Seconds leap = 300ms;
 constexpr double leapHeight = 150, mostLeap = 1.8, leastLeap = 1.15;
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds cleaning = 1500ms, sorry = 1800ms;
+// A thought let go drifts up and away, smaller and fainter, so that the child sees it go.
+constexpr Seconds drifts = 700ms;
+constexpr double driftHeight = 30, driftScale = 0.5;
 
 }  // namespace
 
-KitchenExpView::KitchenExpView() : bubble(*this, ui->child("bubble"), {148, 118}), sparkles(getClip("sparkles")) {
+KitchenExpView::KitchenExpView()
+    : bubble(*this, ui->child("bubble"), {148, 118}),
+      sparkles(getClip("sparkles")),
+      thoughtAt(ui->child("bubble").position()),
+      thoughtScale(ui->child("bubble").scaleX) {
     // Over the whole kitchen, at the spot of the thing cleaned.
     ui->addChild(sparkles);
     sparkles->setTouchEnabled(false);
@@ -31,6 +38,11 @@ KitchenExpView::KitchenExpView() : bubble(*this, ui->child("bubble"), {148, 118}
 void KitchenExpView::present(const std::string& key) {
     activateSoundTool();
     current = key;
+    // A new thought, in its place over her head.
+    MovieClip& thought = ui->child("bubble");
+    killTweens(thought);
+    thought.setPosition(thoughtAt);
+    thought.setScale(thoughtScale);
     bubble.show(key);
 }
 
@@ -49,10 +61,12 @@ void KitchenExpView::celebrate() {
     }
 }
 
-// The stain stays, and so does the speech button.
+// The stain stays, and so does the speech button; the thought drifts away.
 void KitchenExpView::skip() {
     disposeKivoBubble();
-    bubble.hide();
+    MovieClip& thought = ui->child("bubble");
+    killTweens(thought);
+    tween(thought, drifts).y(thoughtAt.y - driftHeight).scale(thoughtScale * driftScale).alpha(0).ease(Ease::quadIn);
     react("wrongAnswer", sorry);
     SoundManager::play("liza_tache");
 }

@@ -19,6 +19,9 @@ private:
     WishBubble bubble;
     const Ref<MovieClip> sparkles;
     std::string current;
+    // Where her thought rests over her head, and its size there.
+    const Point thoughtAt;
+    const double thoughtScale;
 };
 
 }  // namespace kz

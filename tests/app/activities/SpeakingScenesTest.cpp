@@ -622,15 +622,17 @@ void expectCatPose(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("cat").isShown());
 }
 
-// Simon's speech bubble shows the thing he has just unpacked, and only it.
+// What Simon has just unpacked stands alone on top of his bag, in the scene rather than in a bubble.
 void expectUnpacked(const MovieClip& decor, const std::string& key) {
-    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
-    ASSERT_EQ(picture.numChildren(), 1);
-    EXPECT_EQ(picture.childAt(0).name, key);
-    EXPECT_EQ(decor.child("bubble").alpha, 1);
+    const Sprite& unpacked = decor.get<Sprite>("unpacked");
+    ASSERT_EQ(unpacked.numChildren(), 1);
+    const auto& thing = dynamic_cast<const MovieClip&>(unpacked.childAt(0));
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_FALSE(decor.find<DisplayObject>("bubble")) << "no bubble says what nobody says";
 }
 
-// Amy's plate holds the food to be named, and it alone.
+// What Amy is to name is served before her, and it alone.
 void expectServed(const MovieClip& decor, const std::string& key) {
     const Sprite& plate = decor.get<Sprite>("plate");
     ASSERT_EQ(plate.numChildren(), 1);

@@ -191,6 +191,8 @@ TEST_F(BreakfastExpTest, ANamedSpreadGoesOnTheToast) {
     }
     const std::string spread = view->target();
     ASSERT_TRUE(BreakfastExpView::isSpread(spread));
+    // It slides in along the table first: the speech button listens once it is there.
+    ASSERT_TRUE(app->waitUntil([&] { return view.as<ExpView>()->soundTool->takesTaps(); }, 2s));
     play(*app, Skill::perfect, 100ms);
     ASSERT_TRUE(view->target().empty());
     const Seconds answered = now();

@@ -4,15 +4,20 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
 
 constexpr std::array<std::string_view, 4> spreads{"honey", "butter", "jam", "maple_syrup"};
 constexpr Seconds nextAfterSkip = 1s;
-// The person rig behind the table, at 560, 690 with scale 1.3.
-constexpr double amyScale = 1.3;
-constexpr Point mouthAt = mouthOfPerson({560, 690}, amyScale);
+// The person rig behind the table, as the decor places her.
+constexpr double amyScale = 1;
+constexpr Point mouthAt = mouthOfPerson({560, 632}, amyScale);
+// What is served slides along the table from the kitchen side, on the right, to its place before her; one left
+// unnamed slides back that way and fades, as soon as her sorry face has begun, well before the next comes.
+constexpr double servedFrom = 340;
+constexpr Seconds slidesIn = 450ms, takenAwayAfter = 200ms, slidesOut = 650ms;
 
 }  // namespace
 
@@ -39,6 +44,9 @@ void BreakfastExpView::present(const std::string& key) {
     const Ref<MovieClip> item = getClip("items");
     item->gotoAndStop(key);
     plate.addChild(item);
+    item->x = ResolutionTools::posX(servedFrom);
+    item->alpha = 0;
+    tween(item, slidesIn).x(0).alpha(1).ease(Ease::quadOut);
 }
 
 void BreakfastExpView::celebrate() {
@@ -69,6 +77,12 @@ void BreakfastExpView::onWrongAnswer(Rect answered, Seconds delay) {
 void BreakfastExpView::skip() {
     sorry();
     inactivateSoundTool();
+    after(takenAwayAfter, [this] {
+        Sprite& plate = ui->get<Sprite>("plate");
+        if (plate.numChildren() == 0) return;
+        DisplayObject& item = plate.childAt(0);
+        tween(item, slidesOut).x(ResolutionTools::posX(servedFrom)).alpha(0).ease(Ease::sineInOut);
+    });
     after(nextAfterSkip, [this] { needNewItem.dispatch(); });
 }
 

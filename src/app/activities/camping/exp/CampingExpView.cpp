@@ -2,18 +2,19 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
 namespace {
 
-constexpr Seconds bubbleAfter = 500ms;
-// The bubble's picture fits this box, in design units.
-constexpr Size pictureBox{148, 128};
 constexpr Point simonFeet{340, 704};
-// The mouth of the kit bag, from which an unpacked thing goes to its place.
-constexpr Point bagMouth{482, 600};
+// He reaches into the bag, and the thing comes up out of it to stand on top, where it waits to be named. Named, it
+// goes to its place in the camp; left unnamed, it sinks back into the bag soon after his sorry face begins.
+constexpr Seconds comesUpAfter = 300ms, comesUp = 400ms;
+constexpr double insideTheBag = 60, whileInside = 0.5;
 constexpr Seconds laidOut = 450ms;
+constexpr Seconds putBackAfter = 300ms, putBack = 450ms;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ std::string CampingExpModel::drawItem() {
     return Random::take(itemsLeft);
 }
 
-CampingExpView::CampingExpView() : character(ui->child("character")), bubble(*this, ui->child("bubble"), pictureBox) {
+CampingExpView::CampingExpView() : character(ui->child("character")), unpacked(ui->get<Sprite>("unpacked")) {
     asksOnPresenting = false;
     startSounds(1, {"simon_content", "ours", "simon_bag"});
     addMouthForLipSync(mouthOfPerson(simonFeet));
@@ -61,31 +62,45 @@ void CampingExpView::present(const std::string& key) {
         SoundManager::play("simon_bag");
     }
     react(character, "Bag", nullptr, 1200ms);
-    bubble.show(key, bubbleAfter);
+    unpacked.removeChildren();
+    const Ref<MovieClip> item = getClip("item");
+    item->gotoAndStop(key);
+    item->y = ResolutionTools::posY(insideTheBag);
+    item->scaleX = item->scaleY = whileInside;
+    item->alpha = 0;
+    unpacked.addChild(item);
+    tween(item, comesUp).delay(comesUpAfter).y(0).scale(1).alpha(1).ease(Ease::backOut);
 }
 
 void CampingExpView::celebrate() {
     inactivateSoundTool();
     disposeKivoBubble();
-    bubble.hide();
+    // From the top of the bag onto its place on the groundsheet, at the size of the things laid out there.
+    const Point from = unpacked.localToGlobal({});
+    unpacked.removeChildren();
     const Ref<MovieClip> item = getClip("item");
     item->gotoAndStop(shown);
-    item->alpha = 0;
     for (const auto& set : ui->child("camp").children()) {
         auto* place = dynamic_cast<Sprite&>(*set).find<Sprite>(shown);
         if (!place) continue;
         place->addChild(item);
-        // Out of the bag and onto its place on the groundsheet.
-        item->setPosition(place->globalToLocal(ui->localToGlobal(bagMouth)));
-        tween(item, laidOut).x(0).y(0).alpha(1).ease(Ease::quadOut);
+        item->setPosition(place->globalToLocal(from));
+        item->scaleX = item->scaleY = unpacked.scaleX;
+        tween(item, laidOut).x(0).y(0).scale(1).ease(Ease::quadOut);
     }
     react(character, "goodAnswer", "simon_content", personFaceTime);
 }
 
 void CampingExpView::skip() {
     disposeKivoBubble();
-    bubble.hide();
     react(character, "wrongAnswer", "ours", 1700ms);
+    if (unpacked.numChildren() == 0) return;
+    tween(unpacked.childAt(0), putBack)
+        .delay(putBackAfter)
+        .y(ResolutionTools::posY(insideTheBag))
+        .scale(whileInside)
+        .alpha(0)
+        .ease(Ease::quadIn);
 }
 
 Ref<ActivityController> buildCampingExp(const ExpDelays& delays) {

@@ -8,6 +8,12 @@ namespace kz {
 namespace {
 
 constexpr Seconds paintingComes = 300ms;
+// A new canvas is set down on the easel from a little above it.
+constexpr double setDownFrom = 60;
+// One left unnamed is taken off the easel soon after her sorry face begins: it slides away to the right, past the
+// paint table, and is gone well before the next.
+constexpr Seconds takenOffAfter = 300ms, takenOff = 600ms;
+constexpr double takenAway = 380;
 constexpr Seconds colourAfter = 100ms;
 // Between the paint table and the speech button, in the decor's units.
 constexpr double tableGap = 16;
@@ -21,7 +27,8 @@ constexpr double floraScale = 1.15;
 LandscapesExpView::LandscapesExpView()
     : character(ui->child("character")),
       paintingBW(ui->child("character.paintingBW")),
-      paintingColor(ui->child("character.paintingColor")) {
+      paintingColor(ui->child("character.paintingColor")),
+      onEasel{paintingBW.x, paintingBW.y} {
     startSounds(1, {"new_frame"});
     addMouthForLipSync(mouthOfPerson(floraFeet, floraScale), floraScale);
     paintingBW.setOpacity(0);
@@ -45,8 +52,10 @@ void LandscapesExpView::present(const std::string& key) {
     character.gotoAndStop(1);
     paintingColor.setOpacity(0);
     paintingBW.setOpacity(0);
+    killTweens(paintingBW);
+    paintingBW.setPosition({onEasel.x, onEasel.y - ResolutionTools::posY(setDownFrom)});
     inactivateSoundTool();
-    tween(paintingBW, paintingComes).alpha(1).then([this] { activateSoundTool(); });
+    tween(paintingBW, paintingComes).alpha(1).y(onEasel.y).then([this] { activateSoundTool(); });
     SoundManager::play("new_frame");
 }
 
@@ -60,6 +69,11 @@ void LandscapesExpView::skip() {
     inactivateSoundTool();
     disposeKivoBubble();
     react(character, "wrong", nullptr, personFaceTime);
+    tween(paintingBW, takenOff)
+        .delay(takenOffAfter)
+        .x(onEasel.x + ResolutionTools::posX(takenAway))
+        .alpha(0)
+        .ease(Ease::quadIn);
 }
 
 }  // namespace kz

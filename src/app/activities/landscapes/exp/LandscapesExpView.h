@@ -4,7 +4,8 @@
 
 namespace kz {
 
-// Flora shows a landscape that she has painted in black and white; named, it comes to colour.
+// Flora shows a landscape that she has painted in black and white; named, it comes to colour; left unnamed, it is
+// taken off the easel.
 class LandscapesExpView : public ExpView {
 public:
     LandscapesExpView();
@@ -21,6 +22,8 @@ private:
     MovieClip& character;
     MovieClip& paintingBW;
     MovieClip& paintingColor;
+    // Where a canvas stands on the easel.
+    const Point onEasel;
 };
 
 }  // namespace kz

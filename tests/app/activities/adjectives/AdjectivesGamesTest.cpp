@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
@@ -414,6 +415,63 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+
+// After every catch there is a right fish to catch next, whole on the screen and clear of the bar: at level 1 another
+// live one swims in while the catch is landed, even where it was the last in the pond; at level 3 the fish named next
+// is there, in full colour, when its word is said.
+class AdjectivesNextFishTest : public AdjectivesCompGameTest,
+                               public testing::WithParamInterface<std::tuple<int, Size>> {};
+
+TEST_P(AdjectivesNextFishTest, AfterEachCatchTheNextRightFishIsWholeInTheWater) {
+    const auto [level, screen] = GetParam();
+    const auto whole = [&](const DisplayObject& fish) {
+        return swims(fish) && fish.alpha >= 1 && hiddenParts(fish.stageBounds(), screen).empty();
+    };
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", level);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    // One in the pond, whole and with time to be reached, that no other fish swims over.
+    const auto castable = [&]() -> Ref<DisplayObject> {
+        for (const auto& fish : view->water.things) {
+            const Rect box = fish->stageBounds();
+            const bool clear = std::ranges::none_of(view->water.things, [&](const auto& other) {
+                return other != fish && other->stageBounds().contains(box.center());
+            });
+            const bool early = box.right() < screen.width * 0.7;
+            if (whole(*fish) && clear && early && view->lineTool().wanted(*fish)) return fish;
+        }
+        return nullptr;
+    };
+    int catches = 0;
+    for (int tries = 0; tries < 12 && catches < 4; ++tries) {
+        ASSERT_TRUE(app->waitUntil([&] { return castable() != nullptr; }, 20s)) << "level " << level;
+        const Ref<DisplayObject> fish = castable();
+        const int before = summary().goodAnswers();
+        cast(fish);
+        if (summary().goodAnswers() == before) continue;
+        ++catches;
+        if (level == 1) {
+            const auto another = [&] {
+                return std::ranges::any_of(view->water.things, [&](const auto& other) {
+                    return other != fish && view->lineTool().wanted(*other) && whole(*other);
+                });
+            };
+            EXPECT_TRUE(app->waitUntil(another, 1s)) << "no live fish whole in the pond after catching " << fish->name;
+        } else {
+            ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+            EXPECT_TRUE(std::ranges::any_of(
+                view->water.things, [&](const auto& other) { return other->name == view->target() && whole(*other); }))
+                << view->target() << " is asked for but not whole in the pond";
+        }
+    }
+    EXPECT_EQ(catches, 4) << "level " << level;
+}
+
+std::string levelAndScreen(const testing::TestParamInfo<std::tuple<int, Size>>& info) {
+    return "L" + std::to_string(std::get<0>(info.param)) + "_" + screenName({std::get<1>(info.param), info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesNextFishTest,
+                         testing::Combine(testing::Values(1, 3), testing::ValuesIn(screenShapes)), levelAndScreen);
 
 // The fast fish would catch up with those ahead of it: sent while the pond is full, it waits out of sight until they
 // are far enough on, and then crosses without touching any.

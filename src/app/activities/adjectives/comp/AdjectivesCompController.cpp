@@ -45,6 +45,9 @@ constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
+// Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
+// so far on that the child has no time to reach it.
+constexpr std::array<double, 4> fishFurtherOn = {0.1, 0.2, 0.3, 0.4};
 
 }  // namespace
 
@@ -184,7 +187,18 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const auto [start, end] = swimSpan(size.width / 2.0);
     double from = start;
     if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
-    const std::optional<std::size_t> lane = drawLane(from, size, name);
+    std::optional<std::size_t> lane = drawLane(from, size, name);
+    // A fish with a word, where the pond holds no other, comes out of the murk further on where plain fish crowd the
+    // left edge, so that the child has one to catch at once.
+    const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name);
+    });
+    if (!lane && isPlaying() && alone && !adjectivesStream.isDecoy(name)) {
+        for (const double share : fishFurtherOn) {
+            from = start + (end - start) * share;
+            if ((lane = drawLane(from, size, name))) break;
+        }
+    }
     if (!lane) return false;
     const int y = posY.at(*lane);
     if (isSlow(name)) {
@@ -273,8 +287,10 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         }
     }
     onGoodAnswer(atCatch);
-    // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
+    // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
+    // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
+        if (landing) water.reportGone(landing, true);
         sayWord(thing.name);
     } else {
         react(jennifer, "right", nullptr, glad);

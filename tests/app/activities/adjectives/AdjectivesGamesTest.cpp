@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <numbers>
+#include <optional>
 #include <tuple>
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
@@ -415,6 +417,47 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+
+// Wherever the hook is taken in the water, its line hangs in smooth curves round the boat, never in a kink, at every
+// width.
+TEST_P(AdjectivesScreensTest, TheLineBendsSmoothlyWhereverTheHookGoes) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    const auto sharpest = [&] {
+        const auto& path = view->lineTool().path();
+        double most = 0;
+        std::optional<Point> before;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const Point leg = path[i] - path[i - 1];
+            if (leg.length() < 0.5) continue;
+            if (before) {
+                const double turn =
+                    std::abs(std::atan2(before->x * leg.y - before->y * leg.x, before->x * leg.x + before->y * leg.y));
+                most = std::max(most, turn * 180 / std::numbers::pi);
+            }
+            before = leg;
+        }
+        return most;
+    };
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
+    for (double x = 0.04; x < 1; x += 0.08) {
+        for (double y = 0.1; y < 1; y += 0.2) {
+            const Point at{screen.width * x, surface + (screen.height - surface) * y};
+            app->glideTo(at, 20ms);
+            ASSERT_LT(sharpest(), 30) << "a kink in the line with the hook at " << at.x << "," << at.y;
+        }
+        // Let go there, it is reeled back under the rod's tip.
+        app->release();
+        for (Seconds waited = 0s; waited < adjectivesHook.homeTime + 100ms; waited += 50ms) {
+            app->wait(50ms);
+            ASSERT_LT(sharpest(), 30) << "a kink in the line as the hook comes back from " << x;
+        }
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+    }
+    app->release();
+}
 
 // After every catch there is a right fish to catch next, whole on the screen and clear of the bar: at level 1 another
 // live one swims in while the catch is landed, even where it was the last in the pond; at level 3 the fish named next

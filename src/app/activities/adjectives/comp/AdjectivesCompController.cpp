@@ -279,7 +279,18 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     const Rect risesFrom = movedTo(risesAt);
     const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
     const Rect inBoat = movedTo(ResolutionTools::pos({inBoatX, inBoatY}), inBoatScale);
-    wayUp = {body.united(risesFrom), risesFrom.united(lifted), lifted.united(inBoat)};
+    // The way in under the water as the boxes that the fish passes through, rather than one box round all of it, so
+    // that the star can burst right beside the catch, above the fish's way in.
+    wayUp.clear();
+    const double reeled = (risesFrom.center() - body.center()).length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(reeled / std::max(1.0, body.height / 2))));
+    for (int step = 0; step <= steps; ++step) {
+        const double share = 1.0 * step / steps;
+        wayUp.push_back(Rect{body.x + (risesFrom.x - body.x) * share, body.y + (risesFrom.y - body.y) * share,
+                             body.width, body.height});
+    }
+    wayUp.push_back(risesFrom.united(lifted));
+    wayUp.push_back(lifted.united(inBoat));
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);

@@ -255,54 +255,6 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
 }
 
-// The star of a catch bursts where the fish was caught, beside it, and stays off it all the way that it rides the hook
-// in under the water and up out of it, and off every other fish while it shows.
-TEST_F(AdjectivesCompGameTest, TheStarBurstsBesideTheCatchAndOffEveryFish) {
-    start(2);
-    const auto star = [&]() -> const DisplayObject* {
-        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
-            if (mark->name == "GoodAnswerUI") return mark.get();
-        }
-        return nullptr;
-    };
-    const auto fishOn = [&](const Rect& burst) -> std::string {
-        for (const auto& fish : view->water.things) {
-            if (fish->alpha > 0 && fish.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(burst)) {
-                return fish->name;
-            }
-        }
-        return "";
-    };
-    int catches = 0;
-    for (int tries = 0; tries < 8 && catches < 4; ++tries) {
-        ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
-        const Ref<DisplayObject> named = fishToCatch(true);
-        ASSERT_TRUE(app->grab(view->lineTool().tool));
-        app->glideTo(named->stageBounds().center(), 100ms);
-        app->glideTo(named->stageBounds().center(), 50ms);
-        const Rect caughtAt = named->stageBounds();
-        app->release();
-        app->wait(0s);
-        // A fish that another swims over on the way is not caught: the test casts again.
-        if (summary().goodAnswers() == catches) continue;
-        ++catches;
-        ASSERT_TRUE(app->waitUntil([&] { return star() && star()->alpha > 0; }, 100ms));
-        const Rect burst = markMiddle(star()->stageBounds());
-        EXPECT_TRUE(caughtAt.grown(burst.width / 2).intersects(burst))
-            << "the star bursts far from the catch: " << burst.x << "," << burst.y << " from " << caughtAt.x << ","
-            << caughtAt.y;
-        while (star()) {
-            if (star()->alpha > 0.2) {
-                const Rect shown = markMiddle(star()->stageBounds());
-                ASSERT_EQ(fishOn(shown), "") << "the star is on a fish";
-            }
-            app->wait(1s / 60);
-        }
-        ASSERT_TRUE(app->waitUntil([&] { return !view->water.has(named); }, 2s));
-    }
-    EXPECT_EQ(catches, 4);
-}
-
 // The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
 // nor one about to go back into it.
 TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
@@ -379,6 +331,57 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
 // until it has gone, so that the one named can always be caught and shows what it means; and those in the pond when
 // play starts are spread across it, rather than crowding in at the left edge with the right half of the water empty.
 class AdjectivesScreensTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
+
+// At every width, the star of a catch bursts where the fish was caught, right beside it, and stays off it all the way
+// that it rides the hook in under the water and up out of it, and off the face of every other fish while it shows.
+TEST_P(AdjectivesScreensTest, TheStarBurstsBesideTheCatchAndOffEveryFace) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    const auto star = [&]() -> const DisplayObject* {
+        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
+            if (mark->name == "GoodAnswerUI") return mark.get();
+        }
+        return nullptr;
+    };
+    // The caught fish anywhere, the others by their faces, at the front.
+    const auto fishOn = [&](const Rect& burst, const Ref<DisplayObject>& caught) -> std::string {
+        for (const auto& fish : view->water.things) {
+            Rect body = fish.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+            if (fish != caught) body = Rect{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
+            if (fish->alpha > 0 && body.intersects(burst)) return fish->name;
+        }
+        return "";
+    };
+    int catches = 0;
+    for (int tries = 0; tries < 8 && catches < 4; ++tries) {
+        ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
+        const Ref<DisplayObject> named = fishToCatch(true);
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        app->glideTo(named->stageBounds().center(), 100ms);
+        app->glideTo(named->stageBounds().center(), 50ms);
+        const Rect caughtAt = named->stageBounds();
+        app->release();
+        app->wait(0s);
+        // A fish that another swims over on the way is not caught: the test casts again.
+        if (summary().goodAnswers() == catches) continue;
+        ++catches;
+        ASSERT_TRUE(app->waitUntil([&] { return star() && star()->alpha > 0; }, 100ms));
+        const Rect burst = markMiddle(star()->stageBounds());
+        EXPECT_TRUE(caughtAt.grown(burst.width / 4).intersects(burst))
+            << "the star bursts far from the catch: " << burst.x << "," << burst.y << " from " << caughtAt.x << ","
+            << caughtAt.y;
+        while (star()) {
+            if (star()->alpha > 0.2) {
+                const Rect shown = markMiddle(star()->stageBounds());
+                ASSERT_EQ(fishOn(shown, named), "") << "the star is on a fish";
+            }
+            app->wait(1s / 60);
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return !view->water.has(named); }, 2s));
+    }
+    EXPECT_EQ(catches, 4);
+}
 
 TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
     const Size screen = GetParam();

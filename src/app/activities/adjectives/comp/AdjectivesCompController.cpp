@@ -25,10 +25,12 @@ constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping
 // Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
 // how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
 constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
-// A mark is gone within this.
-constexpr Seconds marksLast = 1s;
+// A mark is gone within this: it pops in and fades out.
+constexpr Seconds marksLast = 700ms;
 // Where the cross for a wrong fish stands over it, left of its front end, as a share of its width.
 constexpr double crossFromHead = 0.3;
+// The share of a fish's width, from its nose, that holds its face and what mostly tells it.
+constexpr double frontOfFish = 0.6;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
@@ -297,7 +299,7 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
             break;
         }
     }
-    onGoodAnswer(atCatch);
+    onGoodAnswer(body);
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
@@ -418,14 +420,16 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
 }
 
 std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
-    // Each fish in the pond from where it is to where it will have swum, or darted, by the time a mark has gone; the
-    // one on the hook, all its way into the boat.
+    // The face and front of each fish in the pond, where what tells it mostly shows, from where it is to where it will
+    // have swum, or darted, by the time a mark has gone, so that a star can still burst right beside a catch in a full
+    // pond, over no more than the tail of one swimming by; the one on the hook, whole, all its way into the boat.
     std::vector<Rect> clear;
     if (landing) clear = wayUp;
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer) continue;
         const auto* zone = fish.as<MovieClip>()->find("fish");
-        const Rect now = (zone ? *zone : *fish).stageBounds();
+        const Rect body = (zone ? *zone : *fish).stageBounds();
+        const Rect now{body.x + body.width * (1 - frontOfFish), body.y, body.width * frontOfFish, body.height};
         const double end = swimSpan(fish->width() / 2).second;
         std::vector<double> goes{std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end)};
         if (const auto dart = dartingTo.find(fish.get()); dart != dartingTo.end()) goes.push_back(dart->second);

@@ -36,16 +36,24 @@ double lengthOf(const std::vector<Point>& path) {
     return length;
 }
 
+std::vector<Point> wayRound(Point from, Point to, const Rect& corners, const Rect& kept);
+
 // The shortest way from one point to the other that keeps out of the box and passes under it, round one or both of
 // its lower corners. From inside the box, or to it, the line goes straight.
 std::vector<Point> wayUnder(Point from, Point to, const Rect& box) {
     if (box.isEmpty() || !crosses(from, to, box) || box.contains(from) || box.contains(to)) return {from, to};
-    const Point left{box.x, box.bottom()}, right{box.right(), box.bottom()};
+    return wayRound(from, to, box, box);
+}
+
+// The shortest way round the lower corners of one box that keeps out of the other, which lies inside it; straight
+// where there is none.
+std::vector<Point> wayRound(Point from, Point to, const Rect& corners, const Rect& kept) {
+    const Point left{corners.x, corners.bottom()}, right{corners.right(), corners.bottom()};
     std::vector<Point> best;
     for (std::vector<Point> way : {std::vector{from, left, to}, std::vector{from, right, to},
                                    std::vector{from, left, right, to}, std::vector{from, right, left, to}}) {
         bool clear = true;
-        for (std::size_t i = 1; i < way.size(); ++i) clear = clear && !crosses(way[i - 1], way[i], box);
+        for (std::size_t i = 1; i < way.size(); ++i) clear = clear && !crosses(way[i - 1], way[i], kept);
         if (clear && (best.empty() || lengthOf(way) < lengthOf(best))) best = std::move(way);
     }
     if (best.empty()) return {from, to};
@@ -186,8 +194,12 @@ void LineTool::drawLine() {
     Rect roundedOff{keepOff.x - clear, keepOff.y, keepOff.width + 2 * clear, keepOff.height + clear};
     if (keepOff.isEmpty() || roundedOff.contains(anchor)) roundedOff = keepOff;
     std::vector<Point> way = wayUnder(anchor, end, roundedOff);
-    // A tool in that margin, beside the box, still takes its line round the box rather than through it.
-    if (way.size() == 2 && crosses(anchor, end, keepOff)) way = wayUnder(anchor, end, keepOff);
+    // A tool in that margin, beside the box, still takes its line round the box rather than through it: round the
+    // corners of the margin where it can, so that the line curves there too, else round those of the box.
+    if (way.size() == 2 && crosses(anchor, end, keepOff)) {
+        way = wayRound(anchor, end, roundedOff, keepOff);
+        if (way.size() == 2) way = wayUnder(anchor, end, keepOff);
+    }
     drawn = rounded(way, keepOff, ResolutionTools::posY(widestBend));
     line.clear().lineStyle(ResolutionTools::posX(rules.lineWidth), rules.lineColor).moveTo(drawn.front());
     for (std::size_t i = 1; i < drawn.size(); ++i) line.lineTo(drawn[i]);

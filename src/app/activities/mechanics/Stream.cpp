@@ -91,8 +91,18 @@ bool StreamStage::leave(const Ref<DisplayObject>& thing, bool caught) {
     if (place == things.end()) return false;
     things.erase(place);
     thing->removeFromParent();
+    if (const auto done = std::ranges::find(reported, thing); done != reported.end()) {
+        reported.erase(done);
+        return true;
+    }
     left.dispatch(thing->name, caught);
     return true;
+}
+
+void StreamStage::reportGone(const Ref<DisplayObject>& thing, bool caught) {
+    if (!has(thing) || std::ranges::find(reported, thing) != reported.end()) return;
+    reported.push_back(thing);
+    left.dispatch(thing->name, caught);
 }
 
 void StreamStage::clear() {

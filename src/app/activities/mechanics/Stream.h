@@ -90,6 +90,9 @@ public:
     }
     // Takes the thing from its parent. False when it had already left.
     bool leave(const Ref<DisplayObject>& thing, bool caught);
+    // Reports the thing as gone now, while it still shows on its way out (a catch carried off): its leaving later
+    // reports nothing more.
+    void reportGone(const Ref<DisplayObject>& thing, bool caught);
     // Every thing leaves uncaught, at the end of play.
     void clear();
     [[nodiscard]] bool has(const Ref<DisplayObject>& thing) const;
@@ -98,6 +101,9 @@ public:
     std::vector<Ref<DisplayObject>> things;
     // The thing's name, and whether it was caught.
     Signal<std::string, bool> left;
+
+private:
+    std::vector<Ref<DisplayObject>> reported;
 };
 
 // The model of a game that streams the theme's words under the theme's rules, and does nothing else: a theme's model

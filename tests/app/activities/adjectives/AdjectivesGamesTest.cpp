@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <numbers>
+#include <optional>
+#include <tuple>
 
 #include "app/activities/adjectives/comp/AdjectivesCompController.h"
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
@@ -252,54 +255,6 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
 }
 
-// The star of a catch bursts where the fish was caught, beside it, and stays off it all the way that it rides the hook
-// in under the water and up out of it, and off every other fish while it shows.
-TEST_F(AdjectivesCompGameTest, TheStarBurstsBesideTheCatchAndOffEveryFish) {
-    start(2);
-    const auto star = [&]() -> const DisplayObject* {
-        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
-            if (mark->name == "GoodAnswerUI") return mark.get();
-        }
-        return nullptr;
-    };
-    const auto fishOn = [&](const Rect& burst) -> std::string {
-        for (const auto& fish : view->water.things) {
-            if (fish->alpha > 0 && fish.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(burst)) {
-                return fish->name;
-            }
-        }
-        return "";
-    };
-    int catches = 0;
-    for (int tries = 0; tries < 8 && catches < 4; ++tries) {
-        ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
-        const Ref<DisplayObject> named = fishToCatch(true);
-        ASSERT_TRUE(app->grab(view->lineTool().tool));
-        app->glideTo(named->stageBounds().center(), 100ms);
-        app->glideTo(named->stageBounds().center(), 50ms);
-        const Rect caughtAt = named->stageBounds();
-        app->release();
-        app->wait(0s);
-        // A fish that another swims over on the way is not caught: the test casts again.
-        if (summary().goodAnswers() == catches) continue;
-        ++catches;
-        ASSERT_TRUE(app->waitUntil([&] { return star() && star()->alpha > 0; }, 100ms));
-        const Rect burst = markMiddle(star()->stageBounds());
-        EXPECT_TRUE(caughtAt.grown(burst.width / 2).intersects(burst))
-            << "the star bursts far from the catch: " << burst.x << "," << burst.y << " from " << caughtAt.x << ","
-            << caughtAt.y;
-        while (star()) {
-            if (star()->alpha > 0.2) {
-                const Rect shown = markMiddle(star()->stageBounds());
-                ASSERT_EQ(fishOn(shown), "") << "the star is on a fish";
-            }
-            app->wait(1s / 60);
-        }
-        ASSERT_TRUE(app->waitUntil([&] { return !view->water.has(named); }, 2s));
-    }
-    EXPECT_EQ(catches, 4);
-}
-
 // The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
 // nor one about to go back into it.
 TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
@@ -377,6 +332,57 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
 // play starts are spread across it, rather than crowding in at the left edge with the right half of the water empty.
 class AdjectivesScreensTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
 
+// At every width, the star of a catch bursts where the fish was caught, right beside it, and stays off it all the way
+// that it rides the hook in under the water and up out of it, and off the face of every other fish while it shows.
+TEST_P(AdjectivesScreensTest, TheStarBurstsBesideTheCatchAndOffEveryFace) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    const auto star = [&]() -> const DisplayObject* {
+        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
+            if (mark->name == "GoodAnswerUI") return mark.get();
+        }
+        return nullptr;
+    };
+    // The caught fish anywhere, the others by their faces, at the front.
+    const auto fishOn = [&](const Rect& burst, const Ref<DisplayObject>& caught) -> std::string {
+        for (const auto& fish : view->water.things) {
+            Rect body = fish.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+            if (fish != caught) body = Rect{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
+            if (fish->alpha > 0 && body.intersects(burst)) return fish->name;
+        }
+        return "";
+    };
+    int catches = 0;
+    for (int tries = 0; tries < 8 && catches < 4; ++tries) {
+        ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
+        const Ref<DisplayObject> named = fishToCatch(true);
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        app->glideTo(named->stageBounds().center(), 100ms);
+        app->glideTo(named->stageBounds().center(), 50ms);
+        const Rect caughtAt = named->stageBounds();
+        app->release();
+        app->wait(0s);
+        // A fish that another swims over on the way is not caught: the test casts again.
+        if (summary().goodAnswers() == catches) continue;
+        ++catches;
+        ASSERT_TRUE(app->waitUntil([&] { return star() && star()->alpha > 0; }, 100ms));
+        const Rect burst = markMiddle(star()->stageBounds());
+        EXPECT_TRUE(caughtAt.grown(burst.width / 4).intersects(burst))
+            << "the star bursts far from the catch: " << burst.x << "," << burst.y << " from " << caughtAt.x << ","
+            << caughtAt.y;
+        while (star()) {
+            if (star()->alpha > 0.2) {
+                const Rect shown = markMiddle(star()->stageBounds());
+                ASSERT_EQ(fishOn(shown, named), "") << "the star is on a fish";
+            }
+            app->wait(1s / 60);
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return !view->water.has(named); }, 2s));
+    }
+    EXPECT_EQ(catches, 4);
+}
+
 TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
     const Size screen = GetParam();
     startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
@@ -414,6 +420,104 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+
+// Wherever the hook is taken in the water, its line hangs in smooth curves round the boat, never in a kink, at every
+// width.
+TEST_P(AdjectivesScreensTest, TheLineBendsSmoothlyWhereverTheHookGoes) {
+    const Size screen = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    const auto sharpest = [&] {
+        const auto& path = view->lineTool().path();
+        double most = 0;
+        std::optional<Point> before;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const Point leg = path[i] - path[i - 1];
+            if (leg.length() < 0.5) continue;
+            if (before) {
+                const double turn =
+                    std::abs(std::atan2(before->x * leg.y - before->y * leg.x, before->x * leg.x + before->y * leg.y));
+                most = std::max(most, turn * 180 / std::numbers::pi);
+            }
+            before = leg;
+        }
+        return most;
+    };
+    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
+    for (double x = 0.04; x < 1; x += 0.08) {
+        for (double y = 0.1; y < 1; y += 0.2) {
+            const Point at{screen.width * x, surface + (screen.height - surface) * y};
+            app->glideTo(at, 20ms);
+            ASSERT_LT(sharpest(), 30) << "a kink in the line with the hook at " << at.x << "," << at.y;
+        }
+        // Let go there, it is reeled back under the rod's tip.
+        app->release();
+        for (Seconds waited = 0s; waited < adjectivesHook.homeTime + 100ms; waited += 50ms) {
+            app->wait(50ms);
+            ASSERT_LT(sharpest(), 30) << "a kink in the line as the hook comes back from " << x;
+        }
+        ASSERT_TRUE(app->grab(view->lineTool().tool));
+    }
+    app->release();
+}
+
+// After every catch there is a right fish to catch next, whole on the screen and clear of the bar: at level 1 another
+// live one swims in while the catch is landed, even where it was the last in the pond; at level 3 the fish named next
+// is there, in full colour, when its word is said.
+class AdjectivesNextFishTest : public AdjectivesCompGameTest,
+                               public testing::WithParamInterface<std::tuple<int, Size>> {};
+
+TEST_P(AdjectivesNextFishTest, AfterEachCatchTheNextRightFishIsWholeInTheWater) {
+    const auto [level, screen] = GetParam();
+    const auto whole = [&](const DisplayObject& fish) {
+        return swims(fish) && fish.alpha >= 1 && hiddenParts(fish.stageBounds(), screen).empty();
+    };
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", level);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    // One in the pond, whole and with time to be reached, that no other fish swims over.
+    const auto castable = [&]() -> Ref<DisplayObject> {
+        for (const auto& fish : view->water.things) {
+            const Rect box = fish->stageBounds();
+            const bool clear = std::ranges::none_of(view->water.things, [&](const auto& other) {
+                return other != fish && other->stageBounds().contains(box.center());
+            });
+            const bool early = box.right() < screen.width * 0.7;
+            if (whole(*fish) && clear && early && view->lineTool().wanted(*fish)) return fish;
+        }
+        return nullptr;
+    };
+    int catches = 0;
+    for (int tries = 0; tries < 12 && catches < 4; ++tries) {
+        ASSERT_TRUE(app->waitUntil([&] { return castable() != nullptr; }, 20s)) << "level " << level;
+        const Ref<DisplayObject> fish = castable();
+        const int before = summary().goodAnswers();
+        cast(fish);
+        if (summary().goodAnswers() == before) continue;
+        ++catches;
+        if (level == 1) {
+            const auto another = [&] {
+                return std::ranges::any_of(view->water.things, [&](const auto& other) {
+                    return other != fish && view->lineTool().wanted(*other) && whole(*other);
+                });
+            };
+            EXPECT_TRUE(app->waitUntil(another, 1s)) << "no live fish whole in the pond after catching " << fish->name;
+        } else {
+            ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+            EXPECT_TRUE(std::ranges::any_of(
+                view->water.things, [&](const auto& other) { return other->name == view->target() && whole(*other); }))
+                << view->target() << " is asked for but not whole in the pond";
+        }
+    }
+    EXPECT_EQ(catches, 4) << "level " << level;
+}
+
+std::string levelAndScreen(const testing::TestParamInfo<std::tuple<int, Size>>& info) {
+    return "L" + std::to_string(std::get<0>(info.param)) + "_" + screenName({std::get<1>(info.param), info.index});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesNextFishTest,
+                         testing::Combine(testing::Values(1, 3), testing::ValuesIn(screenShapes)), levelAndScreen);
 
 // The fast fish would catch up with those ahead of it: sent while the pond is full, it waits out of sight until they
 // are far enough on, and then crosses without touching any.

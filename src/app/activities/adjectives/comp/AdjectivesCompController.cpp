@@ -25,10 +25,12 @@ constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping
 // Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
 // how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
 constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
-// A mark is gone within this.
-constexpr Seconds marksLast = 1s;
+// A mark is gone within this: it pops in and fades out.
+constexpr Seconds marksLast = 700ms;
 // Where the cross for a wrong fish stands over it, left of its front end, as a share of its width.
 constexpr double crossFromHead = 0.3;
+// The share of a fish's width, from its nose, that holds its face and what mostly tells it.
+constexpr double frontOfFish = 0.6;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
 // How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
@@ -45,6 +47,9 @@ constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
+// Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
+// so far on that the child has no time to reach it.
+constexpr std::array<double, 4> fishFurtherOn = {0.1, 0.2, 0.3, 0.4};
 
 }  // namespace
 
@@ -184,7 +189,18 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const auto [start, end] = swimSpan(size.width / 2.0);
     double from = start;
     if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
-    const std::optional<std::size_t> lane = drawLane(from, size, name);
+    std::optional<std::size_t> lane = drawLane(from, size, name);
+    // A fish with a word, where the pond holds no other, comes out of the murk further on where plain fish crowd the
+    // left edge, so that the child has one to catch at once.
+    const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name);
+    });
+    if (!lane && isPlaying() && alone && !adjectivesStream.isDecoy(name)) {
+        for (const double share : fishFurtherOn) {
+            from = start + (end - start) * share;
+            if ((lane = drawLane(from, size, name))) break;
+        }
+    }
     if (!lane) return false;
     const int y = posY.at(*lane);
     if (isSlow(name)) {
@@ -265,16 +281,29 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     const Rect risesFrom = movedTo(risesAt);
     const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
     const Rect inBoat = movedTo(ResolutionTools::pos({inBoatX, inBoatY}), inBoatScale);
-    wayUp = {body.united(risesFrom), risesFrom.united(lifted), lifted.united(inBoat)};
+    // The way in under the water as the boxes that the fish passes through, rather than one box round all of it, so
+    // that the star can burst right beside the catch, above the fish's way in.
+    wayUp.clear();
+    const double reeled = (risesFrom.center() - body.center()).length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(reeled / std::max(1.0, body.height / 2))));
+    for (int step = 0; step <= steps; ++step) {
+        const double share = 1.0 * step / steps;
+        wayUp.push_back(Rect{body.x + (risesFrom.x - body.x) * share, body.y + (risesFrom.y - body.y) * share,
+                             body.width, body.height});
+    }
+    wayUp.push_back(risesFrom.united(lifted));
+    wayUp.push_back(lifted.united(inBoat));
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
             break;
         }
     }
-    onGoodAnswer(atCatch);
-    // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it.
+    onGoodAnswer(body);
+    // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
+    // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
+        if (landing) water.reportGone(landing, true);
         sayWord(thing.name);
     } else {
         react(jennifer, "right", nullptr, glad);
@@ -391,14 +420,16 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
 }
 
 std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
-    // Each fish in the pond from where it is to where it will have swum, or darted, by the time a mark has gone; the
-    // one on the hook, all its way into the boat.
+    // The face and front of each fish in the pond, where what tells it mostly shows, from where it is to where it will
+    // have swum, or darted, by the time a mark has gone, so that a star can still burst right beside a catch in a full
+    // pond, over no more than the tail of one swimming by; the one on the hook, whole, all its way into the boat.
     std::vector<Rect> clear;
     if (landing) clear = wayUp;
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer) continue;
         const auto* zone = fish.as<MovieClip>()->find("fish");
-        const Rect now = (zone ? *zone : *fish).stageBounds();
+        const Rect body = (zone ? *zone : *fish).stageBounds();
+        const Rect now{body.x + body.width * (1 - frontOfFish), body.y, body.width * frontOfFish, body.height};
         const double end = swimSpan(fish->width() / 2).second;
         std::vector<double> goes{std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end)};
         if (const auto dart = dartingTo.find(fish.get()); dart != dartingTo.end()) goes.push_back(dart->second);

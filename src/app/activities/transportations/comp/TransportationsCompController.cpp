@@ -110,14 +110,16 @@ void TransportationsCompView::carryWithHint() {
     // While the hand presses and slides, the ticket goes with it out of Kevin's hand, held by its corner.
     const bool pressing = hand->currentLabel() == "down";
     if (!carried) {
+        // Over the scene, under the hand.
         carried = getClip("ticket");
         carried->setTouchEnabled(false);
-        layer->addChildAt(carried, layer->indexOf(Ref<DisplayObject>(hand)));
+        ui->addChild(carried);
     }
     carried->visible = pressing;
     heldTicket->visible = !pressing;
     carried->alpha = hand->alpha;
-    carried->setPosition(hand->position() - ResolutionTools::pos(Point{20, 10}));
+    carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
+                         ResolutionTools::pos(Point{20, 10}));
 }
 
 void TransportationsCompView::askFor(const std::string& key) {

@@ -73,6 +73,8 @@ public:
 
 private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
+    // The star of a vehicle that flies by the sun goes beside it, not on it.
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
     // The ticket man keeps standing while his ticket is carried.
     void showPressed(DisplayObject&, bool) override {}
     void pickedUp(DisplayObject& character) override;

@@ -20,7 +20,7 @@ constexpr Seconds sorryTime = 1070ms;
 // it waits to drive on.
 constexpr Seconds handedOver = 360ms;
 // How far above where it lands the ticket's flight turns down, in design units.
-constexpr double ticketArc = 50;
+constexpr double ticketArc = 24;
 // A vehicle drives on in this time, setting off slowly, so that a child sees it go with its ticket.
 constexpr Seconds leavingTime = 1300ms;
 
@@ -87,9 +87,10 @@ void TransportationsExpView::celebrate() {
 }
 
 std::vector<Rect> TransportationsExpView::keptClearOfMarks() const {
-    // The light that stops the traffic stays in sight, under the hint too.
+    // The light that stops the traffic stays in sight, under the hint too, and the star keeps off the sun.
     std::vector<Rect> clear = ExpView::keptClearOfMarks();
     clear.push_back(signal.stageBounds());
+    clear.push_back(ui->child("sun").stageBounds());
     return clear;
 }
 

@@ -813,6 +813,44 @@ TEST_F(CheckpointTest, KevinsTicketFliesFromHisHandToTheVehicleNamedAtOneSize) {
     EXPECT_NEAR(shown.height, flew.height, 2);
 }
 
+// The vehicle named drives on over Kevin's head, never behind it, at a pace that a child can follow; at a skip his
+// puzzled face is over by the time the next vehicle has stopped.
+TEST_F(CheckpointTest, TheVehicleLeavesOverKevinAtAPaceToFollowAndHisPuzzledFaceIsOverAsTheNextStops) {
+    startGame(launch({.machine = {.size = {1334, 750}}}), "transportations", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    MovieClip& kevin = view->ui->child("character");
+    const double width = stage().size().width;
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s));
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(kevin, {"head"}, heads);
+    ASSERT_EQ(heads.size(), 1U);
+    const Rect head = heads.front()->stageBounds();
+    const Ref<DisplayObject> leaving(const_cast<DisplayObject*>(&view->presented()));
+    play(*app, Skill::perfect, 10ms, true);
+    ASSERT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);
+    std::optional<double> before;
+    double fastest = 0;
+    for (int step = 0; step < 20 && leaving->isOnStage(); ++step) {
+        const Rect drawn = dynamic_cast<MovieClip&>(*leaving).child("anim").stageBounds();
+        EXPECT_FALSE(drawn.intersects(head)) << "behind Kevin's head at step " << step;
+        if (before) fastest = std::max(fastest, drawn.x - *before);
+        before = drawn.x;
+        app->wait(150ms);
+    }
+    EXPECT_GT(fastest, 0) << "it did not drive on";
+    EXPECT_LT(fastest, 0.15 * width) << "it leaves in a blink";
+
+    // The next one, left to go by without a word.
+    ASSERT_TRUE(app->waitUntil([&] { return &view->presented() != leaving.get(); }, 3s));
+    const Ref<DisplayObject> skipped(const_cast<DisplayObject*>(&view->presented()));
+    ASSERT_TRUE(app->waitUntil([&] { return kevin.currentLabel() == "wrong"; }, 25s)) << "no skip";
+    ASSERT_TRUE(app->waitUntil([&] { return &view->presented() != skipped.get(); }, 3s));
+    const DisplayObject& next = view->presented();
+    ASSERT_TRUE(app->waitUntil([&] { return next.x == ResolutionTools::posX(900); }, 2s)) << "it never stopped";
+    EXPECT_NE(kevin.currentLabel(), "wrong") << "still puzzled as the next one stops";
+}
+
 // The hint that comes to a child who says nothing is said by the one who listens: its tail turns to their mouth, and
 // its picture is the right way round. When the item is skipped, the speech button greys out, for the turn is over,
 // and the next item brings it back.

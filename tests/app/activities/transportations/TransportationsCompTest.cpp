@@ -108,15 +108,15 @@ TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketSetsOffAga
     EXPECT_THAT(model->onStage(), testing::Contains(targets.back()));
 }
 
-TEST_F(TransportationsCompModelTest, AtLevelOneTwoLaunchesInThreeAreWrecksOfThePlanWhoseTurnItIs) {
+TEST_F(TransportationsCompModelTest, AtLevelOneOneLaunchInTwoIsAWreckOfThePlanWhoseTurnItIs) {
     start(1);
     runFor(200ms + 299 * 1000ms);
     ASSERT_EQ(sent.size(), 300U);
     EXPECT_THAT(plans(), ElementsAreArray(cycle(300)));
     const auto wrecks =
         std::ranges::count_if(sent, [](const std::string& thing) { return transportationsStream.isDecoy(thing); });
-    EXPECT_GT(wrecks, 170);
-    EXPECT_LT(wrecks, 230);
+    EXPECT_GT(wrecks, 120);
+    EXPECT_LT(wrecks, 180);
     EXPECT_EQ(model->onStage().size(), 300U - wrecks);
 }
 
@@ -139,7 +139,7 @@ TEST_F(TransportationsCompGameTest, WrongTicketsCountAnErrorAndTheTargetStays) {
 }
 
 // Each vehicle asked for is all on the narrowest screen when it is asked, with its way across still ahead; one given a
-// wrong ticket stands while its cross shows, so that the cross stays beside it.
+// wrong ticket stands while its cross shows, so that the cross stays beside it, and those behind it wait with it.
 TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWrongTicketWaits) {
     startGame(launch({.machine = {.edition = "english", .size = {1024, 768}}}), "transportations", "comp", 2);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
@@ -172,8 +172,80 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     });
     ASSERT_GE(playToAnswer(Skill::wrong).wrong, 1);
     app->wait(600ms);
-    EXPECT_EQ(std::ranges::count_if(before, [](const auto& seen) { return seen.first->x == seen.second; }), 1);
+    // It stands, and so do those behind it in its lane: the others drive on.
+    std::vector<const DisplayObject*> standing;
+    for (const auto& [zone, x] : before) {
+        if (zone->x == x) standing.push_back(zone.get());
+    }
+    ASSERT_FALSE(standing.empty());
+    const DisplayObject* lane = standing.front()->parent();
+    EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
+
+// On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
+// apart, and the one asked for is soon on the screen again when it leaves without its ticket.
+class TransportationsCompTrafficTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompTrafficTest, KevinHidesNoVehicleTheyKeepApartAndTheOneAskedForStaysInView) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    const double tunnel = view.ui->child("tunnel").stageBounds().x;
+    const auto picture = [](const DisplayObject& vehicle) -> DisplayObject& {
+        const auto& clip = dynamic_cast<const MovieClip&>(vehicle);
+        auto* anim = clip.find<MovieClip>("anim");
+        return anim ? *anim : clip.child("wreck");
+    };
+    const auto drawn = [&](const DisplayObject& vehicle) { return picture(vehicle).stageBounds(); };
+    // What is painted of a drawing, on the stage, without the clear margins of its pictures.
+    const auto painted = [](DisplayObject& drawing) {
+        const Rect bounds = drawing.stageBounds();
+        BitmapData pixels(static_cast<int>(bounds.width) + 1, static_cast<int>(bounds.height) + 1);
+        pixels.draw(Ref<DisplayObject>(&drawing),
+                    drawing.stageMatrix().then(Matrix::translation({-bounds.x, -bounds.y})));
+        const Rect box = pixels.opaqueBounds();
+        return Rect{box.x + bounds.x, box.y + bounds.y, box.width, box.height};
+    };
+    const Rect kevin = painted(view.ui->child("character"));
+    int unseenInARow = 0, longestUnseen = 0, asked = 0;
+    std::set<std::string> targets;
+    for (int step = 0; step < 300; ++step) {
+        app->wait(100ms);
+        for (int lane = 0; lane < 5; ++lane) {
+            const auto vehicles = view.ui->child("plan" + std::to_string(lane)).children();
+            for (const Ref<DisplayObject>& vehicle : vehicles) {
+                Rect seen = drawn(*vehicle).intersected(screen);
+                // Under the pavement, what has gone into the tunnel is out of sight behind its wall.
+                if (lane == 0) seen = seen.intersected({0, 0, tunnel, screen.height});
+                if (seen.isEmpty()) continue;
+                const Rect hidden =
+                    seen.intersects(kevin) ? painted(picture(*vehicle)).intersected(seen).intersected(kevin) : Rect{};
+                EXPECT_LT(hidden.width * hidden.height, 0.05 * seen.width * seen.height)
+                    << vehicle->name << " behind Kevin at step " << step;
+                for (const Ref<DisplayObject>& other : vehicles) {
+                    if (other == vehicle) continue;
+                    const Rect both = drawn(*vehicle).intersected(drawn(*other));
+                    EXPECT_LT(both.width, 0.1 * std::min(drawn(*vehicle).width, drawn(*other).width))
+                        << vehicle->name << " runs into " << other->name << " at step " << step;
+                }
+            }
+        }
+        if (view.target().empty()) continue;
+        ++asked;
+        targets.insert(view.target());
+        const bool seen = std::ranges::any_of(view.zones, [&](const Ref<DisplayObject>& zone) {
+            return zone->name == view.target() && drawn(*zone).intersects(screen);
+        });
+        unseenInARow = seen ? 0 : unseenInARow + 1;
+        longestUnseen = std::max(longestUnseen, unseenInARow);
+    }
+    EXPECT_GT(asked, 200);
+    // Coming back, it may set off behind one of its lane that has just come in.
+    EXPECT_LE(longestUnseen, 15) << "the vehicle asked for was out of sight for " << longestUnseen << " steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompTrafficTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 // Every vehicle, drawn in its lane on a screen of 1334x750, is at least 80 px tall, so that a finger finds the long,
 // low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills and

@@ -11,6 +11,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -32,8 +33,12 @@ constexpr double secondsPerUnit(int level) {
 // waits while its star shows, so that the star never lands on the rider who moves on under it.
 constexpr Seconds wrongTicketWait = 700ms;
 constexpr Seconds ticketShownWait = 700ms;
-// The hand that shows the ticket taken from Kevin's hand and carried up to the traffic, in design units.
-constexpr Point ticketHintWay{-170, -150};
+// The hand that shows the ticket taken from Kevin's hand and carried up to the road, in design units.
+constexpr Point ticketHintWay{-190, -200};
+// The room kept between two vehicles of one lane, in design units: the next one sets off no nearer behind the last.
+constexpr double laneGap = 40;
+// Off the screen's edge by so much, in design units, a vehicle sets off and leaves.
+constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
@@ -79,12 +84,48 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the pavement at (1070, 652) at 0.46 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1070, 652}, 0.46), 0.42);
-    // The ticket in his hand does not look as if it could be carried: a hand shows it.
+    // He stands on the platform's edge at (1108, 757) at 0.46 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1108, 757}, 0.46), 0.5);
+    // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
-    if (!held.empty()) showHowToDrag(Ref<DisplayObject>(held.front()), ticketHintWay);
+    if (held.empty()) return;
+    heldTicket = Ref<DisplayObject>(held.front());
+    showHowToDrag(heldTicket, ticketHintWay);
+    Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
+}
+
+void TransportationsCompView::carryWithHint() {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    auto* hand = layer ? layer->find<MovieClip>("dragHint") : nullptr;
+    if (!hand) {
+        // The hint is over: once it has begun, or the child has dragged before it came.
+        if (carried || isPlaying()) {
+            if (carried) carried->removeFromParent();
+            heldTicket->visible = true;
+            hintWatch.cancelAll();
+        }
+        return;
+    }
+    // While the hand presses and slides, the ticket goes with it out of Kevin's hand, held by its corner.
+    const bool pressing = hand->currentLabel() == "down";
+    if (!carried) {
+        // Over the scene, under the hand.
+        carried = getClip("ticket");
+        carried->setTouchEnabled(false);
+        ui->addChild(carried);
+    }
+    carried->visible = pressing;
+    heldTicket->visible = !pressing;
+    carried->alpha = hand->alpha;
+    carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
+                         ResolutionTools::pos(Point{20, 10}));
+}
+
+void TransportationsCompView::askFor(const std::string& key) {
+    updateNewItem(key);
+    // Kevin asks for it: his mouth moves with the word, also when it is asked after the countdown.
+    if (level > 1 && isPlaying()) SoundManager::startComputingSound("activity-" + key);
 }
 
 std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() const {
@@ -110,6 +151,14 @@ void TransportationsCompView::pickedUp(DisplayObject&) {
     SoundManager::play("drag");
 }
 
+Rect TransportationsCompView::inLane(const DisplayObject& vehicle) {
+    const Rect seen = drawn(vehicle).stageBounds();
+    const Sprite& lane = *vehicle.parent();
+    const Point from = lane.globalToLocal(seen.topLeft());
+    const Point to = lane.globalToLocal({seen.x + seen.width, seen.y + seen.height});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void TransportationsCompView::addNewVehicle(const std::string& name) {
     const Ref<MovieClip> vehicle = getClip(name);
     vehicle->name = name;
@@ -118,10 +167,40 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
         MovieClip& anim = vehicle->child("anim");
         anim.child("ticket").visible = false;
         anim.gotoAndPlay(2);
+    } else if (MovieClip& kind = vehicle->child("wreck"); kind.totalFrames() > 1) {
+        // The road's old vehicles take turns, so that no two that follow each other look alike.
+        kind.gotoAndStop(1 + (wrecksSent++ % kind.totalFrames()));
     }
-    // From beyond the left edge of the widest screen.
-    vehicle->x = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
-    ui->child(laneOf(name)).addChild(vehicle);
+    Sprite& lane = ui->child(laneOf(name));
+    lane.addChild(vehicle);
+    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket,
+    // from just beyond that of this screen, ahead of those of its lane that are not in view yet, so that it is soon in
+    // view again; and well behind the last one of its lane that is seen.
+    const bool back = name == target();
+    const double screenLeft = lane.globalToLocal({0, 0}).x;
+    double front = (back ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    std::vector<Ref<MovieClip>> unseen;
+    for (const Ref<DisplayObject>& other : lane.children()) {
+        if (other == vehicle) continue;
+        const Rect seen = inLane(*other);
+        if (back && seen.x + seen.width < screenLeft) {
+            unseen.emplace_back(&dynamic_cast<MovieClip&>(*other));
+        } else {
+            front = std::min(front, seen.x - posX(laneGap));
+        }
+    }
+    const Rect seen = inLane(*vehicle);
+    vehicle->x += front - (seen.x + seen.width);
+    // Those that it goes ahead of follow it in their order.
+    std::ranges::sort(unseen, [](const auto& one, const auto& other) { return one->x > other->x; });
+    double rear = inLane(*vehicle).x;
+    for (const Ref<MovieClip>& behind : unseen) {
+        const Rect was = inLane(*behind);
+        behind->x += std::min(0.0, rear - posX(laneGap) - (was.x + was.width));
+        rear = inLane(*behind).x;
+        killTweens(behind);
+        driveOn(behind);
+    }
     zones.push_back(vehicle);
     driveOn(vehicle);
     if (wreck) return;
@@ -129,10 +208,11 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
 }
 
 void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wait) {
-    // To beyond the right edge of the widest screen, at the level's speed, from wherever it is: the decor's own width,
-    // not that of all it holds, which grows with the traffic that is still on its way out, and would keep vehicles
-    // long out of sight.
-    const double end = posX(decorWidth + Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
+    // To just beyond the right edge of the screen, at the level's speed, from wherever it is, so that none drives on
+    // unseen while a child is asked for one of its kind: one that is asked for and leaves comes back at once.
+    const Sprite& lane = *vehicle->parent();
+    const double right = lane.globalToLocal({1.0 * stage().size().width, 0}).x + posX(offScreen);
+    const double end = vehicle->x + right - inLane(*vehicle).x;
     const Seconds time(secondsPerUnit(level) * (end - vehicle->x) / posX(1.0));
     auto* anim = vehicle->find<MovieClip>("anim");
     // One that stands still stops bouncing on its wheels.
@@ -215,8 +295,7 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     ticketed.child("anim.ticket").visible = true;
     // It has its ticket, and takes no other. It shows it, standing, and drives on.
     std::erase(zones, Ref<DisplayObject>(vehicle));
-    killTweens(Ref<MovieClip>(ticketed));
-    driveOn(Ref<MovieClip>(ticketed), ticketShownWait);
+    standWithThoseBehind(ticketed, ticketShownWait);
     vehicleHasBeenRemoved.dispatch(vehicle.name, true);
 }
 
@@ -228,7 +307,20 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(drawn(vehicle));
     react(*character, "wrongAnswer", nullptr, personFaceTime);
-    driveOn(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
+    standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
+}
+
+void TransportationsCompView::standWithThoseBehind(MovieClip& vehicle, Seconds wait) {
+    // Those behind it in its lane wait as long, so that none runs into it and each stays whole in view.
+    const double at = vehicle.x;
+    std::vector<Ref<MovieClip>> standing;
+    for (const Ref<DisplayObject>& other : vehicle.parent()->children()) {
+        if (other.get() == &vehicle || other->x < at) standing.emplace_back(&dynamic_cast<MovieClip&>(*other));
+    }
+    for (const Ref<MovieClip>& one : standing) {
+        killTweens(one);
+        driveOn(one, wait);
+    }
 }
 
 TransportationsCompController::TransportationsCompController() {
@@ -239,7 +331,7 @@ TransportationsCompController::TransportationsCompController() {
 }
 
 void TransportationsCompController::startDisplayingItems() {
-    model->newItem.add(view.get(), &TransportationsCompView::updateNewItem);
+    model->newItem.add(view.get(), &TransportationsCompView::askFor);
     if (model->level > 1) model->setNewItem();
 }
 

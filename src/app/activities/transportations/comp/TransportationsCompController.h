@@ -14,15 +14,15 @@ namespace kz {
 // The order in which the lanes have their turn; the road comes every other time.
 inline constexpr std::array transportationsPlans{1, 4, 1, 0, 1, 2, 1, 3};
 
-// At level 1 two things in three are wrecks, "carcass" and the number of the plan whose turn it is.
+// At level 1 one thing in two is a wreck, "carcass" and the number of the plan whose turn it is.
 inline constexpr StreamRules transportationsStream{
     .firstLevelInterval = 1000ms,
     .interval = 1400ms,
     .firstAfter = 200ms,
     .decoy = "carcass",
     .decoyKinds = 5,
-    .decoysIn = 2,
-    .decoysOf = 3,
+    .decoysIn = 1,
+    .decoysOf = 2,
     .targetAmong = 1,
     .retry = 2s,
     .nextTargetFrom = 2,
@@ -65,12 +65,16 @@ public:
     // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
+    // The vehicle asked for, said by Kevin.
+    void askFor(const std::string& key);
 
     // The name of a vehicle that is no longer there for a ticket, and whether it got one.
     Signal<std::string, bool> vehicleHasBeenRemoved;
 
 private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
+    // The star of a vehicle that flies by the sun goes beside it, not on it.
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
     // The ticket man keeps standing while his ticket is carried.
     void showPressed(DisplayObject&, bool) override {}
     void pickedUp(DisplayObject& character) override;
@@ -79,6 +83,12 @@ private:
     void droppedWrong(DisplayObject& ticket, DisplayObject& vehicle) override;
     // It drives off the scene, after standing for `wait`.
     void driveOn(const Ref<MovieClip>& vehicle, Seconds wait = 0s);
+    // It stands for `wait`, and so do those behind it in its lane, and then all drive on.
+    void standWithThoseBehind(MovieClip& vehicle, Seconds wait);
+    // What a vehicle shows of itself, in the units of its lane.
+    [[nodiscard]] static Rect inLane(const DisplayObject& vehicle);
+    // The ticket goes with the hand that shows how to carry it.
+    void carryWithHint();
     void arrived(const Ref<MovieClip>& vehicle);
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
@@ -89,6 +99,11 @@ private:
 
     Ref<MovieClip> character;
     Ref<DisplayObject> ticket;
+    // The ticket in Kevin's hand, and the one that the hint carries from it.
+    Ref<DisplayObject> heldTicket;
+    Ref<MovieClip> carried;
+    Owner hintWatch;
+    int wrecksSent = 0;
 };
 
 class TransportationsCompController : public GameController<TransportationsCompView, TransportationsCompModel> {

@@ -14,10 +14,15 @@ using ResolutionTools::posX;
 // Where a vehicle stops in its lane, and how far beyond its own width it goes from there.
 constexpr int stopX = 900;
 constexpr int departure = 530;
-// His sorry face at a skip, as long as its label.
-constexpr Seconds sorryTime = 1400ms;
-// The ticket flies from his hand to the vehicle named in this time, while it waits to drive on.
-constexpr Seconds handedOver = 300ms;
+// His sorry face at a skip, as long as its label: over before the next vehicle stops.
+constexpr Seconds sorryTime = 1070ms;
+// The ticket flies from his hand to the vehicle named in this time, up over it and down onto where it shows it, while
+// it waits to drive on.
+constexpr Seconds handedOver = 360ms;
+// How far above where it lands the ticket's flight turns down, in design units.
+constexpr double ticketArc = 24;
+// A vehicle drives on in this time, setting off slowly, so that a child sees it go with its ticket.
+constexpr Seconds leavingTime = 1300ms;
 
 }  // namespace
 
@@ -30,8 +35,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the pavement at (860, 644) at half the rig's size.
-    addMouthForLipSync(mouthOfPerson({860, 644}, 0.5), 0.45);
+    // Kevin stands on the platform at (860, 757) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({860, 757}, 0.5), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {
@@ -56,7 +61,7 @@ void TransportationsExpView::celebrate() {
     react("lowerArm");
     if (!vehicle) return;
     MovieClip& shownTicket = vehicle->child("anim.ticket");
-    driveOff(handedOver, 400ms);
+    driveOff(handedOver, leavingTime);
     if (!from) {
         shownTicket.visible = true;
         return;
@@ -67,22 +72,31 @@ void TransportationsExpView::celebrate() {
     const Point start = ui->globalToLocal(*from);
     const Point end = ui->globalToLocal(shownTicket.stageBounds().center());
     flying->setPosition(start);
-    tween(flying, handedOver).x(end.x).y(end.y).ease(Ease::quadOut).then([flying, shown = Ref<MovieClip>(shownTicket)] {
-        shown->visible = true;
-        flying->removeFromParent();
-    });
+    const Point over{end.x, std::min(start.y, end.y) - ResolutionTools::posY(ticketArc)};
+    const Seconds rising = handedOver * 2 / 3;
+    tween(flying, rising)
+        .x(over.x)
+        .y(over.y)
+        .ease(Ease::quadOut)
+        .then([this, flying, end, rising, shown = Ref<MovieClip>(shownTicket)] {
+            tween(flying, handedOver - rising).x(end.x).y(end.y).ease(Ease::quadIn).then([flying, shown] {
+                shown->visible = true;
+                flying->removeFromParent();
+            });
+        });
 }
 
 std::vector<Rect> TransportationsExpView::keptClearOfMarks() const {
-    // The light that stops the traffic stays in sight, under the hint too.
+    // The light that stops the traffic stays in sight, under the hint too, and the star keeps off the sun.
     std::vector<Rect> clear = ExpView::keptClearOfMarks();
     clear.push_back(signal.stageBounds());
+    clear.push_back(ui->child("sun").stageBounds());
     return clear;
 }
 
 void TransportationsExpView::skip() {
     react("wrong", sorryTime);
-    if (vehicle) driveOff(0s, 600ms);
+    if (vehicle) driveOff(0s, leavingTime);
 }
 
 void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
@@ -90,9 +104,11 @@ void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
     const Ref<MovieClip> leaving = std::exchange(vehicle, nullptr);
     killTweens(leaving);
     leaving->child("anim").gotoAndPlay(2);
-    tween(leaving, time).delay(wait).x(leaving->x + posX(departure) + leaving->width()).then([leaving] {
-        leaving->removeFromParent();
-    });
+    tween(leaving, time)
+        .delay(wait)
+        .x(leaving->x + posX(departure) + leaving->width())
+        .ease(Ease::sineIn)
+        .then([leaving] { leaving->removeFromParent(); });
 }
 
 }  // namespace kz

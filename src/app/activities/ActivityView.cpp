@@ -450,7 +450,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
 }
 
 std::optional<Point> ActivityView::hintSpeaker() const {
-    if (!hintIsSaid() || !mouthForLipSync) return std::nullopt;
+    if (!mouthForLipSync) return std::nullopt;
     return mouthForLipSync->clip->localToGlobal({});
 }
 
@@ -479,7 +479,7 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     }
     // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
     // to be named, whatever its parts are called.
-    if (hintIsSaid()) {
+    if (!isListeningGame || speaker) {
         for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
         if (const DisplayObject& named = presented(); &named != ui.get()) {
             clear.push_back(named.stageBounds().grown(gap / 2));
@@ -487,7 +487,8 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
-    Rect within{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    const Rect screen{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    Rect within = screen;
     if (speaker) {
         // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth
         // close under the bar, as high as it goes) and a few of its radii to the side at most, even where that means
@@ -499,7 +500,16 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
         const double bottom = std::min(within.bottom(), lowest + box.height / 2);
         if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
     }
-    const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+    Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+    // In a listening game the child looks for what it would cover: where no place beside the head is clear, the
+    // nearest clear one on the screen.
+    const auto covers = [&](Point middle) {
+        const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
+        return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(placed); });
+    };
+    if (isListeningGame && speaker && covers(at)) {
+        at = nearestClear(wanted, box.width, box.height, clear, screen, ResolutionTools::posY(hintStep));
+    }
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;

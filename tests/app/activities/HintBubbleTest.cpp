@@ -60,7 +60,9 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     }
     const ActivityView& view = *runningGame()->aview;
     const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
-    const Rect box = bubble->stageBounds();
+    // Its round part: a tail said from someone's mouth ends on their face.
+    const double radius = bubble->radius();
+    const Rect box{bubble->middle().x - radius, bubble->middle().y - radius, 2 * radius, 2 * radius};
     for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
         EXPECT_FALSE(box.intersects(Driver::find(part)->stageBounds())) << "touches " << part;
     }

@@ -413,26 +413,34 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     disposeKivoBubble();
     // A scene whose top right corner holds what the child needs says the hint from a place of its own.
     auto* place = ui->find<Sprite>("hint");
-    const std::optional<Point> speaker = hintSpeaker();
-    kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
-    if (place)
-        place->addChild(kivoBubble);
-    else if (speaker)
-        activityInterface->addChild(kivoBubble);
-    else
-        interfaceUI->addHint(kivoBubble);
-    // Its picture the right way round, whatever holds it.
-    const Matrix held = kivoBubble->parent()->stageMatrix();
-    if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
-    if (!place && speaker) {
-        // Above the speaker's head, on the side of the middle of the screen.
-        const double radius = kivoBubble->radius();
-        const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
-        const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
-        kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+    std::optional<Point> speaker = hintSpeaker();
+    const auto hang = [&] {
+        disposeKivoBubble();
+        kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
+        if (place)
+            place->addChild(kivoBubble);
+        else if (speaker)
+            activityInterface->addChild(kivoBubble);
+        else
+            interfaceUI->addHint(kivoBubble);
+        // Its picture the right way round, whatever holds it.
+        const Matrix held = kivoBubble->parent()->stageMatrix();
+        if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
+        if (!place && speaker) {
+            // Above the speaker's head, on the side of the middle of the screen.
+            const double radius = kivoBubble->radius();
+            const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
+            const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
+            kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+        }
+        kivoBubble->hideTail();
+        return keepHintClear(place ? std::nullopt : speaker);
+    };
+    // A listening scene with no clear place near the speaker hangs the hint from the word book after all.
+    if (!hang() && isListeningGame && speaker && !place) {
+        speaker.reset();
+        hang();
     }
-    kivoBubble->hideTail();
-    keepHintClear(place ? std::nullopt : speaker);
     if (speaker) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
@@ -454,9 +462,9 @@ std::optional<Point> ActivityView::hintSpeaker() const {
     return mouthForLipSync->clip->localToGlobal({});
 }
 
-void ActivityView::keepHintClear(std::optional<Point> speaker) {
+bool ActivityView::keepHintClear(std::optional<Point> speaker) {
     const Rect box = kivoBubble->stageBounds();
-    if (box.isEmpty()) return;
+    if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     std::vector<Rect> clear;
     double barBottom = 0;
@@ -507,13 +515,16 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
         const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
         return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(placed); });
     };
+    bool near = true;
     if (isListeningGame && speaker && covers(at)) {
         at = nearestClear(wanted, box.width, box.height, clear, screen, ResolutionTools::posY(hintStep));
+        near = !covers(at) && (at - *speaker).length() <= speakerReach * kivoBubble->radius();
     }
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;
     kivoBubble->y += moved.y;
+    return near;
 }
 
 void ActivityView::disposeKivoBubble() {

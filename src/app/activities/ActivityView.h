@@ -144,8 +144,9 @@ private:
     // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
     // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
     // named, one said in a listening game off the game's own controls and things on offer. One said by someone of the
-    // scene, whose mouth is at `speaker`, stays beside or above their head where that leaves all of them uncovered.
-    void keepHintClear(std::optional<Point> speaker = std::nullopt);
+    // scene, whose mouth is at `speaker`, stays beside or above their head; in a listening game, where no place there
+    // leaves all of them uncovered, at the nearest clear place, and false if that is none or is far from the speaker.
+    bool keepHintClear(std::optional<Point> speaker = std::nullopt);
     // Where the one who says the hint has their mouth, on the stage: whoever has the lip-sync mouth, in every game. A
     // scene without one hangs the hint from the word book.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;

@@ -413,26 +413,34 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     disposeKivoBubble();
     // A scene whose top right corner holds what the child needs says the hint from a place of its own.
     auto* place = ui->find<Sprite>("hint");
-    const std::optional<Point> speaker = hintSpeaker();
-    kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
-    if (place)
-        place->addChild(kivoBubble);
-    else if (speaker)
-        activityInterface->addChild(kivoBubble);
-    else
-        interfaceUI->addHint(kivoBubble);
-    // Its picture the right way round, whatever holds it.
-    const Matrix held = kivoBubble->parent()->stageMatrix();
-    if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
-    if (!place && speaker) {
-        // Above the speaker's head, on the side of the middle of the screen.
-        const double radius = kivoBubble->radius();
-        const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
-        const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
-        kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+    std::optional<Point> speaker = hintSpeaker();
+    const auto hang = [&] {
+        disposeKivoBubble();
+        kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
+        if (place)
+            place->addChild(kivoBubble);
+        else if (speaker)
+            activityInterface->addChild(kivoBubble);
+        else
+            interfaceUI->addHint(kivoBubble);
+        // Its picture the right way round, whatever holds it.
+        const Matrix held = kivoBubble->parent()->stageMatrix();
+        if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
+        if (!place && speaker) {
+            // Above the speaker's head, on the side of the middle of the screen.
+            const double radius = kivoBubble->radius();
+            const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
+            const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
+            kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+        }
+        kivoBubble->hideTail();
+        return keepHintClear(place ? std::nullopt : speaker);
+    };
+    // A listening scene with no clear place near the speaker hangs the hint from the word book after all.
+    if (!hang() && isListeningGame && speaker && !place) {
+        speaker.reset();
+        hang();
     }
-    kivoBubble->hideTail();
-    keepHintClear(place ? std::nullopt : speaker);
     if (speaker) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
@@ -450,13 +458,13 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
 }
 
 std::optional<Point> ActivityView::hintSpeaker() const {
-    if (!hintIsSaid() || !mouthForLipSync) return std::nullopt;
+    if (!mouthForLipSync) return std::nullopt;
     return mouthForLipSync->clip->localToGlobal({});
 }
 
-void ActivityView::keepHintClear(std::optional<Point> speaker) {
+bool ActivityView::keepHintClear(std::optional<Point> speaker) {
     const Rect box = kivoBubble->stageBounds();
-    if (box.isEmpty()) return;
+    if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     std::vector<Rect> clear;
     double barBottom = 0;
@@ -479,7 +487,7 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     }
     // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
     // to be named, whatever its parts are called.
-    if (hintIsSaid()) {
+    if (!isListeningGame || speaker) {
         for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
         if (const DisplayObject& named = presented(); &named != ui.get()) {
             clear.push_back(named.stageBounds().grown(gap / 2));
@@ -487,7 +495,8 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
-    Rect within{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    const Rect screen{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    Rect within = screen;
     if (speaker) {
         // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth
         // close under the bar, as high as it goes) and a few of its radii to the side at most, even where that means
@@ -499,11 +508,23 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
         const double bottom = std::min(within.bottom(), lowest + box.height / 2);
         if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
     }
-    const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+    Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+    // In a listening game the child looks for what it would cover: where no place beside the head is clear, the
+    // nearest clear one on the screen.
+    const auto covers = [&](Point middle) {
+        const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
+        return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(placed); });
+    };
+    bool near = true;
+    if (isListeningGame && speaker && covers(at)) {
+        at = nearestClear(wanted, box.width, box.height, clear, screen, ResolutionTools::posY(hintStep));
+        near = !covers(at) && (at - *speaker).length() <= speakerReach * kivoBubble->radius();
+    }
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;
     kivoBubble->y += moved.y;
+    return near;
 }
 
 void ActivityView::disposeKivoBubble() {

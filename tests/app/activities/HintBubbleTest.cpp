@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityBar.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
 #include "app/activities/KivoBubble.h"
@@ -60,7 +62,9 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     }
     const ActivityView& view = *runningGame()->aview;
     const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
-    const Rect box = bubble->stageBounds();
+    // Its round part: a tail said from someone's mouth ends on their face.
+    const double radius = bubble->radius();
+    const Rect box{bubble->middle().x - radius, bubble->middle().y - radius, 2 * radius, 2 * radius};
     for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
         EXPECT_FALSE(box.intersects(Driver::find(part)->stageBounds())) << "touches " << part;
     }
@@ -113,6 +117,45 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
     const Point middle = bubble.middle(), said = mouth->stageBounds().center();
     EXPECT_LE(middle.y, std::max(said.y, barBottom + 2.5 * bubble.radius()) + 1) << "the hint hangs below the mouth";
     EXPECT_LE(std::abs(middle.x - said.x), 6 * bubble.radius()) << "the hint hangs far from the one who says it";
+}
+
+// In a listening game whose scene has someone with the lip-sync mouth, the hint is theirs: it no longer hangs from the
+// word book, and its tail reaches to their mouth wherever it had to go to leave what the child looks for uncovered.
+TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
+    const Hinted& hinted = GetParam();
+    launch({.machine = {.edition = "english", .size = hinted.screen}});
+    startGame(*app, hinted.theme, "comp", 3);
+    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
+        GTEST_SKIP() << "no hint for a child who waits";
+    }
+    app->wait(400ms);
+    const ActivityView& view = *runningGame()->aview;
+    const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
+    std::vector<const DisplayObject*> mouths;
+    collect(
+        *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
+    if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
+    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place near them
+    // is clear, and the hint hangs from the word book as in a scene without a speaker.
+    const std::vector<std::string> crowded{"arcticAnimals", "body", "jobs"};
+    const bool roomless = hinted.screen.width * 3 == hinted.screen.height * 4 &&
+                          std::ranges::find(crowded, hinted.theme) != crowded.end();
+    if (Driver::findAll<ActivityBar>().front()->contains(bubble)) {
+        EXPECT_TRUE(roomless) << "hung from the word book";
+        return;
+    }
+    std::vector<const DisplayObject*> tails;
+    collect(
+        *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
+    // Without a tail, the bubble is against the mouth; with one, the tail turns to it.
+    const Point middle = bubble->middle();
+    const bool said = std::ranges::any_of(mouths, [&](const DisplayObject* mouth) {
+        const Point to = mouth->localToGlobal({}) - middle;
+        if (tails.empty()) return to.length() < 2 * bubble->radius();
+        const Point tail = tails.front()->stageBounds().center() - middle;
+        return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
+    });
+    EXPECT_TRUE(said) << "the tail points at nobody's mouth";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());

@@ -14,10 +14,11 @@ constexpr Seconds nextAfterSkip = 1s;
 // The person rig behind the table, as the decor places her.
 constexpr double amyScale = 1;
 constexpr Point mouthAt = mouthOfPerson({560, 632}, amyScale);
-// What is served slides along the table from the kitchen side, on the right, to its place before her; one left
-// unnamed slides back that way and fades, as soon as her sorry face has begun, well before the next comes.
-constexpr double servedFrom = 340;
-constexpr Seconds slidesIn = 450ms, takenAwayAfter = 200ms, slidesOut = 650ms;
+// What is served slides along the table from the kitchen side, on the right, to its place before her. One left
+// unnamed slides back that way along the table top, whole, as soon as her sorry face has begun, and fades only as it
+// reaches the table's end, well before the next comes.
+constexpr double servedFrom = 340, tableEnd = 280;
+constexpr Seconds slidesIn = 450ms, takenAwayAfter = 150ms, slidesOut = 650ms, fadesAtTheEnd = 180ms;
 
 }  // namespace
 
@@ -81,7 +82,8 @@ void BreakfastExpView::skip() {
         Sprite& plate = ui->get<Sprite>("plate");
         if (plate.numChildren() == 0) return;
         DisplayObject& item = plate.childAt(0);
-        tween(item, slidesOut).x(ResolutionTools::posX(servedFrom)).alpha(0).ease(Ease::sineInOut);
+        tween(item, slidesOut).x(ResolutionTools::posX(tableEnd)).ease(Ease::quadInOut);
+        tween(item, fadesAtTheEnd, Replace::properties).delay(slidesOut - fadesAtTheEnd).alpha(0);
     });
     after(nextAfterSkip, [this] { needNewItem.dispatch(); });
 }

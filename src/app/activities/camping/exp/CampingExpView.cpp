@@ -1,5 +1,7 @@
 #include "app/activities/camping/exp/CampingExpView.h"
 
+#include <array>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -9,12 +11,18 @@ namespace kz {
 namespace {
 
 constexpr Point simonFeet{340, 704};
-// He reaches into the bag, and the thing comes up out of it to stand on top, where it waits to be named. Named, it
-// goes to its place in the camp; left unnamed, it sinks back into the bag soon after his sorry face begins.
-constexpr Seconds comesUpAfter = 300ms, comesUp = 400ms;
-constexpr double insideTheBag = 60, whileInside = 0.5;
+// He reaches into his open bag, and the thing comes out of it to lie on the groundsheet beside it, where it waits to
+// be named. Named, it goes to its place in the camp; left unnamed, it is lifted back to the bag's mouth soon after his
+// sorry face begins and sinks into it.
+constexpr Seconds comesOutAfter = 300ms, comesOut = 450ms;
+// The bag's mouth, from where the thing lies, in the decor's units.
+constexpr Point bagMouth{-320, 6};
+constexpr double whileInside = 0.5, sunkIn = 40;
 constexpr Seconds laidOut = 450ms;
-constexpr Seconds putBackAfter = 300ms, putBack = 450ms;
+constexpr Seconds putBackAfter = 150ms, liftedBack = 350ms, sinksIn = 250ms;
+// The camp's own tent and fire make way for a tent or a campfire to name.
+constexpr Seconds makesWay = 300ms;
+constexpr std::array<std::string_view, 2> alsoInTheCamp{"tent", "campfire"};
 
 }  // namespace
 
@@ -62,14 +70,26 @@ void CampingExpView::present(const std::string& key) {
         SoundManager::play("simon_bag");
     }
     react(character, "Bag", nullptr, 1200ms);
+    makeWayFor(key);
     unpacked.removeChildren();
     const Ref<MovieClip> item = getClip("item");
     item->gotoAndStop(key);
-    item->y = ResolutionTools::posY(insideTheBag);
+    item->setPosition(mouthOfTheBag());
     item->scaleX = item->scaleY = whileInside;
     item->alpha = 0;
     unpacked.addChild(item);
-    tween(item, comesUp).delay(comesUpAfter).y(0).scale(1).alpha(1).ease(Ease::backOut);
+    tween(item, comesOut).delay(comesOutAfter).x(0).y(0).scale(1).alpha(1).ease(Ease::quadOut);
+}
+
+Point CampingExpView::mouthOfTheBag() const {
+    return {ResolutionTools::posX(bagMouth.x) / unpacked.scaleX, ResolutionTools::posY(bagMouth.y) / unpacked.scaleY};
+}
+
+void CampingExpView::makeWayFor(const std::string& key) {
+    for (const std::string_view alike : alsoInTheCamp) {
+        auto* inCamp = ui->find<DisplayObject>("scene_" + std::string(alike));
+        if (inCamp) tween(*inCamp, makesWay).alpha(key == alike ? 0 : 1);
+    }
 }
 
 void CampingExpView::celebrate() {
@@ -95,12 +115,21 @@ void CampingExpView::skip() {
     disposeKivoBubble();
     react(character, "wrongAnswer", "ours", 1700ms);
     if (unpacked.numChildren() == 0) return;
-    tween(unpacked.childAt(0), putBack)
+    DisplayObject& item = unpacked.childAt(0);
+    const Point mouth = mouthOfTheBag();
+    tween(item, liftedBack)
         .delay(putBackAfter)
-        .y(ResolutionTools::posY(insideTheBag))
-        .scale(whileInside)
-        .alpha(0)
-        .ease(Ease::quadIn);
+        .x(mouth.x)
+        .y(mouth.y - ResolutionTools::posY(sunkIn))
+        .scale(0.8)
+        .ease(Ease::quadInOut)
+        .then([this, &item, mouth] {
+            tween(item, sinksIn)
+                .y(mouth.y + ResolutionTools::posY(sunkIn))
+                .scale(whileInside)
+                .alpha(0)
+                .ease(Ease::quadIn);
+        });
 }
 
 Ref<ActivityController> buildCampingExp(const ExpDelays& delays) {

@@ -22,8 +22,9 @@ private:
     std::vector<std::string> itemsLeft;
 };
 
-// Simon unpacks his kit bag one thing at a time: it comes up out of the bag and stands on top of it. Named, it goes to
-// its place in the camp, where the things of the set collect; skipped, he is disappointed and it goes back in.
+// Simon unpacks his kit bag one thing at a time: it comes out of the open bag and lies on the groundsheet beside it.
+// Named, it goes to its place in the camp, where the things of the set collect; skipped, he is disappointed and it goes
+// back in.
 class CampingExpView : public ExpView {
 public:
     CampingExpView();
@@ -37,9 +38,13 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Where the bag's mouth is, as a place of the thing unpacked.
+    [[nodiscard]] Point mouthOfTheBag() const;
+    // Fades out the camp's own thing of that kind while it is the one to name, and back in afterwards.
+    void makeWayFor(const std::string& key);
 
     MovieClip& character;
-    // Where the thing just unpacked stands, on top of the bag.
+    // Where the thing just unpacked lies, on the groundsheet.
     Sprite& unpacked;
     std::string shown;
 };

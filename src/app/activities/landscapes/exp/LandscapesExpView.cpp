@@ -10,13 +10,11 @@ namespace {
 constexpr Seconds paintingComes = 300ms;
 // A new canvas is set down on the easel from a little above it.
 constexpr double setDownFrom = 60;
-// One left unnamed is taken off the easel soon after her sorry face begins: it slides away to the right, past the
-// paint table, and is gone well before the next.
-constexpr Seconds takenOffAfter = 300ms, takenOff = 600ms;
-constexpr double takenAway = 380;
+// One left unnamed is taken off the easel soon after her sorry face begins: lifted off its crossbar, then slid away to
+// the right, whole, fading only as it nears the edge of the room, gone well before the next.
+constexpr Seconds takenOffAfter = 150ms, liftedOff = 200ms, slidAway = 480ms, fadesAway = 160ms;
+constexpr double liftedBy = 36, takenAway = 420;
 constexpr Seconds colourAfter = 100ms;
-// Between the paint table and the speech button, in the decor's units.
-constexpr double tableGap = 16;
 
 // Flora, as the decor places her.
 constexpr Point floraFeet{330, 716};
@@ -35,18 +33,8 @@ LandscapesExpView::LandscapesExpView()
     paintingColor.setOpacity(0);
 }
 
-void LandscapesExpView::keepTableClear() {
-    auto* table = ui->find<DisplayObject>("table");
-    if (!table || !table->parent() || !soundTool->isOnStage()) return;
-    const Sprite& space = *table->parent();
-    const Rect button = soundTool->boundsIn(space);
-    const Rect stands = table->boundsIn(space);
-    if (stands.intersects(button)) table->x -= stands.right() - button.x + ResolutionTools::posX(tableGap);
-}
-
 void LandscapesExpView::present(const std::string& key) {
     disposeKivoBubble();
-    keepTableClear();
     paintingColor.gotoAndStop(key);
     paintingBW.gotoAndStop(key);
     character.gotoAndStop(1);
@@ -69,11 +57,14 @@ void LandscapesExpView::skip() {
     inactivateSoundTool();
     disposeKivoBubble();
     react(character, "wrong", nullptr, personFaceTime);
-    tween(paintingBW, takenOff)
+    tween(paintingBW, liftedOff)
         .delay(takenOffAfter)
-        .x(onEasel.x + ResolutionTools::posX(takenAway))
-        .alpha(0)
-        .ease(Ease::quadIn);
+        .y(onEasel.y - ResolutionTools::posY(liftedBy))
+        .ease(Ease::quadOut)
+        .then([this] {
+            tween(paintingBW, slidAway).x(onEasel.x + ResolutionTools::posX(takenAway)).ease(Ease::quadIn);
+            tween(paintingBW, fadesAway, Replace::properties).delay(slidAway - fadesAway).alpha(0);
+        });
 }
 
 }  // namespace kz

@@ -16,8 +16,6 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    // Moves the paint table left, clear of the speech button, where that would hide its legs.
-    void keepTableClear();
 
     MovieClip& character;
     MovieClip& paintingBW;

@@ -40,7 +40,7 @@ constexpr Seconds photoInBag = 150ms;
 constexpr Seconds dartsOff = 1700ms;
 // An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
 // left the button behind; it then swims down to its place as Luke arrives, taking at least a share of the walk.
-constexpr double comesInAbove = 210;
+constexpr double comesInAbove = 235;
 constexpr double clearOfButton = 16;
 constexpr double swimsDownFor = 0.15;
 // Its photo taken, it swims up and away into the blue before Luke swims on, so that it never drifts back under him.

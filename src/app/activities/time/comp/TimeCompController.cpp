@@ -24,7 +24,7 @@ constexpr int hintStrokes = 3;
 constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
 // The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
 constexpr Point grandpaFeet{1030, 712};
-constexpr double headScale = 0.4, headRise = 394;
+constexpr double headScale = 0.58, headRise = 352;
 // The rig's mouth is below the middle of its head.
 constexpr double mouthBelowHead = 264 - personMouthHeight;
 

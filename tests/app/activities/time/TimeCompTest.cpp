@@ -15,6 +15,9 @@
 namespace kz {
 namespace {
 
+// Where the minute hand is taken, from the middle of the dial in design units: by its grip on the rim.
+constexpr double onMinuteGrip = 236;
+
 // Where the rotations of the hands point, in hour marks.
 constexpr std::pair<double, int> marks[] = {
     {-90, 12}, {-60, 1}, {-30, 2}, {0, 3}, {90, 6}, {150, 8}, {180, 9}, {-180, 9}, {-150, 10}, {-120, 11},
@@ -65,7 +68,7 @@ protected:
     void set(const std::string& digital) {
         const int hour = std::stoi(digital.substr(0, 2));
         const int minute = std::stoi(digital.substr(3, 2)) / 5;
-        turn(dial(view->minuteHand->rotation), dial(((minute == 0 ? 12 : minute) - 3) * 30.0));
+        turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(((minute == 0 ? 12 : minute) - 3) * 30.0));
         turn(dial(view->minuteHand->rotation + 180, 80), dial((hour - 3) * 30.0));
     }
 
@@ -100,7 +103,7 @@ TEST_F(TimeCompTest, ReadsTheClockOnlyAMomentAfterTheLastRelease) {
 TEST_F(TimeCompTest, AHandLetGoSnapsToTheNearestMark) {
     start();
     for (const auto& [degrees, snapped] : {std::pair{40.0, 30.0}, {50.0, 60.0}, {-70.0, -60.0}, {-100.0, -90.0}}) {
-        turn(dial(view->minuteHand->rotation), dial(degrees));
+        turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(degrees));
         EXPECT_NEAR(view->minuteHand->rotation, snapped, 1e-9) << degrees;
     }
     // The press on the dial away from the minute hand takes the hour hand.
@@ -134,7 +137,7 @@ TEST_F(TimeCompTest, TheHourHandStandsWhereARealClockHasIt) {
         EXPECT_LT(apart(view->hourHand->rotation, real), 1e-6) << digital;
     }
     // The minute hand turned from five to ten to a quarter past: the hour hand goes back with it and keeps its hour.
-    turn(dial(view->minuteHand->rotation), dial(0));
+    turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(0));
     EXPECT_EQ(view->getTimeByHandPosition(), "09:15");
     EXPECT_LT(apart(view->hourHand->rotation, 6 * 30 + 7.5), 1e-6);
 }
@@ -189,13 +192,38 @@ TEST_F(TimeCompTest, TheMinuteGripGlowsWhileATimeWaitsToBeSet) {
     start();
     const DisplayObject& glow = view->minuteHand->child("glow");
     EXPECT_TRUE(glow.visible);
-    app->glideTo(dial(view->minuteHand->rotation), 0s);
+    app->glideTo(dial(view->minuteHand->rotation, onMinuteGrip), 0s);
     app->press();
     EXPECT_FALSE(glow.visible);
     app->release();
     set(view->wanted());
     ASSERT_TRUE(app->waitUntil([&] { return timesFound == 1; }, TimeCompView::validationTime + 4s));
     EXPECT_TRUE(glow.visible);
+}
+
+// The first-run finger takes a hand by its grip and the hand turns with it, then springs back to where it was; at
+// the child's first touch the finger goes and the hands are the child's again.
+TEST_F(TimeCompTest, TheHintTurnsTheHandWithTheFingerAndLetsItSpringBack) {
+    start();
+    const double rest = view->minuteHand->rotation;
+    const auto fingerOnGrip = [&] {
+        const DisplayObject* finger = Driver::find("dragHint");
+        if (!finger) return false;
+        const Point tip = finger->localToGlobal({0, 0});
+        const Rect grip = view->minuteHand->child("handle").stageBounds();
+        return grip.contains(tip);
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return view->minuteHand->rotation > rest + 20; }, 2s)) << "the hand turns";
+    EXPECT_TRUE(fingerOnGrip()) << "with the finger on its grip";
+    ASSERT_TRUE(app->waitUntil([&] { return view->minuteHand->rotation == rest; }, 2s)) << "and springs back";
+    // Taken while the hint turns the other hand: the finger goes, and that hand is back where the child left it.
+    const double hourRest = view->hourHand->rotation;
+    ASSERT_TRUE(app->waitUntil([&] { return view->hourHand->rotation > hourRest + 20; }, 2s)) << "the hour hand next";
+    app->glideTo(dial(rest, onMinuteGrip), 0s);
+    app->press();
+    EXPECT_FALSE(Driver::find("dragHint"));
+    EXPECT_NEAR(view->hourHand->rotation, hourRest, 1);
+    app->release();
 }
 
 // The alarm clock's art tells when it has rung; only then does it show the time. The first time rings during the

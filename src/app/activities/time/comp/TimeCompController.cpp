@@ -6,6 +6,8 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -13,11 +15,16 @@ namespace kz {
 namespace {
 
 constexpr double degreesPerMark = 30;
-// Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
-constexpr double handGrip = 192;
+// How far the grips are from the middle of the dial, in design units: the minute hand's on the rim, the hour hand's
+// inside the numbers.
+constexpr double minuteGrip = 236, hourGrip = 96;
+// The hint turns a hand two marks on and lets it spring back, a few times over.
+constexpr double hintTurn = 2 * degreesPerMark;
+constexpr int hintStrokes = 3;
+constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
 // The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
 constexpr Point grandpaFeet{1030, 712};
-constexpr double headScale = 0.4, headRise = 394;
+constexpr double headScale = 0.58, headRise = 352;
 // The rig's mouth is below the middle of its head.
 constexpr double mouthBelowHead = 264 - personMouthHeight;
 
@@ -62,7 +69,8 @@ TimeCompView::TimeCompView()
     // On the grandfather's face.
     addMouthForLipSync({grandpaFeet.x, grandpaFeet.y - headRise + mouthBelowHead * headScale}, headScale);
     alarmClock->visible = level == 1;
-    hourShare = shareOfHour(minuteHand->rotation);
+    minuteRest = minuteHand->rotation;
+    hourShare = shareOfHour(minuteRest);
     hourBase = hourHand->rotation - hourShare;
     alarmClock->on("complete").add(this, [this] { alarmClock->textField("text").visible = true; });
 }
@@ -88,9 +96,58 @@ std::string TimeCompView::getTimeByHandPosition() const {
 void TimeCompView::startActivity() {
     clock->handCursor = true;
     clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
-    // The hands of a wall clock are not known to turn: the hint takes the minute hand near its tip, and turns it
-    // from twelve towards two.
-    showHowToDrag(minuteHand, {handGrip * std::sin(std::numbers::pi / 3), handGrip / 2}, Point{handGrip, 0});
+    // The hands of a wall clock are not known to turn: a finger shows it once the countdown is over.
+    if (isPlaying()) return showHowToTurn(hintStrokes);
+    turnHintWaits = true;
+}
+
+void TimeCompView::onCountdownFinished() {
+    if (std::exchange(turnHintWaits, false)) showHowToTurn(hintStrokes);
+}
+
+void TimeCompView::showHowToTurn(int left) {
+    if (turnHint.isClosed()) return;
+    if (!finger) {
+        finger = global::getMCInterface("FakeFinger");
+        finger->name = "dragHint";
+        finger->setTouchEnabled(false);
+        ui->addChild(finger);
+    }
+    // The minute hand first and last, the hour hand between; each goes with the finger and springs back.
+    const Ref<MovieClip> hand = left == 2 ? hourHand : minuteHand;
+    const double grip = hand == minuteHand ? minuteGrip : hourGrip;
+    const double from = hand->rotation;
+    const auto follow = [this, hand, grip] {
+        finger->setPosition(ui->globalToLocal(hand->localToGlobal(ResolutionTools::pos({grip, 0}))));
+    };
+    finger->gotoAndStop("up");
+    follow();
+    finger->alpha = 0;
+    turnHint.tween(finger, fingerComes).alpha(1).then([this, hand, from, follow, left] {
+        finger->gotoAndStop("down");
+        turnHint.tween(hand, handTurns)
+            .rotation(from + hintTurn)
+            .ease(Ease::quadInOut)
+            .onUpdate(follow)
+            .then([this, hand, from, left] {
+                finger->gotoAndStop("up");
+                turnHint.tween(hand, handSprings).delay(fingerRests).rotation(from).ease(Ease::backOut);
+                turnHint.tween(finger, fingerGoes).delay(fingerRests).alpha(0).then([this, left] {
+                    if (left > 1) return showHowToTurn(left - 1);
+                    endTurnHint();
+                });
+            });
+    });
+}
+
+void TimeCompView::endTurnHint() {
+    if (turnHint.isClosed()) return;
+    turnHint.close();
+    turnHintWaits = false;
+    if (finger) finger->removeFromParent();
+    // The hands are back where the child left them.
+    minuteHand->rotation = minuteRest;
+    hourHand->rotation = hourBase + hourShare;
 }
 
 void TimeCompView::updateNewItem(const std::string& key) {
@@ -109,7 +166,7 @@ void TimeCompView::updateNewItem(const std::string& key) {
 void TimeCompView::grab(const DisplayObject* pressed) {
     if (currentHand || paused) return;
     currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
-    endDragHint();
+    endTurnHint();
     minuteHand->child("glow").visible = false;
     stopValidationTimer();
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
@@ -145,6 +202,7 @@ void TimeCompView::letGo() {
     if (hand == minuteHand) {
         // Halfway between two marks goes to the later one.
         hand->rotation = std::floor(angle / degreesPerMark + 0.5) * degreesPerMark;
+        minuteRest = hand->rotation;
         followMinutes(hand->rotation);
     } else {
         // An hour holds the span from its mark to where the minutes put the hand, and half a mark round it: let go on
@@ -200,6 +258,7 @@ void TimeCompView::resume() {
 }
 
 void TimeCompView::finish() {
+    endTurnHint();
     turning.cancelAll();
     currentHand = nullptr;
     stopValidationTimer();

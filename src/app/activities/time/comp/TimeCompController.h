@@ -58,6 +58,11 @@ public:
 
 private:
     void finish() override;
+    void onCountdownFinished() override;
+    // A finger that takes a hand by its grip and turns it, the hand going with it, then lets it spring back: `left`
+    // strokes to go.
+    void showHowToTurn(int left);
+    void endTurnHint();
     void grab(const DisplayObject* pressed);
     void turn();
     void letGo();
@@ -70,7 +75,12 @@ private:
 
     Ref<MovieClip> currentHand;
     Ref<MovieClip> alarmClock;
-    // The rotation of the hour hand's own mark, and how far past it the minutes have taken the hand.
+    Ref<MovieClip> finger;
+    Owner turnHint;
+    bool turnHintWaits = false;
+    // Where the minute hand was let go, and the rotation of the hour hand's own mark, and how far past it the minutes
+    // have taken the hand.
+    double minuteRest = 0;
     double hourBase = 0;
     double hourShare = 0;
     std::string currentItemDigital;

@@ -198,7 +198,7 @@ const Games games[] = {
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
     {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},
-    {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1800ms}},
+    {"kitchen", listening<KitchenCompController>, speaking<KitchenExpView>, {.good = 1500ms, .skip = 1s}},
     {"forestAnimals",
      listening<ForestAnimalsCompController>,
      speaking<ForestAnimalsExpView>,

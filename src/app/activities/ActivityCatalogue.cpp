@@ -191,7 +191,7 @@ const Games games[] = {
      listening<PrepositionsCompController>,
      speaking<PrepositionsExpView>,
      {.good = 2s, .skip = 1500ms}},
-    {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 2s, .skip = 1800ms}},
+    {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 1s, .skip = 1800ms}},
     // After a skip Amy asks for the next food herself.
     {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
     {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},

@@ -14,6 +14,8 @@ constexpr double smokeAlpha = 0.9;
 constexpr double martinScale = 0.7;
 constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
+// How much of each side of a thing's picture is left empty round what it draws.
+constexpr double pictureMargin = 0.2;
 
 }  // namespace
 
@@ -27,6 +29,19 @@ BathroomExpView::BathroomExpView()
       // His face is free whenever he rests: at the start and after each reaction.
       mouth(*this, ui->child("char"), {.at = mouthAt, .scale = martinScale}) {
     startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
+}
+
+std::vector<Rect> BathroomExpView::keptClearOfMarks() const {
+    // The star of a thing named comes beside it, over none of the other things that may come alive: over the middle
+    // of none of their pictures, which leave a margin round what they draw.
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    for (const auto& thing : things.children()) {
+        if (thing == current) continue;
+        const Rect box = thing->stageBounds();
+        clear.push_back({box.x + box.width * pictureMargin, box.y + box.height * pictureMargin,
+                         box.width * (1 - 2 * pictureMargin), box.height * (1 - 2 * pictureMargin)});
+    }
+    return clear;
 }
 
 void BathroomExpView::present(const std::string& key) {

@@ -17,6 +17,7 @@ public:
 
 private:
     [[nodiscard]] const DisplayObject& presented() const override { return current ? *current : *ui; }
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

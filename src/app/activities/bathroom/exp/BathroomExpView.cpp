@@ -33,8 +33,10 @@ BathroomExpView::BathroomExpView()
 
 std::vector<Rect> BathroomExpView::keptClearOfMarks() const {
     // The star of a thing named comes beside it, over none of the other things that may come alive: over the middle
-    // of none of their pictures, which leave a margin round what they draw.
+    // of none of their pictures, which leave a margin round what they draw. (Martin's hint, said before that, may
+    // cover a little of them beside his head.)
     std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    if (!named) return clear;
     for (const auto& thing : things.children()) {
         if (thing == current) continue;
         const Rect box = thing->stageBounds();
@@ -45,6 +47,7 @@ std::vector<Rect> BathroomExpView::keptClearOfMarks() const {
 }
 
 void BathroomExpView::present(const std::string& key) {
+    named = false;
     disposeKivoBubble();
     activateSoundTool();
     current = things.get<MovieClip>(key);
@@ -74,6 +77,7 @@ void BathroomExpView::jump() {
 }
 
 void BathroomExpView::celebrate() {
+    named = true;
     ui->child("char").gotoAndPlay("goodAnswer");
     SoundManager::play(Random::pick(laughs));
     jump();

@@ -31,6 +31,8 @@ private:
     // The puff in which a skipped thing turns plain again: it wakes nothing when it clears.
     Ref<MovieClip> leavingPuff;
     Ref<MovieClip> current;
+    // Whether the current thing has been named, which brings its star.
+    bool named = false;
 };
 
 }  // namespace kz

@@ -40,8 +40,10 @@ const DisplayObject& KitchenExpView::presented() const {
 }
 
 std::vector<Rect> KitchenExpView::keptClearOfMarks() const {
-    // The star of a thing wiped clean comes beside it, over none of the other things to be named nor her thought.
+    // The star of a thing wiped clean comes beside it, over none of the other things to be named. (Her hint, said
+    // before that, keeps clear of their messes.)
     std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    if (!wiped) return clear;
     for (const auto& child : ui->children()) {
         if (child->name.starts_with("thing_") && child.get() != wiped) clear.push_back(child->stageBounds());
     }

@@ -15,7 +15,7 @@ constexpr double martinScale = 0.7;
 constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
 // How much of each side of a thing's picture is left empty round what it draws.
-constexpr double pictureMargin = 0.2;
+constexpr double pictureMargin = 0.3;
 
 }  // namespace
 

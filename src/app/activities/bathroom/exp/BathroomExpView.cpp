@@ -14,6 +14,8 @@ constexpr double smokeAlpha = 0.9;
 constexpr double martinScale = 0.7;
 constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
+// How much of each side of a thing's picture is left empty round what it draws.
+constexpr double pictureMargin = 0.3;
 
 }  // namespace
 
@@ -29,7 +31,23 @@ BathroomExpView::BathroomExpView()
     startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
 }
 
+std::vector<Rect> BathroomExpView::keptClearOfMarks() const {
+    // The star of a thing named comes beside it, over none of the other things that may come alive: over the middle
+    // of none of their pictures, which leave a margin round what they draw. (Martin's hint, said before that, may
+    // cover a little of them beside his head.)
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    if (!named) return clear;
+    for (const auto& thing : things.children()) {
+        if (thing == current) continue;
+        const Rect box = thing->stageBounds();
+        clear.push_back({box.x + box.width * pictureMargin, box.y + box.height * pictureMargin,
+                         box.width * (1 - 2 * pictureMargin), box.height * (1 - 2 * pictureMargin)});
+    }
+    return clear;
+}
+
 void BathroomExpView::present(const std::string& key) {
+    named = false;
     disposeKivoBubble();
     activateSoundTool();
     current = things.get<MovieClip>(key);
@@ -59,6 +77,7 @@ void BathroomExpView::jump() {
 }
 
 void BathroomExpView::celebrate() {
+    named = true;
     ui->child("char").gotoAndPlay("goodAnswer");
     SoundManager::play(Random::pick(laughs));
     jump();

@@ -17,6 +17,7 @@ public:
 
 private:
     [[nodiscard]] const DisplayObject& presented() const override { return current ? *current : *ui; }
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
@@ -30,6 +31,8 @@ private:
     // The puff in which a skipped thing turns plain again: it wakes nothing when it clears.
     Ref<MovieClip> leavingPuff;
     Ref<MovieClip> current;
+    // Whether the current thing has been named, which brings its star.
+    bool named = false;
 };
 
 }  // namespace kz

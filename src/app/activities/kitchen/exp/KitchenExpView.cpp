@@ -8,8 +8,8 @@
 namespace kz {
 namespace {
 
-// Where the person rig of the cook stands: far enough in that she cheers whole at 4:3.
-constexpr Point cookAt{305, 730};
+// Where the person rig of the cook stands: far enough in that she cheers with both hands on a 4:3 screen.
+constexpr Point cookAt{335, 730};
 constexpr Seconds stainGoes = 500ms;
 // A thing wiped clean leaps to about this height, a small one at most to so many times its size, a tall one a little.
 constexpr Seconds leap = 300ms;
@@ -35,9 +35,25 @@ KitchenExpView::KitchenExpView()
     addMouthForLipSync(mouthOfPerson(cookAt));
 }
 
+const DisplayObject& KitchenExpView::presented() const {
+    return wiped ? *wiped : bubble.clip();
+}
+
+std::vector<Rect> KitchenExpView::keptClearOfMarks() const {
+    // The star of a thing wiped clean comes beside it, over none of the other things to be named. (Her hint, said
+    // before that, keeps clear of their messes.)
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    if (!wiped) return clear;
+    for (const auto& child : ui->children()) {
+        if (child->name.starts_with("thing_") && child.get() != wiped) clear.push_back(child->stageBounds());
+    }
+    return clear;
+}
+
 void KitchenExpView::present(const std::string& key) {
     activateSoundTool();
     current = key;
+    wiped = nullptr;
     // A new thought, in its place over her head.
     MovieClip& thought = ui->child("bubble");
     killTweens(thought);
@@ -54,8 +70,9 @@ void KitchenExpView::celebrate() {
     SoundManager::play("liza_nettoie");
     sparkles->gotoAndPlay(current);
     tween(ui->child("stains." + current), stainGoes).alpha(0);
-    // The thing wiped clean leaps, so that the child sees what the word did however small it stands.
+    // The thing wiped clean leaps, so that the child sees what the word did, and its star comes beside it.
     if (auto* thing = ui->find("thing_" + current)) {
+        wiped = thing;
         const double scale = std::clamp(leapHeight / thing->height(), leastLeap, mostLeap);
         tween(thing, leap).delay(stainGoes).scale(scale).ease(Ease::quadOut).next(leap).scale(1).ease(Ease::quadIn);
     }

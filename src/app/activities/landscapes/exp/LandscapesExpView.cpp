@@ -17,7 +17,7 @@ constexpr double liftedBy = 24, downIntoTheBox = 226;
 constexpr Seconds colourAfter = 100ms;
 
 // Flora, as the decor places her.
-constexpr Point floraFeet{330, 716};
+constexpr Point floraFeet{352, 716};
 constexpr double floraScale = 1.15;
 
 }  // namespace

@@ -15,10 +15,10 @@ constexpr Seconds nextAfterSkip = 1s;
 constexpr double amyScale = 1;
 constexpr Point mouthAt = mouthOfPerson({560, 632}, amyScale);
 // What is served slides along the table from the kitchen side, on the right, to its place before her. One left
-// unnamed slides back that way along the table top, whole, as soon as her sorry face has begun, and fades only as it
-// reaches the table's end, well before the next comes.
-constexpr double servedFrom = 340, tableEnd = 280;
-constexpr Seconds slidesIn = 450ms, takenAwayAfter = 150ms, slidesOut = 650ms, fadesAtTheEnd = 180ms;
+// unnamed slides back that way a little along the table top, whole, as soon as her sorry face has begun, fading as it
+// goes, so that it is gone well before the table's end, and before the next comes.
+constexpr double servedFrom = 340, slidesBackBy = 120;
+constexpr Seconds slidesIn = 450ms, takenAwayAfter = 150ms, slidesOut = 600ms, fadesAfter = 150ms;
 
 }  // namespace
 
@@ -58,7 +58,19 @@ void BreakfastExpView::celebrate() {
         SoundManager::play("happy_eat");
         character.on("tartine").addOnce(this, [this, key = shown] { character.child("tartine").gotoAndStop(key); });
     } else {
+        // She takes up the very thing that was served, in her hand.
         character.gotoAndPlay("goodAnswerDrink");
+        MovieClip& held = ui->child("held");
+        held.gotoAndPlay("lift");
+        Sprite& plate = ui->get<Sprite>("plate");
+        if (plate.numChildren() > 0) {
+            const Ref<DisplayObject> item(&plate.childAt(0));
+            killTweens(*item);
+            item->x = 0;
+            item->y = 0;
+            item->alpha = 1;
+            held.get<Sprite>("taken").addChild(item);
+        }
         SoundManager::play("happy");
     }
     hideMouth();
@@ -82,8 +94,8 @@ void BreakfastExpView::skip() {
         Sprite& plate = ui->get<Sprite>("plate");
         if (plate.numChildren() == 0) return;
         DisplayObject& item = plate.childAt(0);
-        tween(item, slidesOut).x(ResolutionTools::posX(tableEnd)).ease(Ease::quadInOut);
-        tween(item, fadesAtTheEnd, Replace::properties).delay(slidesOut - fadesAtTheEnd).alpha(0);
+        tween(item, slidesOut).x(ResolutionTools::posX(slidesBackBy)).ease(Ease::quadInOut);
+        tween(item, slidesOut - fadesAfter, Replace::properties).delay(fadesAfter).alpha(0);
     });
     after(nextAfterSkip, [this] { needNewItem.dispatch(); });
 }

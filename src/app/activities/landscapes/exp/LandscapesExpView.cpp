@@ -8,16 +8,16 @@ namespace kz {
 namespace {
 
 constexpr Seconds paintingComes = 300ms;
-// A new canvas is set down on the easel from a little above it.
+// A new canvas is set down on the easel's ledge from a little above it.
 constexpr double setDownFrom = 60;
-// One left unnamed is taken off the easel soon after her sorry face begins: lifted off its crossbar, then slid away to
-// the right, whole, fading only as it nears the edge of the room, gone well before the next.
-constexpr Seconds takenOffAfter = 150ms, liftedOff = 200ms, slidAway = 480ms, fadesAway = 160ms;
-constexpr double liftedBy = 36, takenAway = 420;
+// One left unnamed is taken off the easel soon after her puzzled face begins: lifted off the ledge, then let down
+// into the box of canvases at the easel's feet, behind its front, fading as it sinks in, gone well before the next.
+constexpr Seconds takenOffAfter = 150ms, liftedOff = 150ms, putAway = 450ms, fadesAway = 180ms;
+constexpr double liftedBy = 24, downIntoTheBox = 226;
 constexpr Seconds colourAfter = 100ms;
 
 // Flora, as the decor places her.
-constexpr Point floraFeet{330, 716};
+constexpr Point floraFeet{352, 716};
 constexpr double floraScale = 1.15;
 
 }  // namespace
@@ -62,8 +62,8 @@ void LandscapesExpView::skip() {
         .y(onEasel.y - ResolutionTools::posY(liftedBy))
         .ease(Ease::quadOut)
         .then([this] {
-            tween(paintingBW, slidAway).x(onEasel.x + ResolutionTools::posX(takenAway)).ease(Ease::quadIn);
-            tween(paintingBW, fadesAway, Replace::properties).delay(slidAway - fadesAway).alpha(0);
+            tween(paintingBW, putAway).y(onEasel.y + ResolutionTools::posY(downIntoTheBox)).ease(Ease::quadInOut);
+            tween(paintingBW, fadesAway, Replace::properties).delay(putAway - fadesAway).alpha(0);
         });
 }
 

@@ -5,7 +5,7 @@
 namespace kz {
 
 // Flora shows a landscape that she has painted in black and white; named, it comes to colour; left unnamed, it is
-// taken off the easel.
+// taken off the easel and put away in the box of canvases at its feet.
 class LandscapesExpView : public ExpView {
 public:
     LandscapesExpView();

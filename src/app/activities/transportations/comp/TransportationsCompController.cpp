@@ -44,6 +44,8 @@ constexpr double laneGap = 40;
 constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
+// How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
+constexpr Seconds watchTurn = 250ms;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -96,8 +98,8 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the platform's edge at (1108, 757) at 0.46 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1108, 757}, 0.46), 0.5);
+    // He stands on the platform's top at (1108, 750) at 0.45 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1108, 750}, 0.45), 0.5);
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
@@ -295,8 +297,25 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
-    if (unticketed && !transportationsStream.isDecoy(vehicle->name))
-        vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+    if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;
+    if (level == 1) watchGo();
+    vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+}
+
+void TransportationsCompView::watchGo() {
+    // At level 1 a vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the
+    // right where it went, and back.
+    auto* gaze = character->find<DisplayObject>("gaze");
+    auto* head = character->find<DisplayObject>("head");
+    if (!gaze || !head || now() < watchedUntil) return;
+    watchedUntil = now() + watchTurn * 4;
+    const Ref<DisplayObject> eyes(gaze), face(head);
+    tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {
+        tween(eyes, watchTurn).delay(watchTurn * 2).x(0).ease(Ease::quadInOut);
+    });
+    tween(face, watchTurn).rotation(6).ease(Ease::quadOut).then([this, face] {
+        tween(face, watchTurn).delay(watchTurn * 2).rotation(0).ease(Ease::quadInOut);
+    });
 }
 
 bool TransportationsCompView::fits(const DisplayObject&, const DisplayObject& vehicle) const {

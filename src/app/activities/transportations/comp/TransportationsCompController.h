@@ -106,6 +106,8 @@ private:
     void leadHintTo(const std::string& key);
     void onCountdownFinished() override;
     void arrived(const Ref<MovieClip>& vehicle);
+    // Kevin looks after a vehicle that has left.
+    void watchGo();
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.
@@ -120,6 +122,7 @@ private:
     Ref<MovieClip> carried;
     Owner hintWatch;
     bool hintGiven = false;
+    Seconds watchedUntil{0};
     int wrecksSent = 0;
 };
 

@@ -106,6 +106,7 @@ TransportationsCompView::TransportationsCompView()
     if (held.empty()) return;
     heldTicket = Ref<DisplayObject>(held.front());
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
+    if (level == 1) Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
 }
 
 void TransportationsCompView::onCountdownFinished() {
@@ -297,14 +298,25 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
+    std::erase(leaving, vehicle.get());
     if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;
-    if (level == 1) watchGo();
     vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+}
+
+void TransportationsCompView::watchLeaving() {
+    // The first time that a vehicle still without its ticket reaches the right edge of the screen.
+    const double right = stage().size().width;
+    for (const Ref<DisplayObject>& zone : zones) {
+        if (transportationsStream.isDecoy(zone->name) || std::ranges::count(leaving, zone.get()) > 0) continue;
+        if (drawn(*zone).stageBounds().right() < right) continue;
+        leaving.push_back(zone.get());
+        watchGo();
+    }
 }
 
 void TransportationsCompView::watchGo() {
     // At level 1 a vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the
-    // right where it went, and back.
+    // right where it goes, and back.
     auto* gaze = character->find<DisplayObject>("gaze");
     auto* head = character->find<DisplayObject>("head");
     if (!gaze || !head || now() < watchedUntil) return;

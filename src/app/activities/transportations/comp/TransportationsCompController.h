@@ -106,7 +106,8 @@ private:
     void leadHintTo(const std::string& key);
     void onCountdownFinished() override;
     void arrived(const Ref<MovieClip>& vehicle);
-    // Kevin looks after a vehicle that has left.
+    // Kevin looks after a vehicle that leaves without its ticket.
+    void watchLeaving();
     void watchGo();
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
@@ -123,6 +124,9 @@ private:
     Owner hintWatch;
     bool hintGiven = false;
     Seconds watchedUntil{0};
+    Owner leaveWatch;
+    // Those that have begun to leave: each is looked after once.
+    std::vector<const DisplayObject*> leaving;
     int wrecksSent = 0;
 };
 

@@ -211,6 +211,44 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
 
+// The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.
+class TransportationsCompHintTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", GetParam());
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // At level 1, to one that takes a ticket: the one seen whole when the hint began.
+    std::string led;
+    Point let{};
+    Rect there;
+    bool pressed = false;
+    for (int step = 0; step < 80; ++step) {
+        app->wait(20ms);
+        auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+        if (led.empty()) {
+            const std::vector<std::string> whole = view.wholeInView();
+            led = GetParam() == 1 ? (whole.empty() ? "" : whole.front()) : view.target();
+        }
+        if (!hand || led.empty()) continue;
+        const bool down = hand->currentLabel() == "down";
+        if (pressed && !down) break;
+        pressed = down;
+        if (!down) continue;
+        let = hand->parent()->localToGlobal(hand->position());
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name == led) there = dynamic_cast<MovieClip&>(*zone).child("anim").stageBounds();
+        }
+    }
+    ASSERT_FALSE(led.empty());
+    ASSERT_FALSE(there.isEmpty()) << led;
+    // The fingertip, at the hand's origin, over the vehicle or just beside it.
+    const Rect near{there.x - 60, there.y - 60, there.width + 120, there.height + 120};
+    EXPECT_TRUE(near.contains(let)) << led << " at " << there.x << "," << there.y << ", the hand let go at " << let.x
+                                    << "," << let.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
+
 // On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
 // apart, and the one asked for is soon on the screen again when it leaves without its ticket.
 class TransportationsCompTrafficTest : public AppTest, public testing::WithParamInterface<Size> {};

@@ -33,8 +33,8 @@ constexpr double secondsPerUnit(int level) {
 // waits while its star shows, so that the star never lands on the rider who moves on under it.
 constexpr Seconds wrongTicketWait = 700ms;
 constexpr Seconds ticketShownWait = 700ms;
-// The hand that shows the ticket taken from Kevin's hand and carried up to the road, in design units.
-// Where no vehicle is to be led to.
+// The hand that shows the ticket taken from Kevin's hand carries it up to the road, in design units, where no vehicle
+// is there to lead it to.
 constexpr Point ticketHintWay{-190, -200};
 // From when the hand shows until it lets the ticket go.
 constexpr Seconds hintReaches = 1050ms;
@@ -111,14 +111,14 @@ TransportationsCompView::TransportationsCompView()
 
 void TransportationsCompView::onCountdownFinished() {
     // At level 1 the hand carries the ticket to a vehicle that takes it; later, to the one Kevin asks for.
-    if (level == 1) {
-        const std::vector<std::string> whole = wholeInView();
-        leadHintTo(whole.empty() ? "" : whole.front());
-    }
+    if (level > 1 && target().empty()) return;
+    const std::vector<std::string> whole = wholeInView();
+    leadHintTo(level > 1 ? target() : whole.empty() ? "" : whole.front());
 }
 
 void TransportationsCompView::leadHintTo(const std::string& key) {
-    if (!heldTicket || hintGiven) return;
+    // Asked for during the countdown, it is led to once play begins, from where it is then.
+    if (!heldTicket || hintGiven || !isPlaying()) return;
     hintGiven = true;
     auto* layer = activityInterface->find<Sprite>("marks");
     const auto vehicle = std::ranges::find_if(zones, [&](const Ref<DisplayObject>& zone) { return zone->name == key; });
@@ -126,10 +126,12 @@ void TransportationsCompView::leadHintTo(const std::string& key) {
     // Where it will be when the hand, which takes a second to come and slide, gets there.
     const Sprite& lane = *(*vehicle)->parent();
     Point ahead = lane.globalToLocal(drawn(**vehicle).stageBounds().center());
-    ahead.x += posX(1.0) * hintReaches.count() / secondsPerUnit(level);
+    // Units of the scene a design unit, exactly: one is a whole number of them.
+    const double unit = posX(1000.0) / 1000.0;
+    ahead.x += unit * hintReaches.count() / secondsPerUnit(level);
     const Point to = layer->globalToLocal(lane.localToGlobal(ahead));
     const Point from = layer->globalToLocal(heldTicket->stageBounds().center());
-    showHowToDrag(heldTicket, (to - from) * (1 / posX(1.0)));
+    showHowToDrag(heldTicket, (to - from) * (1 / unit));
 }
 
 void TransportationsCompView::carryWithHint() {

@@ -120,6 +120,35 @@ TEST_F(TransportationsCompModelTest, AtLevelOneOneLaunchInTwoIsAWreckOfThePlanWh
     EXPECT_EQ(model->onStage().size(), 300U - wrecks);
 }
 
+// No vehicle sets off while one of its kind is on the scene, the target coming back included: that turn passes.
+TEST_F(TransportationsCompModelTest, NoVehicleComesWhileOneOfItsKindIsOnTheScene) {
+    std::vector<std::string> scene;
+    AccountManager::currentActivityLevel = 3;
+    model = make<TransportationsCompModel>();
+    model->setLanes(lanes);
+    model->onScene = [&] { return scene; };
+    model->newThingToAdd.add(this, [&](const std::string& thing) {
+        EXPECT_EQ(std::ranges::count(scene, thing), 0) << thing << " came while one was on the scene";
+        sent.push_back(thing);
+        scene.push_back(thing);
+    });
+    model->init();
+    runFor(200ms + 15 * 1400ms);
+    // Each of the lanes of one vehicle sent it once, the air both of its own, the road four: then their turns pass.
+    EXPECT_EQ(sent.size(), 9U);
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), sent.size());
+
+    // The target leaves without its ticket while a ticketed one of its kind still drives off: it waits for that one.
+    model->setNewItem();
+    const std::string target = model->currentItem();
+    model->removeThing(target, false);
+    runFor(3 * 1400ms);
+    EXPECT_EQ(std::ranges::count(sent, target), 1);
+    std::erase(scene, target);
+    runFor(1400ms);
+    EXPECT_EQ(std::ranges::count(sent, target), 2);
+}
+
 class TransportationsCompGameTest : public AppTest {};
 
 // A ticket given to the wrong vehicle counts an error and leaves the target asked for; a wreck takes no ticket.
@@ -182,6 +211,44 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
 
+// The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.
+class TransportationsCompHintTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", GetParam());
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // At level 1, to one that takes a ticket: the one seen whole when the hint began.
+    std::string led;
+    Point let{};
+    Rect there;
+    bool pressed = false;
+    for (int step = 0; step < 80; ++step) {
+        app->wait(20ms);
+        auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+        if (led.empty()) {
+            const std::vector<std::string> whole = view.wholeInView();
+            led = GetParam() == 1 ? (whole.empty() ? "" : whole.front()) : view.target();
+        }
+        if (!hand || led.empty()) continue;
+        const bool down = hand->currentLabel() == "down";
+        if (pressed && !down) break;
+        pressed = down;
+        if (!down) continue;
+        let = hand->parent()->localToGlobal(hand->position());
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name == led) there = dynamic_cast<MovieClip&>(*zone).child("anim").stageBounds();
+        }
+    }
+    ASSERT_FALSE(led.empty());
+    ASSERT_FALSE(there.isEmpty()) << led;
+    // The fingertip, at the hand's origin, over the vehicle or just beside it.
+    const Rect near{there.x - 60, there.y - 60, there.width + 120, there.height + 120};
+    EXPECT_TRUE(near.contains(let)) << led << " at " << there.x << "," << there.y << ", the hand let go at " << let.x
+                                    << "," << let.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
+
 // On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
 // apart, and the one asked for is soon on the screen again when it leaves without its ticket.
 class TransportationsCompTrafficTest : public AppTest, public testing::WithParamInterface<Size> {};
@@ -233,6 +300,29 @@ TEST_P(TransportationsCompTrafficTest, KevinHidesNoVehicleTheyKeepApartAndTheOne
         if (view.target().empty()) continue;
         ++asked;
         targets.insert(view.target());
+        // Of what is asked, there is one on the scene, and no vehicle of a lane drawn over its own passes in front of
+        // it.
+        int ofItsKind = 0;
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                if (vehicle->name == view.target()) ++ofItsKind;
+            }
+        }
+        EXPECT_LE(ofItsKind, 1) << "two of " << view.target() << " at step " << step;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name != view.target()) continue;
+            const Rect mine = drawn(*zone).intersected(screen);
+            if (mine.isEmpty()) continue;
+            // The lanes nearer the ground are drawn over those above them.
+            const int itsLane = zone->parent()->name.back() - '0';
+            for (int lane = 0; lane < itsLane; ++lane) {
+                for (const Ref<DisplayObject>& other : view.ui->child("plan" + std::to_string(lane)).children()) {
+                    const Rect both = mine.intersected(drawn(*other));
+                    EXPECT_LT(both.width * both.height, 0.15 * mine.width * mine.height)
+                        << view.target() << " hidden by " << other->name << " at step " << step;
+                }
+            }
+        }
         const bool seen = std::ranges::any_of(view.zones, [&](const Ref<DisplayObject>& zone) {
             return zone->name == view.target() && drawn(*zone).intersects(screen);
         });

@@ -33,14 +33,19 @@ constexpr double secondsPerUnit(int level) {
 // waits while its star shows, so that the star never lands on the rider who moves on under it.
 constexpr Seconds wrongTicketWait = 700ms;
 constexpr Seconds ticketShownWait = 700ms;
-// The hand that shows the ticket taken from Kevin's hand and carried up to the road, in design units.
+// The hand that shows the ticket taken from Kevin's hand carries it up to the road, in design units, where no vehicle
+// is there to lead it to.
 constexpr Point ticketHintWay{-190, -200};
+// From when the hand shows until it lets the ticket go.
+constexpr Seconds hintReaches = 1050ms;
 // The room kept between two vehicles of one lane, in design units: the next one sets off no nearer behind the last.
 constexpr double laneGap = 40;
 // Off the screen's edge by so much, in design units, a vehicle sets off and leaves.
 constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
+// How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
+constexpr Seconds watchTurn = 250ms;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -66,10 +71,19 @@ int TransportationsCompModel::nextPlan() {
 
 std::string TransportationsCompModel::drawThing() {
     // A lost target comes back out of turn.
-    if (std::string back = targetComingBack(); !back.empty()) return back;
+    const std::vector<std::string> seen = onScene ? onScene() : std::vector<std::string>{};
+    const auto isSeen = [&](const std::string& vehicle) { return std::ranges::count(seen, vehicle) > 0; };
+    // It waits while another of its kind is still seen.
+    if (targetIsComingBack() && !isSeen(currentItem())) return targetComingBack();
     const int plan = nextPlan();
-    if (plan == 1) return roadLeft.draw();
-    return Random::pick(planVehicles.at(plan));
+    if (plan == 1) {
+        std::string drawn = roadLeft.drawExcept(seen);
+        return isSeen(drawn) ? "" : drawn;
+    }
+    std::vector<std::string> free;
+    std::ranges::copy_if(planVehicles.at(plan), std::back_inserter(free),
+                         [&](const auto& one) { return !isSeen(one); });
+    return free.empty() ? "" : Random::pick(free);
 }
 
 std::string TransportationsCompModel::drawDecoy() {
@@ -84,15 +98,40 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the platform's edge at (1108, 757) at 0.46 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1108, 757}, 0.46), 0.5);
+    // He stands on the platform's top at (1108, 750) at 0.45 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1108, 750}, 0.45), 0.5);
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
     if (held.empty()) return;
     heldTicket = Ref<DisplayObject>(held.front());
-    showHowToDrag(heldTicket, ticketHintWay);
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
+    if (level == 1) Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
+}
+
+void TransportationsCompView::onCountdownFinished() {
+    // At level 1 the hand carries the ticket to a vehicle that takes it; later, to the one Kevin asks for.
+    if (level > 1 && target().empty()) return;
+    const std::vector<std::string> whole = wholeInView();
+    leadHintTo(level > 1 ? target() : whole.empty() ? "" : whole.front());
+}
+
+void TransportationsCompView::leadHintTo(const std::string& key) {
+    // Asked for during the countdown, it is led to once play begins, from where it is then.
+    if (!heldTicket || hintGiven || !isPlaying()) return;
+    hintGiven = true;
+    auto* layer = activityInterface->find<Sprite>("marks");
+    const auto vehicle = std::ranges::find_if(zones, [&](const Ref<DisplayObject>& zone) { return zone->name == key; });
+    if (!layer || vehicle == zones.end()) return showHowToDrag(heldTicket, ticketHintWay);
+    // Where it will be when the hand, which takes a second to come and slide, gets there.
+    const Sprite& lane = *(*vehicle)->parent();
+    Point ahead = lane.globalToLocal(drawn(**vehicle).stageBounds().center());
+    // Units of the scene a design unit, exactly: one is a whole number of them.
+    const double unit = posX(1000.0) / 1000.0;
+    ahead.x += unit * hintReaches.count() / secondsPerUnit(level);
+    const Point to = layer->globalToLocal(lane.localToGlobal(ahead));
+    const Point from = layer->globalToLocal(heldTicket->stageBounds().center());
+    showHowToDrag(heldTicket, (to - from) * (1 / unit));
 }
 
 void TransportationsCompView::carryWithHint() {
@@ -100,7 +139,7 @@ void TransportationsCompView::carryWithHint() {
     auto* hand = layer ? layer->find<MovieClip>("dragHint") : nullptr;
     if (!hand) {
         // The hint is over: once it has begun, or the child has dragged before it came.
-        if (carried || isPlaying()) {
+        if (carried || hintGiven) {
             if (carried) carried->removeFromParent();
             heldTicket->visible = true;
             hintWatch.cancelAll();
@@ -124,6 +163,7 @@ void TransportationsCompView::carryWithHint() {
 
 void TransportationsCompView::askFor(const std::string& key) {
     updateNewItem(key);
+    leadHintTo(key);
     // Kevin asks for it: his mouth moves with the word, also when it is asked after the countdown.
     if (level > 1 && isPlaying()) SoundManager::startComputingSound("activity-" + key);
 }
@@ -173,18 +213,20 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     }
     Sprite& lane = ui->child(laneOf(name));
     lane.addChild(vehicle);
-    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket,
-    // from just beyond that of this screen, ahead of those of its lane that are not in view yet, so that it is soon in
-    // view again; and well behind the last one of its lane that is seen.
+    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket and
+    // while the countdown runs, from just beyond that of this screen, ahead of those of its lane that are not in view
+    // yet, so that it is soon in view again; and well behind the last one that crosses it and is seen, so that
+    // neither hides the other.
     const bool back = name == target();
     const double screenLeft = lane.globalToLocal({0, 0}).x;
-    double front = (back ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    const bool near = back || countingDown;
+    double front = (near ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
     std::vector<Ref<MovieClip>> unseen;
-    for (const Ref<DisplayObject>& other : lane.children()) {
+    for (const Ref<MovieClip>& other : crossing(*vehicle)) {
         if (other == vehicle) continue;
         const Rect seen = inLane(*other);
-        if (back && seen.x + seen.width < screenLeft) {
-            unseen.emplace_back(&dynamic_cast<MovieClip&>(*other));
+        if (back && other->parent() == &lane && seen.x + seen.width < screenLeft) {
+            unseen.push_back(other);
         } else {
             front = std::min(front, seen.x - posX(laneGap));
         }
@@ -258,8 +300,36 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
-    if (unticketed && !transportationsStream.isDecoy(vehicle->name))
-        vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+    std::erase(leaving, vehicle.get());
+    if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;
+    vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+}
+
+void TransportationsCompView::watchLeaving() {
+    // The first time that a vehicle still without its ticket reaches the right edge of the screen.
+    const double right = stage().size().width;
+    for (const Ref<DisplayObject>& zone : zones) {
+        if (transportationsStream.isDecoy(zone->name) || std::ranges::count(leaving, zone.get()) > 0) continue;
+        if (drawn(*zone).stageBounds().right() < right) continue;
+        leaving.push_back(zone.get());
+        watchGo();
+    }
+}
+
+void TransportationsCompView::watchGo() {
+    // At level 1 a vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the
+    // right where it goes, and back.
+    auto* gaze = character->find<DisplayObject>("gaze");
+    auto* head = character->find<DisplayObject>("head");
+    if (!gaze || !head || now() < watchedUntil) return;
+    watchedUntil = now() + watchTurn * 4;
+    const Ref<DisplayObject> eyes(gaze), face(head);
+    tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {
+        tween(eyes, watchTurn).delay(watchTurn * 2).x(0).ease(Ease::quadInOut);
+    });
+    tween(face, watchTurn).rotation(6).ease(Ease::quadOut).then([this, face] {
+        tween(face, watchTurn).delay(watchTurn * 2).rotation(0).ease(Ease::quadInOut);
+    });
 }
 
 bool TransportationsCompView::fits(const DisplayObject&, const DisplayObject& vehicle) const {
@@ -310,12 +380,40 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }
 
+std::vector<Ref<MovieClip>> TransportationsCompView::crossing(const DisplayObject& vehicle) const {
+    // Lanes whose pictures share a fifth of the height of the smaller one: the train's chimney reaches into what
+    // flies, the boat's sail into the rails, the bus's roof into the river.
+    const Rect mine = drawn(vehicle).stageBounds();
+    std::vector<Ref<MovieClip>> found;
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        const Sprite& group = ui->child("plan" + std::to_string(lane));
+        for (const Ref<DisplayObject>& other : group.children()) {
+            const Rect theirs = drawn(*other).stageBounds();
+            const double shared = std::min(mine.y + mine.height, theirs.y + theirs.height) - std::max(mine.y, theirs.y);
+            if (&group == vehicle.parent() || shared > 0.2 * std::min(mine.height, theirs.height)) {
+                found.emplace_back(&dynamic_cast<MovieClip&>(*other));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> TransportationsCompView::onScene() const {
+    std::vector<std::string> names;
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        for (const Ref<DisplayObject>& vehicle : ui->child("plan" + std::to_string(lane)).children()) {
+            names.push_back(vehicle->name);
+        }
+    }
+    return names;
+}
+
 void TransportationsCompView::standWithThoseBehind(MovieClip& vehicle, Seconds wait) {
-    // Those behind it in its lane wait as long, so that none runs into it and each stays whole in view.
-    const double at = vehicle.x;
+    // Those behind it that cross it wait as long, so that none runs into it or over it and each stays whole in view.
+    // The lanes start at one left edge, so that their places compare.
     std::vector<Ref<MovieClip>> standing;
-    for (const Ref<DisplayObject>& other : vehicle.parent()->children()) {
-        if (other.get() == &vehicle || other->x < at) standing.emplace_back(&dynamic_cast<MovieClip&>(*other));
+    for (const Ref<MovieClip>& other : crossing(vehicle)) {
+        if (other.get() == &vehicle || inLane(*other).x < inLane(vehicle).x) standing.push_back(other);
     }
     for (const Ref<MovieClip>& one : standing) {
         killTweens(one);
@@ -326,11 +424,13 @@ void TransportationsCompView::standWithThoseBehind(MovieClip& vehicle, Seconds w
 TransportationsCompController::TransportationsCompController() {
     model->setLanes(view->vehiclesByLane());
     model->reachable = [view = view.get()] { return view->wholeInView(); };
+    model->onScene = [view = view.get()] { return view->onScene(); };
     model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
     view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
 }
 
 void TransportationsCompController::startDisplayingItems() {
+    view->countingDown = false;
     model->newItem.add(view.get(), &TransportationsCompView::askFor);
     if (model->level > 1) model->setNewItem();
 }

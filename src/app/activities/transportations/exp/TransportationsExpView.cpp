@@ -35,8 +35,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the platform at (860, 757) at half the rig's size.
-    addMouthForLipSync(mouthOfPerson({860, 757}, 0.5), 0.5);
+    // Kevin stands on the platform at (860, 750) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({860, 750}, 0.5), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {

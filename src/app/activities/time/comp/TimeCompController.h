@@ -63,6 +63,8 @@ private:
     // strokes to go.
     void showHowToTurn(int left);
     void endTurnHint();
+    // The light round both grips, while a time waits to be set.
+    void showGlows(bool shown);
     void grab(const DisplayObject* pressed);
     void turn();
     void letGo();

@@ -6,6 +6,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/display/Stage.h"
@@ -23,6 +24,8 @@ constexpr double minuteCross = 100;
 // The hint turns a hand two marks on and lets it spring back, a few times over.
 constexpr double hintTurn = 2 * degreesPerMark;
 constexpr int hintStrokes = 3;
+// How long the grandfather waits before he looks up at the clock, and how long he looks at it.
+constexpr Seconds glanceWaits = 6s, glanceLasts = 1500ms, eyesTurn = 250ms;
 constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
 // The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
 constexpr Point grandpaFeet{1030, 712};
@@ -99,8 +102,26 @@ void TimeCompView::startActivity() {
     clock->handCursor = true;
     clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
     // The hands of a wall clock are not known to turn: a finger shows it once the countdown is over.
+    if (level == 1) glanceNowAndThen();
     if (isPlaying()) return showHowToTurn(hintStrokes);
     turnHintWaits = true;
+}
+
+void TimeCompView::glanceNowAndThen() {
+    glances.after(glanceWaits, [this] {
+        const bool idle = ui->child("character").currentLabel() == "idle";
+        if (!isPlaying() || paused || currentHand || readingWaits || !idle || !turnHint.isClosed()) {
+            return glanceNowAndThen();
+        }
+        lookAt(clock->stageBounds());
+        glances.after(glanceLasts, [this] {
+            // Back at the child, his eyes at rest.
+            std::vector<DisplayObject*> eyes;
+            Misc::collectShown(*ui, {"gaze"}, eyes);
+            for (DisplayObject* gaze : eyes) glances.tween(gaze, eyesTurn).x(0).y(0).ease(Ease::quadOut);
+            glanceNowAndThen();
+        });
+    });
 }
 
 void TimeCompView::onCountdownFinished() {
@@ -270,6 +291,7 @@ void TimeCompView::resume() {
 
 void TimeCompView::finish() {
     endTurnHint();
+    glances.cancelAll();
     turning.cancelAll();
     currentHand = nullptr;
     stopValidationTimer();

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/display/Stage.h"
@@ -168,7 +169,8 @@ TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     EXPECT_EQ(view->getTimeByHandPosition(), shown);
 }
 
-// The cross comes beside the grip of the hand that is wrong, so that it reads as the clock's, not the bar's.
+// The cross comes on the hand that is wrong, inside the clock's face, so that it reads as the clock's, not as a
+// button of the bar.
 TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
     start();
     const std::string wanted = view->wanted();
@@ -182,7 +184,42 @@ TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
         const Rect right = (hourWrong ? view->minuteHand : view->hourHand)->child("handle").stageBounds();
         EXPECT_LT((at - wrong.center()).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
         EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
+        const Point middle = view->clock->localToGlobal({});
+        const double face = (view->clock->localToGlobal(ResolutionTools::pos({230, 0})) - middle).length();
+        EXPECT_LT((at - middle).length(), face) << (hourWrong ? "hour" : "minutes");
         app->wait(2s);
+    }
+}
+
+// In every frame of his reactions each of the grandfather's arms hangs from a shoulder on his trunk and bends at the
+// elbow like an arm, never folded back flat on itself into one rod that seems to stick out of him.
+TEST_F(TimeCompTest, TheGrandfathersArmsStayJoinedAndBendAtTheElbow) {
+    start();
+    MovieClip& grandpa = view->ui->child("character");
+    constexpr double mostBend = 150;
+    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+        grandpa.gotoAndPlay(label);
+        int checked = 0;
+        for (int frame = 1; frame <= 120 && grandpa.currentLabel() == label; ++frame) {
+            std::vector<DisplayObject*> trunks, arms;
+            Misc::collectShown(grandpa, {"trunk"}, trunks);
+            Misc::collectShown(grandpa, {"arm"}, arms);
+            ASSERT_EQ(trunks.size(), 1u) << label;
+            ASSERT_EQ(arms.size(), 2u) << label << " frame " << frame;
+            for (const DisplayObject* arm : arms) {
+                const Point shoulder = arm->localToGlobal({});
+                EXPECT_TRUE(trunks.front()->stageBounds().contains(shoulder)) << label << " frame " << frame;
+                const auto* forearm = static_cast<const Sprite*>(arm)->find<DisplayObject>("forearm");
+                ASSERT_NE(forearm, nullptr);
+                const double bend = std::abs(std::remainder(forearm->rotation, 360.0));
+                EXPECT_LE(bend, mostBend) << label << " frame " << frame;
+                ++checked;
+            }
+            const int shown = grandpa.currentFrame();
+            MovieClip::advanceAll(*grandpa.parent());
+            if (grandpa.currentFrame() == shown) break;
+        }
+        EXPECT_GT(checked, 40) << label;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/display/Stage.h"
@@ -17,10 +18,14 @@ namespace {
 constexpr double degreesPerMark = 30;
 // How far the grips are from the middle of the dial, in design units: the minute hand's on the rim, the hour hand's
 // inside the numbers.
-constexpr double minuteGrip = 236, hourGrip = 96;
+constexpr double minuteGrip = 236, hourGrip = 90;
+// Where on the minute hand the cross comes when the minutes are wrong: inside the numbers, below the bar.
+constexpr double minuteCross = 100;
 // The hint turns a hand two marks on and lets it spring back, a few times over.
 constexpr double hintTurn = 2 * degreesPerMark;
 constexpr int hintStrokes = 3;
+// How long the grandfather waits before he looks up at the clock, and how long he looks at it.
+constexpr Seconds glanceWaits = 6s, glanceLasts = 1500ms, eyesTurn = 250ms;
 constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
 // The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
 constexpr Point grandpaFeet{1030, 712};
@@ -97,8 +102,26 @@ void TimeCompView::startActivity() {
     clock->handCursor = true;
     clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
     // The hands of a wall clock are not known to turn: a finger shows it once the countdown is over.
+    if (level == 1) glanceNowAndThen();
     if (isPlaying()) return showHowToTurn(hintStrokes);
     turnHintWaits = true;
+}
+
+void TimeCompView::glanceNowAndThen() {
+    glances.after(glanceWaits, [this] {
+        const bool idle = ui->child("character").currentLabel() == "idle";
+        if (!isPlaying() || paused || currentHand || readingWaits || !idle || !turnHint.isClosed()) {
+            return glanceNowAndThen();
+        }
+        lookAt(clock->stageBounds());
+        glances.after(glanceLasts, [this] {
+            // Back at the child, his eyes at rest.
+            std::vector<DisplayObject*> eyes;
+            Misc::collectShown(*ui, {"gaze"}, eyes);
+            for (DisplayObject* gaze : eyes) glances.tween(gaze, eyesTurn).x(0).y(0).ease(Ease::quadOut);
+            glanceNowAndThen();
+        });
+    });
 }
 
 void TimeCompView::onCountdownFinished() {
@@ -154,7 +177,7 @@ void TimeCompView::updateNewItem(const std::string& key) {
     currentTarget = key;
     currentItemDigital = TimeCompModel::digitalTime(*ui, key);
     sayWord(key);
-    minuteHand->child("glow").visible = true;
+    showGlows(true);
     if (level > 1) return;
     SoundManager::play("ring", false, 0.5);
     TextField& digits = alarmClock->textField("text");
@@ -163,11 +186,16 @@ void TimeCompView::updateNewItem(const std::string& key) {
     alarmClock->gotoAndPlay("ring");
 }
 
+void TimeCompView::showGlows(bool shown) {
+    minuteHand->child("glow").visible = shown;
+    hourHand->child("glow").visible = shown;
+}
+
 void TimeCompView::grab(const DisplayObject* pressed) {
     if (currentHand || paused) return;
     currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
     endTurnHint();
-    minuteHand->child("glow").visible = false;
+    showGlows(false);
     stopValidationTimer();
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
     stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });
@@ -229,13 +257,17 @@ void TimeCompView::readClock() {
     if (const std::string shown = getTimeByHandPosition(); shown != currentItemDigital) {
         // The cross comes beside the grip of the hand that is wrong, the minute hand's if both are.
         const bool minutesWrong = shown.substr(3) != currentItemDigital.substr(3);
-        const Rect grip = (minutesWrong ? minuteHand : hourHand)->child("handle").stageBounds();
-        onWrongAnswer(grip.grown(grip.width * 0.7));
+        const MovieClip& wrong = minutesWrong ? *minuteHand : *hourHand;
+        const Point at = wrong.localToGlobal(ResolutionTools::pos({minutesWrong ? minuteCross : hourGrip, 0}));
+        const double size = wrong.child("handle").stageBounds().height;
+        onWrongAnswer(Rect{at.x - size / 2, at.y - size / 2, size, size});
         return react(character, "wrongAnswer", "metal_hit_short", personFaceTime);
     }
     currentItemDigital.clear();
     react(character, "goodAnswer", nullptr, personFaceTime);
-    onGoodAnswer(*clock);
+    // The star comes from the hub of the hands, at the time just set.
+    const Rect hub = clock->child("cap").stageBounds();
+    onGoodAnswer(hub.grown(hub.width));
     SoundManager::play("good");
     after(3s, [this] { timeFound.dispatch(); });
 }
@@ -259,6 +291,7 @@ void TimeCompView::resume() {
 
 void TimeCompView::finish() {
     endTurnHint();
+    glances.cancelAll();
     turning.cancelAll();
     currentHand = nullptr;
     stopValidationTimer();

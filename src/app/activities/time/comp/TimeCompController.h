@@ -63,6 +63,8 @@ private:
     // strokes to go.
     void showHowToTurn(int left);
     void endTurnHint();
+    // The light round both grips, while a time waits to be set.
+    void showGlows(bool shown);
     void grab(const DisplayObject* pressed);
     void turn();
     void letGo();
@@ -72,6 +74,8 @@ private:
     void startValidationTimer();
     void stopValidationTimer();
     void readClock();
+    // At level 1, while the child thinks, the grandfather now and then looks up at the clock and back at the child.
+    void glanceNowAndThen();
 
     Ref<MovieClip> currentHand;
     Ref<MovieClip> alarmClock;
@@ -87,6 +91,7 @@ private:
     // The turning of a hand, and the reading that waits for the child to let go for good.
     Owner turning;
     Owner validationTimer;
+    Owner glances;
     bool readingWaits = false;
     bool resumeValidationTimer = false;
 };

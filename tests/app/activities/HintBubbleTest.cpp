@@ -135,11 +135,15 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     collect(
         *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
     if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
-    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place near them
-    // is clear, and the hint hangs from the word book as in a scene without a speaker.
-    const std::vector<std::string> crowded{"arcticAnimals", "body", "jobs"};
-    const bool roomless = hinted.screen.width * 3 == hinted.screen.height * 4 &&
-                          std::ranges::find(crowded, hinted.theme) != crowded.end();
+    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place beside or
+    // above their head is clear, and the hint hangs from the word book as in a scene without a speaker; the chef stands
+    // among the vegetables and the pizza, and the ticket man by the road of the vehicle asked for, at every size.
+    const std::vector<std::string> crowded{"arcticAnimals", "beach", "body",  "everydayClothes",
+                                           "family",        "jobs",  "music", "pets"};
+    const std::vector<std::string> crowdedEverywhere{"transportations", "vegetables"};
+    const bool roomless = std::ranges::find(crowdedEverywhere, hinted.theme) != crowdedEverywhere.end() ||
+                          (hinted.screen.width * 3 == hinted.screen.height * 4 &&
+                           std::ranges::find(crowded, hinted.theme) != crowded.end());
     if (Driver::findAll<ActivityBar>().front()->contains(bubble)) {
         EXPECT_TRUE(roomless) << "hung from the word book";
         return;

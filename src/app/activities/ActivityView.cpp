@@ -43,6 +43,8 @@ constexpr double gladTilt = -7, puzzledTilt = 9;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
 constexpr double hintGap = 14, hintStep = 12;
+// The hint's shadow makes it so much taller than its round part.
+constexpr double hintShadow = 1.05;
 // A hint said by someone stands above their head and to its side, by so many of its radii from the mouth; its tail
 // stops short of the mouth by this many.
 constexpr double speakerSide = 1.9, speakerAbove = 0.7, mouthClear = 0.6;
@@ -467,7 +469,7 @@ std::optional<Point> ActivityView::hintSpeaker() const {
 }
 
 bool ActivityView::keepHintClear(std::optional<Point> speaker) {
-    const Rect box = kivoBubble->stageBounds();
+    const Rect box = hintBox();
     if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     std::vector<Rect> clear;
@@ -551,8 +553,15 @@ bool ActivityView::keepHintClear(std::optional<Point> speaker) {
     return true;
 }
 
+Rect ActivityView::hintBox() const {
+    // Its round part, with the shadow under it; not its tail, which is turned only once it is in place.
+    const Point middle = kivoBubble->middle();
+    const double radius = kivoBubble->radius();
+    return {middle.x - radius, middle.y - radius, 2 * radius, 2 * radius * hintShadow};
+}
+
 void ActivityView::moveHintTo(Point at) {
-    const Rect box = kivoBubble->stageBounds();
+    const Rect box = hintBox();
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;

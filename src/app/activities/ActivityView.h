@@ -154,8 +154,9 @@ private:
     // Where the one who says the hint has their mouth, on the stage: whoever has the lip-sync mouth, in every game. A
     // scene without one hangs the hint from the word book.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;
-    // Moves the hint so that its round part has its middle there, on the stage.
+    // Moves the hint so that its round part, as given by `hintBox`, has its middle there, on the stage.
     void moveHintTo(Point at);
+    [[nodiscard]] Rect hintBox() const;
     void turnEyes(Rect thing);
 
     // The listeners that outlast play.

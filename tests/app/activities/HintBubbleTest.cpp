@@ -3,6 +3,7 @@
 #include <functional>
 #include <numbers>
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,19 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
         // Less a few pixels, for a thing that has drifted since the hint came.
         EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
     }
-    // Once it has faded in.
-    app->wait(400ms);
+    // Nor does the answer come behind it while it is shown, falling or driving along its way.
+    for (int look = 0; look < 20; ++look) {
+        app->wait(100ms);
+        std::vector<const DisplayObject*> answers;
+        collect(
+            *view.activityView,
+            [&](const DisplayObject& object) { return &object != bubble.get() && object.name == bubble->name; },
+            answers);
+        for (const DisplayObject* answer : answers) {
+            EXPECT_FALSE(box.intersects(answer->stageBounds().grown(-4))) << "the answer passes behind it";
+        }
+        if (testing::Test::HasFailure()) break;
+    }
     std::vector<const DisplayObject*> holders;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "illuContainer"; }, holders);
@@ -160,6 +172,18 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
     });
     EXPECT_TRUE(said) << "the tail points at nobody's mouth";
+    // And it reaches towards it: its end, the corner of its bounds furthest from the middle, is near the mouth.
+    if (tails.empty()) return;
+    const Rect drawn = tails.front()->stageBounds();
+    Point tip = drawn.topLeft();
+    for (const Point corner :
+         {Point{drawn.right(), drawn.y}, Point{drawn.x, drawn.bottom()}, Point{drawn.right(), drawn.bottom()}}) {
+        if ((corner - middle).length() > (tip - middle).length()) tip = corner;
+    }
+    const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
+                                            return (mouth->localToGlobal({}) - tip).length();
+                                        }));
+    EXPECT_LE(gap, 2.3 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());

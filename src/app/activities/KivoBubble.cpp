@@ -14,8 +14,8 @@ namespace kz {
 namespace {
 
 // In design units of the art: the bubble's outer radius, how far the tip of its tail reaches from the middle, and half
-// the width of the tail where it leaves the bubble. The tail's ring lies under the bubble and its white over it, so
-// that the bubble's white runs on into the tail.
+// the width of the tail where it leaves the bubble. The tail lies over the bubble's edge, so that the bubble's white
+// runs on into it.
 constexpr double bodyRadius = 66, tipReach = 132, tailHalfWidth = 20;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
@@ -56,7 +56,7 @@ double KivoBubble::radius() const {
 }
 
 void KivoBubble::hideTail() {
-    for (const char* part : {"tail", "tailFill"}) art->child(part).visible = false;
+    art->child("tail").visible = false;
 }
 
 void KivoBubble::pointAt(Rect speaker) {
@@ -66,15 +66,13 @@ void KivoBubble::pointAt(Rect speaker) {
     // The tail's sides must stay off the speaker too, so it ends that far short of the nearest point.
     const double room = (speaker.clamp(from) - from).length() - ResolutionTools::posX(tailHalfWidth) * scale;
     const double reach = std::min(room, ResolutionTools::posX(tipReach) * scale);
-    MovieClip& white = art->child("tailFill");
-    tail.visible = white.visible =
-        !speaker.contains(from) && reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
+    tail.visible = !speaker.contains(from) && reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
     if (!tail.visible) return;
     // In the art's own space, which a mirrored holder may have turned round.
     const Point way = art->globalToLocal(speaker.center()) - tail.position();
-    tail.rotation = white.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
+    tail.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
     // Shortened along its own length.
-    tail.scaleX = white.scaleX = reach / (ResolutionTools::posX(tipReach) * scale);
+    tail.scaleX = reach / (ResolutionTools::posX(tipReach) * scale);
 }
 
 }  // namespace kz

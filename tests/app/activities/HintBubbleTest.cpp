@@ -3,6 +3,7 @@
 #include <functional>
 #include <numbers>
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,19 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
         // Less a few pixels, for a thing that has drifted since the hint came.
         EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
     }
-    // Once it has faded in.
-    app->wait(400ms);
+    // Nor does the answer come behind it while it is shown, falling or driving along its way.
+    for (int look = 0; look < 20; ++look) {
+        app->wait(100ms);
+        std::vector<const DisplayObject*> answers;
+        collect(
+            *view.activityView,
+            [&](const DisplayObject& object) { return &object != bubble.get() && object.name == bubble->name; },
+            answers);
+        for (const DisplayObject* answer : answers) {
+            EXPECT_FALSE(box.intersects(answer->stageBounds().grown(-4))) << "the answer passes behind it";
+        }
+        if (testing::Test::HasFailure()) break;
+    }
     std::vector<const DisplayObject*> holders;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "illuContainer"; }, holders);
@@ -135,11 +147,15 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     collect(
         *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
     if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
-    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place near them
-    // is clear, and the hint hangs from the word book as in a scene without a speaker.
-    const std::vector<std::string> crowded{"arcticAnimals", "body", "jobs"};
-    const bool roomless = hinted.screen.width * 3 == hinted.screen.height * 4 &&
-                          std::ranges::find(crowded, hinted.theme) != crowded.end();
+    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place beside or
+    // above their head is clear, and the hint hangs from the word book as in a scene without a speaker; the chef stands
+    // among the vegetables and the pizza, and the ticket man by the road of the vehicle asked for, at every size.
+    const std::vector<std::string> crowded{"arcticAnimals", "beach", "body",  "everydayClothes",
+                                           "family",        "jobs",  "music", "pets"};
+    const std::vector<std::string> crowdedEverywhere{"transportations", "vegetables"};
+    const bool roomless = std::ranges::find(crowdedEverywhere, hinted.theme) != crowdedEverywhere.end() ||
+                          (hinted.screen.width * 3 == hinted.screen.height * 4 &&
+                           std::ranges::find(crowded, hinted.theme) != crowded.end());
     if (Driver::findAll<ActivityBar>().front()->contains(bubble)) {
         EXPECT_TRUE(roomless) << "hung from the word book";
         return;
@@ -156,6 +172,18 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
     });
     EXPECT_TRUE(said) << "the tail points at nobody's mouth";
+    // And it reaches towards it: its end, the corner of its bounds furthest from the middle, is near the mouth.
+    if (tails.empty()) return;
+    const Rect drawn = tails.front()->stageBounds();
+    Point tip = drawn.topLeft();
+    for (const Point corner :
+         {Point{drawn.right(), drawn.y}, Point{drawn.x, drawn.bottom()}, Point{drawn.right(), drawn.bottom()}}) {
+        if ((corner - middle).length() > (tip - middle).length()) tip = corner;
+    }
+    const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
+                                            return (mouth->localToGlobal({}) - tip).length();
+                                        }));
+    EXPECT_LE(gap, 2.3 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());

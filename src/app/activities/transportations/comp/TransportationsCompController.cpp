@@ -176,6 +176,19 @@ std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() 
     return lanes;
 }
 
+std::vector<Rect> TransportationsCompView::movingThingsWays() const {
+    std::vector<Rect> ways;
+    if (target().empty()) return ways;
+    const auto* lane = ui->find<Sprite>(laneOf(target()));
+    if (!lane) return ways;
+    const double width = stage().size().width;
+    for (const Ref<DisplayObject>& vehicle : lane->children()) {
+        const Rect seen = drawn(*vehicle).stageBounds();
+        if (!seen.isEmpty()) ways.push_back({0, seen.y, width, seen.height});
+    }
+    return ways;
+}
+
 std::string TransportationsCompView::laneOf(const std::string& thing) const {
     if (transportationsStream.isDecoy(thing)) return "plan" + thing.substr(std::string_view("carcass").size());
     return trafficEntry(*ui, "lanes", thing, "plan1");

@@ -85,6 +85,8 @@ private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
     // The star of a vehicle that flies by the sun goes beside it, not on it.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
+    // The hint keeps off the road, rails or water that the vehicle asked for drives along, across the whole screen.
+    [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     // The ticket man keeps standing while his ticket is carried.
     void showPressed(DisplayObject&, bool) override {}
     void pickedUp(DisplayObject& character) override;

@@ -38,11 +38,16 @@ private:
     std::filesystem::path place;
 };
 
+// Far longer than any run before a restart takes under the sanitizers.
+inline constexpr unsigned earliestHangSeconds = 60;
+
 // The app starts only once in a process, so a run before a restart takes place in a child, which ends as if the
 // battery had run out. What the two share lives in a `TestFolder`.
+// A child that hangs ends by the alarm, so that the test fails with what the child wrote rather than waiting for it.
 inline void inEarlierProcess(const std::function<void()>& run) {
     ASSERT_EXIT(
         {
+            ::alarm(earliestHangSeconds);
             run();
             const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
             for (int part = 0; part < result.total_part_count(); ++part) std::cerr << result.GetTestPartResult(part);

@@ -24,7 +24,9 @@ VirtualMicrophone::VirtualMicrophone() {
         }
     }
     for (const auto& [what, name] : {std::pair{"set-default-sink", "speakers"}, {"set-default-source", "microphone"}}) {
-        if (QProcess::execute("pactl", {what, name}) != 0)
+        QProcess control;
+        control.start("pactl", {what, name});
+        if (!control.waitForFinished(20'000) || control.exitStatus() != QProcess::NormalExit || control.exitCode() != 0)
             throw std::runtime_error(std::string("pactl cannot ") + what);
     }
 }

@@ -1,5 +1,6 @@
 #include "window/WindowDriver.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,6 +14,8 @@ namespace kz {
 namespace {
 
 using Kind = WindowEvent::Kind;
+
+constexpr std::chrono::milliseconds longestFrameWait = 20s;
 
 // Holds timers back while it lives. Qt runs its events while it opens a microphone, and the desktop's timer must not
 // start a frame inside one of ours.
@@ -76,7 +79,12 @@ void WindowDriver::nextFrame() {
         }
         return QCoreApplication::processEvents();
     }
+    // The desktop's timer brings the frame; one that never comes fails the script rather than hanging it.
+    QTimer waking;
+    waking.start(1s);
+    const QDeadlineTimer limit(longestFrameWait);
     for (const auto frame = runtime.frameNumber(); runtime.frameNumber() == frame;) {
+        if (limit.hasExpired()) throw std::runtime_error("No frame came for 20 s");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

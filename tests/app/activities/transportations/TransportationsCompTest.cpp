@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
@@ -248,6 +249,64 @@ TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
+
+// At level 3, on every screen, the hint that comes to a child who waits hangs where the scene keeps for it, whole on
+// the screen beside Kevin's head on the side away from his ticket, with its tail turned to his mouth; while it shows,
+// no vehicle of any lane, his face or his ticket lies under it.
+class TransportationsCompHintPlaceTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEveryLane) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) << "no hint";
+    // Once it has faded in.
+    app->wait(400ms);
+    const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
+    const Sprite& place = view.ui->child("hint");
+    ASSERT_TRUE(place.contains(bubble.get())) << "not in the scene's place";
+    const Point middle = bubble->middle();
+    EXPECT_LT((middle - place.localToGlobal({})).length(), 2) << "moved off its place";
+    const double radius = bubble->radius();
+    const Rect box{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage().size().width &&
+                box.bottom() <= stage().size().height)
+        << "cut by the screen's edge";
+    Sprite& kevin = view.ui->child("character");
+    std::vector<DisplayObject*> heads, tickets;
+    Misc::collectShown(kevin, {"head"}, heads);
+    Misc::collectShown(kevin, {"heldTicket"}, tickets);
+    ASSERT_TRUE(heads.size() == 1 && tickets.size() == 1);
+    const Rect head = heads.front()->stageBounds(), ticket = tickets.front()->stageBounds();
+    EXPECT_FALSE(box.intersects(head)) << "over his face";
+    EXPECT_FALSE(box.intersects(ticket)) << "over his ticket";
+    // Beside his head, at the height of his face, on the other side from the ticket.
+    EXPECT_GT(middle.x, head.center().x);
+    EXPECT_LT(ticket.center().x, head.center().x);
+    EXPECT_TRUE(middle.y > head.y && middle.y < head.bottom());
+    // Its tail is shown and ends near his mouth.
+    const DisplayObject* mouth = Driver::find("mouth");
+    ASSERT_NE(mouth, nullptr);
+    std::vector<DisplayObject*> tails;
+    Misc::collectShown(*bubble, {"tail"}, tails);
+    ASSERT_EQ(tails.size(), 1U) << "no tail";
+    const Rect tail = tails.front()->stageBounds();
+    const Point said = mouth->localToGlobal({});
+    EXPECT_LT(tail.x, middle.x - radius) << "the tail turns away from him";
+    EXPECT_LT(std::abs(tail.center().y - said.y), radius);
+    // Whatever drives, sails, flies or runs by while it shows passes above or below it.
+    for (int look = 0; look < 30; ++look) {
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                EXPECT_FALSE(box.intersects(vehicle->stageBounds())) << vehicle->name << " passes under the hint";
+            }
+        }
+        if (HasFailure()) break;
+        app->wait(100ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompHintPlaceTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 // On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
 // apart, and the one asked for is soon on the screen again when it leaves without its ticket.

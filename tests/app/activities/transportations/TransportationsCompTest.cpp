@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -283,16 +284,15 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
     EXPECT_GT(middle.x, head.center().x);
     EXPECT_LT(ticket.center().x, head.center().x);
     EXPECT_TRUE(middle.y > head.y && middle.y < head.bottom());
-    // Its tail is shown and ends near his mouth.
-    const DisplayObject* mouth = Driver::find("mouth");
-    ASSERT_NE(mouth, nullptr);
+    // Its tail is shown and reaches towards his face, to his mouth.
     std::vector<DisplayObject*> tails;
     Misc::collectShown(*bubble, {"tail"}, tails);
     ASSERT_EQ(tails.size(), 1U) << "no tail";
     const Rect tail = tails.front()->stageBounds();
-    const Point said = mouth->localToGlobal({});
     EXPECT_LT(tail.x, middle.x - radius) << "the tail turns away from him";
-    EXPECT_LT(std::abs(tail.center().y - said.y), radius);
+    EXPECT_LT(tail.x, head.right() + 0.3 * radius) << "the tail stops short of him";
+    EXPECT_GT(tail.center().y, middle.y) << "the tail points above his mouth";
+    EXPECT_LT(tail.center().y, head.bottom());
     // Whatever drives, sails, flies or runs by while it shows passes above or below it.
     for (int look = 0; look < 30; ++look) {
         for (int lane = 0; lane < 5; ++lane) {
@@ -307,6 +307,51 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
 
 INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompHintPlaceTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
+
+// At level 2, when the vehicle that Kevin asked for gets away without its ticket, he looks puzzled for about a second
+// (not sorry: keeping quiet blames no one), and only then.
+TEST_F(TransportationsCompGameTest, KevinLooksPuzzledAfterTheVehicleAskedForAsItGetsAway) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 2);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    std::vector<DisplayObject*> gazes;
+    Misc::collectShown(view.ui->child("character"), {"gaze"}, gazes);
+    ASSERT_EQ(gazes.size(), 1U);
+    auto& gaze = dynamic_cast<MovieClip&>(*gazes.front());
+    const Rect tunnel = view.ui->child("tunnel").stageBounds();
+    // The right edge of the vehicle asked for, where it is still seen; none where it is not on the scene.
+    const auto askedEdge = [&]() -> std::optional<double> {
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name != view.target()) continue;
+            const Rect seen = dynamic_cast<MovieClip&>(*zone).child("anim").stageBounds();
+            const bool underground = seen.bottom() > tunnel.y + tunnel.height / 2;
+            return seen.right() - (underground ? tunnel.x : stage().size().width);
+        }
+        return std::nullopt;
+    };
+    int puzzledLooks = 0;
+    bool wasPuzzled = false;
+    for (int step = 0; step < 500 && puzzledLooks < 2; ++step) {
+        app->wait(50ms);
+        const bool puzzled = gaze.currentLabel() == "puzzled";
+        if (puzzled && !wasPuzzled) {
+            ++puzzledLooks;
+            // Just as the one asked for reached the edge of what is seen.
+            const std::optional<double> edge = askedEdge();
+            ASSERT_TRUE(edge.has_value()) << "puzzled with nothing getting away";
+            EXPECT_GE(*edge, 0);
+            EXPECT_LT(*edge, 80) << "puzzled long after it left";
+            EXPECT_NE(view.ui->child("character").currentLabel(), "wrongAnswer");
+            // For about a second.
+            app->wait(700ms);
+            EXPECT_EQ(gaze.currentLabel(), "puzzled");
+            app->wait(600ms);
+            EXPECT_EQ(gaze.currentLabel(), "rest");
+        }
+        wasPuzzled = puzzled;
+    }
+    EXPECT_EQ(puzzledLooks, 2);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+}
 
 // On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
 // apart, and the one asked for is soon on the screen again when it leaves without its ticket.

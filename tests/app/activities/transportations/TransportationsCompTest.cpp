@@ -303,6 +303,13 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
         if (HasFailure()) break;
         app->wait(100ms);
     }
+    // A hint that comes again while Kevin looks after one that got away, his head tilted, hangs there too.
+    heads.front()->rotation = 9;
+    view.openKivoBubble(bubble->name);
+    app->wait(400ms);
+    ASSERT_FALSE(Driver::findAll<KivoBubble>().empty());
+    EXPECT_LT((Driver::findAll<KivoBubble>().front()->middle() - place.localToGlobal({})).length(), 2)
+        << "moved off its place by his tilted head";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompHintPlaceTest,

@@ -303,6 +303,21 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
         if (HasFailure()) break;
         app->wait(100ms);
     }
+    // So does one that comes while any vehicle passes over or under it, whichever it is.
+    for (const std::vector<std::string>& lane : view.vehiclesByLane()) {
+        for (const std::string& key : lane) {
+            const Ref<MovieClip> vehicle = ActivityView::getClip(key);
+            vehicle->name = key;
+            view.ui->child(view.laneOf(key)).addChild(vehicle);
+            vehicle->x += vehicle->globalToLocal(middle).x;
+            view.openKivoBubble(bubble->name);
+            app->wait(20ms);
+            ASSERT_FALSE(Driver::findAll<KivoBubble>().empty());
+            EXPECT_LT((Driver::findAll<KivoBubble>().front()->middle() - place.localToGlobal({})).length(), 2)
+                << "moved off its place by " << key;
+            vehicle->removeFromParent();
+        }
+    }
     // A hint that comes again while Kevin looks after one that got away, his head tilted, hangs there too.
     heads.front()->rotation = 9;
     view.openKivoBubble(bubble->name);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
@@ -248,6 +250,130 @@ TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
+
+// At level 3, on every screen, the hint that comes to a child who waits hangs where the scene keeps for it, whole on
+// the screen beside Kevin's head on the side away from his ticket, with its tail turned to his mouth; while it shows,
+// no vehicle of any lane, his face or his ticket lies under it.
+class TransportationsCompHintPlaceTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEveryLane) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) << "no hint";
+    // Once it has faded in.
+    app->wait(400ms);
+    const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
+    const Sprite& place = view.ui->child("hint");
+    ASSERT_TRUE(place.contains(bubble.get())) << "not in the scene's place";
+    const Point middle = bubble->middle();
+    EXPECT_LT((middle - place.localToGlobal({})).length(), 2) << "moved off its place";
+    const double radius = bubble->radius();
+    const Rect box{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage().size().width &&
+                box.bottom() <= stage().size().height)
+        << "cut by the screen's edge";
+    Sprite& kevin = view.ui->child("character");
+    std::vector<DisplayObject*> heads, tickets;
+    Misc::collectShown(kevin, {"head"}, heads);
+    Misc::collectShown(kevin, {"heldTicket"}, tickets);
+    ASSERT_TRUE(heads.size() == 1 && tickets.size() == 1);
+    const Rect head = heads.front()->stageBounds(), ticket = tickets.front()->stageBounds();
+    EXPECT_FALSE(box.intersects(head)) << "over his face";
+    EXPECT_FALSE(box.intersects(ticket)) << "over his ticket";
+    // Beside his head, at the height of his face, on the other side from the ticket.
+    EXPECT_GT(middle.x, head.center().x);
+    EXPECT_LT(ticket.center().x, head.center().x);
+    EXPECT_TRUE(middle.y > head.y && middle.y < head.bottom());
+    // Its tail is shown and reaches towards his face, to his mouth.
+    std::vector<DisplayObject*> tails;
+    Misc::collectShown(*bubble, {"tail"}, tails);
+    ASSERT_EQ(tails.size(), 1U) << "no tail";
+    const Rect tail = tails.front()->stageBounds();
+    EXPECT_LT(tail.x, middle.x - radius) << "the tail turns away from him";
+    EXPECT_LT(tail.x, head.right() + 0.3 * radius) << "the tail stops short of him";
+    EXPECT_GT(tail.center().y, middle.y) << "the tail points above his mouth";
+    EXPECT_LT(tail.center().y, head.bottom());
+    // Whatever drives, sails, flies or runs by while it shows passes above or below it.
+    for (int look = 0; look < 30; ++look) {
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                EXPECT_FALSE(box.intersects(vehicle->stageBounds())) << vehicle->name << " passes under the hint";
+            }
+        }
+        if (HasFailure()) break;
+        app->wait(100ms);
+    }
+    // So does one that comes while any vehicle passes over or under it, whichever it is.
+    for (const std::vector<std::string>& lane : view.vehiclesByLane()) {
+        for (const std::string& key : lane) {
+            const Ref<MovieClip> vehicle = ActivityView::getClip(key);
+            vehicle->name = key;
+            view.ui->child(view.laneOf(key)).addChild(vehicle);
+            vehicle->x += vehicle->globalToLocal(middle).x;
+            view.openKivoBubble(bubble->name);
+            app->wait(20ms);
+            ASSERT_FALSE(Driver::findAll<KivoBubble>().empty());
+            EXPECT_LT((Driver::findAll<KivoBubble>().front()->middle() - place.localToGlobal({})).length(), 2)
+                << "moved off its place by " << key;
+            vehicle->removeFromParent();
+        }
+    }
+    // A hint that comes again while Kevin looks after one that got away, his head tilted, hangs there too.
+    heads.front()->rotation = 9;
+    view.openKivoBubble(bubble->name);
+    app->wait(400ms);
+    ASSERT_FALSE(Driver::findAll<KivoBubble>().empty());
+    EXPECT_LT((Driver::findAll<KivoBubble>().front()->middle() - place.localToGlobal({})).length(), 2)
+        << "moved off its place by his tilted head";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompHintPlaceTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
+
+// At level 2, when the vehicle that Kevin asked for gets away without its ticket, he looks puzzled for about a second
+// (not sorry: keeping quiet blames no one), and only then.
+TEST_F(TransportationsCompGameTest, KevinLooksPuzzledAfterTheVehicleAskedForAsItGetsAway) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 2);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    std::vector<DisplayObject*> gazes;
+    Misc::collectShown(view.ui->child("character"), {"gaze"}, gazes);
+    ASSERT_EQ(gazes.size(), 1U);
+    auto& gaze = dynamic_cast<MovieClip&>(*gazes.front());
+    const Rect tunnel = view.ui->child("tunnel").stageBounds();
+    // The right edge of the vehicle asked for, where it is still seen; none where it is not on the scene.
+    const auto askedEdge = [&]() -> std::optional<double> {
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name != view.target()) continue;
+            const Rect seen = dynamic_cast<MovieClip&>(*zone).child("anim").stageBounds();
+            const bool underground = seen.bottom() > tunnel.y + tunnel.height / 2;
+            return seen.right() - (underground ? tunnel.x : stage().size().width);
+        }
+        return std::nullopt;
+    };
+    int puzzledLooks = 0;
+    bool wasPuzzled = false;
+    for (int step = 0; step < 500 && puzzledLooks < 2; ++step) {
+        app->wait(50ms);
+        const bool puzzled = gaze.currentLabel() == "puzzled";
+        if (puzzled && !wasPuzzled) {
+            ++puzzledLooks;
+            // Just as the one asked for reached the edge of what is seen.
+            const std::optional<double> edge = askedEdge();
+            ASSERT_TRUE(edge.has_value()) << "puzzled with nothing getting away";
+            EXPECT_GE(*edge, 0);
+            EXPECT_LT(*edge, 80) << "puzzled long after it left";
+            EXPECT_NE(view.ui->child("character").currentLabel(), "wrongAnswer");
+            // For about a second.
+            app->wait(700ms);
+            EXPECT_EQ(gaze.currentLabel(), "puzzled");
+            app->wait(600ms);
+            EXPECT_EQ(gaze.currentLabel(), "rest");
+        }
+        wasPuzzled = puzzled;
+    }
+    EXPECT_EQ(puzzledLooks, 2);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+}
 
 // On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
 // apart, and the one asked for is soon on the screen again when it leaves without its ticket.

@@ -46,6 +46,8 @@ constexpr double offScreen = 8;
 constexpr double askedBefore = 0.45;
 // How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
 constexpr Seconds watchTurn = 250ms;
+// How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
+constexpr Seconds missedLook = 1s;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -98,15 +100,15 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the platform's top at (1108, 750) at 0.45 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1108, 750}, 0.45), 0.5);
+    // He stands on the platform's top at (942, 756) at 0.68 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({942, 756}, 0.68), 0.75);
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
     if (held.empty()) return;
     heldTicket = Ref<DisplayObject>(held.front());
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
-    if (level == 1) Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
+    Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
 }
 
 void TransportationsCompView::onCountdownFinished() {
@@ -319,22 +321,32 @@ void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
 }
 
 void TransportationsCompView::watchLeaving() {
-    // The first time that a vehicle still without its ticket reaches the right edge of the screen.
-    const double right = stage().size().width;
+    // The first time that a vehicle still without its ticket reaches the right edge of the screen, or the tunnel's
+    // mouth under the pavement: at level 1 any, later the one asked for.
+    const Rect tunnel = ui->child("tunnel").stageBounds();
     for (const Ref<DisplayObject>& zone : zones) {
         if (transportationsStream.isDecoy(zone->name) || std::ranges::count(leaving, zone.get()) > 0) continue;
-        if (drawn(*zone).stageBounds().right() < right) continue;
+        if (level > 1 && zone->name != target()) continue;
+        const Rect seen = drawn(*zone).stageBounds();
+        const bool underground = seen.bottom() > tunnel.y + tunnel.height / 2;
+        if (seen.right() < (underground ? tunnel.x : stage().size().width)) continue;
         leaving.push_back(zone.get());
         watchGo();
+        // The one he asked for gets away: he looks after it, a little puzzled, blaming no one.
+        if (level > 1 && isPlaying()) showMood(Mood::puzzled, nullptr, missedLook);
     }
 }
 
 void TransportationsCompView::watchGo() {
-    // At level 1 a vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the
-    // right where it goes, and back.
-    auto* gaze = character->find<DisplayObject>("gaze");
-    auto* head = character->find<DisplayObject>("head");
-    if (!gaze || !head || now() < watchedUntil) return;
+    // A vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the right where it
+    // goes, and back.
+    // Deep in his drawing.
+    std::vector<DisplayObject*> gazes, heads;
+    Misc::collectShown(*character, {"gaze"}, gazes);
+    Misc::collectShown(*character, {"head"}, heads);
+    if (gazes.empty() || heads.empty() || now() < watchedUntil) return;
+    DisplayObject* gaze = gazes.front();
+    DisplayObject* head = heads.front();
     watchedUntil = now() + watchTurn * 4;
     const Ref<DisplayObject> eyes(gaze), face(head);
     tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {

@@ -108,7 +108,8 @@ private:
     void leadHintTo(const std::string& key);
     void onCountdownFinished() override;
     void arrived(const Ref<MovieClip>& vehicle);
-    // Kevin looks after a vehicle that leaves without its ticket.
+    // Kevin looks after a vehicle that leaves without its ticket: at level 1 any, later the one he asked for, and
+    // that one leaves him puzzled for a moment.
     void watchLeaving();
     void watchGo();
     // What a vehicle shows of itself, without the zone that reaches behind it.

@@ -44,6 +44,11 @@ HouseExpView::HouseExpView() {
     addMouthForLipSync(mouthOfPerson({300, 720}, 0.62), 0.62);
 }
 
+const DisplayObject& HouseExpView::presented() const {
+    if (!currentRoom) return *ui;
+    return currentRoom->child(currentRoom->child("houseFront").visible ? "houseFront" : "atticFront");
+}
+
 void HouseExpView::present(const std::string& key) {
     MovieClip& rooms = ui->child("roomContainer");
     const Ref<MovieClip> previous = currentRoom;

@@ -8,11 +8,26 @@
 namespace kz {
 namespace {
 
-class HouseExpTest : public AppTest, public testing::WithParamInterface<Size> {};
+class HouseExpTest : public AppTest {};
+
+// The key's sparkles leave with it within a second, before the house moves on past the boy's head.
+TEST_F(HouseExpTest, TheKeysSparklesLeaveWithinASecond) {
+    startGame(launch({.machine = {.edition = "english"}}), "house", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    const auto& rooms = view->ui->get<Sprite>("roomContainer");
+    play(*app, Skill::perfect, 10ms, true);
+    const auto& key = dynamic_cast<const MovieClip&>(*rooms.children().back()).get<MovieClip>("key");
+    ASSERT_EQ(key.currentLabel(), "takeKey");
+    app->wait(1s);
+    ASSERT_GT(key.numChildren(), 0U);
+    for (const auto& mark : key.children()) EXPECT_TRUE(!mark->isShown() || mark->alpha < 0.01) << mark->path();
+}
+
+class HouseExpScreensTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 // On every screen, the next house after a skip brings the speech button back as soon as it has stopped, whole in view,
 // although its path runs on out of view at the bottom.
-TEST_P(HouseExpTest, TheButtonComesBackAsTheNextHouseStops) {
+TEST_P(HouseExpScreensTest, TheButtonComesBackAsTheNextHouseStops) {
     DriveOptions options{.machine = {.edition = "english"}};
     options.machine.size = GetParam();
     startGame(launch(options), "house", "exp", 1);
@@ -35,7 +50,8 @@ TEST_P(HouseExpTest, TheButtonComesBackAsTheNextHouseStops) {
     EXPECT_LE(house.bottom(), stage().size().height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HouseExpTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+INSTANTIATE_TEST_SUITE_P(Screens, HouseExpScreensTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
                          [](const testing::TestParamInfo<Size>& size) {
                              return std::to_string(static_cast<int>(size.param.width)) + "x" +
                                     std::to_string(static_cast<int>(size.param.height));

@@ -50,6 +50,25 @@ TEST_P(HouseExpScreensTest, TheButtonComesBackAsTheNextHouseStops) {
     EXPECT_LE(house.bottom(), stage().size().height);
 }
 
+// The garden is out of doors, beside a house rather than inside one, and goes dark when it is left unnamed.
+TEST_F(HouseExpTest, TheGardenIsOutOfDoorsAndDarkensWhenSkipped) {
+    startGame(launch({.machine = {.edition = "english"}}), "house", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    for (int named = 0; view->target() != "garden" && named < 40; ++named) playToNextWord(*app, Skill::perfect);
+    ASSERT_EQ(view->target(), "garden");
+    app->wait(2s);
+    const auto& rooms = view->ui->get<Sprite>("roomContainer");
+    auto& garden = dynamic_cast<MovieClip&>(*rooms.children().back());
+    EXPECT_TRUE(garden.child("gardenFront").isShown());
+    EXPECT_FALSE(garden.child("houseFront").isShown()) << "the garden is inside a house";
+    EXPECT_FALSE(garden.child("atticFront").isShown());
+    EXPECT_EQ(&view->presented(), garden.find<DisplayObject>("gardenFront"));
+    MovieClip& dark = garden.child("gardenLightsOff");
+    EXPECT_EQ(dark.alpha, 0);
+    ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
+    EXPECT_EQ(dark.alpha, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HouseExpScreensTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
                          [](const testing::TestParamInfo<Size>& size) {

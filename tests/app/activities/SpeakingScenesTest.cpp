@@ -443,10 +443,14 @@ void expectRoomWithKey(const MovieClip& decor, const std::string& key) {
     ASSERT_EQ(rooms.numChildren(), 1);
     const auto& room = dynamic_cast<const MovieClip&>(*rooms.children().back());
     EXPECT_EQ(room.currentLabel(), key);
-    // The attic under the roof of a house with a floor below it; every other room in the one-storey house.
-    const bool attic = key == "attic";
+    // The attic under the roof of a house with a floor below it, the garden out of doors beside a house and within no
+    // walls; every other room in the one-storey house.
+    const bool attic = key == "attic", garden = key == "garden";
     EXPECT_EQ(room.child("atticFront").isShown(), attic);
-    EXPECT_EQ(room.child("houseFront").isShown(), !attic);
+    EXPECT_EQ(room.child("houseFront").isShown(), !attic && !garden);
+    if (garden) {
+        EXPECT_TRUE(room.child("gardenFront").isShown());
+    }
     EXPECT_TRUE(room.child("key").hasLabel("takeKey"));
     EXPECT_EQ(room.child("key").currentLabel(), "rest") << "the key shows only once it is earned";
     EXPECT_FALSE(room.child("lightsOff").isShown());

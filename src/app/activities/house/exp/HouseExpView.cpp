@@ -15,21 +15,26 @@ constexpr double roomInView = 700;
 constexpr double roomDistance = 1200;
 constexpr Seconds walkTime = 1800ms;
 
-// Lit, with its key to come. The attic is under the roof of a house of its own, with a ground floor below it.
+// Lit, with its key to come. The attic is under the roof of a house of its own, with a ground floor below it; the
+// garden is out of doors, beside a house, and brings its own.
 Ref<MovieClip> newRoom(const std::string& key) {
     Ref<MovieClip> room = ActivityView::getClip("room");
     room->gotoAndStop(key);
-    const bool attic = key == "attic";
-    room->child("houseFront").visible = !attic;
+    const bool attic = key == "attic", garden = key == "garden";
+    room->child("houseFront").visible = !attic && !garden;
     room->child("atticFront").visible = attic;
+    room->child("lightsOff").visible = !garden;
     room->child("lightsOff").setOpacity(0);
     room->child("atticLightsOff").setOpacity(0);
+    if (garden) room->child("gardenLightsOff").setOpacity(0);
     return room;
 }
 
-// The dark that goes over the room when its light goes off: over the attic's opening in the roof, or the room's.
+// The dark that goes over the room when its light goes off: over the attic's opening in the roof, the garden and its
+// house, or the room.
 MovieClip& darkOf(MovieClip& room) {
-    return room.child(room.currentLabel() == "attic" ? "atticLightsOff" : "lightsOff");
+    const std::string& key = room.currentLabel();
+    return room.child(key == "attic" ? "atticLightsOff" : key == "garden" ? "gardenLightsOff" : "lightsOff");
 }
 
 }  // namespace
@@ -42,6 +47,12 @@ HouseExpView::HouseExpView() {
     currentRoom->x = posX(roomInView);
     ui->child("roomContainer").addChild(currentRoom);
     addMouthForLipSync(mouthOfPerson({300, 720}, 0.62), 0.62);
+}
+
+const DisplayObject& HouseExpView::presented() const {
+    if (!currentRoom) return *ui;
+    const std::string& key = currentRoom->currentLabel();
+    return currentRoom->child(key == "attic" ? "atticFront" : key == "garden" ? "gardenFront" : "houseFront");
 }
 
 void HouseExpView::present(const std::string& key) {

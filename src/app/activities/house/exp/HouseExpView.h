@@ -11,7 +11,8 @@ public:
     HouseExpView();
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return currentRoom ? *currentRoom : *ui; }
+    // The house with its room, without the path from its door, which runs on out of view at the bottom of the screen.
+    [[nodiscard]] const DisplayObject& presented() const override;
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

@@ -58,8 +58,8 @@ TEST_F(BathroomExpTest, TheNamedThingComesAliveAndJumps) {
     EXPECT_EQ(view->ui->child("char").currentLabel(), "goodAnswer");
 }
 
-// Come alive, a thing grows only a little and every other thing stays as it was, in full view. Skipped, it turns back
-// into a plain thing, without its face, in a puff of smoke over its spot.
+// Come alive, a thing stands out by itself: every other thing stays as it was. Skipped, it turns back into a plain
+// thing, without its face, in a puff of smoke over its spot.
 TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
     startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
@@ -68,7 +68,6 @@ TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
     MovieClip& thing = view->ui->child("bathroomAssets." + key);
     ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "monster"; }, 1s));
     app->wait(400ms);
-    EXPECT_LT(thing.child("grown").scaleX, 1.5) << key;
     for (const auto& other : things.children()) EXPECT_EQ(other->alpha, 1) << other->name;
 
     ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "jump"; }, 25s));
@@ -81,6 +80,23 @@ TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
         puffs += puff && puff->isPlaying() && puff->currentLabel() == "puff" && spot.contains(puff->position());
     }
     EXPECT_EQ(puffs, 1) << key;
+}
+
+// Every thing, come alive, is large enough to be found at once among the others: its picture, which leaves a margin
+// round what it draws, is some 140 pixels across on a 1334x750 screen, and at rest it is smaller again.
+TEST_F(BathroomExpTest, EachThingComeAliveIsLargeOnThePhone) {
+    startGame(launch({.machine = {.edition = "english", .size = Size{1334, 750}}}), "bathroom", "exp", 1);
+    const Ref<ActivityView> view = runningGame()->aview;
+    for (const auto& key : ActivityContent::themeWords()) {
+        MovieClip& thing = view->ui->child("bathroomAssets." + key);
+        thing.gotoAndStop("rest");
+        const Rect rest = thing.stageBounds();
+        thing.gotoAndStop("monster");
+        const Rect alive = thing.child("grown").stageBounds();
+        EXPECT_GE(std::min(alive.width, alive.height), 140) << key;
+        EXPECT_GT(alive.width, rest.width * 1.05) << key << " does not grow";
+        thing.gotoAndStop("rest");
+    }
 }
 
 }  // namespace

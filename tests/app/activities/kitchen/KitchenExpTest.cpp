@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/KivoBubble.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
 
@@ -9,8 +10,8 @@ namespace {
 
 class KitchenExpTest : public AppTest {
 protected:
-    ActivityView& start() {
-        startGame(launch({.machine = {.edition = "english"}}), "kitchen", "exp", 1);
+    ActivityView& start(int level = 1) {
+        startGame(launch({.machine = {.edition = "english"}}), "kitchen", "exp", level);
         return *runningGame()->aview;
     }
 };
@@ -68,6 +69,43 @@ TEST_F(KitchenExpTest, ASkippedThoughtDriftsAwayAndTheNextComesBackInPlace) {
     EXPECT_TRUE(app->waitUntil([&] { return !view.target().empty() && thought.alpha == 1; }, 5s));
     EXPECT_EQ(thought.position(), rest);
     EXPECT_EQ(thought.scaleX, size);
+}
+
+// Her hint is said in her thought's place, over her head, and the thought gives way to it: the thing's picture is not
+// shown twice, and the hint covers none of the kitchen's things. Skipped, the thought is back in its place as the hint
+// goes, and leaves from there as the child watches.
+TEST_F(KitchenExpTest, HerHintTakesHerThoughtsPlaceAndLeavesLikeIt) {
+    ActivityView& view = start(3);
+    const MovieClip& thought = view.ui->child("bubble");
+    const Point thinks = thought.child("illuContainer").stageBounds().center();
+    const auto said = [&]() -> const KivoBubble* {
+        for (const auto& child : view.ui->get<Sprite>("hint").children()) {
+            if (const auto* hint = dynamic_cast<const KivoBubble*>(child.get())) return hint;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return said() != nullptr; }, 19s)) << "no hint";
+    app->wait(400ms);
+    const KivoBubble& hint = *said();
+    EXPECT_NEAR(hint.middle().x, thinks.x, 2);
+    EXPECT_NEAR(hint.middle().y, thinks.y, 2);
+    EXPECT_EQ(thought.alpha, 0) << "the picture shown twice";
+    const double r = hint.radius();
+    const Rect round{hint.middle().x - r, hint.middle().y - r, 2 * r, 2 * r};
+    for (const auto& child : view.ui->children()) {
+        if (child->name.starts_with("thing_")) {
+            EXPECT_FALSE(round.intersects(child->stageBounds())) << "the hint covers " << child->name;
+        }
+    }
+    const double rest = thought.y;
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s)) << "no skip";
+    app->wait(100ms);
+    EXPECT_EQ(said(), nullptr);
+    EXPECT_GT(thought.alpha, 0.2) << "the thought vanished at once";
+    EXPECT_LT(thought.alpha, 1);
+    EXPECT_LT(thought.y, rest);
+    app->wait(500ms);
+    EXPECT_EQ(thought.alpha, 0) << "the thought still shown";
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/PersonRig.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -16,9 +20,14 @@ constexpr Seconds leap = 300ms;
 constexpr double leapHeight = 150, mostLeap = 1.8, leastLeap = 1.15;
 // As long as her glad and sorry faces, which have mouths of their own.
 constexpr Seconds cleaning = 1500ms, sorry = 1800ms;
-// A thought let go drifts up and away, smaller and fainter, so that the child sees it go.
-constexpr Seconds drifts = 700ms;
-constexpr double driftHeight = 30, driftScale = 0.5;
+// A thought let go leaves at once: it drifts up and away, smaller and fainter, gone within half a second, while the
+// thing in it sinks back towards its place in the kitchen.
+constexpr Seconds drifts = 500ms, sinksBack = 400ms;
+constexpr double driftHeight = 60, driftScale = 0.7, sunkScale = 0.35;
+// Her thought gives way to her hint, and comes back if the hint goes while she still thinks of it.
+constexpr Seconds givesWay = 200ms;
+// How much of the hint's radius its tail keeps clear of her mouth.
+constexpr double mouthClear = 0.6;
 
 }  // namespace
 
@@ -33,6 +42,37 @@ KitchenExpView::KitchenExpView()
     sparkles->gotoAndStop("rest");
     startSounds(1, {"liza_tache", "liza_nettoie"});
     addMouthForLipSync(mouthOfPerson(cookAt));
+    Runtime::current().enterFrame.add(this, [this] { watchHint(); });
+}
+
+void KitchenExpView::watchHint() {
+    const Sprite& place = ui->get<Sprite>("hint");
+    Ref<DisplayObject> shown;
+    for (const auto& child : place.children()) {
+        if (dynamic_cast<KivoBubble*>(child.get())) shown = child;
+    }
+    if (shown.get() == hint.get()) return;
+    hint = shown;
+    MovieClip& thought = ui->child("bubble");
+    if (!hint) {
+        // Gone while she still thinks of the thing: her thought is back.
+        if (!target().empty() && !wiped) tween(thought, givesWay).alpha(1);
+        return;
+    }
+    // She says it in her thought's place, over her head: its tail to her mouth, and its picture not shown twice.
+    auto& said = dynamic_cast<KivoBubble&>(*hint);
+    const Point middle = thought.child("illuContainer").localToGlobal({});
+    const Point moved = place.globalToLocal(middle) - place.globalToLocal(said.middle());
+    said.x += moved.x;
+    said.y += moved.y;
+    const Point design = mouthOfPerson(cookAt);
+    const Point mouth = activityView->localToGlobal(
+        {static_cast<double>(ResolutionTools::posX(design.x + Constants::IPHONEX_FORMAT_GAP)),
+         static_cast<double>(ResolutionTools::posY(design.y))});
+    const double clear = said.radius() * mouthClear;
+    said.pointAt({mouth.x - clear, mouth.y - clear, 2 * clear, 2 * clear});
+    killTweens(thought);
+    tween(thought, givesWay).alpha(0);
 }
 
 const DisplayObject& KitchenExpView::presented() const {
@@ -78,12 +118,21 @@ void KitchenExpView::celebrate() {
     }
 }
 
-// The stain stays, and so does the speech button; the thought drifts away.
+// The thing keeps its mess for another time; her thought leaves at once, and what was in it goes back to the thing.
 void KitchenExpView::skip() {
     disposeKivoBubble();
     MovieClip& thought = ui->child("bubble");
     killTweens(thought);
-    tween(thought, drifts).y(thoughtAt.y - driftHeight).scale(thoughtScale * driftScale).alpha(0).ease(Ease::quadIn);
+    // Given way to her hint, it is back in the hint's place as that goes, and leaves the same way.
+    if (hint) thought.alpha = 1;
+    tween(thought, drifts).y(thoughtAt.y - driftHeight).scale(thoughtScale * driftScale).alpha(0).ease(Ease::quadOut);
+    MovieClip& holder = thought.child("illuContainer");
+    const auto* thing = ui->find("thing_" + current);
+    if (thing && holder.numChildren() > 0) {
+        DisplayObject& picture = holder.childAt(0);
+        const Point back = holder.globalToLocal(thing->stageBounds().center());
+        tween(picture, sinksBack).x(back.x).y(back.y).scale(picture.scaleX * sunkScale).ease(Ease::quadIn);
+    }
     react("wrongAnswer", sorry);
     SoundManager::play("liza_tache");
 }

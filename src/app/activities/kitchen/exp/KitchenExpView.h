@@ -17,11 +17,14 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Her hint, when it opens, is said where her thought is.
+    void watchHint();
 
     WishBubble bubble;
     const Ref<MovieClip> sparkles;
     std::string current;
     const DisplayObject* wiped = nullptr;
+    Ref<DisplayObject> hint;
     // Where her thought rests over her head, and its size there.
     const Point thoughtAt;
     const double thoughtScale;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "app/sound/SoundManager.h"
@@ -21,27 +22,37 @@ constexpr Seconds glad = 1050ms, sorry = 1170ms;
 // swung over the side into the boat and dropped into it, behind its hull: then it has left, and the next word is
 // asked. The line thus never crosses her, and the fish never hangs beside her head. One caught right of the rod comes
 // in under the water first; the fish in its way up dart aside.
-constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
+constexpr Seconds lifting = 250ms, swinging = 200ms, dropping = 220ms, darting = 150ms;
+// Wherever it was caught, the fish is first reeled in under the water at this pace (design units a second), within
+// these times, so that it never flies over the bank or the dock.
+constexpr double reelingPace = 1800;
+constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
-// how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
-constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
+// how high it lifts the fish, just out of the water, and where the hook lowers it into the boat, on the rod's side of
+// Julia: out of the water the fish hangs from the hook by its mouth, its nose up, at this angle and size, and sinks
+// behind the gunwale, in sight until the hull hides it.
+constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 110, hookInBoatX = 650, hookInBoatY = 232;
+constexpr double inBoatScale = 0.7, hanging = -75, swungTo = 150;
+// The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
+// be caught.
+constexpr std::array<std::string_view, 3> comforted = {"sad", "scared", "sick"};
 // A mark is gone within this: it pops in and fades out.
 constexpr Seconds marksLast = 700ms;
-// Where the cross for a wrong fish stands over it, left of its front end, as a share of its width.
-constexpr double crossFromHead = 0.3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
 constexpr double mouthFromMiddle = 0.31;
-// How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
-// back into it.
+// How far inside the screen's edges a fish is whole in sight, in design units.
 constexpr double fishMargin = 24;
+// The box of every fish but the big one, in design units.
+constexpr int largestFish = 200;
+// A fish that must be in the pond at once darts in from the left edge at this pace, in design units a second.
+constexpr double dartingInPace = 1500;
 // The least room between two fish of one lane or of lanes side by side, in design units.
 constexpr double fishGap = 40;
-constexpr Seconds fishFades = 400ms;
 // How often a fish that has found no room in the pond looks again.
 constexpr Seconds lookForRoomEvery = 100ms;
-// A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
+// A fish is asked for only while it is whole in sight and has this long still to swim before it leaves, so that the
 // child has time to reach it.
 constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
@@ -49,7 +60,7 @@ constexpr Seconds timeToReach = 2s;
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
 // Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
 // so far on that the child has no time to reach it.
-constexpr std::array<double, 4> fishFurtherOn = {0.1, 0.2, 0.3, 0.4};
+constexpr std::array<double, 7> fishFurtherOn = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
 
 }  // namespace
 
@@ -83,16 +94,27 @@ AdjectivesCompView::AdjectivesCompView()
     addMouthForLipSync({780, 112}, 0.8);
 }
 
-std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name) {
+std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name,
+                                                        bool sameLaneToo) {
     // Where the fish would come near another before one of the two has gone, none; where every lane is taken, no lane
     // at all. The lane index of the fish before (the index, not the lane, once the slow fish has taken one) only where
     // no other is clear. The slow fish, which those behind it must not catch up with, takes the top or the bottom lane,
     // so that the lanes at the other side stay open while it dawdles.
     const auto [top, bottom] = std::ranges::minmax(adjectivesLanes);
+    // A fish larger than the others, whose picture is drawn to the edges of its box, takes only the lanes where it
+    // stays whole in the water, or any where none is.
+    const bool large = size.height > ResolutionTools::posY(largestFish) - ResolutionTools::posY(0) + 1;
+    const auto fits = [&](int y) {
+        if (!large) return true;
+        return ResolutionTools::posY(y) - size.height / 2.0 >= ResolutionTools::posY(adjectivesWaterTop) &&
+               ResolutionTools::posY(y) + size.height / 2.0 <= ResolutionTools::posY(adjectivesWaterBottom);
+    };
+    const bool anyFits = std::ranges::any_of(posY, [&](int y) { return fits(y); });
     std::vector<std::size_t> clear;
     bool lastClear = false;
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
+        if (anyFits && !fits(posY[lane])) continue;
         const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
         if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
         if (lane == lastPosY) {
@@ -101,7 +123,7 @@ std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, 
             clear.push_back(lane);
         }
     }
-    if (clear.empty() && !lastClear) return std::nullopt;
+    if (clear.empty() && (!lastClear || !sameLaneToo)) return std::nullopt;
     if (!clear.empty()) lastPosY = clear.at(static_cast<std::size_t>(Random::index(clear.size())));
     return lastPosY;
 }
@@ -112,6 +134,8 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
     if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
         return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
     }
+    // One darting in from the edge, from where it will start swimming.
+    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) return keepsApart(swim, other, in->second);
     return keepsApart(swim, other, other.x);
 }
 
@@ -121,13 +145,13 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
         other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
         return true;
     }
-    // Each swims at its steady pace to the end of its way and fades there, so their distance changes only when one of
-    // them stops: it is enough to look at the start, at those stops, and at when the first has faded.
+    // Each swims at its steady pace off the screen's right edge, so their distance changes only when one of them has
+    // gone: it is enough to look at the start and at when the first has gone.
     const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
-    const double end = swimSpan(half).second, otherEnd = swimSpan(otherHalf).second;
+    const double end = swimWay(half).second, otherEnd = swimWay(otherHalf).second;
     const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
     const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
-    const double gone = std::min(stops, otherStops) + Seconds(fishFades).count();
+    const double gone = std::min(stops, otherStops);
     const double least = half + otherHalf + ResolutionTools::posX(fishGap);
     std::optional<bool> ahead;
     for (const double time : {0.0, stops, otherStops, gone}) {
@@ -181,25 +205,33 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
-    // Whole in the water from the moment it shows to the moment it goes, at every width, so that the fish named is
-    // there to be caught: it comes out of the murk just inside the left edge and fades back into it just inside the
-    // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
-    // so that the first word asked finds them all in sight and far apart rather than crowding in at the left.
+    // At full colour all the way, as a fish is: it swims in past the screen's left edge and out past the right one.
+    // Those that come during the countdown dart in from the left edge to places spread over the whole pond, and wait
+    // there to set off when play starts, so that the first word asked finds them all whole in sight and far apart
+    // rather than crowding in at the left.
     const Size size{static_cast<int>(std::ceil(clip->width())), static_cast<int>(std::ceil(clip->height()))};
     const auto [start, end] = swimSpan(size.width / 2.0);
-    double from = start;
-    if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
-    std::optional<std::size_t> lane = drawLane(from, size, name);
-    // A fish with a word, where the pond holds no other, comes out of the murk further on where plain fish crowd the
-    // left edge, so that the child has one to catch at once.
+    const double in = swimWay(size.width / 2.0).first;
+    double from = in;
+    if (!isPlaying()) from = start + (end - start) * fishSpreadAtStart.at(entered % fishSpreadAtStart.size());
+    // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
+    // further on where other fish crowd the left edge, so that the child has one to catch at once and the one asked
+    // is there while it is asked.
     const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
-        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name);
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
+               !leaving.contains(fish.get());
     });
-    if (!lane && isPlaying() && alone && !adjectivesStream.isDecoy(name)) {
+    const bool asked = !target().empty() && name == target();
+    std::optional<std::size_t> lane;
+    if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
         for (const double share : fishFurtherOn) {
             from = start + (end - start) * share;
-            if ((lane = drawLane(from, size, name))) break;
+            // In the lane of the fish before only where there is no other further on.
+            if ((lane = drawLane(from, size, name, share == fishFurtherOn.back()))) break;
         }
+    } else {
+        // A plain fish never takes the lane of the one before: it rather does not come.
+        lane = drawLane(from, size, name, !adjectivesStream.isDecoy(name));
     }
     if (!lane) return false;
     const int y = posY.at(*lane);
@@ -207,17 +239,30 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         slowLane = y;
         posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(*lane));
     }
-    clip->setPosition({from, 1.0 * ResolutionTools::posY(y)});
+    if (!isPlaying()) ++entered;
+    clip->setPosition({in, 1.0 * ResolutionTools::posY(y)});
     fishContainer.addChild(clip);
     water.enter(clip);
     hook->offer(clip);
-    clip->setOpacity(0);
-    tween(clip, fishFades, Replace::none).alpha(1);
-    if (isPlaying()) {
-        swim(clip, end);
-    } else {
-        waiting.emplace_back(clip, end);
+    const auto setOff = [this, clip] {
+        if (isPlaying()) {
+            swim(clip);
+        } else {
+            waiting.push_back(clip);
+        }
+    };
+    if (from - in < 1) {
+        setOff();
+        return true;
     }
+    enteringTo[clip.get()] = from;
+    tween(clip, Seconds((from - in) / posX(dartingInPace)), Replace::properties)
+        .x(from)
+        .ease(Ease::quadOut)
+        .then([this, clip, setOff] {
+            enteringTo.erase(clip.get());
+            setOff();
+        });
     return true;
 }
 
@@ -228,11 +273,18 @@ std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
             fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin};
 }
 
+std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
+    const Size screen = stage().size();
+    return {fishContainer.globalToLocal({0, 0}).x - halfWidth,
+            fishContainer.globalToLocal({1.0 * screen.width, 0}).x + halfWidth};
+}
+
 std::vector<std::string> AdjectivesCompView::inReach() const {
     std::vector<std::string> found;
     for (const auto& fish : water.things) {
-        if (fish->parent() != &fishContainer || fish->alpha < 1) continue;
-        const double end = swimSpan(fish->width() / 2).second;
+        if (fish->parent() != &fishContainer || enteringTo.contains(fish.get())) continue;
+        const auto [start, end] = swimSpan(fish->width() / 2);
+        if (fish->x < start - 1) continue;
         if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
     }
     return found;
@@ -240,49 +292,56 @@ std::vector<std::string> AdjectivesCompView::inReach() const {
 
 void AdjectivesCompView::onCountdownFinished() {
     hook->judging = true;
-    for (const auto& [fish, end] : std::exchange(waiting, {})) {
-        if (water.has(fish)) swim(fish, end);
+    for (const auto& fish : std::exchange(waiting, {})) {
+        if (water.has(fish)) swim(fish);
     }
     showHeld();
 }
 
-void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
+void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
+    // Once it begins to leave the screen it can no longer be caught, and counts as gone: the next fish, or the one
+    // asked for once more, comes in at the left while it swims off.
+    const double half = fish->width() / 2;
+    const double end = swimSpan(half).second, out = swimWay(half).second;
     tween(fish, swimTime(fish->name, std::max(end - fish->x, 0.0)), Replace::properties)
         .x(end)
         .ease(Ease::linear)
-        .then([this, fish] {
-            tween(fish, fishFades, Replace::none).alpha(0).then([this, fish] { leave(fish, false); });
+        .then([this, fish, out] {
+            hook->withdraw(fish);
+            leaving.insert(fish.get());
+            water.reportGone(fish, false);
+            tween(fish, swimTime(fish->name, std::max(out - fish->x, 0.0)), Replace::properties)
+                .x(out)
+                .ease(Ease::linear)
+                .then([this, fish] { leave(fish, false); });
         });
 }
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes just above the fish's head, off the fish itself, so that what tells the fish (a fly, a tear,
-        // a thermometer) still shows which one was taken; and it swims along with the fish while it shows.
+        // The cross comes beside the fish's tail, clear of its face and of what tells the fish (a hat, a puff of
+        // steam, a tear) so that it still shows which one was taken; and it swims along with the fish while it shows.
         const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
         const Rect body = (zone ? *zone : thing).stageBounds();
-        onWrongAnswer(Rect{body.right() - body.width * crossFromHead, body.y - 2, 1, 1});
+        onWrongAnswer(Rect{body.x - body.height * 0.3, body.center().y, 1, 1});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
-    // The star bursts beside the fish where it was caught, off the way that its body then takes: reeled in under the
-    // water, lifted out of it, swung over the boat and dropped into it, shrinking.
-    const Rect atCatch = thing.stageBounds();
+    // The star bursts right beside the fish where it was caught, off the way that its body then takes in under the
+    // water and up out of it.
     const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
-    const Rect body = zone ? zone->stageBounds() : atCatch;
+    const Rect body = (zone ? *zone : thing).stageBounds();
     const Point catchAt = hook->tool->position();
-    const Point risesAt{std::min(1.0 * ResolutionTools::posX(risesAtX), catchAt.x),
+    const Point risesAt{1.0 * ResolutionTools::posX(risesAtX),
                         std::min(catchAt.y, 1.0 * ResolutionTools::posY(risesFromY))};
-    const auto movedTo = [&](Point to, double scale = 1) {
+    const auto movedTo = [&](Point to) {
         const Point middle = body.center() + ui->localToGlobal(to) - ui->localToGlobal(catchAt);
-        const double width = body.width * scale, height = body.height * scale;
-        return Rect{middle.x - width / 2, middle.y - height / 2, width, height};
+        return Rect{middle.x - body.width / 2, middle.y - body.height / 2, body.width, body.height};
     };
     const Rect risesFrom = movedTo(risesAt);
     const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
-    const Rect inBoat = movedTo(ResolutionTools::pos({inBoatX, inBoatY}), inBoatScale);
-    // The way in under the water as the boxes that the fish passes through, rather than one box round all of it, so
-    // that the star can burst right beside the catch, above the fish's way in.
+    // The way in as the boxes that the fish passes through, rather than one box round all of it, so that the star can
+    // burst right beside the catch.
     wayUp.clear();
     const double reeled = (risesFrom.center() - body.center()).length();
     const int steps = std::max(1, static_cast<int>(std::ceil(reeled / std::max(1.0, body.height / 2))));
@@ -292,7 +351,6 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
                              body.width, body.height});
     }
     wayUp.push_back(risesFrom.united(lifted));
-    wayUp.push_back(lifted.united(inBoat));
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
@@ -306,7 +364,8 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         if (landing) water.reportGone(landing, true);
         sayWord(thing.name);
     } else {
-        react(jennifer, "right", nullptr, glad);
+        const bool gentle = std::ranges::find(comforted, thing.name) != comforted.end();
+        react(jennifer, gentle ? "comfort" : "right", nullptr, glad);
     }
 }
 
@@ -340,34 +399,51 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     giveBackLane(*caughtFish);
     killTweens(caughtFish);
     dartingTo.erase(caughtFish.get());
+    enteringTo.erase(caughtFish.get());
     caughtFish->alpha = 1;
-    caughtFish.as<MovieClip>()->gotoAndStop(1);
+    // An unhappy fish is glad to be caught: it stops crying.
+    const auto clip = caughtFish.as<MovieClip>();
+    if (clip->hasLabel("landed")) {
+        clip->gotoAndStop("landed");
+    } else {
+        clip->gotoAndStop(1);
+    }
     // Held by its mouth, it rides the hook.
     caughtFish->removeFromParent();
     const double width = caughtFish->width();
     caughtFish->setPosition({-mouthFromMiddle * width, 0});
     ui->child("hook").addChild(caughtFish);
     landing = caughtFish;
-    clearWayUp(caughtFish->stageBounds());
 
-    // Reeled in under the water to below the rod's tip where it was caught right of it, clear of the hull; then up
-    // out of the water, slowly at first so that the others are out of the way, over the side into the boat, shrinking
-    // as it goes further off, and down into it.
-    const Seconds reeling = hook->tool->x > ResolutionTools::posX(risesAtX) ? reelingIn : 0s;
+    // Reeled in under the water to below the rod's tip, from either side, clear of the hull; then up out of the water,
+    // slowly at first so that the others are out of the way, over the side into the boat, shrinking a little as it
+    // goes further off, and down into it behind the gunwale.
+    const double reeled = (Point{1.0 * ResolutionTools::posX(risesAtX),
+                                 std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY))} -
+                           hook->tool->position())
+                              .length();
+    const Seconds reeling = reeled < 1 ? 0s
+                                       : std::clamp(Seconds(reeled / ResolutionTools::posX(reelingPace)),
+                                                    Seconds(leastReeling), Seconds(mostReeling));
+    const Point reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX),
+                                              std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY))}) -
+                           ui->localToGlobal(hook->tool->position());
+    const Rect atCatch = caughtFish->stageBounds();
+    clearWayUp({atCatch.x + reeledBy.x, atCatch.y + reeledBy.y, atCatch.width, atCatch.height});
     if (reeling > 0s) {
         tween(hook->tool, reeling)
             .x(ResolutionTools::posX(risesAtX))
             .y(std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY)))
             .ease(Ease::quadInOut);
     }
-    const Point boat = ResolutionTools::pos({inBoatX, inBoatY});
-    const double hookInBoat = boat.x + mouthFromMiddle * width * inBoatScale;
+    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
     tween(hook->tool, lifting, reeling > 0s ? Replace::none : Replace::all)
         .delay(reeling)
         .y(ResolutionTools::posY(liftedTo))
         .ease(Ease::quadIn)
         .next(swinging)
-        .x(hookInBoat)
+        .x(boat.x)
+        .y(ResolutionTools::posY(swungTo))
         .ease(Ease::quadInOut)
         .next(dropping)
         .y(boat.y)
@@ -376,12 +452,15 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
             leave(caughtFish, true);
             tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
         });
-    tween(caughtFish, swinging, Replace::none)
-        .delay(reeling + lifting)
+    // Its mouth stays on the hook as it turns to hang.
+    const double mouth = mouthFromMiddle * width * inBoatScale, turned = hanging * std::numbers::pi / 180;
+    tween(caughtFish, lifting, Replace::none)
+        .delay(reeling)
         .scale(inBoatScale)
-        .x(-mouthFromMiddle * width * inBoatScale)
+        .rotation(hanging)
+        .x(-mouth * std::cos(turned))
+        .y(-mouth * std::sin(turned))
         .ease(Ease::quadInOut);
-    tween(caughtFish, dropping, Replace::none).delay(reeling + lifting + swinging).alpha(0).ease(Ease::quadIn);
 }
 
 void AdjectivesCompView::clearWayUp(const Rect& lifted) {
@@ -412,9 +491,9 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         if (!roomAt(nearer) && !roomAt(further)) continue;
         const double to = roomAt(nearer) ? nearer : further;
         dartingTo[fish.get()] = to;
-        tween(fish, darting, Replace::properties).x(to).then([this, fish, end = end] {
+        tween(fish, darting, Replace::properties).x(to).then([this, fish] {
             dartingTo.erase(fish.get());
-            swim(fish.as<MovieClip>(), end);
+            swim(fish.as<MovieClip>());
         });
     }
 }
@@ -422,7 +501,7 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
 std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
     // The face and front of each fish in the pond, where what tells it mostly shows, from where it is to where it will
     // have swum, or darted, by the time a mark has gone, so that a star can still burst right beside a catch in a full
-    // pond, over no more than the tail of one swimming by; the one on the hook, whole, all its way into the boat.
+    // pond, over no more than the tail of one swimming by; the one on the hook all its way in and up out of the water.
     std::vector<Rect> clear;
     if (landing) clear = wayUp;
     for (const auto& fish : water.things) {
@@ -455,6 +534,8 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     giveBackLane(*gone);
     killTweens(gone);
     dartingTo.erase(gone.get());
+    enteringTo.erase(gone.get());
+    leaving.erase(gone.get());
     hook->withdraw(gone);
     water.leave(gone, caught);
 }

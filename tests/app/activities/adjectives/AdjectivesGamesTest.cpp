@@ -118,11 +118,11 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
-    // It rides the hook in under the water to below the rod's tip and up from there, the fish in its way darting
-    // aside, out of the water and into the boat before the next word comes.
+    // It rides the hook in under the water, level, to below the rod's tip and up from there, the fish in its way
+    // darting aside, out of the water and into the boat before the next word comes.
     EXPECT_EQ(named->parent(), view->lineTool().tool.get());
     const DisplayObject& hook = *view->lineTool().tool;
-    const Point risesAt{1.0 * ResolutionTools::posX(556), std::min(hook.y, 1.0 * ResolutionTools::posY(330))};
+    const Point risesAt{1.0 * ResolutionTools::posX(556), hook.y};
     const Point reeledBy = view->ui->localToGlobal(risesAt) - view->ui->localToGlobal(hook.position());
     Rect caughtAt = named->stageBounds();
     caughtAt.x += reeledBy.x;
@@ -414,7 +414,8 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
     // Under the boat's hull, never behind it, and so under the surface; at full colour, never a ghost, and cut only
     // by the left or right edge as it swims in or out; and each fish, with all that it shows, clear of every other,
     // the slow and the fast fish too, so that what tells one fish is never taken for another's. The fish asked for is
-    // in the pond, whole, for as long as it is asked.
+    // in the pond for as long as it is asked, but for the moment it takes to find room to swim back in after it has
+    // swum off.
     const double hullBottom = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 308})).y;
     Seconds askedAndAway{};
     for (Seconds played = 0s; played < 40s; played += 100ms) {
@@ -425,7 +426,7 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
                                                                 Rect{0, 0, 1.0 * screen.width, 1.0 * screen.height}));
         });
         askedAndAway = asked.empty() || there ? 0s : askedAndAway + 100ms;
-        ASSERT_LE(askedAndAway, 300ms) << asked << " is asked for but not in the pond";
+        ASSERT_LE(askedAndAway, 500ms) << asked << " is asked for but not in the pond";
         for (const auto& fish : view->water.things) {
             if (!swims(*fish) || !seen(*fish)) continue;
             ASSERT_EQ(fish->alpha, 1) << fish->name << " is faded";
@@ -433,8 +434,10 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
             ASSERT_GE(box.y, 0) << fish->name;
             ASSERT_LE(box.bottom(), screen.height) << fish->name;
             ASSERT_GE(box.y, hullBottom) << fish->name << " swims behind the boat";
+            // One darting in from the edge to further on passes behind the others.
             for (const auto& other : view->water.things) {
                 if (other == fish || !swims(*other) || !seen(*other)) continue;
+                if (view->dartingIn(*fish) || view->dartingIn(*other)) continue;
                 ASSERT_FALSE(box.intersects(other->stageBounds())) << fish->name << " over " << other->name;
             }
         }

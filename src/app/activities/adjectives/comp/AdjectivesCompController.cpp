@@ -22,16 +22,17 @@ constexpr Seconds glad = 1050ms, sorry = 1170ms;
 // swung over the side into the boat and dropped into it, behind its hull: then it has left, and the next word is
 // asked. The line thus never crosses her, and the fish never hangs beside her head. One caught right of the rod comes
 // in under the water first; the fish in its way up dart aside.
-constexpr Seconds lifting = 250ms, swinging = 200ms, dropping = 220ms, darting = 150ms;
+constexpr Seconds lifting = 320ms, swinging = 200ms, dropping = 220ms, darting = 150ms;
 // Wherever it was caught, the fish is first reeled in under the water at this pace (design units a second), within
 // these times, so that it never flies over the bank or the dock.
 constexpr double reelingPace = 1800;
 constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
-// Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
-// how high it lifts the fish, just out of the water, and where the hook lowers it into the boat, on the rod's side of
-// Julia: out of the water the fish hangs from the hook by its mouth, its nose up, at this angle and size, and sinks
-// behind the gunwale, in sight until the hull hides it.
-constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 110, hookInBoatX = 650, hookInBoatY = 232;
+// Where the hook comes up, in design units: under the rod's tip, clear of the hull, from the depth where the fish was
+// caught, so that it is reeled in level, never up across the star beside it; how high it lifts the fish, just out of
+// the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
+// from the hook by its mouth, its nose up, at this angle and size, and sinks behind the gunwale, in sight until the
+// hull hides it.
+constexpr double risesAtX = 556, liftedTo = 110, hookInBoatX = 650, hookInBoatY = 232;
 constexpr double inBoatScale = 0.7, hanging = -75, swungTo = 150;
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.
@@ -192,6 +193,10 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
 }
 
 void AdjectivesCompView::showHeld() {
+    // The one asked for first, whoever waits before it.
+    if (const auto asked = std::ranges::find(held, target()); !target().empty() && asked != held.end()) {
+        if (showFish(*asked)) held.erase(asked);
+    }
     while (!held.empty() && showFish(held.front())) held.erase(held.begin());
     if (held.empty() || retrying) return;
     retrying = true;
@@ -226,12 +231,11 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
         for (const double share : fishFurtherOn) {
             from = start + (end - start) * share;
-            // In the lane of the fish before only where there is no other further on.
-            if ((lane = drawLane(from, size, name, share == fishFurtherOn.back()))) break;
+            // In the lane of the fish before only where there is no other further on, or for the one asked.
+            if ((lane = drawLane(from, size, name, asked || share == fishFurtherOn.back()))) break;
         }
     } else {
-        // A plain fish never takes the lane of the one before: it rather does not come.
-        lane = drawLane(from, size, name, !adjectivesStream.isDecoy(name));
+        lane = drawLane(from, size, name);
     }
     if (!lane) return false;
     const int y = posY.at(*lane);
@@ -241,7 +245,12 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     }
     if (!isPlaying()) ++entered;
     clip->setPosition({in, 1.0 * ResolutionTools::posY(y)});
-    fishContainer.addChild(clip);
+    // One that darts in to further on passes behind those swimming.
+    if (from - in < 1) {
+        fishContainer.addChild(clip);
+    } else {
+        fishContainer.addChildAt(clip, 0);
+    }
     water.enter(clip);
     hook->offer(clip);
     const auto setOff = [this, clip] {
@@ -271,6 +280,10 @@ std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
     const Size screen = stage().size();
     return {fishContainer.globalToLocal({0, 0}).x + halfWidth + margin,
             fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin};
+}
+
+bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
+    return enteringTo.contains(&fish);
 }
 
 std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
@@ -332,8 +345,7 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
     const Rect body = (zone ? *zone : thing).stageBounds();
     const Point catchAt = hook->tool->position();
-    const Point risesAt{1.0 * ResolutionTools::posX(risesAtX),
-                        std::min(catchAt.y, 1.0 * ResolutionTools::posY(risesFromY))};
+    const Point risesAt{1.0 * ResolutionTools::posX(risesAtX), catchAt.y};
     const auto movedTo = [&](Point to) {
         const Point middle = body.center() + ui->localToGlobal(to) - ui->localToGlobal(catchAt);
         return Rect{middle.x - body.width / 2, middle.y - body.height / 2, body.width, body.height};
@@ -418,23 +430,17 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     // Reeled in under the water to below the rod's tip, from either side, clear of the hull; then up out of the water,
     // slowly at first so that the others are out of the way, over the side into the boat, shrinking a little as it
     // goes further off, and down into it behind the gunwale.
-    const double reeled = (Point{1.0 * ResolutionTools::posX(risesAtX),
-                                 std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY))} -
-                           hook->tool->position())
-                              .length();
+    const double reeled =
+        (Point{1.0 * ResolutionTools::posX(risesAtX), hook->tool->y} - hook->tool->position()).length();
     const Seconds reeling = reeled < 1 ? 0s
                                        : std::clamp(Seconds(reeled / ResolutionTools::posX(reelingPace)),
                                                     Seconds(leastReeling), Seconds(mostReeling));
-    const Point reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX),
-                                              std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY))}) -
+    const Point reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), hook->tool->y}) -
                            ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
     clearWayUp({atCatch.x + reeledBy.x, atCatch.y + reeledBy.y, atCatch.width, atCatch.height});
     if (reeling > 0s) {
-        tween(hook->tool, reeling)
-            .x(ResolutionTools::posX(risesAtX))
-            .y(std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY)))
-            .ease(Ease::quadInOut);
+        tween(hook->tool, reeling).x(ResolutionTools::posX(risesAtX)).y(hook->tool->y).ease(Ease::quadInOut);
     }
     const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
     tween(hook->tool, lifting, reeling > 0s ? Replace::none : Replace::all)
@@ -512,6 +518,7 @@ std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
         const double end = swimSpan(fish->width() / 2).second;
         std::vector<double> goes{std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end)};
         if (const auto dart = dartingTo.find(fish.get()); dart != dartingTo.end()) goes.push_back(dart->second);
+        if (const auto in = enteringTo.find(fish.get()); in != enteringTo.end()) goes.push_back(in->second);
         for (const double to : goes) {
             const double shift =
                 fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
     // The fish that may be asked for: whole in sight, swimming, and not about to leave.
     [[nodiscard]] std::vector<std::string> inReach() const;
+    // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
+    [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;

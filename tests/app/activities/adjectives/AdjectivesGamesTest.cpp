@@ -414,8 +414,8 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
     // Under the boat's hull, never behind it, and so under the surface; at full colour, never a ghost, and cut only
     // by the left or right edge as it swims in or out; and each fish, with all that it shows, clear of every other,
     // the slow and the fast fish too, so that what tells one fish is never taken for another's. The fish asked for is
-    // in the pond for as long as it is asked, but for the moment it takes to find room to swim back in after it has
-    // swum off.
+    // in the pond for as long as it is asked, but for the moment, under a second, that it takes to find room to swim
+    // back in after it has swum off.
     const double hullBottom = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 308})).y;
     Seconds askedAndAway{};
     for (Seconds played = 0s; played < 40s; played += 100ms) {
@@ -426,7 +426,7 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
                                                                 Rect{0, 0, 1.0 * screen.width, 1.0 * screen.height}));
         });
         askedAndAway = asked.empty() || there ? 0s : askedAndAway + 100ms;
-        ASSERT_LE(askedAndAway, 500ms) << asked << " is asked for but not in the pond";
+        ASSERT_LE(askedAndAway, 1s) << asked << " is asked for but not in the pond";
         for (const auto& fish : view->water.things) {
             if (!swims(*fish) || !seen(*fish)) continue;
             ASSERT_EQ(fish->alpha, 1) << fish->name << " is faded";

@@ -61,7 +61,7 @@ constexpr Seconds timeToReach = 2s;
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
 // Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
 // so far on that the child has no time to reach it.
-constexpr std::array<double, 7> fishFurtherOn = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
+constexpr std::array<double, 8> fishFurtherOn = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7};
 
 }  // namespace
 
@@ -340,29 +340,14 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
-    // The star bursts right beside the fish where it was caught, off the way that its body then takes in under the
-    // water and up out of it.
+    // The star bursts right beside the fish where it was caught, to one side, clear of the column that it will be
+    // lifted up through once it is reeled in level under the water, and goes along beside it as it is reeled in.
     const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
     const Rect body = (zone ? *zone : thing).stageBounds();
-    const Point catchAt = hook->tool->position();
-    const Point risesAt{1.0 * ResolutionTools::posX(risesAtX), catchAt.y};
-    const auto movedTo = [&](Point to) {
-        const Point middle = body.center() + ui->localToGlobal(to) - ui->localToGlobal(catchAt);
-        return Rect{middle.x - body.width / 2, middle.y - body.height / 2, body.width, body.height};
-    };
-    const Rect risesFrom = movedTo(risesAt);
-    const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
-    // The way in as the boxes that the fish passes through, rather than one box round all of it, so that the star can
-    // burst right beside the catch.
-    wayUp.clear();
-    const double reeled = (risesFrom.center() - body.center()).length();
-    const int steps = std::max(1, static_cast<int>(std::ceil(reeled / std::max(1.0, body.height / 2))));
-    for (int step = 0; step <= steps; ++step) {
-        const double share = 1.0 * step / steps;
-        wayUp.push_back(Rect{body.x + (risesFrom.x - body.x) * share, body.y + (risesFrom.y - body.y) * share,
-                             body.width, body.height});
-    }
-    wayUp.push_back(risesFrom.united(lifted));
+    // As it rises it turns to hang by its mouth: it may then reach as far as its length on every side.
+    const double length = std::max(body.width, body.height);
+    const double top = ui->localToGlobal(ResolutionTools::pos(Point{0, liftedTo})).y - length / 2;
+    wayUp = {Rect{body.center().x - length / 2, top, length, body.bottom() - top}};
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
@@ -370,6 +355,7 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         }
     }
     onGoodAnswer(body);
+    followWithStar();
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
@@ -406,6 +392,18 @@ void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
     });
 }
 
+void AdjectivesCompView::followWithStar() {
+    // Once the star is in place, after the frame.
+    later([this] {
+        auto& marks = activityInterface->get<Sprite>("marks");
+        for (const auto& mark : marks.children()) {
+            if (mark->name != "GoodAnswerUI") continue;
+            const double shift = marks.globalToLocal({reeledBy.x, 0}).x - marks.globalToLocal({0, 0}).x;
+            tween(mark, reelingTime, Replace::none).x(mark->x + shift).ease(Ease::quadInOut);
+        }
+    });
+}
+
 void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     hook->withdraw(caughtFish);
     giveBackLane(*caughtFish);
@@ -435,10 +433,11 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     const Seconds reeling = reeled < 1 ? 0s
                                        : std::clamp(Seconds(reeled / ResolutionTools::posX(reelingPace)),
                                                     Seconds(leastReeling), Seconds(mostReeling));
-    const Point reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), hook->tool->y}) -
-                           ui->localToGlobal(hook->tool->position());
+    reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), hook->tool->y}) -
+               ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
     clearWayUp({atCatch.x + reeledBy.x, atCatch.y + reeledBy.y, atCatch.width, atCatch.height});
+    reelingTime = reeling;
     if (reeling > 0s) {
         tween(hook->tool, reeling).x(ResolutionTools::posX(risesAtX)).y(hook->tool->y).ease(Ease::quadInOut);
     }

@@ -90,6 +90,8 @@ private:
     // Where the fish go while a mark shows.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void land(const Ref<DisplayObject>& caughtFish);
+    // The star of a catch goes along beside it while it is reeled in.
+    void followWithStar();
     // The fish swimming above a caught one dart out of its way up.
     void clearWayUp(const Rect& lifted);
     // Where a fish of that half width shows and where it goes, in the water's space: whole on the screen.
@@ -133,8 +135,12 @@ private:
     // The fish on its way to the boat on the hook, if any: reeled in under the water, lifted out of it and put into
     // the boat.
     Ref<DisplayObject> landing;
-    // Where it goes on the hook from where it was caught, on the stage: reeled in under the water and lifted out.
+    // What the star of a catch keeps off, on the stage: the fish where it was caught and the column above it, which
+    // the star, going along beside the fish as it is reeled in, would else be in once it is lifted.
     std::vector<Rect> wayUp;
+    // How far, on the stage, and how long the catch is reeled in under the water before it is lifted out.
+    Point reeledBy;
+    Seconds reelingTime{};
     // The fish that have come during the countdown, waiting for play to start.
     std::vector<Ref<MovieClip>> waiting;
     // The fish still darting in from the left edge to where they start swimming.

@@ -130,7 +130,7 @@ std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, 
 }
 
 bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other) const {
-    if (other.parent() != &fishContainer) return true;
+    if (other.parent() != &fishContainer || dartingOut.contains(&other)) return true;
     // One darting out of a caught fish's way must keep apart from where it is and from where it goes.
     if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
         return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
@@ -237,6 +237,12 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     } else {
         lane = drawLane(from, size, name);
     }
+    // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
+    // the others, and the one asked for comes in at the left in its place.
+    if (!lane && asked && isPlaying() && makeWayFor(name, size)) {
+        from = start;
+        lane = drawLane(from, size, name);
+    }
     if (!lane) return false;
     const int y = posY.at(*lane);
     if (isSlow(name)) {
@@ -283,7 +289,47 @@ std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
 }
 
 bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
-    return enteringTo.contains(&fish);
+    return enteringTo.contains(&fish) || dartingOut.contains(&fish);
+}
+
+bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
+    // The lane at the left edge where fewest fish are in the way, only those that are neither asked for, nor the slow
+    // fish, whose lane is kept, nor already darting.
+    const double from = swimSpan(size.width / 2.0).first;
+    std::vector<Ref<DisplayObject>> best;
+    bool found = false;
+    for (const int y : posY) {
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size};
+        std::vector<Ref<DisplayObject>> inWay;
+        bool movable = true;
+        for (const auto& fish : water.things) {
+            if (keepsApart(swim, *fish)) continue;
+            if (fish->name == target() || isSlow(fish->name) || dartingTo.contains(fish.get()) ||
+                enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
+                movable = false;
+                break;
+            }
+            inWay.push_back(fish);
+        }
+        if (movable && (!found || inWay.size() < best.size())) {
+            best = std::move(inWay);
+            found = true;
+        }
+    }
+    if (!found) return false;
+    for (const auto& fish : best) {
+        hook->withdraw(fish);
+        dartingOut.insert(fish.get());
+        water.reportGone(fish, false);
+        fish->removeFromParent();
+        fishContainer.addChildAt(fish, 0);
+        const double out = swimWay(fish->width() / 2).first;
+        tween(fish, Seconds(std::max(fish->x - out, 0.0) / posX(dartingInPace)), Replace::properties)
+            .x(out)
+            .ease(Ease::quadIn)
+            .then([this, fish] { leave(fish, false); });
+    }
+    return true;
 }
 
 std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
@@ -541,6 +587,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     killTweens(gone);
     dartingTo.erase(gone.get());
     enteringTo.erase(gone.get());
+    dartingOut.erase(gone.get());
     leaving.erase(gone.get());
     hook->withdraw(gone);
     water.leave(gone, caught);

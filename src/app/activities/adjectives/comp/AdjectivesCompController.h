@@ -109,6 +109,8 @@ private:
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
+    // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
+    bool makeWayFor(const std::string& name, Size size);
     // The fish that wait for room, in the order that they came.
     void showHeld();
     // The lane of a fish that shows at that x, if any keeps it apart from the others; that of the fish before only
@@ -147,6 +149,8 @@ private:
     std::map<const DisplayObject*, double> enteringTo;
     // The fish swimming off at the right edge, no longer to be caught.
     std::set<const DisplayObject*> leaving;
+    // Those darting back out of the pond, behind the others, to make way for the one asked for.
+    std::set<const DisplayObject*> dartingOut;
     std::vector<std::string> held;
     bool retrying = false;
     // How many fish have come during the countdown, each to its own place over the pond.

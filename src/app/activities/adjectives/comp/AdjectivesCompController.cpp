@@ -567,7 +567,10 @@ std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
         for (const double to : goes) {
             const double shift =
                 fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;
-            clear.push_back(now.united({now.x + shift, now.y, now.width, now.height}));
+            Rect kept = now.united({now.x + shift, now.y, now.width, now.height});
+            // A star goes along with the catch as it is reeled in: the fish goes the other way beside it.
+            if (landing) kept = kept.united({kept.x - reeledBy.x, kept.y - reeledBy.y, kept.width, kept.height});
+            clear.push_back(kept);
         }
     }
     return clear;

@@ -8,9 +8,10 @@
 namespace kz {
 namespace {
 
-// Distances from the centre of the dial, in design units: where the finger lets a hand go, and where it presses the
-// dial to take the hour hand, away from the minute hand.
+// Distances from the centre of the dial, in design units: where the finger lets a hand go, where it takes the minute
+// hand by its grip, and where it presses the dial to take the hour hand, away from the minute hand.
 constexpr double onTheMarks = 150;
+constexpr double onTheMinuteGrip = 236;
 constexpr double onTheDial = 80;
 
 double radians(double degrees) {
@@ -47,7 +48,7 @@ void playClock(Driver& driver, TimeCompView& view, bool right) {
     const double minuteRotation = view.minuteHand->rotation;
     // The second hand is turned before the clock is read on the first.
     if (const int minuteGoal = minuteMark == 0 ? 12 : minuteMark; TimeCompView::markOf(minuteRotation) != minuteGoal) {
-        return turn(driver, view, onClock(view, minuteRotation, onTheMarks), minuteGoal);
+        return turn(driver, view, onClock(view, minuteRotation, onTheMinuteGrip), minuteGoal);
     }
     const bool hourShown = view.hourMark() == hourMark;
     if (hourShown && view.waitsToRead()) return driver.wait(200ms);

@@ -39,11 +39,9 @@ void ActivityBar::layOut() {
     ResolutionTools::align(quit, ResolutionTools::RIGHT, 25);
     ResolutionTools::align(panel, ResolutionTools::LEFT, 45);
     // On a very wide screen the bar stays over the scene instead of following the edges.
-    if (const double offset = Constants::LANDSCAPE_CENTER_OFFSET.x; offset < Constants::IPHONEX_FORMAT_GAP) {
-        const double inset = ResolutionTools::posX(Constants::IPHONEX_FORMAT_GAP) - offset;
-        panel.x += inset;
-        quit.x -= inset;
-    }
+    const double inset = ResolutionTools::sideInset();
+    panel.x += inset;
+    quit.x -= inset;
     book.x = quit.x - ResolutionTools::posX(buttonGap) - book.width();
     hints->setPosition(book.position());
 }

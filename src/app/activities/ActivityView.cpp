@@ -1,9 +1,11 @@
 #include "app/activities/ActivityView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -41,11 +43,15 @@ constexpr double gladTilt = -7, puzzledTilt = 9;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
 constexpr double hintGap = 14, hintStep = 12;
+// The hint's shadow makes it so much taller than its round part.
+constexpr double hintShadow = 1.05;
 // A hint said by someone stands above their head and to its side, by so many of its radii from the mouth; its tail
 // stops short of the mouth by this many.
-constexpr double speakerSide = 1.5, speakerAbove = 1.9, mouthClear = 0.6;
-// Kept clear of what it must not hide, it stays within so many of its radii of that mouth, to either side.
-constexpr double speakerReach = 5;
+constexpr double speakerSide = 1.9, speakerAbove = 0.7, mouthClear = 0.6;
+// Kept clear of what it must not hide, it stays within so many of its radii of that mouth, where its tail still reaches
+// towards it; the far side of the head costs as much as so many radii more, and each unit higher than beside the head
+// so many more, so that the bubble sits beside the head before it goes above it.
+constexpr double speakerReach = 4.5, otherSide = 0.5, aboveCost = 0.6;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -413,26 +419,34 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     disposeKivoBubble();
     // A scene whose top right corner holds what the child needs says the hint from a place of its own.
     auto* place = ui->find<Sprite>("hint");
-    const std::optional<Point> speaker = hintSpeaker();
-    kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
-    if (place)
-        place->addChild(kivoBubble);
-    else if (speaker)
-        activityInterface->addChild(kivoBubble);
-    else
-        interfaceUI->addHint(kivoBubble);
-    // Its picture the right way round, whatever holds it.
-    const Matrix held = kivoBubble->parent()->stageMatrix();
-    if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
-    if (!place && speaker) {
-        // Above the speaker's head, on the side of the middle of the screen.
-        const double radius = kivoBubble->radius();
-        const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
-        const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
-        kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+    std::optional<Point> speaker = hintSpeaker();
+    const auto hang = [&] {
+        disposeKivoBubble();
+        kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
+        if (place)
+            place->addChild(kivoBubble);
+        else if (speaker)
+            activityInterface->addChild(kivoBubble);
+        else
+            interfaceUI->addHint(kivoBubble);
+        // Its picture the right way round, whatever holds it.
+        const Matrix held = kivoBubble->parent()->stageMatrix();
+        if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
+        if (!place && speaker) {
+            // Above the speaker's head, on the side of the middle of the screen.
+            const double radius = kivoBubble->radius();
+            const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
+            const Point wanted = *speaker + Point{side * radius * speakerSide, -radius * speakerAbove};
+            kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
+        }
+        kivoBubble->hideTail();
+        return keepHintClear(place ? std::nullopt : speaker);
+    };
+    // A listening scene with no clear place near the speaker hangs the hint from the word book after all.
+    if (!hang() && isListeningGame && speaker && !place) {
+        speaker.reset();
+        hang();
     }
-    kivoBubble->hideTail();
-    keepHintClear(place ? std::nullopt : speaker);
     if (speaker) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
@@ -450,13 +464,13 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
 }
 
 std::optional<Point> ActivityView::hintSpeaker() const {
-    if (!hintIsSaid() || !mouthForLipSync) return std::nullopt;
+    if (!mouthForLipSync) return std::nullopt;
     return mouthForLipSync->clip->localToGlobal({});
 }
 
-void ActivityView::keepHintClear(std::optional<Point> speaker) {
-    const Rect box = kivoBubble->stageBounds();
-    if (box.isEmpty()) return;
+bool ActivityView::keepHintClear(std::optional<Point> speaker) {
+    const Rect box = hintBox();
+    if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     std::vector<Rect> clear;
     double barBottom = 0;
@@ -477,9 +491,10 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     for (const DisplayObject* thing : found) {
         if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
     }
+    for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(gap / 2));
     // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
     // to be named, whatever its parts are called.
-    if (hintIsSaid()) {
+    if (!isListeningGame || speaker) {
         for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
         if (const DisplayObject& named = presented(); &named != ui.get()) {
             clear.push_back(named.stageBounds().grown(gap / 2));
@@ -487,7 +502,8 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
     }
     const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
-    Rect within{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    const Rect screen{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
+    Rect within = screen;
     if (speaker) {
         // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth
         // close under the bar, as high as it goes) and a few of its radii to the side at most, even where that means
@@ -499,7 +515,53 @@ void ActivityView::keepHintClear(std::optional<Point> speaker) {
         const double bottom = std::min(within.bottom(), lowest + box.height / 2);
         if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
     }
-    const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+    const auto covers = [&](Point middle) {
+        const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
+        return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(placed); });
+    };
+    if (!speaker) {
+        const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
+        moveHintTo(at);
+        return true;
+    }
+    // Said by someone: the nearest clear place beside their head, on either side, at the height of their eyes, or
+    // failing that above it; never lower than their mouth, nor further than its tail can reach towards it.
+    const double radius = kivoBubble->radius();
+    const double middleSide = speaker->x < stage.width / 2.0 ? 1 : -1;
+    const std::array<Point, 2> besides{*speaker + Point{middleSide * radius * speakerSide, -radius * speakerAbove},
+                                       *speaker + Point{-middleSide * radius * speakerSide, -radius * speakerAbove}};
+    const double step = ResolutionTools::posY(hintStep);
+    std::optional<Point> best;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (double y = within.y + box.height / 2; y <= within.bottom() - box.height / 2 + 0.5; y += step) {
+        for (double x = within.x + box.width / 2; x <= within.right() - box.width / 2 + 0.5; x += step / 2) {
+            const Point middle{x, y};
+            if ((middle - *speaker).length() > speakerReach * radius || covers(middle)) continue;
+            // The side of the middle of the screen first, then the other; above the head costs more than beside it.
+            const double distance =
+                std::min((middle - besides[0]).length(), (middle - besides[1]).length() + radius * otherSide) +
+                std::max(0.0, besides[0].y - y) * aboveCost;
+            if (distance < nearest) {
+                nearest = distance;
+                best = middle;
+            }
+        }
+    }
+    // In a speaking game nothing is to be found under it: the place beside the head that covers least.
+    if (!best && isListeningGame) return false;
+    moveHintTo(best ? *best : nearestClear(besides[0], box.width, box.height, clear, within, step));
+    return true;
+}
+
+Rect ActivityView::hintBox() const {
+    // Its round part, with the shadow under it; not its tail, which is turned only once it is in place.
+    const Point middle = kivoBubble->middle();
+    const double radius = kivoBubble->radius();
+    return {middle.x - radius, middle.y - radius, 2 * radius, 2 * radius * hintShadow};
+}
+
+void ActivityView::moveHintTo(Point at) {
+    const Rect box = hintBox();
     const Sprite* holder = kivoBubble->parent();
     const Point moved = holder->globalToLocal(at) - holder->globalToLocal(box.center());
     kivoBubble->x += moved.x;

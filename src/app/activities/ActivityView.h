@@ -120,9 +120,9 @@ protected:
     // What marks keep clear of besides faces and the bar: a game's own controls, such as the speech button, or the
     // things on offer, whose pictures may show faces.
     [[nodiscard]] virtual std::vector<Rect> keptClearOfMarks() const { return {}; }
-    // Whether the hint is said by the scene's speaker (whoever has the lip-sync mouth) rather than hung from the word
-    // book.
-    [[nodiscard]] virtual bool hintIsSaid() const { return false; }
+    // On the stage, the ways that the scene's moving things take, such as a road or the fall of what drops from the
+    // sky, which the hint must not hide while they come.
+    [[nodiscard]] virtual std::vector<Rect> movingThingsWays() const { return {}; }
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}
@@ -146,10 +146,17 @@ private:
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
     // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
     // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
-    // named. One said by someone of the scene, whose mouth is at `speaker`, stays beside or above their head.
-    void keepHintClear(std::optional<Point> speaker = std::nullopt);
-    // Where the speaker of the hint has their mouth, on the stage, if the hint is said.
+    // named, one said in a listening game off the game's own controls and things on offer. One said by someone of the
+    // scene, whose mouth is at `speaker`, goes to the nearest clear place beside their head, on either side, or else
+    // above it, as near as its tail reaches towards the mouth; in a listening game, where no such place is clear, it
+    // stays and false is returned. It also keeps off the ways that moving things take while it is shown.
+    bool keepHintClear(std::optional<Point> speaker = std::nullopt);
+    // Where the one who says the hint has their mouth, on the stage: whoever has the lip-sync mouth, in every game. A
+    // scene without one hangs the hint from the word book.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;
+    // Moves the hint so that its round part, as given by `hintBox`, has its middle there, on the stage.
+    void moveHintTo(Point at);
+    [[nodiscard]] Rect hintBox() const;
     void turnEyes(Rect thing);
 
     // The listeners that outlast play.

@@ -14,8 +14,9 @@ namespace kz {
 namespace {
 
 // In design units of the art: the bubble's outer radius, how far the tip of its tail reaches from the middle, and half
-// the width of the tail where it leaves the bubble.
-constexpr double bodyRadius = 66, tipReach = 85, tailHalfWidth = 22;
+// the width of the tail where it leaves the bubble. The tail lies over the bubble's edge, so that the bubble's white
+// runs on into it.
+constexpr double bodyRadius = 66, tipReach = 132, tailHalfWidth = 20;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
 

@@ -38,6 +38,11 @@ void center(const Ref<DisplayObject>& object) {
     object->y = toInt((STAGE_REAL.y / 2 + LANDSCAPE_CENTER_OFFSET.y) / MAIN_VIEW_SCALE_FACTOR - object->height() / 2);
 }
 
+double sideInset() {
+    const double offset = LANDSCAPE_CENTER_OFFSET.x;
+    return offset < IPHONEX_FORMAT_GAP ? posX(IPHONEX_FORMAT_GAP) - offset : 0;
+}
+
 int mouseX() {
     return toInt((LANDSCAPE_CENTER_OFFSET.x + stage().pointerPosition().x) / MAIN_VIEW_SCALE_FACTOR);
 }

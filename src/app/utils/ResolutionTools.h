@@ -15,6 +15,9 @@ Point pos(Point design);
 // Puts an object whose origin is its top left corner `distance` stage pixels from an edge of the screen.
 void align(const Ref<DisplayObject>& object, Side side, int distance);
 void center(const Ref<DisplayObject>& object);
+// On a very wide screen, how far in from each side the interface keeps, so that it stays over the scene rather than
+// following the screen's edges; 0 elsewhere. In units of the main view.
+double sideInset();
 
 int mouseX();
 int mouseY();

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "app/activities/ActivityBar.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
 #include "app/activities/KivoBubble.h"
@@ -60,7 +63,9 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     }
     const ActivityView& view = *runningGame()->aview;
     const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
-    const Rect box = bubble->stageBounds();
+    // Its round part: a tail said from someone's mouth ends on their face.
+    const double radius = bubble->radius();
+    const Rect box{bubble->middle().x - radius, bubble->middle().y - radius, 2 * radius, 2 * radius};
     for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
         EXPECT_FALSE(box.intersects(Driver::find(part)->stageBounds())) << "touches " << part;
     }
@@ -78,8 +83,19 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
         // Less a few pixels, for a thing that has drifted since the hint came.
         EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
     }
-    // Once it has faded in.
-    app->wait(400ms);
+    // Nor does the answer come behind it while it is shown, falling or driving along its way.
+    for (int look = 0; look < 20; ++look) {
+        app->wait(100ms);
+        std::vector<const DisplayObject*> answers;
+        collect(
+            *view.activityView,
+            [&](const DisplayObject& object) { return &object != bubble.get() && object.name == bubble->name; },
+            answers);
+        for (const DisplayObject* answer : answers) {
+            EXPECT_FALSE(box.intersects(answer->stageBounds().grown(-4))) << "the answer passes behind it";
+        }
+        if (testing::Test::HasFailure()) break;
+    }
     std::vector<const DisplayObject*> holders;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "illuContainer"; }, holders);
@@ -113,6 +129,61 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
     const Point middle = bubble.middle(), said = mouth->stageBounds().center();
     EXPECT_LE(middle.y, std::max(said.y, barBottom + 2.5 * bubble.radius()) + 1) << "the hint hangs below the mouth";
     EXPECT_LE(std::abs(middle.x - said.x), 6 * bubble.radius()) << "the hint hangs far from the one who says it";
+}
+
+// In a listening game whose scene has someone with the lip-sync mouth, the hint is theirs: it no longer hangs from the
+// word book, and its tail reaches to their mouth wherever it had to go to leave what the child looks for uncovered.
+TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
+    const Hinted& hinted = GetParam();
+    launch({.machine = {.edition = "english", .size = hinted.screen}});
+    startGame(*app, hinted.theme, "comp", 3);
+    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
+        GTEST_SKIP() << "no hint for a child who waits";
+    }
+    app->wait(400ms);
+    const ActivityView& view = *runningGame()->aview;
+    const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
+    std::vector<const DisplayObject*> mouths;
+    collect(
+        *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
+    if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
+    // On a 4:3 screen these speakers stand so close to the bar, the edge or what is to be found that no place beside or
+    // above their head is clear, and the hint hangs from the word book as in a scene without a speaker; the chef stands
+    // among the vegetables and the pizza, and the ticket man by the road of the vehicle asked for, at every size.
+    const std::vector<std::string> crowded{"arcticAnimals", "beach", "body",  "everydayClothes",
+                                           "family",        "jobs",  "music", "pets"};
+    const std::vector<std::string> crowdedEverywhere{"transportations", "vegetables"};
+    const bool roomless = std::ranges::find(crowdedEverywhere, hinted.theme) != crowdedEverywhere.end() ||
+                          (hinted.screen.width * 3 == hinted.screen.height * 4 &&
+                           std::ranges::find(crowded, hinted.theme) != crowded.end());
+    if (Driver::findAll<ActivityBar>().front()->contains(bubble)) {
+        EXPECT_TRUE(roomless) << "hung from the word book";
+        return;
+    }
+    std::vector<const DisplayObject*> tails;
+    collect(
+        *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
+    // Without a tail, the bubble is against the mouth; with one, the tail turns to it.
+    const Point middle = bubble->middle();
+    const bool said = std::ranges::any_of(mouths, [&](const DisplayObject* mouth) {
+        const Point to = mouth->localToGlobal({}) - middle;
+        if (tails.empty()) return to.length() < 2 * bubble->radius();
+        const Point tail = tails.front()->stageBounds().center() - middle;
+        return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
+    });
+    EXPECT_TRUE(said) << "the tail points at nobody's mouth";
+    // And it reaches towards it: its end, the corner of its bounds furthest from the middle, is near the mouth.
+    if (tails.empty()) return;
+    const Rect drawn = tails.front()->stageBounds();
+    Point tip = drawn.topLeft();
+    for (const Point corner :
+         {Point{drawn.right(), drawn.y}, Point{drawn.x, drawn.bottom()}, Point{drawn.right(), drawn.bottom()}}) {
+        if ((corner - middle).length() > (tip - middle).length()) tip = corner;
+    }
+    const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
+                                            return (mouth->localToGlobal({}) - tip).length();
+                                        }));
+    EXPECT_LE(gap, 2.3 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, HintBubbleTest, testing::ValuesIn(everyHint()), testing::PrintToStringParamName());

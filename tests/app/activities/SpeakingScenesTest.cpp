@@ -16,6 +16,7 @@
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -314,8 +315,8 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(900));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());
-    // On its way on, it passes well over Kevin's head, or under the pavement inside the tunnel that he stands in
-    // front of: never through him. What rolls or floats stands on its origin; what flies is all its picture.
+    // On its way on, it passes behind Kevin, who stands on the pavement in front of the road, or under the pavement
+    // inside the tunnel below him: never through him. What flies passes well over his head.
     const Rect drawn = vehicle.child("anim").stageBounds();
     const Rect kevin = decor.child("character").stageBounds();
     const bool flies = key == "plane" || key == "helicopter";
@@ -323,9 +324,14 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
         const Rect tunnel = decor.child("tunnel").stageBounds();
         EXPECT_LE(tunnel.x, kevin.x);
         EXPECT_TRUE(drawn.y >= tunnel.y && drawn.bottom() <= tunnel.bottom()) << drawn.y << " " << drawn.bottom();
+    } else if (flies) {
+        EXPECT_LT(drawn.bottom(), kevin.y - 0.02 * stage().size().height) << key << " " << drawn.bottom();
     } else {
-        const double bottom = flies ? drawn.bottom() : vehicle.localToGlobal({0, 0}).y;
-        EXPECT_LT(bottom, kevin.y - 0.02 * stage().size().height) << key << " " << bottom << " " << kevin.y;
+        const auto layer = [&](const DisplayObject* part) {
+            const auto children = decor.children();
+            return std::ranges::find(children, part, [](const auto& child) { return child.get(); }) - children.begin();
+        };
+        EXPECT_LT(layer(vehicle.parent()), layer(decor.find<DisplayObject>("character"))) << key;
     }
     // It stops at the checkpoint's red light, a road vehicle short of its post.
     EXPECT_EQ(decor.child("signal").currentLabel(), "stop");
@@ -437,7 +443,12 @@ void expectRoomWithKey(const MovieClip& decor, const std::string& key) {
     ASSERT_EQ(rooms.numChildren(), 1);
     const auto& room = dynamic_cast<const MovieClip&>(*rooms.children().back());
     EXPECT_EQ(room.currentLabel(), key);
-    EXPECT_TRUE(room.child("key").isShown());
+    // The attic under the roof of a house with a floor below it; every other room in the one-storey house.
+    const bool attic = key == "attic";
+    EXPECT_EQ(room.child("atticFront").isShown(), attic);
+    EXPECT_EQ(room.child("houseFront").isShown(), !attic);
+    EXPECT_TRUE(room.child("key").hasLabel("takeKey"));
+    EXPECT_EQ(room.child("key").currentLabel(), "rest") << "the key shows only once it is earned";
     EXPECT_FALSE(room.child("lightsOff").isShown());
     EXPECT_TRUE(Rect(0, 0, stage().size().width, stage().size().height).contains(room.stageBounds().center()));
 }
@@ -616,15 +627,17 @@ void expectCatPose(const MovieClip& decor, const std::string& key) {
     EXPECT_TRUE(decor.child("cat").isShown());
 }
 
-// Simon's speech bubble shows the thing he has just unpacked, and only it.
+// What Simon has just unpacked stands alone on top of his bag, in the scene rather than in a bubble.
 void expectUnpacked(const MovieClip& decor, const std::string& key) {
-    const Sprite& picture = decor.get<Sprite>("bubble.illuContainer");
-    ASSERT_EQ(picture.numChildren(), 1);
-    EXPECT_EQ(picture.childAt(0).name, key);
-    EXPECT_EQ(decor.child("bubble").alpha, 1);
+    const Sprite& unpacked = decor.get<Sprite>("unpacked");
+    ASSERT_EQ(unpacked.numChildren(), 1);
+    const auto& thing = dynamic_cast<const MovieClip&>(unpacked.childAt(0));
+    EXPECT_EQ(thing.currentLabel(), key);
+    EXPECT_EQ(thing.alpha, 1);
+    EXPECT_FALSE(decor.find<DisplayObject>("bubble")) << "no bubble says what nobody says";
 }
 
-// Amy's plate holds the food to be named, and it alone.
+// What Amy is to name is served before her, and it alone.
 void expectServed(const MovieClip& decor, const std::string& key) {
     const Sprite& plate = decor.get<Sprite>("plate");
     ASSERT_EQ(plate.numChildren(), 1);
@@ -761,6 +774,86 @@ const DisplayObject* shownWithin(const DisplayObject& object, std::string_view n
         }
     }
     return nullptr;
+}
+
+// Kevin hands the vehicle named its ticket: it leaves his hand and flies to where the vehicle shows it, at the size at
+// which both hold it, and is shown there once it lands.
+class CheckpointTest : public AppTest {};
+
+TEST_F(CheckpointTest, KevinsTicketFliesFromHisHandToTheVehicleNamedAtOneSize) {
+    startGame(launch(), "transportations", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s));
+    std::vector<DisplayObject*> holding;
+    Misc::collectShown(view->ui->child("character"), {"heldTicket"}, holding);
+    ASSERT_EQ(holding.size(), 1U) << view->ui->child("character").currentLabel();
+    const DisplayObject* held = holding.front();
+    const Rect hand = held->stageBounds();
+    const auto& vehicle = dynamic_cast<const MovieClip&>(view->presented());
+    play(*app, Skill::perfect, 10ms, true);
+    ASSERT_EQ(summary.goodAnswers(), 1) << "no good answer";
+    const auto flying = [&]() -> Ref<MovieClip> {
+        for (const auto& child : view->ui->children()) {
+            auto* clip = dynamic_cast<MovieClip*>(child.get());
+            if (clip && clip->clipName() == "transportations_exp_ticket") return Ref<MovieClip>(clip);
+        }
+        return nullptr;
+    };
+    const Ref<MovieClip> ticket = flying();
+    ASSERT_TRUE(ticket) << "no ticket handed over";
+    EXPECT_TRUE(hand.grown(hand.width / 2).contains(ticket->stageBounds().center())) << "it leaves his hand";
+    holding.clear();
+    Misc::collectShown(view->ui->child("character"), {"heldTicket"}, holding);
+    EXPECT_TRUE(holding.empty()) << "he still holds one";
+    EXPECT_FALSE(vehicle.child("anim.ticket").isShown()) << "the vehicle shows it before it lands";
+    const Rect flew = ticket->stageBounds();
+    EXPECT_NEAR(flew.width * flew.height, hand.width * hand.height, 0.25 * hand.width * hand.height)
+        << "his ticket and the one that flies are of one size";
+    ASSERT_TRUE(app->waitUntil([&] { return !flying(); }, 1s));
+    const Rect shown = vehicle.child("anim.ticket").stageBounds();
+    EXPECT_TRUE(vehicle.child("anim.ticket").isShown());
+    EXPECT_NEAR(shown.width, flew.width, 2);
+    EXPECT_NEAR(shown.height, flew.height, 2);
+}
+
+// The vehicle named drives on over Kevin's head, never behind it, at a pace that a child can follow; at a skip his
+// puzzled face is over by the time the next vehicle has stopped.
+TEST_F(CheckpointTest, TheVehicleLeavesOverKevinAtAPaceToFollowAndHisPuzzledFaceIsOverAsTheNextStops) {
+    startGame(launch({.machine = {.size = {1334, 750}}}), "transportations", "exp", 2);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    MovieClip& kevin = view->ui->child("character");
+    const double width = stage().size().width;
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps(); }, 5s));
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(kevin, {"head"}, heads);
+    ASSERT_EQ(heads.size(), 1U);
+    const Rect head = heads.front()->stageBounds();
+    const Ref<DisplayObject> leaving(const_cast<DisplayObject*>(&view->presented()));
+    play(*app, Skill::perfect, 10ms, true);
+    ASSERT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);
+    std::optional<double> before;
+    double fastest = 0;
+    for (int step = 0; step < 20 && leaving->isOnStage(); ++step) {
+        const Rect drawn = dynamic_cast<MovieClip&>(*leaving).child("anim").stageBounds();
+        EXPECT_FALSE(drawn.intersects(head)) << "behind Kevin's head at step " << step;
+        if (before) fastest = std::max(fastest, drawn.x - *before);
+        before = drawn.x;
+        app->wait(150ms);
+    }
+    EXPECT_GT(fastest, 0) << "it did not drive on";
+    EXPECT_LT(fastest, 0.15 * width) << "it leaves in a blink";
+
+    // The next one, left to go by without a word.
+    ASSERT_TRUE(app->waitUntil([&] { return &view->presented() != leaving.get(); }, 3s));
+    const Ref<DisplayObject> skipped(const_cast<DisplayObject*>(&view->presented()));
+    ASSERT_TRUE(app->waitUntil([&] { return kevin.currentLabel() == "wrong"; }, 25s)) << "no skip";
+    ASSERT_TRUE(app->waitUntil([&] { return &view->presented() != skipped.get(); }, 3s));
+    const DisplayObject& next = view->presented();
+    ASSERT_TRUE(app->waitUntil([&] { return next.x == ResolutionTools::posX(900); }, 2s)) << "it never stopped";
+    EXPECT_NE(kevin.currentLabel(), "wrong") << "still puzzled as the next one stops";
 }
 
 // The hint that comes to a child who says nothing is said by the one who listens: its tail turns to their mouth, and

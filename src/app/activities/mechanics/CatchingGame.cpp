@@ -8,6 +8,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 
 namespace kz {
 namespace {
@@ -79,6 +80,16 @@ void CatchingView::addNewThing(const std::string& thing) {
         .y(Constants::REFERENCE_LANDSCAPE_HEIGHT + clip->height())
         .ease(Ease::quadIn)
         .then([this, clip] { removeThing(clip, false); });
+}
+
+std::vector<Rect> CatchingView::movingThingsWays() const {
+    std::vector<Rect> ways;
+    const double bottom = Runtime::current().stage().size().height;
+    for (const Ref<MovieClip>& clip : falling) {
+        const Rect seen = clip->stageBounds();
+        if (!seen.isEmpty()) ways.push_back({seen.x, seen.y, seen.width, bottom - seen.y});
+    }
+    return ways;
 }
 
 bool CatchingView::isWanted(const std::string& thing) const {

@@ -65,6 +65,8 @@ protected:
     virtual void regret() = 0;
 
 private:
+    // What falls goes on down its lane to the ground.
+    [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     void finish() override;
     void catchThings();
     void catchThing(const Ref<MovieClip>& clip);

@@ -66,6 +66,8 @@ protected:
     virtual std::string drawDecoy();
     // The target, once, after it has left uncaught: it is then the next real thing to send. Else empty.
     std::string targetComingBack();
+    // Whether the target is to come back, without taking its turn.
+    [[nodiscard]] bool targetIsComingBack() const { return bringTargetBack; }
     // Sends the next thing now, as the timer does.
     void sendThing();
 

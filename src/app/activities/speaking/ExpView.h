@@ -60,8 +60,6 @@ protected:
     bool presentedPuzzles = false;
 
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
-    // The one who listens to the child says the hint too.
-    [[nodiscard]] bool hintIsSaid() const override { return true; }
 
     // How far above the bottom of its box a picture's drawing ends, in its parent's space: a picture whose drawing
     // leaves room below it would stand in the air on its box's bottom.

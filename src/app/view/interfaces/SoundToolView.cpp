@@ -1,5 +1,7 @@
 #include "app/view/interfaces/SoundToolView.h"
 
+#include <algorithm>
+
 #include "app/KivoZam.h"
 #include "app/controller/KivoSREngineManager.h"
 #include "app/controller/MicrophoneManager.h"
@@ -25,6 +27,9 @@ namespace {
 using Engine = KivoSREngineManager;
 
 constexpr int edgeMargin = 30;
+// A screen longer than this has rounded corners and, along its bottom, the home bar, which takes this share of its
+// height.
+constexpr double roundedScreen = 1.85, homeBarShare = 21.0 / 375;
 constexpr int meterHeight = 103;
 constexpr Seconds timePerCharacter = 600ms;
 
@@ -96,8 +101,12 @@ void SoundToolView::place() {
     const Ref<DisplayObject> body = ui->child("body");
     const bool right =
         autoPositioningBlocked || Engine::getInterfaceOrientation() == "UIInterfaceOrientationLandscapeRight";
-    ResolutionTools::align(body, ResolutionTools::BOTTOM, edgeMargin);
+    // Within the safe area of a long screen: as far in from the side as the bar's buttons, and above the home bar.
+    const bool rounded = Constants::STAGE_WIDTH > roundedScreen * Constants::STAGE_HEIGHT;
+    const int homeBar = toInt(Constants::STAGE_HEIGHT * homeBarShare) + edgeMargin / 2;
+    ResolutionTools::align(body, ResolutionTools::BOTTOM, rounded ? std::max(edgeMargin, homeBar) : edgeMargin);
     ResolutionTools::align(body, right ? ResolutionTools::RIGHT : ResolutionTools::LEFT, edgeMargin);
+    if (rounded) body->x += right ? -ResolutionTools::sideInset() : ResolutionTools::sideInset();
     setPosition(body->position());
     body->setPosition({});
 }

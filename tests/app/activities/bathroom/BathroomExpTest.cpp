@@ -58,9 +58,9 @@ TEST_F(BathroomExpTest, TheNamedThingComesAliveAndJumps) {
     EXPECT_EQ(view->ui->child("char").currentLabel(), "goodAnswer");
 }
 
-// Come alive, a thing grows over its neighbours: those it would lie over fade back while it is alive, so that it alone
-// stands out, and are whole again once it has jumped back into place at the skip.
-TEST_F(BathroomExpTest, WhatTheLivingThingWouldCoverFadesBackUntilItJumps) {
+// Come alive, a thing grows only a little and every other thing stays as it was, in full view. Skipped, it turns back
+// into a plain thing, without its face, in a puff of smoke over its spot.
+TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
     startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
     const std::string key = view->target();
@@ -68,15 +68,19 @@ TEST_F(BathroomExpTest, WhatTheLivingThingWouldCoverFadesBackUntilItJumps) {
     MovieClip& thing = view->ui->child("bathroomAssets." + key);
     ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "monster"; }, 1s));
     app->wait(400ms);
-    const Rect grown = thing.child("grown").stageBounds();
-    for (const auto& other : things.children()) {
-        if (other != &thing && other->stageBounds().intersects(grown)) {
-            EXPECT_LT(other->alpha, 0.5) << other->name;
-        }
-    }
-    ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "jump"; }, 25s));
-    app->wait(400ms);
+    EXPECT_LT(thing.child("grown").scaleX, 1.5) << key;
     for (const auto& other : things.children()) EXPECT_EQ(other->alpha, 1) << other->name;
+
+    ASSERT_TRUE(app->waitUntil([&] { return thing.currentLabel() == "jump"; }, 25s));
+    app->wait(100ms);
+    EXPECT_FALSE(thing.get<DisplayObject>("grown.bouncing.face").visible);
+    const Rect spot = thing.boundsIn(*view->ui);
+    int puffs = 0;
+    for (const auto& child : view->ui->children()) {
+        const auto* puff = dynamic_cast<const MovieClip*>(child.get());
+        puffs += puff && puff->isPlaying() && puff->currentLabel() == "puff" && spot.contains(puff->position());
+    }
+    EXPECT_EQ(puffs, 1) << key;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -180,6 +182,51 @@ TEST_F(BreakfastExpTest, TheArtSendsWhatPlayWaitsFor) {
     decor->removeFromParent();
 }
 
+// Named, anything but a spread is the very thing served that Amy takes up: it leaves the table for her hand, which
+// holds it as her arm turns up and back down, rather than a thing of its own rising beside it.
+TEST_F(BreakfastExpTest, ANamedDrinkIsTakenUpInHerHand) {
+    startGame(launch({.machine = {.edition = "english"}}), "breakfast", "exp", 2);
+    const Ref<ActivityView> view = runningGame()->aview;
+    for (int round = 0; round < 15; ++round) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+        if (!BreakfastExpView::isSpread(view->target())) break;
+        playToNextWord(*app, Skill::perfect);
+    }
+    const std::string served = view->target();
+    ASSERT_FALSE(BreakfastExpView::isSpread(served));
+    ASSERT_TRUE(app->waitUntil([&] { return view.as<ExpView>()->soundTool->takesTaps(); }, 2s));
+    play(*app, Skill::perfect, 100ms);
+    ASSERT_TRUE(view->target().empty());
+    MovieClip& held = view->ui->child("held");
+    EXPECT_EQ(held.currentLabel(), "lift");
+    EXPECT_EQ(view->ui->get<Sprite>("plate").numChildren(), 0);
+    const Sprite& taken = held.get<Sprite>("taken");
+    ASSERT_EQ(taken.numChildren(), 1);
+    const auto* item = dynamic_cast<const MovieClip*>(&taken.childAt(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->currentLabel(), served);
+
+    // Her hand is the end of the arm turned about her shoulder; what she holds keeps its place against it.
+    const MovieClip& arm = held.child("arm");
+    const double unit = arm.x / 44;
+    const auto fromHand = [&] {
+        const double turn = arm.rotation * std::numbers::pi / 180;
+        const Point hand{arm.x - 80 * unit * std::sin(turn), arm.y + 80 * unit * std::cos(turn)};
+        return Point{taken.x - hand.x, taken.y - hand.y};
+    };
+    const Point atFirst = fromHand();
+    const double lowest = taken.y;
+    double highest = taken.y;
+    for (int step = 0; step < 9; ++step) {
+        app->wait(100ms);
+        const Point now = fromHand();
+        EXPECT_NEAR(now.x, atFirst.x, 4 * unit) << step;
+        EXPECT_NEAR(now.y, atFirst.y, 4 * unit) << step;
+        highest = std::min(highest, taken.y);
+    }
+    EXPECT_LT(highest, lowest - 60 * unit) << "taken up";
+}
+
 // Named, a spread ends up on the toast that Amy lifts, and the next food comes 1.5 s after the answer.
 TEST_F(BreakfastExpTest, ANamedSpreadGoesOnTheToast) {
     startGame(launch({.machine = {.edition = "english"}}), "breakfast", "exp", 2);
@@ -191,6 +238,8 @@ TEST_F(BreakfastExpTest, ANamedSpreadGoesOnTheToast) {
     }
     const std::string spread = view->target();
     ASSERT_TRUE(BreakfastExpView::isSpread(spread));
+    // It slides in along the table first: the speech button listens once it is there.
+    ASSERT_TRUE(app->waitUntil([&] { return view.as<ExpView>()->soundTool->takesTaps(); }, 2s));
     play(*app, Skill::perfect, 100ms);
     ASSERT_TRUE(view->target().empty());
     const Seconds answered = now();

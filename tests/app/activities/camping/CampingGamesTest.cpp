@@ -165,6 +165,22 @@ TEST_F(CampingExpTest, OneSetIsUnpackedWholeBeforeTheCampIsClearedForTheOther) {
     EXPECT_EQ(campAtNewSet, 0);
 }
 
+// Only one tent and one fire are there to name: while the tent or the campfire is the thing unpacked, the camp's own
+// steps out of sight, and it is back while anything else is.
+TEST_F(CampingExpTest, TheCampsOwnTentAndFireMakeWayForTheOnesToName) {
+    startGame(launch({.machine = {.edition = "english"}}), "camping", "exp", 1);
+    const auto& view = *runningGame()->aview;
+    const auto seen = [&](const char* alike) { return view.ui->child(std::string("scene_") + alike).alpha; };
+    std::set<std::string> asked;
+    for (std::string key = view.target(); !key.empty() && asked.size() < 19 && !asked.contains(key);
+         key = playToNextWord(*app, Skill::perfect)) {
+        asked.insert(key);
+        app->wait(500ms);
+        for (const char* alike : {"tent", "campfire"}) EXPECT_EQ(seen(alike), key == alike ? 0 : 1) << key;
+    }
+    EXPECT_TRUE(asked.contains("tent") || asked.contains("campfire"));
+}
+
 // After a skip, and until the next item, nothing is judged: a word heard all the same counts for nothing.
 class SkipUntilNextItemTest : public AppTest, public testing::WithParamInterface<std::string> {};
 

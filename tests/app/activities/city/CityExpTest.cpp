@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "app/activities/ActivityController.h"
@@ -37,9 +38,10 @@ DisplayObject* shownPart(DisplayObject& root, std::string_view name) {
 }
 
 // The parked truck, with the firefighter on its back step, stands clear of the speech button, and her head is large
-// enough for her mouth and her glad and sorry faces to be seen; a skipped shop's rain cloud comes whole onto the
-// screen, below its top edge and clear of the time and the stars.
-TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndTheRainCloudOfASkipClearOfTheBar) {
+// enough for her mouth and her glad and sorry faces to be seen. A skipped building's fire goes up in smoke that stays
+// clear of the time, the stars and the buttons of the bar, and is gone within about a second, leaving the building
+// there.
+TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndASkippedFireGoesUpInSmokeClearOfTheBar) {
     const auto view = startParked();
     ASSERT_TRUE(view);
     MovieClip& truck = view->ui->child("truck");
@@ -48,36 +50,56 @@ TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndTheRainCloudOfASkipCle
     ASSERT_TRUE(head);
     EXPECT_GE(head->stageBounds().height, 0.16 * stage().size().height);
 
+    const Ref<MovieClip> building = view->ui->get<Sprite>("buildingContainer").children().back().as<MovieClip>();
+    ASSERT_TRUE(building);
+    MovieClip& fire = building->child("fire");
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
-    app->wait(400ms);
-    MovieClip& cloud = view->ui->child("cloud");
-    ASSERT_GT(cloud.alpha, 0.99);
-    const Rect box = cloud.stageBounds();
-    EXPECT_GE(box.y, 0);
-    // Its box may reach over the bar's corner, its drawing not.
+    app->wait(300ms);
+    ASSERT_EQ(fire.currentLabel(), "burnOut");
+    // Its drawing may not reach over the bar, while it shows.
     for (const char* part : {"timeScoreInterface", "btnKivoBook", "btnQuit"}) {
         const Rect bar = Driver::find(part)->stageBounds();
         BitmapData under(static_cast<int>(std::ceil(bar.width)), static_cast<int>(std::ceil(bar.height)));
-        under.draw(Ref<DisplayObject>(&cloud), cloud.stageMatrix().then(Matrix::translation(bar.topLeft() * -1)));
+        under.draw(Ref<DisplayObject>(&fire), fire.stageMatrix().then(Matrix::translation(bar.topLeft() * -1)));
         EXPECT_TRUE(under.opaqueBounds().isEmpty()) << "under " << part;
     }
+    // By the time the truck drives on the smoke has gone from the sky above it, and the soot and the burnt-out panes
+    // are left on its front.
+    app->wait(800ms);
+    const Rect front = building->child("front").stageBounds();
+    const auto drawn = [&](Rect area) {
+        BitmapData seen(static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height)));
+        seen.draw(Ref<DisplayObject>(&fire), fire.stageMatrix().then(Matrix::translation(area.topLeft() * -1)));
+        return !seen.opaqueBounds().isEmpty();
+    };
+    EXPECT_FALSE(drawn({front.x, 0, front.width, front.y})) << "smoke still over the roof";
+    EXPECT_TRUE(drawn(front)) << "no trace of the fire";
     EXPECT_TRUE(app->errorTexts().empty()) << app->errorTexts();
 }
 
-// At a good answer the water comes from the nozzle in the firefighter's hand, joined by the hose to the truck, and
-// reaches the flames of the building named before they go out.
-TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
+// At a good answer the water comes from the nozzle in the firefighter's hand, joined by the hose to the truck. It lands
+// on the flames of the building named, each window's in turn, and once it has reached a flame it keeps on it rather
+// than sweeping over the sign between them.
+TEST_P(CityExpTest, TheJetLeavesTheNozzleAndLandsOnEachFlame) {
     const auto view = startParked();
     ASSERT_TRUE(view);
     MovieClip& truck = view->ui->child("truck");
     const Ref<MovieClip> building = view->ui->get<Sprite>("buildingContainer").children().back().as<MovieClip>();
     ASSERT_TRUE(building);
-    const Rect flames = building->child("fire").stageBounds();
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(building->child("fire"), {"flame"}, found);
+    ASSERT_EQ(found.size(), 2U);
+    std::vector<Rect> flames;
+    for (const DisplayObject* flame : found) flames.push_back(flame->stageBounds().grown(0.02 * stage().size().height));
+    const auto onFlame = [&](Point tip) {
+        return std::ranges::find_if(flames, [&](const Rect& flame) { return flame.contains(tip); }) - flames.begin();
+    };
     // Up to the first good answer.
     play(*app, Skill::perfect, 10ms, true);
     ASSERT_TRUE(app->waitUntil([&] { return truck.currentLabel() == "stopFire"; }, 2s));
-    bool reached = false;
-    for (int frame = 0; frame < 60 && !reached; ++frame) {
+    std::vector<bool> reached(flames.size());
+    const DisplayObject* landed = nullptr;
+    for (int frame = 0; frame < 120; ++frame) {
         app->wait(Seconds(1.0 / 60));
         DisplayObject* jet = shownPart(truck, "jet");
         DisplayObject* nozzle = shownPart(truck, "nozzle");
@@ -87,10 +109,19 @@ TEST_P(CityExpTest, TheJetLeavesTheNozzleAndReachesTheFlames) {
         if (!jet) continue;
         const Rect water = jet->stageBounds();
         EXPECT_TRUE(water.intersects(nozzle->stageBounds())) << "frame " << frame;
-        reached = water.intersects(flames);
+        // Where the water strikes: near the far end of the drawing, a little above its line from the nozzle.
+        const Rect drawing = jet->localBounds();
+        const Point tip = jet->localToGlobal({drawing.x + 0.95 * drawing.width, drawing.y + 0.69 * drawing.height});
+        const auto flame = static_cast<std::size_t>(onFlame(tip));
+        if (jet == landed) {
+            EXPECT_LT(flame, flames.size()) << "off the flame at frame " << frame;
+        }
+        if (flame < flames.size()) {
+            reached[flame] = true;
+            landed = jet;
+        }
     }
-    EXPECT_TRUE(reached);
-    EXPECT_TRUE(building->child("fire").isShown());
+    EXPECT_EQ(std::ranges::count(reached, true), 2);
 }
 
 // Every building burns from its upper floor: no flame comes down over its ground floor, which begins a little below the

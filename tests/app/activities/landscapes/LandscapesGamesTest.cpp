@@ -92,13 +92,20 @@ TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey)
 
 class PaintTableTest : public AppTest, public testing::WithParamInterface<Size> {};
 
-// The paint table stands clear of the speech button at every screen, its legs not hidden under it.
-TEST_P(PaintTableTest, ThePaintTableStandsClearOfTheSpeechButton) {
+// The paint table stands clear of the speech button and of the easel at every screen, and stays where it is from one
+// painting to the next.
+TEST_P(PaintTableTest, ThePaintTableStandsClearOfTheSpeechButtonAndTheEasel) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "landscapes", "exp", 1);
     const auto view = runningGame()->aview.as<ExpView>();
     ASSERT_TRUE(view);
     app->wait(500ms);
-    EXPECT_FALSE(view->ui->find<DisplayObject>("table")->stageBounds().intersects(view->soundTool->stageBounds()));
+    const auto& table = view->ui->child("table");
+    const Rect stands = table.stageBounds();
+    EXPECT_FALSE(stands.intersects(view->soundTool->stageBounds()));
+    EXPECT_FALSE(stands.intersects(view->ui->child("character.easel").stageBounds()));
+    playToNextWord(*app, Skill::idle);
+    app->wait(500ms);
+    EXPECT_EQ(table.stageBounds(), stands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaintTableTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),

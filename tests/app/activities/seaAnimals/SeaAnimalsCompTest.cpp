@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/seaAnimals/comp/SeaAnimalsCompController.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
+#include "support/Mouths.h"
 #include "support/Screens.h"
 
 namespace kz {
@@ -105,6 +111,57 @@ TEST_F(SeaAnimalsCompTest, AFoundAnimalWearsTheJewelAndTakesNoSecondDropWhileItF
     EXPECT_EQ(std::tuple(good, wrong), std::tuple(1, 0));
     EXPECT_EQ(found->parent(), nullptr) << "another animal has taken its place";
 }
+
+// The cross of a wrong drop touches the animal it was dropped on: some of the animal's drawing lies under the middle of
+// the cross, wherever on the reef the animal is and whatever its shape (a starfish's corners are open water).
+TEST_F(SeaAnimalsCompTest, AWrongDropsCrossTouchesTheAnimalItWasDroppedOn) {
+    start(2);
+    std::set<std::string> seen;
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(app->waitUntil([&] { return view->zones.size() == 4 && animal(true); }));
+        for (const char* place : {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"}) {
+            const Ref<MovieClip> other = animalIn(place);
+            if (!other || other->name == view->target()) continue;
+            carryJewelTo(middle(*other));
+            ASSERT_TRUE(app->waitUntil([&] {
+                const DisplayObject* cross = shownCross(*view);
+                return cross && cross->alpha > 0.5;
+            }));
+            const Rect cross = markMiddle(shownCross(*view)->stageBounds());
+            const DisplayObject& drawing = other->child("animal");
+            BitmapData under(static_cast<int>(cross.width), static_cast<int>(cross.height));
+            under.draw(Ref<DisplayObject>(const_cast<DisplayObject*>(&drawing)),
+                       drawing.stageMatrix().then(Matrix::translation({-cross.x, -cross.y})));
+            EXPECT_FALSE(under.opaqueBounds().isEmpty())
+                << "the cross is off the " << other->name << ": " << cross.x << "," << cross.y << " " << cross.width
+                << "x" << cross.height << " on " << drawing.stageBounds().x << "," << drawing.stageBounds().y << " "
+                << drawing.stageBounds().width;
+            seen.insert(other->name);
+            app->wait(1s);
+        }
+        carryJewelTo(middle(*animal(true)));
+        app->wait(1200ms);
+    }
+    EXPECT_GE(seen.size(), 6u);
+}
+
+// The diver says the words and the hint with a mouth that moves, at every level; his face has no other mouth.
+class SeaAnimalsCompLevelsTest : public SeaAnimalsCompTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SeaAnimalsCompLevelsTest, TheDiverHasHisSpeakingMouth) {
+    start(GetParam());
+    const auto mouths = mouthsOf(*view);
+    ASSERT_EQ(mouths.size(), 1u);
+    ASSERT_TRUE(app->waitUntil([&] { return mouths.front()->isShown(); }));
+    std::vector<DisplayObject*> heads, smiles;
+    Misc::collectShown(view->ui->child("character"), {"head"}, heads);
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_TRUE(heads.front()->stageBounds().contains(mouths.front()->stageBounds().center()));
+    Misc::collectShown(*heads.front(), {"smile"}, smiles);
+    EXPECT_THAT(smiles, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SeaAnimalsCompLevelsTest, testing::Values(1, 3));
 
 // The reef on a screen of one shape.
 class SeaAnimalsCompScreensTest : public AppTest, public testing::WithParamInterface<Size> {};

@@ -4,20 +4,31 @@
 #include <numbers>
 
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/Mouths.h"
 
 namespace kz {
 namespace {
 
+// Where the minute hand is taken, from the middle of the dial in design units: by its grip on the rim.
+constexpr double onMinuteGrip = 236;
+
 // Where the rotations of the hands point, in hour marks.
 constexpr std::pair<double, int> marks[] = {
     {-90, 12}, {-60, 1}, {-30, 2}, {0, 3}, {90, 6}, {150, 8}, {180, 9}, {-180, 9}, {-150, 10}, {-120, 11},
 };
+
+// The same time a quarter of an hour later on the minute hand alone: "12:50" gives "12:05".
+std::string minutesLater(const std::string& digital) {
+    const int minutes = (std::stoi(digital.substr(3, 2)) + 15) % 60;
+    return digital.substr(0, 3) + (minutes < 10 ? "0" : "") + std::to_string(minutes);
+}
 
 // The same time an hour later: "12:45" gives "01:45".
 std::string hourLater(const std::string& digital) {
@@ -58,7 +69,7 @@ protected:
     void set(const std::string& digital) {
         const int hour = std::stoi(digital.substr(0, 2));
         const int minute = std::stoi(digital.substr(3, 2)) / 5;
-        turn(dial(view->minuteHand->rotation), dial(((minute == 0 ? 12 : minute) - 3) * 30.0));
+        turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(((minute == 0 ? 12 : minute) - 3) * 30.0));
         turn(dial(view->minuteHand->rotation + 180, 80), dial((hour - 3) * 30.0));
     }
 
@@ -93,7 +104,7 @@ TEST_F(TimeCompTest, ReadsTheClockOnlyAMomentAfterTheLastRelease) {
 TEST_F(TimeCompTest, AHandLetGoSnapsToTheNearestMark) {
     start();
     for (const auto& [degrees, snapped] : {std::pair{40.0, 30.0}, {50.0, 60.0}, {-70.0, -60.0}, {-100.0, -90.0}}) {
-        turn(dial(view->minuteHand->rotation), dial(degrees));
+        turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(degrees));
         EXPECT_NEAR(view->minuteHand->rotation, snapped, 1e-9) << degrees;
     }
     // The press on the dial away from the minute hand takes the hour hand.
@@ -127,7 +138,7 @@ TEST_F(TimeCompTest, TheHourHandStandsWhereARealClockHasIt) {
         EXPECT_LT(apart(view->hourHand->rotation, real), 1e-6) << digital;
     }
     // The minute hand turned from five to ten to a quarter past: the hour hand goes back with it and keeps its hour.
-    turn(dial(view->minuteHand->rotation), dial(0));
+    turn(dial(view->minuteHand->rotation, onMinuteGrip), dial(0));
     EXPECT_EQ(view->getTimeByHandPosition(), "09:15");
     EXPECT_LT(apart(view->hourHand->rotation, 6 * 30 + 7.5), 1e-6);
 }
@@ -156,6 +167,100 @@ TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     EXPECT_EQ(wrong, 1);
     EXPECT_EQ(view->wanted(), wanted);
     EXPECT_EQ(view->getTimeByHandPosition(), shown);
+}
+
+// The cross comes on the hand that is wrong, inside the clock's face, so that it reads as the clock's, not as a
+// button of the bar.
+TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
+    start();
+    const std::string wanted = view->wanted();
+    for (const bool hourWrong : {true, false}) {
+        set(hourWrong ? hourLater(wanted) : minutesLater(wanted));
+        const DisplayObject* cross = nullptr;
+        ASSERT_TRUE(app->waitUntil([&] { return (cross = shownCross(*view)) != nullptr && cross->alpha > 0.5; },
+                                   TimeCompView::validationTime + 1s));
+        const Point at = markMiddle(cross->stageBounds()).center();
+        const Rect wrong = (hourWrong ? view->hourHand : view->minuteHand)->child("handle").stageBounds();
+        const Rect right = (hourWrong ? view->minuteHand : view->hourHand)->child("handle").stageBounds();
+        EXPECT_LT((at - wrong.center()).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
+        EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
+        const Point middle = view->clock->localToGlobal({});
+        const double face = (view->clock->localToGlobal(ResolutionTools::pos({230, 0})) - middle).length();
+        EXPECT_LT((at - middle).length(), face) << (hourWrong ? "hour" : "minutes");
+        app->wait(2s);
+    }
+}
+
+// In every frame of his reactions each of the grandfather's arms hangs from a shoulder on his trunk and bends at the
+// elbow like an arm, never folded back flat on itself into one rod that seems to stick out of him.
+TEST_F(TimeCompTest, TheGrandfathersArmsStayJoinedAndBendAtTheElbow) {
+    start();
+    MovieClip& grandpa = view->ui->child("character");
+    constexpr double mostBend = 150;
+    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
+        grandpa.gotoAndPlay(label);
+        int checked = 0;
+        for (int frame = 1; frame <= 120 && grandpa.currentLabel() == label; ++frame) {
+            std::vector<DisplayObject*> trunks, arms;
+            Misc::collectShown(grandpa, {"trunk"}, trunks);
+            Misc::collectShown(grandpa, {"arm"}, arms);
+            ASSERT_EQ(trunks.size(), 1u) << label;
+            ASSERT_EQ(arms.size(), 2u) << label << " frame " << frame;
+            for (const DisplayObject* arm : arms) {
+                const Point shoulder = arm->localToGlobal({});
+                EXPECT_TRUE(trunks.front()->stageBounds().contains(shoulder)) << label << " frame " << frame;
+                const auto* forearm = static_cast<const Sprite*>(arm)->find<DisplayObject>("forearm");
+                ASSERT_NE(forearm, nullptr);
+                const double bend = std::abs(std::remainder(forearm->rotation, 360.0));
+                EXPECT_LE(bend, mostBend) << label << " frame " << frame;
+                ++checked;
+            }
+            const int shown = grandpa.currentFrame();
+            MovieClip::advanceAll(*grandpa.parent());
+            if (grandpa.currentFrame() == shown) break;
+        }
+        EXPECT_GT(checked, 40) << label;
+    }
+}
+
+// A soft light round the minute grip shows what to take while a time waits; it goes while a hand is held and comes
+// again with the next time.
+TEST_F(TimeCompTest, TheMinuteGripGlowsWhileATimeWaitsToBeSet) {
+    start();
+    const DisplayObject& glow = view->minuteHand->child("glow");
+    EXPECT_TRUE(glow.visible);
+    app->glideTo(dial(view->minuteHand->rotation, onMinuteGrip), 0s);
+    app->press();
+    EXPECT_FALSE(glow.visible);
+    app->release();
+    set(view->wanted());
+    ASSERT_TRUE(app->waitUntil([&] { return timesFound == 1; }, TimeCompView::validationTime + 4s));
+    EXPECT_TRUE(glow.visible);
+}
+
+// The first-run finger takes a hand by its grip and the hand turns with it, then springs back to where it was; at
+// the child's first touch the finger goes and the hands are the child's again.
+TEST_F(TimeCompTest, TheHintTurnsTheHandWithTheFingerAndLetsItSpringBack) {
+    start();
+    const double rest = view->minuteHand->rotation;
+    const auto fingerOnGrip = [&] {
+        const DisplayObject* finger = Driver::find("dragHint");
+        if (!finger) return false;
+        const Point tip = finger->localToGlobal({0, 0});
+        const Rect grip = view->minuteHand->child("handle").stageBounds();
+        return grip.contains(tip);
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return view->minuteHand->rotation > rest + 20; }, 2s)) << "the hand turns";
+    EXPECT_TRUE(fingerOnGrip()) << "with the finger on its grip";
+    ASSERT_TRUE(app->waitUntil([&] { return view->minuteHand->rotation == rest; }, 2s)) << "and springs back";
+    // Taken while the hint turns the other hand: the finger goes, and that hand is back where the child left it.
+    const double hourRest = view->hourHand->rotation;
+    ASSERT_TRUE(app->waitUntil([&] { return view->hourHand->rotation > hourRest + 20; }, 2s)) << "the hour hand next";
+    app->glideTo(dial(rest, onMinuteGrip), 0s);
+    app->press();
+    EXPECT_FALSE(Driver::find("dragHint"));
+    EXPECT_NEAR(view->hourHand->rotation, hourRest, 1);
+    app->release();
 }
 
 // The alarm clock's art tells when it has rung; only then does it show the time. The first time rings during the

@@ -7,6 +7,7 @@
 
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Driver.h"
 #include "players/Players.h"
@@ -14,6 +15,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -106,16 +108,45 @@ TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketSetsOffAga
     EXPECT_THAT(model->onStage(), testing::Contains(targets.back()));
 }
 
-TEST_F(TransportationsCompModelTest, AtLevelOneTwoLaunchesInThreeAreWrecksOfThePlanWhoseTurnItIs) {
+TEST_F(TransportationsCompModelTest, AtLevelOneOneLaunchInTwoIsAWreckOfThePlanWhoseTurnItIs) {
     start(1);
     runFor(200ms + 299 * 1000ms);
     ASSERT_EQ(sent.size(), 300U);
     EXPECT_THAT(plans(), ElementsAreArray(cycle(300)));
     const auto wrecks =
         std::ranges::count_if(sent, [](const std::string& thing) { return transportationsStream.isDecoy(thing); });
-    EXPECT_GT(wrecks, 170);
-    EXPECT_LT(wrecks, 230);
+    EXPECT_GT(wrecks, 120);
+    EXPECT_LT(wrecks, 180);
     EXPECT_EQ(model->onStage().size(), 300U - wrecks);
+}
+
+// No vehicle sets off while one of its kind is on the scene, the target coming back included: that turn passes.
+TEST_F(TransportationsCompModelTest, NoVehicleComesWhileOneOfItsKindIsOnTheScene) {
+    std::vector<std::string> scene;
+    AccountManager::currentActivityLevel = 3;
+    model = make<TransportationsCompModel>();
+    model->setLanes(lanes);
+    model->onScene = [&] { return scene; };
+    model->newThingToAdd.add(this, [&](const std::string& thing) {
+        EXPECT_EQ(std::ranges::count(scene, thing), 0) << thing << " came while one was on the scene";
+        sent.push_back(thing);
+        scene.push_back(thing);
+    });
+    model->init();
+    runFor(200ms + 15 * 1400ms);
+    // Each of the lanes of one vehicle sent it once, the air both of its own, the road four: then their turns pass.
+    EXPECT_EQ(sent.size(), 9U);
+    EXPECT_EQ(std::set(sent.begin(), sent.end()).size(), sent.size());
+
+    // The target leaves without its ticket while a ticketed one of its kind still drives off: it waits for that one.
+    model->setNewItem();
+    const std::string target = model->currentItem();
+    model->removeThing(target, false);
+    runFor(3 * 1400ms);
+    EXPECT_EQ(std::ranges::count(sent, target), 1);
+    std::erase(scene, target);
+    runFor(1400ms);
+    EXPECT_EQ(std::ranges::count(sent, target), 2);
 }
 
 class TransportationsCompGameTest : public AppTest {};
@@ -137,7 +168,7 @@ TEST_F(TransportationsCompGameTest, WrongTicketsCountAnErrorAndTheTargetStays) {
 }
 
 // Each vehicle asked for is all on the narrowest screen when it is asked, with its way across still ahead; one given a
-// wrong ticket stands while its cross shows, so that the cross stays beside it.
+// wrong ticket stands while its cross shows, so that the cross stays beside it, and those behind it wait with it.
 TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWrongTicketWaits) {
     startGame(launch({.machine = {.edition = "english", .size = {1024, 768}}}), "transportations", "comp", 2);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
@@ -170,8 +201,141 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     });
     ASSERT_GE(playToAnswer(Skill::wrong).wrong, 1);
     app->wait(600ms);
-    EXPECT_EQ(std::ranges::count_if(before, [](const auto& seen) { return seen.first->x == seen.second; }), 1);
+    // It stands, and so do those behind it in its lane: the others drive on.
+    std::vector<const DisplayObject*> standing;
+    for (const auto& [zone, x] : before) {
+        if (zone->x == x) standing.push_back(zone.get());
+    }
+    ASSERT_FALSE(standing.empty());
+    const DisplayObject* lane = standing.front()->parent();
+    EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
+
+// The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.
+class TransportationsCompHintTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", GetParam());
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // At level 1, to one that takes a ticket: the one seen whole when the hint began.
+    std::string led;
+    Point let{};
+    Rect there;
+    bool pressed = false;
+    for (int step = 0; step < 80; ++step) {
+        app->wait(20ms);
+        auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+        if (led.empty()) {
+            const std::vector<std::string> whole = view.wholeInView();
+            led = GetParam() == 1 ? (whole.empty() ? "" : whole.front()) : view.target();
+        }
+        if (!hand || led.empty()) continue;
+        const bool down = hand->currentLabel() == "down";
+        if (pressed && !down) break;
+        pressed = down;
+        if (!down) continue;
+        let = hand->parent()->localToGlobal(hand->position());
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name == led) there = dynamic_cast<MovieClip&>(*zone).child("anim").stageBounds();
+        }
+    }
+    ASSERT_FALSE(led.empty());
+    ASSERT_FALSE(there.isEmpty()) << led;
+    // The fingertip, at the hand's origin, over the vehicle or just beside it.
+    const Rect near{there.x - 60, there.y - 60, there.width + 120, there.height + 120};
+    EXPECT_TRUE(near.contains(let)) << led << " at " << there.x << "," << there.y << ", the hand let go at " << let.x
+                                    << "," << let.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
+
+// On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
+// apart, and the one asked for is soon on the screen again when it leaves without its ticket.
+class TransportationsCompTrafficTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompTrafficTest, KevinHidesNoVehicleTheyKeepApartAndTheOneAskedForStaysInView) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    const double tunnel = view.ui->child("tunnel").stageBounds().x;
+    const auto picture = [](const DisplayObject& vehicle) -> DisplayObject& {
+        const auto& clip = dynamic_cast<const MovieClip&>(vehicle);
+        auto* anim = clip.find<MovieClip>("anim");
+        return anim ? *anim : clip.child("wreck");
+    };
+    const auto drawn = [&](const DisplayObject& vehicle) { return picture(vehicle).stageBounds(); };
+    // What is painted of a drawing, on the stage, without the clear margins of its pictures.
+    const auto painted = [](DisplayObject& drawing) {
+        const Rect bounds = drawing.stageBounds();
+        BitmapData pixels(static_cast<int>(bounds.width) + 1, static_cast<int>(bounds.height) + 1);
+        pixels.draw(Ref<DisplayObject>(&drawing),
+                    drawing.stageMatrix().then(Matrix::translation({-bounds.x, -bounds.y})));
+        const Rect box = pixels.opaqueBounds();
+        return Rect{box.x + bounds.x, box.y + bounds.y, box.width, box.height};
+    };
+    const Rect kevin = painted(view.ui->child("character"));
+    int unseenInARow = 0, longestUnseen = 0, asked = 0;
+    std::set<std::string> targets;
+    for (int step = 0; step < 300; ++step) {
+        app->wait(100ms);
+        for (int lane = 0; lane < 5; ++lane) {
+            const auto vehicles = view.ui->child("plan" + std::to_string(lane)).children();
+            for (const Ref<DisplayObject>& vehicle : vehicles) {
+                Rect seen = drawn(*vehicle).intersected(screen);
+                // Under the pavement, what has gone into the tunnel is out of sight behind its wall.
+                if (lane == 0) seen = seen.intersected({0, 0, tunnel, screen.height});
+                if (seen.isEmpty()) continue;
+                const Rect hidden =
+                    seen.intersects(kevin) ? painted(picture(*vehicle)).intersected(seen).intersected(kevin) : Rect{};
+                EXPECT_LT(hidden.width * hidden.height, 0.05 * seen.width * seen.height)
+                    << vehicle->name << " behind Kevin at step " << step;
+                for (const Ref<DisplayObject>& other : vehicles) {
+                    if (other == vehicle) continue;
+                    const Rect both = drawn(*vehicle).intersected(drawn(*other));
+                    EXPECT_LT(both.width, 0.1 * std::min(drawn(*vehicle).width, drawn(*other).width))
+                        << vehicle->name << " runs into " << other->name << " at step " << step;
+                }
+            }
+        }
+        if (view.target().empty()) continue;
+        ++asked;
+        targets.insert(view.target());
+        // Of what is asked, there is one on the scene, and no vehicle of a lane drawn over its own passes in front of
+        // it.
+        int ofItsKind = 0;
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                if (vehicle->name == view.target()) ++ofItsKind;
+            }
+        }
+        EXPECT_LE(ofItsKind, 1) << "two of " << view.target() << " at step " << step;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            if (zone->name != view.target()) continue;
+            const Rect mine = drawn(*zone).intersected(screen);
+            if (mine.isEmpty()) continue;
+            // The lanes nearer the ground are drawn over those above them.
+            const int itsLane = zone->parent()->name.back() - '0';
+            for (int lane = 0; lane < itsLane; ++lane) {
+                for (const Ref<DisplayObject>& other : view.ui->child("plan" + std::to_string(lane)).children()) {
+                    const Rect both = mine.intersected(drawn(*other));
+                    EXPECT_LT(both.width * both.height, 0.15 * mine.width * mine.height)
+                        << view.target() << " hidden by " << other->name << " at step " << step;
+                }
+            }
+        }
+        const bool seen = std::ranges::any_of(view.zones, [&](const Ref<DisplayObject>& zone) {
+            return zone->name == view.target() && drawn(*zone).intersects(screen);
+        });
+        unseenInARow = seen ? 0 : unseenInARow + 1;
+        longestUnseen = std::max(longestUnseen, unseenInARow);
+    }
+    EXPECT_GT(asked, 200);
+    // Coming back, it may set off behind one of its lane that has just come in.
+    EXPECT_LE(longestUnseen, 15) << "the vehicle asked for was out of sight for " << longestUnseen << " steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompTrafficTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 // Every vehicle, drawn in its lane on a screen of 1334x750, is at least 80 px tall, so that a finger finds the long,
 // low ones too; what flies does so in the sky, wholly above the tops of the village and the trees on the hills and
@@ -220,6 +384,61 @@ TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesI
     }
     EXPECT_EQ(vehicles, 14);
 }
+
+// A vehicle given its ticket stands and shows it while its star shines, so that the star stays beside it and off the
+// face of the child who rides it, on the narrowest screen and on the widest.
+class TransportationsCompStarTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShinesOffEveryFace) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    // Those ticketed before, which drive on.
+    std::set<const DisplayObject*> ticketed;
+    std::vector<std::pair<Ref<MovieClip>, double>> shown;
+    const auto newlyTicketed = [&] {
+        for (int lane = 0; lane < 5; ++lane) {
+            for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+                auto* anim = dynamic_cast<MovieClip&>(*vehicle).find<MovieClip>("anim");
+                if (anim && anim->child("ticket").visible && ticketed.insert(vehicle.get()).second) {
+                    shown.emplace_back(Ref<MovieClip>(&dynamic_cast<MovieClip&>(*vehicle)), vehicle->x);
+                }
+            }
+        }
+    };
+    const auto goodAnswers = [] {
+        return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
+    };
+    for (int answers = 0; answers < 3; ++answers) {
+        shown.clear();
+        const int before = goodAnswers();
+        for (int move = 0; move < 200 && goodAnswers() == before; ++move) play(*app, Skill::perfect, 50ms, true);
+        newlyTicketed();
+        ASSERT_EQ(shown.size(), 1U) << "one vehicle given its ticket";
+        const auto marks = view.activityInterface->get<Sprite>("marks").children();
+        const auto found = std::ranges::find(marks, "GoodAnswerUI", [](const auto& mark) { return mark->name; });
+        ASSERT_NE(found, marks.end());
+        const Ref<DisplayObject> star = *found;
+        for (int frame = 0; frame < 12; ++frame) {
+            app->wait(50ms);
+            if (star->alpha > 0.3) {
+                const Rect middle = markMiddle(star->stageBounds());
+                std::vector<DisplayObject*> heads;
+                Misc::collectShown(*view.activityView, {"head"}, heads);
+                ASSERT_FALSE(heads.empty());
+                for (const DisplayObject* head : heads) {
+                    EXPECT_FALSE(middle.intersects(head->stageBounds())) << head->path() << " at frame " << frame;
+                }
+            }
+            // Within the star's time the ticketed vehicle has not moved on.
+            if (frame < 9) {
+                for (const auto& [vehicle, x] : shown) EXPECT_EQ(vehicle->x, x) << vehicle->name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompStarTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 }  // namespace
 }  // namespace kz

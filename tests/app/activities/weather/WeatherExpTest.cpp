@@ -79,22 +79,26 @@ TEST_F(WeatherExpTest, ASkippedCityKeepsItsNameAndNoWeather) {
     EXPECT_EQ(ringed, 1) << "only the city of the new weather is ringed";
 }
 
-// A skipped weather passes over the map in a cloud of its own kind, never another weather than the one on the
-// television, and is gone once the next one is there.
-TEST_F(WeatherExpTest, ASkippedWeatherDriftsOverTheMapAndIsGoneByTheNext) {
+// A skipped weather goes off the television soon after the skip, which stays dark until the next; that one opens out
+// to the full screen. Nothing of it floats over the studio meanwhile.
+TEST_F(WeatherExpTest, ASkippedWeatherGoesOffTheTelevisionBeforeTheNextComes) {
     ActivityView& view = start(3);
-    const MovieClip& cloud = view.ui->child("cloud");
-    const double from = cloud.x;
-    for (int skip = 0; skip < 3; ++skip) {
+    const MovieClip& television = view.ui->child("television");
+    const double height = television.scaleY;
+    EXPECT_FALSE(view.ui->find<DisplayObject>("cloud"));
+    for (int skip = 0; skip < 2; ++skip) {
         const std::string skipped = view.target();
         ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s));
+        app->wait(300ms);
+        EXPECT_EQ(television.alpha, 1) << "it is still there as Tom looks sorry";
+        EXPECT_EQ(television.currentLabel(), skipped);
         app->wait(600ms);
-        EXPECT_TRUE(cloud.isShown());
-        EXPECT_EQ(cloud.child("animation").currentLabel(), skipped);
-        EXPECT_GT(cloud.x, from) << "it drifts";
+        EXPECT_EQ(television.alpha, 0) << "gone well before the next weather";
         ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 3s));
-        app->wait(400ms);
-        EXPECT_FALSE(cloud.isShown());
+        EXPECT_EQ(television.currentLabel(), view.target());
+        app->wait(600ms);
+        EXPECT_EQ(television.alpha, 1);
+        EXPECT_DOUBLE_EQ(television.scaleY, height);
     }
 }
 

@@ -257,8 +257,8 @@ TEST_F(WinterSportsGameTest, TheRideMovesTheSlopeAndItsEndGivesTheButtonBack) {
 }
 
 // A skip is no crash: he skis on round the thing, never through it and never off the screen (here the narrowest),
-// while it rides up the run, whole and unfaded, a little at a time, until it has left the screen; by the next thing
-// he is back where he rides, upright.
+// while it rides up the run, whole and unfaded, a little at a time, until it has left the screen, soon enough for the
+// child to see it go; by the next thing he is back where he rides, upright.
 TEST_F(WinterSportsGameTest, AtASkipHeSkisOnRoundTheThingWhichLeavesTheScreen) {
     startGame(launch({.machine = {.edition = "english", .size = {1024, 768}}}), "winterSports", "exp", 1);
     const auto view = runningGame()->aview.as<ExpView>();
@@ -288,7 +288,10 @@ TEST_F(WinterSportsGameTest, AtASkipHeSkisOnRoundTheThingWhichLeavesTheScreen) {
         ASSERT_FALSE(box.intersects(skis)) << "he rides through the thing " << at << " s after the skip";
         EXPECT_TRUE(him.x >= 0 && him.y >= 0 && him.right() <= screen.width && him.bottom() <= screen.height)
             << "he leaves the screen " << at << " s after the skip";
-        if (box.bottom() <= 0) break;
+        if (box.bottom() <= 0) {
+            EXPECT_LT(at, 2.4) << "it lies where it was for too long";
+            break;
+        }
         EXPECT_EQ(opacity(*thing), 1) << "it fades instead of leaving, " << at << " s after the skip";
         EXPECT_LE(box.y, was.y + 1) << "it comes back down";
         EXPECT_LE(was.y - box.y, box.height / 8) << "it jumps " << at << " s after the skip";

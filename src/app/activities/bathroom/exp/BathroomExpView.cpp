@@ -10,13 +10,12 @@ namespace {
 
 constexpr int smokeStart = 2;
 constexpr double smokeAlpha = 0.9;
-// Martin's rig stands at 245, 740 with scale 0.7.
+// Martin's rig stands at 285, 740 with scale 0.7.
 constexpr double martinScale = 0.7;
-constexpr Point mouthAt = mouthOfPerson({245, 740}, martinScale);
+constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
-// The things that the grown one would lie over step back, faded, until it is a plain thing again.
-constexpr double steppedBack = 0.3;
-constexpr Seconds stepsBack = 300ms;
+// How much of each side of a thing's picture is left empty round what it draws.
+constexpr double pictureMargin = 0.3;
 
 }  // namespace
 
@@ -32,26 +31,24 @@ BathroomExpView::BathroomExpView()
     startSounds(0.8, {"monster_appear", "martin_laugh_01", "martin_laugh_02", "shout"});
 }
 
-void BathroomExpView::makeRoom() {
-    const DisplayObject* alive = current->find<DisplayObject>("grown");
-    if (!alive) return;
-    const Rect grown = alive->boundsIn(things);
-    for (const auto& child : things.children()) {
-        if (child != current && child->boundsIn(things).intersects(grown)) {
-            tween(*child, stepsBack).alpha(steppedBack);
-        }
+std::vector<Rect> BathroomExpView::keptClearOfMarks() const {
+    // The star of a thing named comes beside it, over none of the other things that may come alive: over the middle
+    // of none of their pictures, which leave a margin round what they draw. (Martin's hint, said before that, may
+    // cover a little of them beside his head.)
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    if (!named) return clear;
+    for (const auto& thing : things.children()) {
+        if (thing == current) continue;
+        const Rect box = thing->stageBounds();
+        clear.push_back({box.x + box.width * pictureMargin, box.y + box.height * pictureMargin,
+                         box.width * (1 - 2 * pictureMargin), box.height * (1 - 2 * pictureMargin)});
     }
-}
-
-void BathroomExpView::giveRoomBack() {
-    for (const auto& child : things.children()) {
-        if (child->alpha < 1) tween(*child, stepsBack).alpha(1);
-    }
+    return clear;
 }
 
 void BathroomExpView::present(const std::string& key) {
+    named = false;
     disposeKivoBubble();
-    giveRoomBack();
     activateSoundTool();
     current = things.get<MovieClip>(key);
     // Come alive it grows, over the things beside it.
@@ -59,28 +56,28 @@ void BathroomExpView::present(const std::string& key) {
     if (!smoke) {
         smoke = getClip("smoke");
         // The thing comes alive once the smoke has cleared.
-        smoke->on("complete").add(this, [this] {
-            current->gotoAndPlay("monster");
-            makeRoom();
-        });
+        smoke->on("complete").add(this, [this] { current->gotoAndPlay("monster"); });
     }
-    ui->addChild(smoke);
-    const Rect bounds = current->boundsIn(*ui);
-    smoke->setPosition(bounds.center());
-    smoke->alpha = smokeAlpha;
-    smoke->setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
-    smoke->gotoAndPlay(smokeStart);
+    puffOver(*smoke);
     SoundManager::play("monster_appear");
+}
+
+void BathroomExpView::puffOver(MovieClip& puff) {
+    ui->addChild(puff);
+    puff.setPosition(current->boundsIn(*ui).center());
+    puff.alpha = smokeAlpha;
+    puff.setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
+    puff.gotoAndPlay(smokeStart);
 }
 
 void BathroomExpView::jump() {
     hideMouth();
     inactivateSoundTool();
     current->gotoAndPlay("jump");
-    giveRoomBack();
 }
 
 void BathroomExpView::celebrate() {
+    named = true;
     ui->child("char").gotoAndPlay("goodAnswer");
     SoundManager::play(Random::pick(laughs));
     jump();
@@ -90,8 +87,10 @@ void BathroomExpView::skip() {
     ui->child("char").gotoAndPlay("wrongAnswer");
     SoundManager::play("shout");
     jump();
-    // It jumps back into place as a plain thing: no grin beside the sorry boy.
+    // It jumps back into place as a plain thing, in a puff like the one that woke it: no grin beside the sorry boy.
     if (auto* face = current->find("grown.bouncing.face")) face->visible = false;
+    if (!leavingPuff) leavingPuff = getClip("smoke");
+    puffOver(*leavingPuff);
 }
 
 }  // namespace kz

@@ -6,7 +6,8 @@
 namespace kz {
 
 // A puff of smoke rises over one of the bathroom's things, which comes alive as a monster. Named, it jumps and
-// Martin laughs; skipped, it jumps and Martin shouts. While it is alive, the things it would lie over fade back.
+// Martin laughs; skipped, it jumps and Martin shouts, and it goes back to a plain thing in another puff. Alive, it
+// grows only a little, so that the things beside it stay in view as they are.
 class BathroomExpView : public ExpView {
 public:
     BathroomExpView();
@@ -16,17 +17,22 @@ public:
 
 private:
     [[nodiscard]] const DisplayObject& presented() const override { return current ? *current : *ui; }
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
     void jump();
-    void makeRoom();
-    void giveRoomBack();
+    // Plays a puff of smoke over the current thing.
+    void puffOver(MovieClip& puff);
 
     MovieClip& things;
     EventMouth mouth;
     Ref<MovieClip> smoke;
+    // The puff in which a skipped thing turns plain again: it wakes nothing when it clears.
+    Ref<MovieClip> leavingPuff;
     Ref<MovieClip> current;
+    // Whether the current thing has been named, which brings its star.
+    bool named = false;
 };
 
 }  // namespace kz

@@ -4,15 +4,21 @@
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
 
 constexpr std::array<std::string_view, 4> spreads{"honey", "butter", "jam", "maple_syrup"};
 constexpr Seconds nextAfterSkip = 1s;
-// The person rig behind the table, at 560, 690 with scale 1.3.
-constexpr double amyScale = 1.3;
-constexpr Point mouthAt = mouthOfPerson({560, 690}, amyScale);
+// The person rig behind the table, as the decor places her.
+constexpr double amyScale = 1;
+constexpr Point mouthAt = mouthOfPerson({560, 632}, amyScale);
+// What is served slides along the table from the kitchen side, on the right, to its place before her. One left
+// unnamed slides back that way a little along the table top, whole, as soon as her sorry face has begun, fading as it
+// goes, so that it is gone well before the table's end, and before the next comes.
+constexpr double servedFrom = 340, slidesBackBy = 120;
+constexpr Seconds slidesIn = 450ms, takenAwayAfter = 150ms, slidesOut = 600ms, fadesAfter = 150ms;
 
 }  // namespace
 
@@ -39,6 +45,9 @@ void BreakfastExpView::present(const std::string& key) {
     const Ref<MovieClip> item = getClip("items");
     item->gotoAndStop(key);
     plate.addChild(item);
+    item->x = ResolutionTools::posX(servedFrom);
+    item->alpha = 0;
+    tween(item, slidesIn).x(0).alpha(1).ease(Ease::quadOut);
 }
 
 void BreakfastExpView::celebrate() {
@@ -49,7 +58,19 @@ void BreakfastExpView::celebrate() {
         SoundManager::play("happy_eat");
         character.on("tartine").addOnce(this, [this, key = shown] { character.child("tartine").gotoAndStop(key); });
     } else {
+        // She takes up the very thing that was served, in her hand.
         character.gotoAndPlay("goodAnswerDrink");
+        MovieClip& held = ui->child("held");
+        held.gotoAndPlay("lift");
+        Sprite& plate = ui->get<Sprite>("plate");
+        if (plate.numChildren() > 0) {
+            const Ref<DisplayObject> item(&plate.childAt(0));
+            killTweens(*item);
+            item->x = 0;
+            item->y = 0;
+            item->alpha = 1;
+            held.get<Sprite>("taken").addChild(item);
+        }
         SoundManager::play("happy");
     }
     hideMouth();
@@ -69,6 +90,13 @@ void BreakfastExpView::onWrongAnswer(Rect answered, Seconds delay) {
 void BreakfastExpView::skip() {
     sorry();
     inactivateSoundTool();
+    after(takenAwayAfter, [this] {
+        Sprite& plate = ui->get<Sprite>("plate");
+        if (plate.numChildren() == 0) return;
+        DisplayObject& item = plate.childAt(0);
+        tween(item, slidesOut).x(ResolutionTools::posX(slidesBackBy)).ease(Ease::quadInOut);
+        tween(item, slidesOut - fadesAfter, Replace::properties).delay(fadesAfter).alpha(0);
+    });
     after(nextAfterSkip, [this] { needNewItem.dispatch(); });
 }
 

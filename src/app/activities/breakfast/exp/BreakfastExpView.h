@@ -4,9 +4,9 @@
 
 namespace kz {
 
-// Amy at her breakfast table names what is served on her plate. Named, a spread goes on her toast and she eats it,
-// and anything else she has with a drink; a rejection or a skip makes her sorry. After a skip she asks for the next
-// food herself, a second later.
+// Amy at her breakfast table names what is served before her, slid along the table from the kitchen side. Named, a
+// spread goes on her toast and she eats it, and anything else she takes up in her hand; a rejection or a skip makes her
+// sorry. A skipped thing slides back the way it came, and she asks for the next food herself, a second later.
 class BreakfastExpView : public ExpView {
 public:
     BreakfastExpView();

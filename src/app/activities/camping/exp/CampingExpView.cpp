@@ -1,19 +1,28 @@
 #include "app/activities/camping/exp/CampingExpView.h"
 
+#include <array>
+
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
 namespace {
 
-constexpr Seconds bubbleAfter = 500ms;
-// The bubble's picture fits this box, in design units.
-constexpr Size pictureBox{148, 128};
 constexpr Point simonFeet{340, 704};
-// The mouth of the kit bag, from which an unpacked thing goes to its place.
-constexpr Point bagMouth{482, 600};
+// He reaches into his open bag, and the thing comes out of it to lie on the groundsheet beside it, where it waits to
+// be named. Named, it goes to its place in the camp; left unnamed, it is lifted back to the bag's mouth soon after his
+// sorry face begins and sinks into it.
+constexpr Seconds comesOutAfter = 300ms, comesOut = 450ms;
+// The bag's mouth, from where the thing lies, in the decor's units.
+constexpr Point bagMouth{-320, 6};
+constexpr double whileInside = 0.5, sunkIn = 40;
 constexpr Seconds laidOut = 450ms;
+constexpr Seconds putBackAfter = 150ms, liftedBack = 350ms, sinksIn = 250ms;
+// The camp's own tent and fire make way for a tent or a campfire to name.
+constexpr Seconds makesWay = 300ms;
+constexpr std::array<std::string_view, 2> alsoInTheCamp{"tent", "campfire"};
 
 }  // namespace
 
@@ -29,7 +38,7 @@ std::string CampingExpModel::drawItem() {
     return Random::take(itemsLeft);
 }
 
-CampingExpView::CampingExpView() : character(ui->child("character")), bubble(*this, ui->child("bubble"), pictureBox) {
+CampingExpView::CampingExpView() : character(ui->child("character")), unpacked(ui->get<Sprite>("unpacked")) {
     asksOnPresenting = false;
     startSounds(1, {"simon_content", "ours", "simon_bag"});
     addMouthForLipSync(mouthOfPerson(simonFeet));
@@ -61,31 +70,66 @@ void CampingExpView::present(const std::string& key) {
         SoundManager::play("simon_bag");
     }
     react(character, "Bag", nullptr, 1200ms);
-    bubble.show(key, bubbleAfter);
+    makeWayFor(key);
+    unpacked.removeChildren();
+    const Ref<MovieClip> item = getClip("item");
+    item->gotoAndStop(key);
+    item->setPosition(mouthOfTheBag());
+    item->scaleX = item->scaleY = whileInside;
+    item->alpha = 0;
+    unpacked.addChild(item);
+    tween(item, comesOut).delay(comesOutAfter).x(0).y(0).scale(1).alpha(1).ease(Ease::quadOut);
+}
+
+Point CampingExpView::mouthOfTheBag() const {
+    return {ResolutionTools::posX(bagMouth.x) / unpacked.scaleX, ResolutionTools::posY(bagMouth.y) / unpacked.scaleY};
+}
+
+void CampingExpView::makeWayFor(const std::string& key) {
+    for (const std::string_view alike : alsoInTheCamp) {
+        auto* inCamp = ui->find<DisplayObject>("scene_" + std::string(alike));
+        if (inCamp) tween(*inCamp, makesWay).alpha(key == alike ? 0 : 1);
+    }
 }
 
 void CampingExpView::celebrate() {
     inactivateSoundTool();
     disposeKivoBubble();
-    bubble.hide();
+    // From the top of the bag onto its place on the groundsheet, at the size of the things laid out there.
+    const Point from = unpacked.localToGlobal({});
+    unpacked.removeChildren();
     const Ref<MovieClip> item = getClip("item");
     item->gotoAndStop(shown);
-    item->alpha = 0;
     for (const auto& set : ui->child("camp").children()) {
         auto* place = dynamic_cast<Sprite&>(*set).find<Sprite>(shown);
         if (!place) continue;
         place->addChild(item);
-        // Out of the bag and onto its place on the groundsheet.
-        item->setPosition(place->globalToLocal(ui->localToGlobal(bagMouth)));
-        tween(item, laidOut).x(0).y(0).alpha(1).ease(Ease::quadOut);
+        item->setPosition(place->globalToLocal(from));
+        item->scaleX = item->scaleY = unpacked.scaleX;
+        tween(item, laidOut).x(0).y(0).scale(1).ease(Ease::quadOut);
     }
     react(character, "goodAnswer", "simon_content", personFaceTime);
 }
 
 void CampingExpView::skip() {
     disposeKivoBubble();
-    bubble.hide();
     react(character, "wrongAnswer", "ours", 1700ms);
+    if (unpacked.numChildren() == 0) return;
+    DisplayObject& item = unpacked.childAt(0);
+    const Point mouth = mouthOfTheBag();
+    tween(item, liftedBack)
+        .delay(putBackAfter)
+        .x(mouth.x)
+        .y(mouth.y - ResolutionTools::posY(sunkIn))
+        .scale(0.8)
+        .ease(Ease::quadInOut)
+        .then([this, &item, mouth] {
+            tween(item, sinksIn)
+                .y(mouth.y + ResolutionTools::posY(sunkIn))
+                .scale(whileInside)
+                .alpha(0)
+                .ease(Ease::quadIn);
+        });
 }
 
 Ref<ActivityController> buildCampingExp(const ExpDelays& delays) {

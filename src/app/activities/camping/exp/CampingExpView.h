@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/activities/mechanics/WishBubble.h"
 #include "app/activities/speaking/ExpController.h"
 
 namespace kz {
@@ -23,8 +22,9 @@ private:
     std::vector<std::string> itemsLeft;
 };
 
-// Simon unpacks his kit bag one thing at a time and shows it in his speech bubble. Named, it goes to its place in the
-// camp, where the things of the set collect; skipped, he is disappointed.
+// Simon unpacks his kit bag one thing at a time: it comes out of the open bag and lies on the groundsheet beside it.
+// Named, it goes to its place in the camp, where the things of the set collect; skipped, he is disappointed and it goes
+// back in.
 class CampingExpView : public ExpView {
 public:
     CampingExpView();
@@ -34,13 +34,18 @@ public:
     void resetItems();
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
+    [[nodiscard]] const DisplayObject& presented() const override { return unpacked; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Where the bag's mouth is, as a place of the thing unpacked.
+    [[nodiscard]] Point mouthOfTheBag() const;
+    // Fades out the camp's own thing of that kind while it is the one to name, and back in afterwards.
+    void makeWayFor(const std::string& key);
 
     MovieClip& character;
-    WishBubble bubble;
+    // Where the thing just unpacked lies, on the groundsheet.
+    Sprite& unpacked;
     std::string shown;
 };
 

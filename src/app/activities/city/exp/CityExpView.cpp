@@ -18,7 +18,6 @@ using ResolutionTools::posX;
 // How fast the near roofs and the far towers behind the town go by, against the street.
 constexpr double skylineSpeed = 0.7, farSpeed = 0.3;
 constexpr Seconds driveTime = 1s;
-constexpr Seconds cloudFade = 300ms;
 // Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
 // step in view at 4:3; it drives in from off the screen's left edge.
 constexpr double parkedX = 425, arrivesFromX = -460;
@@ -34,7 +33,6 @@ constexpr int rocksPerSecond = 4;
 
 CityExpView::CityExpView() {
     startSounds(0.2, {"siren", "fire"});
-    ui->child("cloud").setOpacity(0);
     MovieClip& truck = ui->child("truck");
     // On the firefighter's face, so that it drives in with the truck.
     truck.addChild(addMouthForLipSync(
@@ -59,7 +57,6 @@ void CityExpView::present(const std::string& key) {
     MovieClip& street = ui->child("buildingContainer");
     MovieClip& truck = ui->child("truck");
     if (street.numChildren() >= 2) street.childAt(0).removeFromParent();
-    tween(ui->child("cloud"), cloudFade).alpha(0);
 
     const double place = (currentBuilding ? currentBuilding->x : 0) + posX(decorWidth);
     currentBuilding = getClip("building");
@@ -82,17 +79,16 @@ void CityExpView::present(const std::string& key) {
 
 void CityExpView::celebrate() {
     ui->child("truck").gotoAndPlay("stopFire");
-    putOut(1s, 700ms);
+    // As the first jet reaches the left window; the right one goes out as the second reaches it.
+    putOut("stopFire", 250ms, 1300ms);
 }
 
 void CityExpView::skip() {
-    MovieClip& cloud = ui->child("cloud");
-    tween(cloud, cloudFade).alpha(1).then([&cloud] { cloud.child("animation").gotoAndPlay(2); });
-    putOut(200ms, 500ms);
+    putOut("burnOut", 0s, 500ms);
 }
 
-void CityExpView::putOut(Seconds flamesAfter, Seconds silenceAfter) {
-    after(flamesAfter, [building = currentBuilding] { building->child("fire").gotoAndPlay("stopFire"); });
+void CityExpView::putOut(const char* how, Seconds delay, Seconds silenceAfter) {
+    after(delay, [building = currentBuilding, how] { building->child("fire").gotoAndPlay(how); });
     delayedCall("fire", silenceAfter, [] { SoundManager::stopPlaying("fire"); });
 }
 

@@ -5,7 +5,7 @@
 namespace kz {
 
 // A fire truck drives down the street to each burning building; the firefighter on its back step puts out the one that
-// is named with her hose. A skipped one is left to a rain cloud.
+// is named with her hose. A skipped one burns out in a puff of smoke, its windows left sooty.
 class CityExpView : public ExpView {
 public:
     CityExpView();
@@ -18,7 +18,8 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    void putOut(Seconds flamesAfter, Seconds silenceAfter);
+    // Plays that label of the building's fire after a while, and stops its crackle later.
+    void putOut(const char* how, Seconds delay, Seconds silenceAfter);
     void crackle();
     // Rocks the truck on its wheels for that long, as it drives.
     void rock(Seconds time);

@@ -8,7 +8,7 @@ inline constexpr WalkingRules forestWalk{
     .walker = "character",
     .itemContainer = "itemContainer",
     // On the meadow beyond the trail, so that a trap riding in from the right passes above the speech button.
-    .firstItemAt = {0, 440},
+    .firstItemAt = {0, 420},
     .firstWalk = {2s, 0},
     .laterWalk = {2s, 1000},
     // Well clear of the speech button even on a 4:3 screen, and well ahead of Karen.

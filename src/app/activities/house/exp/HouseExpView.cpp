@@ -15,12 +15,21 @@ constexpr double roomInView = 700;
 constexpr double roomDistance = 1200;
 constexpr Seconds walkTime = 1800ms;
 
-// Lit, with its key.
+// Lit, with its key to come. The attic is under the roof of a house of its own, with a ground floor below it.
 Ref<MovieClip> newRoom(const std::string& key) {
     Ref<MovieClip> room = ActivityView::getClip("room");
     room->gotoAndStop(key);
+    const bool attic = key == "attic";
+    room->child("houseFront").visible = !attic;
+    room->child("atticFront").visible = attic;
     room->child("lightsOff").setOpacity(0);
+    room->child("atticLightsOff").setOpacity(0);
     return room;
+}
+
+// The dark that goes over the room when its light goes off: over the attic's opening in the roof, or the room's.
+MovieClip& darkOf(MovieClip& room) {
+    return room.child(room.currentLabel() == "attic" ? "atticLightsOff" : "lightsOff");
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ void HouseExpView::celebrate() {
 }
 
 void HouseExpView::skip() {
-    currentRoom->child("lightsOff").setOpacity(1);
+    darkOf(*currentRoom).setOpacity(1);
     SoundManager::play("light_off");
     react("wrongAnswer");
 }

@@ -11,7 +11,9 @@ public:
     KitchenExpView();
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return bubble.clip(); }
+    // Her thought, until the thing in it is wiped clean: then that thing in the kitchen.
+    [[nodiscard]] const DisplayObject& presented() const override;
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
@@ -19,6 +21,10 @@ private:
     WishBubble bubble;
     const Ref<MovieClip> sparkles;
     std::string current;
+    const DisplayObject* wiped = nullptr;
+    // Where her thought rests over her head, and its size there.
+    const Point thoughtAt;
+    const double thoughtScale;
 };
 
 }  // namespace kz

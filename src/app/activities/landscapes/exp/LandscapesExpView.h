@@ -4,7 +4,8 @@
 
 namespace kz {
 
-// Flora shows a landscape that she has painted in black and white; named, it comes to colour.
+// Flora shows a landscape that she has painted in black and white; named, it comes to colour; left unnamed, it is
+// taken off the easel and put away in the box of canvases at its feet.
 class LandscapesExpView : public ExpView {
 public:
     LandscapesExpView();
@@ -15,12 +16,12 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
-    // Moves the paint table left, clear of the speech button, where that would hide its legs.
-    void keepTableClear();
 
     MovieClip& character;
     MovieClip& paintingBW;
     MovieClip& paintingColor;
+    // Where a canvas stands on the easel.
+    const Point onEasel;
 };
 
 }  // namespace kz

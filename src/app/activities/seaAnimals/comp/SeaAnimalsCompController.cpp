@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
@@ -15,7 +16,7 @@ using ResolutionTools::posY;
 
 constexpr const char* places[] = {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"};
 // The highest and lowest y of each swimmer's place.
-constexpr std::pair<int, int> floating[] = {{235, 250}, {238, 253}};
+constexpr std::pair<int, int> floating[] = {{247, 262}, {259, 274}};
 constexpr Seconds floatTime = 1200ms;
 constexpr Seconds photoFade = 200ms;
 constexpr Seconds wornFor = 500ms;
@@ -77,8 +78,10 @@ void SeaAnimalsCompModel::setNewItem() {
 
 SeaAnimalsCompView::SeaAnimalsCompView() : DropView(Aim::pointer) {
     startSounds(1, {"drag", "drop"});
-    ui->child("character").gotoAndStop(level == 1 ? 1 : 2);
-    ui->child("character").setTouchEnabled(false);
+    MovieClip& diver = ui->child("character");
+    diver.setTouchEnabled(false);
+    // His mouth rides with him as a wide screen moves him: it is his, at his scale.
+    diver.addChild(addMouthForLipSync(mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0})));
     ui->child("animalPhoto").setTouchEnabled(false);
     MovieClip& jewel = ui->child("jewel");
     jewel.alpha = 0;
@@ -186,7 +189,8 @@ void SeaAnimalsCompView::droppedRight(DisplayObject& jewel, DisplayObject& zone)
 
 void SeaAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
     SoundManager::play("drop");
-    onWrongAnswer(animalOf(zone));
+    // The cross touches the animal on its upper right outline, clear of its face.
+    onWrongAnswer(animalOf(zone).child("cross").stageBounds());
 }
 
 SeaAnimalsCompController::SeaAnimalsCompController() {

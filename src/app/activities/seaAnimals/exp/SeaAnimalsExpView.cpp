@@ -1,6 +1,8 @@
 #include "app/activities/seaAnimals/exp/SeaAnimalsExpView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "app/activities/PersonRig.h"
 #include "app/sound/SoundManager.h"
@@ -10,7 +12,22 @@
 namespace kz {
 namespace {
 
-constexpr Seconds flashFade = 800ms;
+// Luke in the scene, and how far his head leans on along his body as he swims, about his neck (as he is drawn).
+constexpr Point lukeAt{428, 568};
+constexpr double lukeScale = 0.8;
+constexpr double lukeHeadTilt = 25;
+constexpr double lukeNeck = 200;
+// His mouth, turned with his head about his neck.
+const Point lukeMouth = [] {
+    const double angle = lukeHeadTilt * std::numbers::pi / 180;
+    const double fromNeck = lukeNeck - personMouthHeight;
+    return Point{lukeAt.x - fromNeck * std::sin(angle) * lukeScale,
+                 lukeAt.y - (lukeNeck - fromNeck * std::cos(angle)) * lukeScale};
+}();
+constexpr Seconds flashFade = 250ms;
+// Where the photo is shown once out of the camera: above it and ahead of him, clear of the animal, his head and the
+// buttons at the top of the screen.
+constexpr Point photoFromCamera{190, -170};
 constexpr Seconds photoShown = 450ms;
 constexpr Seconds photoRise = 300ms;
 // How small the photo is as it leaves Luke's camera.
@@ -23,7 +40,7 @@ constexpr Seconds photoInBag = 150ms;
 constexpr Seconds dartsOff = 1700ms;
 // An animal comes in high in the water, above the speech button in the corner, and keeps that height until it has
 // left the button behind; it then swims down to its place as Luke arrives, taking at least a share of the walk.
-constexpr double comesInAbove = 250;
+constexpr double comesInAbove = 235;
 constexpr double clearOfButton = 16;
 constexpr double swimsDownFor = 0.15;
 // Its photo taken, it swims up and away into the blue before Luke swims on, so that it never drifts back under him.
@@ -37,7 +54,8 @@ SeaAnimalsExpView::SeaAnimalsExpView() : WalkingView(seaSwim) {
     startSounds(1, {"photo", "sad", "dartsOff"});
     ui->child("animalPhoto").alpha = 0;
     ui->child("flash").alpha = 0;
-    addMouthForLipSync(mouthOfPerson({440, 568}, 0.8), 0.8);
+    MovieClip& mouth = addMouthForLipSync(lukeMouth, lukeScale);
+    mouth.rotation = lukeHeadTilt;
 }
 
 Ref<MovieClip> SeaAnimalsExpView::makeItem(const std::string& key) {
@@ -53,12 +71,18 @@ void SeaAnimalsExpView::celebrate() {
     photo.gotoAndStop(currentItem->name);
     // The last photo's fade hid it, as the last flash's did the flash.
     photo.setOpacity(1);
-    // It comes out of Luke's camera, rather than appearing in the open water.
-    if (!photoPlace) photoPlace = photo.position();
-    photo.setPosition(partOfLuke("camera", photo));
+    // It comes out of Luke's camera, and is shown just above it.
+    const Point camera = partOfLuke("camera", photo);
+    photo.setPosition(camera);
     photo.setScale(photoStartScale);
-    tween(photo, photoRise, Replace::all).x(photoPlace->x).y(photoPlace->y).scale(1).ease(Ease::quadOut);
+    tween(photo, photoRise, Replace::all)
+        .x(camera.x + ResolutionTools::posX(photoFromCamera.x))
+        .y(camera.y + ResolutionTools::posY(photoFromCamera.y))
+        .scale(1)
+        .ease(Ease::quadOut);
+    // The flash lights up at the camera alone.
     MovieClip& flash = ui->child("flash");
+    flash.setPosition(partOfLuke("camera", flash));
     flash.setOpacity(1);
     tween(flash, flashFade).alpha(0);
     delayedCall(

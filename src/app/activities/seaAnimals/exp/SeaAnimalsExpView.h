@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/activities/mechanics/WalkingView.h"
 
 namespace kz {
@@ -29,8 +27,6 @@ private:
 
     // The middle of his part of that name as he is drawn now, in the space of what `in` stands in.
     Point partOfLuke(std::string_view name, const DisplayObject& in);
-    // Where the photo is shown, once it has come out of the camera.
-    std::optional<Point> photoPlace;
 };
 
 }  // namespace kz

@@ -6,6 +6,9 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
+#include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -13,8 +16,22 @@ namespace kz {
 namespace {
 
 constexpr double degreesPerMark = 30;
-// Where the hint takes the minute hand, by its grip, from the middle of the dial, in design units.
-constexpr double handGrip = 192;
+// How far the grips are from the middle of the dial, in design units: the minute hand's on the rim, the hour hand's
+// inside the numbers.
+constexpr double minuteGrip = 236, hourGrip = 90;
+// Where on the minute hand the cross comes when the minutes are wrong: inside the numbers, below the bar.
+constexpr double minuteCross = 100;
+// The hint turns a hand two marks on and lets it spring back, a few times over.
+constexpr double hintTurn = 2 * degreesPerMark;
+constexpr int hintStrokes = 3;
+// How long the grandfather waits before he looks up at the clock, and how long he looks at it.
+constexpr Seconds glanceWaits = 6s, glanceLasts = 1500ms, eyesTurn = 250ms;
+constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
+// The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
+constexpr Point grandpaFeet{1030, 712};
+constexpr double headScale = 0.58, headRise = 352;
+// The rig's mouth is below the middle of its head.
+constexpr double mouthBelowHead = 264 - personMouthHeight;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {
@@ -54,10 +71,11 @@ TimeCompView::TimeCompView()
       minuteHand(clock->child("minuteHand")),
       alarmClock(ui->child("alarmClock")) {
     startSounds(1, {"good", "drag", "drop", "ring", "metal_hit_short"});
-    // On the old man's face.
-    addMouthForLipSync(mouthOfPerson({1060, 720}));
+    // On the grandfather's face.
+    addMouthForLipSync({grandpaFeet.x, grandpaFeet.y - headRise + mouthBelowHead * headScale}, headScale);
     alarmClock->visible = level == 1;
-    hourShare = shareOfHour(minuteHand->rotation);
+    minuteRest = minuteHand->rotation;
+    hourShare = shareOfHour(minuteRest);
     hourBase = hourHand->rotation - hourShare;
     alarmClock->on("complete").add(this, [this] { alarmClock->textField("text").visible = true; });
 }
@@ -83,15 +101,83 @@ std::string TimeCompView::getTimeByHandPosition() const {
 void TimeCompView::startActivity() {
     clock->handCursor = true;
     clock->on(Event::pointerDown).add(this, [this](const Event& event) { grab(event.target); });
-    // The hands of a wall clock are not known to turn: the hint takes the minute hand near its tip, and turns it
-    // from twelve towards two.
-    showHowToDrag(minuteHand, {handGrip * std::sin(std::numbers::pi / 3), handGrip / 2}, Point{handGrip, 0});
+    // The hands of a wall clock are not known to turn: a finger shows it once the countdown is over.
+    if (level == 1) glanceNowAndThen();
+    if (isPlaying()) return showHowToTurn(hintStrokes);
+    turnHintWaits = true;
+}
+
+void TimeCompView::glanceNowAndThen() {
+    glances.after(glanceWaits, [this] {
+        const bool idle = ui->child("character").currentLabel() == "idle";
+        if (!isPlaying() || paused || currentHand || readingWaits || !idle || !turnHint.isClosed()) {
+            return glanceNowAndThen();
+        }
+        lookAt(clock->stageBounds());
+        glances.after(glanceLasts, [this] {
+            // Back at the child, his eyes at rest.
+            std::vector<DisplayObject*> eyes;
+            Misc::collectShown(*ui, {"gaze"}, eyes);
+            for (DisplayObject* gaze : eyes) glances.tween(gaze, eyesTurn).x(0).y(0).ease(Ease::quadOut);
+            glanceNowAndThen();
+        });
+    });
+}
+
+void TimeCompView::onCountdownFinished() {
+    if (std::exchange(turnHintWaits, false)) showHowToTurn(hintStrokes);
+}
+
+void TimeCompView::showHowToTurn(int left) {
+    if (turnHint.isClosed()) return;
+    if (!finger) {
+        finger = global::getMCInterface("FakeFinger");
+        finger->name = "dragHint";
+        finger->setTouchEnabled(false);
+        ui->addChild(finger);
+    }
+    // The minute hand first and last, the hour hand between; each goes with the finger and springs back.
+    const Ref<MovieClip> hand = left == 2 ? hourHand : minuteHand;
+    const double grip = hand == minuteHand ? minuteGrip : hourGrip;
+    const double from = hand->rotation;
+    const auto follow = [this, hand, grip] {
+        finger->setPosition(ui->globalToLocal(hand->localToGlobal(ResolutionTools::pos({grip, 0}))));
+    };
+    finger->gotoAndStop("up");
+    follow();
+    finger->alpha = 0;
+    turnHint.tween(finger, fingerComes).alpha(1).then([this, hand, from, follow, left] {
+        finger->gotoAndStop("down");
+        turnHint.tween(hand, handTurns)
+            .rotation(from + hintTurn)
+            .ease(Ease::quadInOut)
+            .onUpdate(follow)
+            .then([this, hand, from, left] {
+                finger->gotoAndStop("up");
+                turnHint.tween(hand, handSprings).delay(fingerRests).rotation(from).ease(Ease::backOut);
+                turnHint.tween(finger, fingerGoes).delay(fingerRests).alpha(0).then([this, left] {
+                    if (left > 1) return showHowToTurn(left - 1);
+                    endTurnHint();
+                });
+            });
+    });
+}
+
+void TimeCompView::endTurnHint() {
+    if (turnHint.isClosed()) return;
+    turnHint.close();
+    turnHintWaits = false;
+    if (finger) finger->removeFromParent();
+    // The hands are back where the child left them.
+    minuteHand->rotation = minuteRest;
+    hourHand->rotation = hourBase + hourShare;
 }
 
 void TimeCompView::updateNewItem(const std::string& key) {
     currentTarget = key;
     currentItemDigital = TimeCompModel::digitalTime(*ui, key);
     sayWord(key);
+    showGlows(true);
     if (level > 1) return;
     SoundManager::play("ring", false, 0.5);
     TextField& digits = alarmClock->textField("text");
@@ -100,10 +186,16 @@ void TimeCompView::updateNewItem(const std::string& key) {
     alarmClock->gotoAndPlay("ring");
 }
 
+void TimeCompView::showGlows(bool shown) {
+    minuteHand->child("glow").visible = shown;
+    hourHand->child("glow").visible = shown;
+}
+
 void TimeCompView::grab(const DisplayObject* pressed) {
     if (currentHand || paused) return;
     currentHand = isWithinMinuteHand(pressed, *clock) ? minuteHand : hourHand;
-    endDragHint();
+    endTurnHint();
+    showGlows(false);
     stopValidationTimer();
     stage().on(Event::pointerMove).add(&turning, [this] { turn(); });
     stage().on(Event::pointerUp).add(&turning, [this] { letGo(); });
@@ -138,6 +230,7 @@ void TimeCompView::letGo() {
     if (hand == minuteHand) {
         // Halfway between two marks goes to the later one.
         hand->rotation = std::floor(angle / degreesPerMark + 0.5) * degreesPerMark;
+        minuteRest = hand->rotation;
         followMinutes(hand->rotation);
     } else {
         // An hour holds the span from its mark to where the minutes put the hand, and half a mark round it: let go on
@@ -161,13 +254,20 @@ void TimeCompView::startValidationTimer() {
 void TimeCompView::readClock() {
     if (!isPlaying()) return;
     MovieClip& character = ui->child("character");
-    if (getTimeByHandPosition() != currentItemDigital) {
-        onWrongAnswer(*clock);
+    if (const std::string shown = getTimeByHandPosition(); shown != currentItemDigital) {
+        // The cross comes beside the grip of the hand that is wrong, the minute hand's if both are.
+        const bool minutesWrong = shown.substr(3) != currentItemDigital.substr(3);
+        const MovieClip& wrong = minutesWrong ? *minuteHand : *hourHand;
+        const Point at = wrong.localToGlobal(ResolutionTools::pos({minutesWrong ? minuteCross : hourGrip, 0}));
+        const double size = wrong.child("handle").stageBounds().height;
+        onWrongAnswer(Rect{at.x - size / 2, at.y - size / 2, size, size});
         return react(character, "wrongAnswer", "metal_hit_short", personFaceTime);
     }
     currentItemDigital.clear();
     react(character, "goodAnswer", nullptr, personFaceTime);
-    onGoodAnswer(*clock);
+    // The star comes from the hub of the hands, at the time just set.
+    const Rect hub = clock->child("cap").stageBounds();
+    onGoodAnswer(hub.grown(hub.width));
     SoundManager::play("good");
     after(3s, [this] { timeFound.dispatch(); });
 }
@@ -190,6 +290,8 @@ void TimeCompView::resume() {
 }
 
 void TimeCompView::finish() {
+    endTurnHint();
+    glances.cancelAll();
     turning.cancelAll();
     currentHand = nullptr;
     stopValidationTimer();

@@ -58,6 +58,13 @@ public:
 
 private:
     void finish() override;
+    void onCountdownFinished() override;
+    // A finger that takes a hand by its grip and turns it, the hand going with it, then lets it spring back: `left`
+    // strokes to go.
+    void showHowToTurn(int left);
+    void endTurnHint();
+    // The light round both grips, while a time waits to be set.
+    void showGlows(bool shown);
     void grab(const DisplayObject* pressed);
     void turn();
     void letGo();
@@ -67,16 +74,24 @@ private:
     void startValidationTimer();
     void stopValidationTimer();
     void readClock();
+    // At level 1, while the child thinks, the grandfather now and then looks up at the clock and back at the child.
+    void glanceNowAndThen();
 
     Ref<MovieClip> currentHand;
     Ref<MovieClip> alarmClock;
-    // The rotation of the hour hand's own mark, and how far past it the minutes have taken the hand.
+    Ref<MovieClip> finger;
+    Owner turnHint;
+    bool turnHintWaits = false;
+    // Where the minute hand was let go, and the rotation of the hour hand's own mark, and how far past it the minutes
+    // have taken the hand.
+    double minuteRest = 0;
     double hourBase = 0;
     double hourShare = 0;
     std::string currentItemDigital;
     // The turning of a hand, and the reading that waits for the child to let go for good.
     Owner turning;
     Owner validationTimer;
+    Owner glances;
     bool readingWaits = false;
     bool resumeValidationTimer = false;
 };

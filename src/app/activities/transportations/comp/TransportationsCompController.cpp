@@ -2,13 +2,16 @@
 
 #include "app/activities/transportations/Traffic.h"
 
+#include "app/activities/DecorSize.h"
 #include "app/activities/PersonRig.h"
 
 #include <algorithm>
 
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -20,15 +23,29 @@ using ResolutionTools::posX;
 // the other's wreck's lane.
 constexpr std::array<int, 5> laneOfPlan{0, 1, 3, 2, 4};
 
-// Design units a second: level 1 runs faster.
+// Seconds a design unit: level 1 runs faster. Slow enough that a vehicle stays some five seconds on a 16:9 screen, and
+// four on a 4:3 one, so that a ticket can be carried to it and seen handed over.
 constexpr double secondsPerUnit(int level) {
-    return level == 1 ? 0.0026 : 0.003;
+    return level == 1 ? 0.0042 : 0.0048;
 }
 
-// A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it.
+// A vehicle given the wrong ticket waits while its cross shows, so that the cross stays beside it; one given its ticket
+// waits while its star shows, so that the star never lands on the rider who moves on under it.
 constexpr Seconds wrongTicketWait = 700ms;
+constexpr Seconds ticketShownWait = 700ms;
+// The hand that shows the ticket taken from Kevin's hand carries it up to the road, in design units, where no vehicle
+// is there to lead it to.
+constexpr Point ticketHintWay{-190, -200};
+// From when the hand shows until it lets the ticket go.
+constexpr Seconds hintReaches = 1050ms;
+// The room kept between two vehicles of one lane, in design units: the next one sets off no nearer behind the last.
+constexpr double laneGap = 40;
+// Off the screen's edge by so much, in design units, a vehicle sets off and leaves.
+constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
+// How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
+constexpr Seconds watchTurn = 250ms;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -54,10 +71,19 @@ int TransportationsCompModel::nextPlan() {
 
 std::string TransportationsCompModel::drawThing() {
     // A lost target comes back out of turn.
-    if (std::string back = targetComingBack(); !back.empty()) return back;
+    const std::vector<std::string> seen = onScene ? onScene() : std::vector<std::string>{};
+    const auto isSeen = [&](const std::string& vehicle) { return std::ranges::count(seen, vehicle) > 0; };
+    // It waits while another of its kind is still seen.
+    if (targetIsComingBack() && !isSeen(currentItem())) return targetComingBack();
     const int plan = nextPlan();
-    if (plan == 1) return roadLeft.draw();
-    return Random::pick(planVehicles.at(plan));
+    if (plan == 1) {
+        std::string drawn = roadLeft.drawExcept(seen);
+        return isSeen(drawn) ? "" : drawn;
+    }
+    std::vector<std::string> free;
+    std::ranges::copy_if(planVehicles.at(plan), std::back_inserter(free),
+                         [&](const auto& one) { return !isSeen(one); });
+    return free.empty() ? "" : Random::pick(free);
 }
 
 std::string TransportationsCompModel::drawDecoy() {
@@ -72,8 +98,74 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the end of the cutting at (1070, 764) at 0.46 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({1070, 764}, 0.46), 0.42);
+    // He stands on the platform's top at (1108, 750) at 0.45 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({1108, 750}, 0.45), 0.5);
+    // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
+    std::vector<DisplayObject*> held;
+    Misc::collectShown(*character, {"heldTicket"}, held);
+    if (held.empty()) return;
+    heldTicket = Ref<DisplayObject>(held.front());
+    Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
+    if (level == 1) Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
+}
+
+void TransportationsCompView::onCountdownFinished() {
+    // At level 1 the hand carries the ticket to a vehicle that takes it; later, to the one Kevin asks for.
+    if (level > 1 && target().empty()) return;
+    const std::vector<std::string> whole = wholeInView();
+    leadHintTo(level > 1 ? target() : whole.empty() ? "" : whole.front());
+}
+
+void TransportationsCompView::leadHintTo(const std::string& key) {
+    // Asked for during the countdown, it is led to once play begins, from where it is then.
+    if (!heldTicket || hintGiven || !isPlaying()) return;
+    hintGiven = true;
+    auto* layer = activityInterface->find<Sprite>("marks");
+    const auto vehicle = std::ranges::find_if(zones, [&](const Ref<DisplayObject>& zone) { return zone->name == key; });
+    if (!layer || vehicle == zones.end()) return showHowToDrag(heldTicket, ticketHintWay);
+    // Where it will be when the hand, which takes a second to come and slide, gets there.
+    const Sprite& lane = *(*vehicle)->parent();
+    Point ahead = lane.globalToLocal(drawn(**vehicle).stageBounds().center());
+    // Units of the scene a design unit, exactly: one is a whole number of them.
+    const double unit = posX(1000.0) / 1000.0;
+    ahead.x += unit * hintReaches.count() / secondsPerUnit(level);
+    const Point to = layer->globalToLocal(lane.localToGlobal(ahead));
+    const Point from = layer->globalToLocal(heldTicket->stageBounds().center());
+    showHowToDrag(heldTicket, (to - from) * (1 / unit));
+}
+
+void TransportationsCompView::carryWithHint() {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    auto* hand = layer ? layer->find<MovieClip>("dragHint") : nullptr;
+    if (!hand) {
+        // The hint is over: once it has begun, or the child has dragged before it came.
+        if (carried || hintGiven) {
+            if (carried) carried->removeFromParent();
+            heldTicket->visible = true;
+            hintWatch.cancelAll();
+        }
+        return;
+    }
+    // While the hand presses and slides, the ticket goes with it out of Kevin's hand, held by its corner.
+    const bool pressing = hand->currentLabel() == "down";
+    if (!carried) {
+        // Over the scene, under the hand.
+        carried = getClip("ticket");
+        carried->setTouchEnabled(false);
+        ui->addChild(carried);
+    }
+    carried->visible = pressing;
+    heldTicket->visible = !pressing;
+    carried->alpha = hand->alpha;
+    carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
+                         ResolutionTools::pos(Point{20, 10}));
+}
+
+void TransportationsCompView::askFor(const std::string& key) {
+    updateNewItem(key);
+    leadHintTo(key);
+    // Kevin asks for it: his mouth moves with the word, also when it is asked after the countdown.
+    if (level > 1 && isPlaying()) SoundManager::startComputingSound("activity-" + key);
 }
 
 std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() const {
@@ -82,6 +174,19 @@ std::vector<std::vector<std::string>> TransportationsCompView::vehiclesByLane() 
         lanes.push_back(trafficVehicles(*ui, "lanes", "plan" + std::to_string(lane)));
     }
     return lanes;
+}
+
+std::vector<Rect> TransportationsCompView::movingThingsWays() const {
+    std::vector<Rect> ways;
+    if (target().empty()) return ways;
+    const auto* lane = ui->find<Sprite>(laneOf(target()));
+    if (!lane) return ways;
+    const double width = stage().size().width;
+    for (const Ref<DisplayObject>& vehicle : lane->children()) {
+        const Rect seen = drawn(*vehicle).stageBounds();
+        if (!seen.isEmpty()) ways.push_back({0, seen.y, width, seen.height});
+    }
+    return ways;
 }
 
 std::string TransportationsCompView::laneOf(const std::string& thing) const {
@@ -99,6 +204,14 @@ void TransportationsCompView::pickedUp(DisplayObject&) {
     SoundManager::play("drag");
 }
 
+Rect TransportationsCompView::inLane(const DisplayObject& vehicle) {
+    const Rect seen = drawn(vehicle).stageBounds();
+    const Sprite& lane = *vehicle.parent();
+    const Point from = lane.globalToLocal(seen.topLeft());
+    const Point to = lane.globalToLocal({seen.x + seen.width, seen.y + seen.height});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void TransportationsCompView::addNewVehicle(const std::string& name) {
     const Ref<MovieClip> vehicle = getClip(name);
     vehicle->name = name;
@@ -107,10 +220,42 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
         MovieClip& anim = vehicle->child("anim");
         anim.child("ticket").visible = false;
         anim.gotoAndPlay(2);
+    } else if (MovieClip& kind = vehicle->child("wreck"); kind.totalFrames() > 1) {
+        // The road's old vehicles take turns, so that no two that follow each other look alike.
+        kind.gotoAndStop(1 + (wrecksSent++ % kind.totalFrames()));
     }
-    // From beyond the left edge of the widest screen.
-    vehicle->x = -posX(Constants::IPHONEX_FORMAT_GAP) - vehicle->width() / 2;
-    ui->child(laneOf(name)).addChild(vehicle);
+    Sprite& lane = ui->child(laneOf(name));
+    lane.addChild(vehicle);
+    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket and
+    // while the countdown runs, from just beyond that of this screen, ahead of those of its lane that are not in view
+    // yet, so that it is soon in view again; and well behind the last one that crosses it and is seen, so that
+    // neither hides the other.
+    const bool back = name == target();
+    const double screenLeft = lane.globalToLocal({0, 0}).x;
+    const bool near = back || countingDown;
+    double front = (near ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    std::vector<Ref<MovieClip>> unseen;
+    for (const Ref<MovieClip>& other : crossing(*vehicle)) {
+        if (other == vehicle) continue;
+        const Rect seen = inLane(*other);
+        if (back && other->parent() == &lane && seen.x + seen.width < screenLeft) {
+            unseen.push_back(other);
+        } else {
+            front = std::min(front, seen.x - posX(laneGap));
+        }
+    }
+    const Rect seen = inLane(*vehicle);
+    vehicle->x += front - (seen.x + seen.width);
+    // Those that it goes ahead of follow it in their order.
+    std::ranges::sort(unseen, [](const auto& one, const auto& other) { return one->x > other->x; });
+    double rear = inLane(*vehicle).x;
+    for (const Ref<MovieClip>& behind : unseen) {
+        const Rect was = inLane(*behind);
+        behind->x += std::min(0.0, rear - posX(laneGap) - (was.x + was.width));
+        rear = inLane(*behind).x;
+        killTweens(behind);
+        driveOn(behind);
+    }
     zones.push_back(vehicle);
     driveOn(vehicle);
     if (wreck) return;
@@ -118,8 +263,11 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
 }
 
 void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wait) {
-    // To beyond the right edge of the widest screen, at the level's speed, from wherever it is.
-    const double end = ui->width() + posX(Constants::IPHONEX_FORMAT_GAP) + vehicle->width() / 2;
+    // To just beyond the right edge of the screen, at the level's speed, from wherever it is, so that none drives on
+    // unseen while a child is asked for one of its kind: one that is asked for and leaves comes back at once.
+    const Sprite& lane = *vehicle->parent();
+    const double right = lane.globalToLocal({1.0 * stage().size().width, 0}).x + posX(offScreen);
+    const double end = vehicle->x + right - inLane(*vehicle).x;
     const Seconds time(secondsPerUnit(level) * (end - vehicle->x) / posX(1.0));
     auto* anim = vehicle->find<MovieClip>("anim");
     // One that stands still stops bouncing on its wheels.
@@ -165,8 +313,36 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
-    if (unticketed && !transportationsStream.isDecoy(vehicle->name))
-        vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+    std::erase(leaving, vehicle.get());
+    if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;
+    vehicleHasBeenRemoved.dispatch(vehicle->name, false);
+}
+
+void TransportationsCompView::watchLeaving() {
+    // The first time that a vehicle still without its ticket reaches the right edge of the screen.
+    const double right = stage().size().width;
+    for (const Ref<DisplayObject>& zone : zones) {
+        if (transportationsStream.isDecoy(zone->name) || std::ranges::count(leaving, zone.get()) > 0) continue;
+        if (drawn(*zone).stageBounds().right() < right) continue;
+        leaving.push_back(zone.get());
+        watchGo();
+    }
+}
+
+void TransportationsCompView::watchGo() {
+    // At level 1 a vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the
+    // right where it goes, and back.
+    auto* gaze = character->find<DisplayObject>("gaze");
+    auto* head = character->find<DisplayObject>("head");
+    if (!gaze || !head || now() < watchedUntil) return;
+    watchedUntil = now() + watchTurn * 4;
+    const Ref<DisplayObject> eyes(gaze), face(head);
+    tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {
+        tween(eyes, watchTurn).delay(watchTurn * 2).x(0).ease(Ease::quadInOut);
+    });
+    tween(face, watchTurn).rotation(6).ease(Ease::quadOut).then([this, face] {
+        tween(face, watchTurn).delay(watchTurn * 2).rotation(0).ease(Ease::quadInOut);
+    });
 }
 
 bool TransportationsCompView::fits(const DisplayObject&, const DisplayObject& vehicle) const {
@@ -198,9 +374,11 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
     react(*character, "goodAnswer", nullptr, personFaceTime);
-    dynamic_cast<MovieClip&>(vehicle).child("anim.ticket").visible = true;
-    // It has its ticket, and takes no other.
+    auto& ticketed = dynamic_cast<MovieClip&>(vehicle);
+    ticketed.child("anim.ticket").visible = true;
+    // It has its ticket, and takes no other. It shows it, standing, and drives on.
     std::erase(zones, Ref<DisplayObject>(vehicle));
+    standWithThoseBehind(ticketed, ticketShownWait);
     vehicleHasBeenRemoved.dispatch(vehicle.name, true);
 }
 
@@ -212,18 +390,61 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(drawn(vehicle));
     react(*character, "wrongAnswer", nullptr, personFaceTime);
-    driveOn(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
+    standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
+}
+
+std::vector<Ref<MovieClip>> TransportationsCompView::crossing(const DisplayObject& vehicle) const {
+    // Lanes whose pictures share a fifth of the height of the smaller one: the train's chimney reaches into what
+    // flies, the boat's sail into the rails, the bus's roof into the river.
+    const Rect mine = drawn(vehicle).stageBounds();
+    std::vector<Ref<MovieClip>> found;
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        const Sprite& group = ui->child("plan" + std::to_string(lane));
+        for (const Ref<DisplayObject>& other : group.children()) {
+            const Rect theirs = drawn(*other).stageBounds();
+            const double shared = std::min(mine.y + mine.height, theirs.y + theirs.height) - std::max(mine.y, theirs.y);
+            if (&group == vehicle.parent() || shared > 0.2 * std::min(mine.height, theirs.height)) {
+                found.emplace_back(&dynamic_cast<MovieClip&>(*other));
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> TransportationsCompView::onScene() const {
+    std::vector<std::string> names;
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        for (const Ref<DisplayObject>& vehicle : ui->child("plan" + std::to_string(lane)).children()) {
+            names.push_back(vehicle->name);
+        }
+    }
+    return names;
+}
+
+void TransportationsCompView::standWithThoseBehind(MovieClip& vehicle, Seconds wait) {
+    // Those behind it that cross it wait as long, so that none runs into it or over it and each stays whole in view.
+    // The lanes start at one left edge, so that their places compare.
+    std::vector<Ref<MovieClip>> standing;
+    for (const Ref<MovieClip>& other : crossing(vehicle)) {
+        if (other.get() == &vehicle || inLane(*other).x < inLane(vehicle).x) standing.push_back(other);
+    }
+    for (const Ref<MovieClip>& one : standing) {
+        killTweens(one);
+        driveOn(one, wait);
+    }
 }
 
 TransportationsCompController::TransportationsCompController() {
     model->setLanes(view->vehiclesByLane());
     model->reachable = [view = view.get()] { return view->wholeInView(); };
+    model->onScene = [view = view.get()] { return view->onScene(); };
     model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
     view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
 }
 
 void TransportationsCompController::startDisplayingItems() {
-    model->newItem.add(view.get(), &TransportationsCompView::updateNewItem);
+    view->countingDown = false;
+    model->newItem.add(view.get(), &TransportationsCompView::askFor);
     if (model->level > 1) model->setNewItem();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,27 +15,30 @@ namespace kz {
 // The order in which the lanes have their turn; the road comes every other time.
 inline constexpr std::array transportationsPlans{1, 4, 1, 0, 1, 2, 1, 3};
 
-// At level 1 two things in three are wrecks, "carcass" and the number of the plan whose turn it is.
+// At level 1 one thing in two is a wreck, "carcass" and the number of the plan whose turn it is.
 inline constexpr StreamRules transportationsStream{
     .firstLevelInterval = 1000ms,
     .interval = 1400ms,
     .firstAfter = 200ms,
     .decoy = "carcass",
     .decoyKinds = 5,
-    .decoysIn = 2,
-    .decoysOf = 3,
+    .decoysIn = 1,
+    .decoysOf = 2,
     .targetAmong = 1,
-    .retry = 2s,
+    .retry = 400ms,
     .nextTargetFrom = 2,
     .nextTargetAfter = 500ms,
     .targetBackAtOnce = true,
 };
 
-// Sends the vehicles of each plan in turn. The road's nine come once each before any comes again; a lane's own
-// vehicle may be on the scene twice.
+// Sends the vehicles of each plan in turn. The road's nine come once each before any comes again. No vehicle comes
+// while one of its kind is on the scene, so that the child never sees two of what is asked: that turn passes.
 class TransportationsCompModel : public StreamModel {
 public:
     TransportationsCompModel();
+
+    // The vehicles on the scene, with or without their ticket; without it, none is left out.
+    std::function<std::vector<std::string>()> onScene;
 
     // The vehicles of each lane, lane 0 first, as the scene has them. Called before the first launch.
     void setLanes(const std::vector<std::vector<std::string>>& lanes);
@@ -65,12 +69,24 @@ public:
     // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
+    // The vehicle asked for, said by Kevin.
+    void askFor(const std::string& key);
+
+    // The vehicles on the scene, with or without their ticket.
+    [[nodiscard]] std::vector<std::string> onScene() const;
+    // Until the countdown ends, vehicles set off from the edge of this screen, so that some are whole in view when
+    // the first is asked for.
+    bool countingDown = true;
 
     // The name of a vehicle that is no longer there for a ticket, and whether it got one.
     Signal<std::string, bool> vehicleHasBeenRemoved;
 
 private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
+    // The star of a vehicle that flies by the sun goes beside it, not on it.
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
+    // The hint keeps off the road, rails or water that the vehicle asked for drives along, across the whole screen.
+    [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     // The ticket man keeps standing while his ticket is carried.
     void showPressed(DisplayObject&, bool) override {}
     void pickedUp(DisplayObject& character) override;
@@ -79,7 +95,22 @@ private:
     void droppedWrong(DisplayObject& ticket, DisplayObject& vehicle) override;
     // It drives off the scene, after standing for `wait`.
     void driveOn(const Ref<MovieClip>& vehicle, Seconds wait = 0s);
+    // The vehicles that would pass in front of it or behind it: those of its lane, and those of a lane above or below
+    // that its picture reaches into, or that reach into its own.
+    [[nodiscard]] std::vector<Ref<MovieClip>> crossing(const DisplayObject& vehicle) const;
+    // It stands for `wait`, and so do those behind it that cross it, and then all drive on.
+    void standWithThoseBehind(MovieClip& vehicle, Seconds wait);
+    // What a vehicle shows of itself, in the units of its lane.
+    [[nodiscard]] static Rect inLane(const DisplayObject& vehicle);
+    // The ticket goes with the hand that shows how to carry it.
+    void carryWithHint();
+    // The hand carries the ticket to where that vehicle will be, once; to the road where none is named.
+    void leadHintTo(const std::string& key);
+    void onCountdownFinished() override;
     void arrived(const Ref<MovieClip>& vehicle);
+    // Kevin looks after a vehicle that leaves without its ticket.
+    void watchLeaving();
+    void watchGo();
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.
@@ -89,6 +120,16 @@ private:
 
     Ref<MovieClip> character;
     Ref<DisplayObject> ticket;
+    // The ticket in Kevin's hand, and the one that the hint carries from it.
+    Ref<DisplayObject> heldTicket;
+    Ref<MovieClip> carried;
+    Owner hintWatch;
+    bool hintGiven = false;
+    Seconds watchedUntil{0};
+    Owner leaveWatch;
+    // Those that have begun to leave: each is looked after once.
+    std::vector<const DisplayObject*> leaving;
+    int wrecksSent = 0;
 };
 
 class TransportationsCompController : public GameController<TransportationsCompView, TransportationsCompModel> {

@@ -3,6 +3,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/activities/transportations/Traffic.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -13,8 +14,15 @@ using ResolutionTools::posX;
 // Where a vehicle stops in its lane, and how far beyond its own width it goes from there.
 constexpr int stopX = 900;
 constexpr int departure = 530;
-// His sorry face at a skip, as long as its label.
-constexpr Seconds sorryTime = 1400ms;
+// His sorry face at a skip, as long as its label: over before the next vehicle stops.
+constexpr Seconds sorryTime = 1070ms;
+// The ticket flies from his hand to the vehicle named in this time, up over it and down onto where it shows it, while
+// it waits to drive on.
+constexpr Seconds handedOver = 360ms;
+// How far above where it lands the ticket's flight turns down, in design units.
+constexpr double ticketArc = 24;
+// A vehicle drives on in this time, setting off slowly, so that a child sees it go with its ticket.
+constexpr Seconds leavingTime = 1300ms;
 
 }  // namespace
 
@@ -27,8 +35,8 @@ TransportationsExpView::TransportationsExpView() : character(ui->child("characte
     signal.gotoAndStop("stop");
     startSounds(1, {"sfx_bike", "sfx_board", "sfx_boat", "sfx_helicopter", "sfx_plane", "sfx_road", "sfx_subway",
                     "sfx_train", "sfx_motorbike"});
-    // Kevin stands on the end of the cutting at (890, 764) at half the rig's size.
-    addMouthForLipSync(mouthOfPerson({890, 764}, 0.5), 0.45);
+    // Kevin stands on the platform at (860, 750) at half the rig's size.
+    addMouthForLipSync(mouthOfPerson({860, 750}, 0.5), 0.5);
 }
 
 void TransportationsExpView::present(const std::string& key) {
@@ -46,15 +54,49 @@ void TransportationsExpView::present(const std::string& key) {
 }
 
 void TransportationsExpView::celebrate() {
+    // Where his ticket is before his glad hop puts his hands up empty.
+    std::vector<DisplayObject*> held;
+    Misc::collectShown(character, {"heldTicket"}, held);
+    const std::optional<Point> from = held.empty() ? std::nullopt : std::optional(held.front()->stageBounds().center());
     react("lowerArm");
     if (!vehicle) return;
-    vehicle->child("anim.ticket").visible = true;
-    driveOff(300ms, 400ms);
+    MovieClip& shownTicket = vehicle->child("anim.ticket");
+    driveOff(handedOver, leavingTime);
+    if (!from) {
+        shownTicket.visible = true;
+        return;
+    }
+    // He hands it over: it flies from his hand to where the vehicle shows it, and is shown there as it lands.
+    const Ref<MovieClip> flying = getClip("ticket");
+    ui->addChild(flying);
+    const Point start = ui->globalToLocal(*from);
+    const Point end = ui->globalToLocal(shownTicket.stageBounds().center());
+    flying->setPosition(start);
+    const Point over{end.x, std::min(start.y, end.y) - ResolutionTools::posY(ticketArc)};
+    const Seconds rising = handedOver * 2 / 3;
+    tween(flying, rising)
+        .x(over.x)
+        .y(over.y)
+        .ease(Ease::quadOut)
+        .then([this, flying, end, rising, shown = Ref<MovieClip>(shownTicket)] {
+            tween(flying, handedOver - rising).x(end.x).y(end.y).ease(Ease::quadIn).then([flying, shown] {
+                shown->visible = true;
+                flying->removeFromParent();
+            });
+        });
+}
+
+std::vector<Rect> TransportationsExpView::keptClearOfMarks() const {
+    // The light that stops the traffic stays in sight, under the hint too, and the star keeps off the sun.
+    std::vector<Rect> clear = ExpView::keptClearOfMarks();
+    clear.push_back(signal.stageBounds());
+    clear.push_back(ui->child("sun").stageBounds());
+    return clear;
 }
 
 void TransportationsExpView::skip() {
     react("wrong", sorryTime);
-    if (vehicle) driveOff(0s, 600ms);
+    if (vehicle) driveOff(0s, leavingTime);
 }
 
 void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
@@ -62,9 +104,11 @@ void TransportationsExpView::driveOff(Seconds wait, Seconds time) {
     const Ref<MovieClip> leaving = std::exchange(vehicle, nullptr);
     killTweens(leaving);
     leaving->child("anim").gotoAndPlay(2);
-    tween(leaving, time).delay(wait).x(leaving->x + posX(departure) + leaving->width()).then([leaving] {
-        leaving->removeFromParent();
-    });
+    tween(leaving, time)
+        .delay(wait)
+        .x(leaving->x + posX(departure) + leaving->width())
+        .ease(Ease::sineIn)
+        .then([leaving] { leaving->removeFromParent(); });
 }
 
 }  // namespace kz

@@ -15,6 +15,7 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
     // Off to the right, after `wait`, in `time`.
     void driveOff(Seconds wait, Seconds time);
 

@@ -10,18 +10,18 @@ namespace {
 const std::vector<std::string> cities{"chicago",    "newYork",      "miami",   "denver",
                                       "losAngeles", "sanFrancisco", "seattle", "houston"};
 constexpr int plainFrame = 1, settledFrame = 2;
-constexpr Seconds cloudFades = 300ms, televisionComes = 500ms, iconSettles = 200ms;
-// The skip's cloud drifts this far across the map until the next weather comes, and is gone by then.
-constexpr double cloudDrift = 200;
-constexpr Seconds cloudDrifts = 1400ms;
+constexpr Seconds televisionComes = 500ms, iconSettles = 200ms;
+// A weather left unsaid goes off the television as a picture does when it is switched off: it folds to a line and
+// is gone, soon after Tom's sorry face has begun. The next weather opens out of that line.
+constexpr Seconds switchOffAfter = 350ms, switchesOff = 450ms;
+constexpr double foldedHeight = 0.04;
 // As long as Tom's glad and sorry faces, which have mouths of their own.
 constexpr Seconds glad = 1400ms, sorry = 1500ms;
 
 }  // namespace
 
 WeatherExpView::WeatherExpView()
-    : television(ui->child("television")), map(ui->child("map")), cloud(ui->child("cloud")), cloudX(cloud.x) {
-    cloud.setOpacity(0);
+    : television(ui->child("television")), map(ui->child("map")), televisionScale(television.scaleY) {
     television.setOpacity(0);
     clearMap();
     std::vector<std::string> effects{"whiteNoise"};
@@ -46,8 +46,6 @@ std::string WeatherExpView::question() const {
 
 void WeatherExpView::present(const std::string& key) {
     if (citiesLeft.empty()) clearMap();
-    killTweens(cloud);
-    tween(cloud, cloudFades).alpha(0);
     city = &map.child(Random::take(citiesLeft));
     city->child("marker").visible = true;
     // Tom turns his stick to it.
@@ -55,7 +53,13 @@ void WeatherExpView::present(const std::string& key) {
     city->child("weather").gotoAndStop(key);
     SoundManager::play("whiteNoise");
     television.gotoAndStop(key);
-    tween(television, televisionComes).alpha(1);
+    killTweens(television);
+    if (television.alpha == 0) {
+        television.scaleY = televisionScale * foldedHeight;
+        tween(television, televisionComes).alpha(1).scaleY(televisionScale).ease(Ease::quadOut);
+    } else {
+        tween(television, televisionComes).alpha(1);
+    }
     activateSoundTool();
 }
 
@@ -67,19 +71,16 @@ void WeatherExpView::celebrate() {
     react(ui->child("face"), "happy", nullptr, glad);
 }
 
-// The place stays used for this round of the map, its dot without a weather. The weather left unsaid drifts over the
-// map in its cloud and on out of the studio.
+// The place stays used for this round of the map, its dot without a weather. The weather left unsaid goes off the
+// television, which stays dark until the next one comes.
 void WeatherExpView::skip() {
     disposeKivoBubble();
     city->child("marker").visible = false;
-    killTweens(cloud);
-    cloud.child("animation").gotoAndStop(television.currentLabel());
-    cloud.x = cloudX;
-    tween(cloud, cloudFades).alpha(1);
-    tween(cloud, cloudDrifts, Replace::properties).x(cloudX + cloudDrift).ease(Ease::sineInOut).then([this] {
-        tween(cloud, cloudFades, Replace::properties).alpha(0);
-    });
     react(ui->child("face"), "sad", nullptr, sorry);
+    after(switchOffAfter, [this] {
+        killTweens(television);
+        tween(television, switchesOff).scaleY(televisionScale * foldedHeight).alpha(0).ease(Ease::quadIn);
+    });
 }
 
 }  // namespace kz

@@ -6,7 +6,7 @@ namespace kz {
 
 // Tom presents the weather: the television shows one, a ring marks a place of the map, Tom points his stick at it, and
 // the child says the weather.
-// Said, its picture settles on the place; left unsaid, that weather passes over the map in a cloud.
+// Said, its picture settles on the place; left unsaid, it goes off the television.
 class WeatherExpView : public ExpView {
 public:
     WeatherExpView();
@@ -24,8 +24,8 @@ private:
 
     MovieClip& television;
     MovieClip& map;
-    MovieClip& cloud;
-    double cloudX;
+    // The television picture's own height, which a skip folds away.
+    const double televisionScale;
     std::vector<std::string> citiesLeft;
     MovieClip* city = nullptr;
 };

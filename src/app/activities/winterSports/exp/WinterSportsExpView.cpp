@@ -18,11 +18,11 @@ constexpr double neckHeight = 264;
 constexpr Point mouthInHead{0, neckHeight - personMouthHeight};
 constexpr double mouthScale = 0.59;
 // A new thing stands below the screen, in his way; the ride brings it up to him.
-constexpr Point newItemAt{660, 1160};
+constexpr Point newItemAt{660, 1175};
 // After a skip he skis on without stopping, so the next thing comes up from just below the screen, as he takes up his
 // ride this many frames into it: the rest of the ride brings it up the shorter way.
 constexpr int rideStarts = 2, rideOnFrom = 30;
-constexpr Point nextItemAt{660, 952};
+constexpr Point nextItemAt{660, 967};
 // The slope scrolls by this much in each stretch; its picture repeats every `repeat`, and is moved back by that once
 // it has scrolled beyond `rewindBelow`.
 constexpr int stretch = 1000;
@@ -31,13 +31,13 @@ constexpr int repeat = 1536;
 constexpr int rewindBelow = -2304;
 constexpr Seconds fadeOut = 500ms;
 // A skip: he shrugs, then swerves aside to the left of the thing (away from the microphone), leaning into the turn,
-// and the slope moves on once he is clear of it. The thing rides up past him and over the brow of the run; then he
-// swerves back to the middle, before the next thing comes.
-constexpr Seconds shrugTime = 850ms;
+// and the slope moves on once he is clear of it. The thing rides up past him and over the brow of the run, gone
+// little more than a second after the skip; then he swerves back to the middle, before the next thing comes.
+constexpr Seconds shrugTime = 450ms;
 constexpr int aside = -260;
 constexpr double leanDegrees = -7;
 constexpr Seconds swerveTime = 450ms;
-constexpr Seconds clearOfItAfter = 400ms;
+constexpr Seconds clearOfItAfter = 250ms;
 constexpr Seconds overTheBrowAfter = 800ms;
 constexpr Seconds swerveBackTime = 550ms;
 

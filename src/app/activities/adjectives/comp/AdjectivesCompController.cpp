@@ -8,6 +8,7 @@
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -37,12 +38,17 @@ constexpr double inBoatScale = 0.7, hanging = -75, swungTo = 150;
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.
 constexpr std::array<std::string_view, 3> comforted = {"sad", "scared", "sick"};
-// A mark is gone within this: it pops in and fades out.
+// A mark is gone within this: it pops in and fades out, rising this far, in design units. What counts of it is the
+// middle of its box, this share of it each way, which is kept this far off the fish.
 constexpr Seconds marksLast = 700ms;
+constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
+// How finely the room for a star beside a catch is looked for, in design units.
+constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
-// A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
-constexpr double mouthFromMiddle = 0.31;
+// A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
+// its tail reaches this far from it, and its head this far, as shares of its width.
+constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
 // How far inside the screen's edges a fish is whole in sight, in design units.
 constexpr double fishMargin = 24;
 // The box of every fish but the big one, in design units.
@@ -386,22 +392,42 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
-    // The star bursts right beside the fish where it was caught, to one side, clear of the column that it will be
-    // lifted up through once it is reeled in level under the water, and goes along beside it as it is reeled in.
+    // The star bursts right beside the fish where it was caught, clear of the way that the fish then goes, reeled in
+    // level under the water, lifted out at the rod's side of the boat and lowered into it, and of the faces of the
+    // others: where it can, it stays there; else it goes along beside the fish while it is reeled in.
     const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
     const Rect body = (zone ? *zone : thing).stageBounds();
-    // As it rises it turns to hang by its mouth: it may then reach as far as its length on every side.
-    const double length = std::max(body.width, body.height);
-    const double top = ui->localToGlobal(ResolutionTools::pos(Point{0, liftedTo})).y - length / 2;
-    wayUp = {Rect{body.center().x - length / 2, top, length, body.bottom() - top}};
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
             break;
         }
     }
-    onGoodAnswer(body);
-    followWithStar();
+    // On the hook, held by its mouth, and then reeled in; as it rises it turns about its mouth to hang from it, its
+    // tail swinging down, and its box goes round it that far to its tail's side and to its head's.
+    const Rect hooked = (zone ? *zone : thing).stageBounds();
+    const Rect reeledTo{hooked.x + reeledBy.x, hooked.y + reeledBy.y, hooked.width, hooked.height};
+    const double top = ui->localToGlobal(ResolutionTools::pos(Point{0, liftedTo})).y;
+    const auto hangs = [&](const Rect& from) {
+        const Point mouth{from.center().x + mouthFromMiddle * from.width, from.center().y};
+        const double tail = from.width * tailReach, head = from.width * headReach;
+        return Rect{mouth.x - tail, top - tail, tail + head, mouth.y - top + 2 * tail};
+    };
+    wayUp = {body.united(hooked).united(reeledTo), hangs(reeledTo)};
+    // Beside it, the fish keeps where it was caught, and rises there.
+    wayAlong = {body.united(hooked), hangs(hooked)};
+    // What the fish draws is a square as wide as it, around its body.
+    const Rect box{body.x, body.center().y - body.width / 2, body.width, body.width};
+    starFollows = false;
+    std::optional<Point> spot = starSpot(body, box);
+    if (!spot && std::abs(reeledBy.x) >= 1) {
+        starFollows = true;
+        spot = starSpot(body, box);
+    }
+    // Given as a point, the star goes just there where nothing is in its way.
+    onGoodAnswer(spot ? Rect{spot->x, spot->y, 0, 0} : body);
+    if (starFollows) followWithStar();
+    if (spot) lookAt(body);
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
@@ -464,9 +490,13 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     } else {
         clip->gotoAndStop(1);
     }
-    // Held by its mouth, it rides the hook.
-    caughtFish->removeFromParent();
+    // Held by its mouth, it rides the hook: the hook takes it by the mouth where it swims, so that it never jumps.
     const double width = caughtFish->width();
+    if (const DisplayObject* water = caughtFish->parent()) {
+        const Point mouth = water->localToGlobal({caughtFish->x + mouthFromMiddle * width, caughtFish->y});
+        hook->tool->setPosition(ui->globalToLocal(mouth));
+    }
+    caughtFish->removeFromParent();
     caughtFish->setPosition({-mouthFromMiddle * width, 0});
     ui->child("hook").addChild(caughtFish);
     landing = caughtFish;
@@ -549,12 +579,73 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
     }
 }
 
+std::optional<Point> AdjectivesCompView::starSpot(const Rect& body, const Rect& box) const {
+    // The star as it shows, but for its glow, and the middle of it that must keep off the fish; its size is that of
+    // every star.
+    const Ref<MovieClip> star = global::getMCInterface("GoodAnswerUI");
+    auto& marks = activityInterface->get<Sprite>("marks");
+    marks.addChild(star);
+    const Rect whole = star->stageBounds();
+    Rect drawn;
+    const std::vector<Ref<DisplayObject>> parts = star->children();
+    for (std::size_t i = 1; i < parts.size(); ++i) drawn = drawn.united(parts[i]->stageBounds());
+    if (drawn.isEmpty()) drawn = whole;
+    star->removeFromParent();
+    const double width = whole.width * markMiddle, height = whole.height * markMiddle;
+    // Whole on the screen, below the bar and risen as it fades.
+    const Size screen = stage().size();
+    const double sideIn = std::max(0.0, drawn.width - width) / 2 + stageLength(markEdge);
+    const double endIn = std::max(0.0, drawn.height - height) / 2;
+    const double rise = stageLength(markRise);
+    const Rect room{sideIn + width / 2, rise + endIn + height / 2, screen.width - 2 * sideIn - width,
+                    screen.height - rise - 2 * endIn - height};
+    std::vector<Rect> kept = marksKeepOff();
+    const double gap = stageLength(markGap);
+    for (Rect& way : kept) way = way.grown(gap);
+    // Touching the fish's box, off its body, nearest the corner at its upper right; on a lattice fine enough to find
+    // room between the fish of a full pond.
+    const double reach = std::min(width, height) / 5, step = std::max(1.0, stageLength(markStep));
+    const Point corner{body.right(), body.y};
+    std::optional<Point> best;
+    double nearest = 0;
+    for (double y = box.y - height / 2 - reach; y <= box.bottom() + height / 2 + reach; y += step) {
+        for (double x = box.x - width / 2 - reach; x <= box.right() + width / 2 + reach; x += step) {
+            if (!room.contains({x, y})) continue;
+            const Rect shown{x - width / 2, y - height / 2, width, height};
+            if (!shown.intersects(box.grown(reach)) || shown.intersects(body)) continue;
+            if (std::ranges::any_of(kept, [&](const Rect& way) { return way.intersects(shown); })) continue;
+            const double distance = std::hypot(x - corner.x, y - corner.y);
+            if (!best || distance < nearest) {
+                best = Point{x, y};
+                nearest = distance;
+            }
+        }
+    }
+    return best;
+}
+
+double AdjectivesCompView::stageLength(double units) const {
+    return ui->localToGlobal(ResolutionTools::pos(Point{0, units})).y - ui->localToGlobal({0, 0}).y;
+}
+
 std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
+    // Kept off by a quarter of its size, the mark comes no nearer than a little gap: these already hold all the way
+    // that each fish goes while it shows.
+    std::vector<Rect> clear = marksKeepOff();
+    const auto& shown = activityInterface->get<Sprite>("marks").children();
+    if (shown.empty()) return clear;
+    const Rect mark = shown.back()->stageBounds();
+    const double kept = std::min(mark.width, mark.height) * markMiddle / 4;
+    for (Rect& box : clear) box = box.grown(std::min(stageLength(markGap) - kept, 0.0));
+    return clear;
+}
+
+std::vector<Rect> AdjectivesCompView::marksKeepOff() const {
     // The face and front of each fish in the pond, where what tells it mostly shows, from where it is to where it will
     // have swum, or darted, by the time a mark has gone, so that a star can still burst right beside a catch in a full
     // pond, over no more than the tail of one swimming by; the one on the hook all its way in and up out of the water.
     std::vector<Rect> clear;
-    if (landing) clear = wayUp;
+    if (landing) clear = starFollows ? wayAlong : wayUp;
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer) continue;
         const auto* zone = fish.as<MovieClip>()->find("fish");
@@ -568,11 +659,15 @@ std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
             const double shift =
                 fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;
             Rect kept = now.united({now.x + shift, now.y, now.width, now.height});
-            // A star goes along with the catch as it is reeled in: the fish goes the other way beside it.
-            if (landing) kept = kept.united({kept.x - reeledBy.x, kept.y - reeledBy.y, kept.width, kept.height});
+            // A star going along with the catch as it is reeled in passes the others the other way.
+            if (landing && starFollows) {
+                kept = kept.united({kept.x - reeledBy.x, kept.y - reeledBy.y, kept.width, kept.height});
+            }
             clear.push_back(kept);
         }
     }
+    // A mark rises as it fades: it keeps off where they are below it too.
+    for (Rect& box : clear) box.height += stageLength(markRise);
     return clear;
 }
 

@@ -89,6 +89,13 @@ private:
     void followWithCross(const DisplayObject& thing);
     // Where the fish go while a mark shows.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+    // The same, all the way: the way of the one caught, and the front of each other one, where what tells it mostly
+    // shows.
+    [[nodiscard]] std::vector<Rect> marksKeepOff() const;
+    // Where on the stage the star of a catch bursts right beside it, clear of all of those, if anywhere.
+    [[nodiscard]] std::optional<Point> starSpot(const Rect& body, const Rect& box) const;
+    // That many design units on the stage.
+    [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
     // The star of a catch goes along beside it while it is reeled in.
     void followWithStar();
@@ -137,9 +144,11 @@ private:
     // The fish on its way to the boat on the hook, if any: reeled in under the water, lifted out of it and put into
     // the boat.
     Ref<DisplayObject> landing;
-    // What the star of a catch keeps off, on the stage: the fish where it was caught and the column above it, which
-    // the star, going along beside the fish as it is reeled in, would else be in once it is lifted.
-    std::vector<Rect> wayUp;
+    // What the star of a catch keeps off, on the stage: the way the fish goes from where it was caught, reeled in level
+    // and then lifted up out of the water; and the same beside the star where it goes along with the fish.
+    std::vector<Rect> wayUp, wayAlong;
+    // Whether the star goes along beside the catch while it is reeled in, where it finds no room to stay.
+    bool starFollows = false;
     // How far, on the stage, and how long the catch is reeled in under the water before it is lifted out.
     Point reeledBy;
     Seconds reelingTime{};

@@ -51,11 +51,12 @@ constexpr double frontOfFish = 0.6;
 constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
 // How far inside the screen's edges a fish is whole in sight, in design units.
 constexpr double fishMargin = 24;
+// The box of every fish but the big one, in design units.
+constexpr int largestFish = 200;
 // A fish that must be in the pond at once darts in from the left edge at this pace, in design units a second.
 constexpr double dartingInPace = 1500;
-// The least room between two fish of one lane or of lanes side by side, in design units, and between one that swims
-// above another and that one, so that the pond is never crowded.
-constexpr double fishGap = 40, fishGapAbove = 30;
+// The least room between two fish of one lane or of lanes side by side, in design units.
+constexpr double fishGap = 40;
 // How often a fish that has found no room in the pond looks again.
 constexpr Seconds lookForRoomEvery = 100ms;
 // A fish is asked for only while it is whole in sight and has this long still to swim before it leaves, so that the
@@ -100,29 +101,28 @@ AdjectivesCompView::AdjectivesCompView()
     addMouthForLipSync({780, 112}, 0.8);
 }
 
-std::optional<std::size_t> AdjectivesCompView::drawLane(double from, const Rect& shape, const std::string& name,
+std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name,
                                                         bool sameLaneToo) {
     // Where the fish would come near another before one of the two has gone, none; where every lane is taken, no lane
     // at all. The lane index of the fish before (the index, not the lane, once the slow fish has taken one) only where
-    // no other is clear. The slow fish, which those behind it must not catch up with, takes the top or the bottom lane
-    // where it fits, so that the lanes at the other side stay open while it dawdles.
-    // A fish takes only the lanes where it stays whole in the water with all that it shows, or any where none is.
+    // no other is clear. The slow fish, which those behind it must not catch up with, takes the top or the bottom lane,
+    // so that the lanes at the other side stay open while it dawdles.
+    const auto [top, bottom] = std::ranges::minmax(adjectivesLanes);
+    // A fish larger than the others, whose picture is drawn to the edges of its box, takes only the lanes where it
+    // stays whole in the water, or any where none is.
+    const bool large = size.height > ResolutionTools::posY(largestFish) - ResolutionTools::posY(0) + 1;
     const auto fits = [&](int y) {
-        return ResolutionTools::posY(y) + shape.y >= ResolutionTools::posY(adjectivesWaterTop) &&
-               ResolutionTools::posY(y) + shape.bottom() <= ResolutionTools::posY(adjectivesWaterBottom);
+        if (!large) return true;
+        return ResolutionTools::posY(y) - size.height / 2.0 >= ResolutionTools::posY(adjectivesWaterTop) &&
+               ResolutionTools::posY(y) + size.height / 2.0 <= ResolutionTools::posY(adjectivesWaterBottom);
     };
-    // Another slow fish waits until the one in the pond has gone and given its lane back.
-    if (isSlow(name) && slowLane) return std::nullopt;
-    std::vector<int> fitting;
-    std::ranges::copy_if(posY, std::back_inserter(fitting), fits);
-    const auto [top, bottom] = fitting.empty() ? std::ranges::minmax(posY) : std::ranges::minmax(fitting);
     const bool anyFits = std::ranges::any_of(posY, [&](int y) { return fits(y); });
     std::vector<std::size_t> clear;
     bool lastClear = false;
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
         if (anyFits && !fits(posY[lane])) continue;
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), shape};
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
         if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
         if (lane == lastPosY) {
             lastClear = true;
@@ -147,14 +147,14 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
 }
 
 bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const {
-    const Rect box = other.bounds();
-    const double above = ResolutionTools::posX(fishGapAbove);
-    if (swim.y + swim.shape.bottom() + above <= box.y || box.bottom() + above <= swim.y + swim.shape.y) {
+    const double height = other.height();
+    if (swim.y + swim.size.height / 2.0 <= other.y - height / 2 ||
+        other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
         return true;
     }
     // Each swims at its steady pace off the screen's right edge, so their distance changes only when one of them has
     // gone: it is enough to look at the start and at when the first has gone.
-    const double half = swim.shape.width / 2, otherHalf = other.width() / 2;
+    const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
     const double end = swimWay(half).second, otherEnd = swimWay(otherHalf).second;
     const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
     const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
@@ -220,10 +220,9 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     // Those that come during the countdown dart in from the left edge to places spread over the whole pond, and wait
     // there to set off when play starts, so that the first word asked finds them all whole in sight and far apart
     // rather than crowding in at the left.
-    // Its box about where it swims: as tall as what it draws above and below it.
-    const Rect shape = clip->localBounds();
-    const auto [start, end] = swimSpan(shape.width / 2);
-    const double in = swimWay(shape.width / 2).first;
+    const Size size{static_cast<int>(std::ceil(clip->width())), static_cast<int>(std::ceil(clip->height()))};
+    const auto [start, end] = swimSpan(size.width / 2.0);
+    const double in = swimWay(size.width / 2.0).first;
     double from = in;
     if (!isPlaying()) from = start + (end - start) * fishSpreadAtStart.at(entered % fishSpreadAtStart.size());
     // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
@@ -239,16 +238,16 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         for (const double share : fishFurtherOn) {
             from = start + (end - start) * share;
             // In the lane of the fish before only where there is no other further on, or for the one asked.
-            if ((lane = drawLane(from, shape, name, asked || share == fishFurtherOn.back()))) break;
+            if ((lane = drawLane(from, size, name, asked || share == fishFurtherOn.back()))) break;
         }
     } else {
-        lane = drawLane(from, shape, name);
+        lane = drawLane(from, size, name);
     }
     // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
     // the others, and the one asked for comes in at the left in its place.
-    if (!lane && asked && isPlaying() && makeWayFor(name, shape)) {
+    if (!lane && asked && isPlaying() && makeWayFor(name, size)) {
         from = start;
-        lane = drawLane(from, shape, name);
+        lane = drawLane(from, size, name);
     }
     if (!lane) return false;
     const int y = posY.at(*lane);
@@ -299,14 +298,14 @@ bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
     return enteringTo.contains(&fish) || dartingOut.contains(&fish);
 }
 
-bool AdjectivesCompView::makeWayFor(const std::string& name, const Rect& shape) {
+bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
     // The lane at the left edge where fewest fish are in the way, only those that are neither asked for, nor the slow
     // fish, whose lane is kept, nor already darting.
-    const double from = swimSpan(shape.width / 2).first;
+    const double from = swimSpan(size.width / 2.0).first;
     std::vector<Ref<DisplayObject>> best;
     bool found = false;
     for (const int y : posY) {
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), shape};
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size};
         std::vector<Ref<DisplayObject>> inWay;
         bool movable = true;
         for (const auto& fish : water.things) {
@@ -562,9 +561,9 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         const double toLeft = left - half, toRight = right + half;
         const bool leftNearer = fish->x - toLeft < toRight - fish->x;
         // Only where it keeps its distance from the others, else it stays where it is.
-        const Rect shape = fish->localBounds();
+        const Size size{static_cast<int>(std::ceil(fish->width())), static_cast<int>(std::ceil(fish->height()))};
         const auto roomAt = [&](double x) {
-            const Swim swim{fish->name, x, fish->y, shape};
+            const Swim swim{fish->name, x, fish->y, size};
             return x >= start && x <= end && std::ranges::all_of(water.things, [&](const auto& other) {
                        return other == fish || keepsApart(swim, *other);
                    });

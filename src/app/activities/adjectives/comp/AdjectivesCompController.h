@@ -45,13 +45,13 @@ inline constexpr LineToolRules adjectivesHook{
     .keepOff = {610, 0, 340, 308},
 };
 
-// The y of the lanes, top first, close together so that the fish swim at every depth of the pond rather than in rows:
-// each fish takes those where it swims below the surface and the bottom of the boat's hull (at 308) and above the
-// sand's foot, with all that it shows. Fish of lanes near each other are too tall to pass each other, so they keep
-// apart as fish of one lane do.
-inline constexpr int adjectivesLanes[] = {352, 396, 440, 484, 528, 572, 616, 660, 700};
+// The y of the lanes, top first, close together so that the fish swim at many depths rather than in rows: a fish of
+// the top one, with what it shows, swims below the surface and the bottom of the boat's hull (at 308), and one of the
+// bottom one stays above the bottom of the screen. Fish of lanes near each other are too tall to pass each other, so
+// they keep apart as fish of one lane do.
+inline constexpr int adjectivesLanes[] = {408, 458, 516, 566, 618, 664};
 // The water that a fish and what it shows keep inside, from under the hull to above the sand's foot, in design units:
-// a lane where a fish would cross either is not one for it.
+// a lane where a large fish would cross either is not one for it.
 inline constexpr int adjectivesWaterTop = 312, adjectivesWaterBottom = 748;
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
@@ -112,19 +112,18 @@ private:
         std::string name;
         double x;
         double y;
-        // Its box about that place.
-        Rect shape;
+        Size size;
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
     // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
-    bool makeWayFor(const std::string& name, const Rect& shape);
+    bool makeWayFor(const std::string& name, Size size);
     // The fish that wait for room, in the order that they came.
     void showHeld();
     // The lane of a fish that shows at that x, if any keeps it apart from the others; that of the fish before only
     // where no other is clear, and not at all without `sameLaneToo`.
-    [[nodiscard]] std::optional<std::size_t> drawLane(double from, const Rect& shape, const std::string& name,
-                                                      bool sameLaneToo = false);
+    [[nodiscard]] std::optional<std::size_t> drawLane(double from, Size size, const std::string& name,
+                                                      bool sameLaneToo = true);
     // Whether that fish and the other stay a gap apart, or in lanes that never meet, until one of them has gone.
     [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other) const;
     [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const;

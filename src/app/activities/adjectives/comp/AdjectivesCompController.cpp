@@ -65,6 +65,10 @@ constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
+// The stream's own fish fill the pond up to this width, in design units (16:9); during the countdown, one more comes
+// for every this many that it is wider, from this long after the start, this long apart.
+constexpr double filledByTheStream = 1366, widerByAFish = 150;
+constexpr Seconds moreFishFrom = 700ms, moreFishEvery = 500ms;
 // Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
 // so far on that the child has no time to reach it.
 constexpr std::array<double, 8> fishFurtherOn = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7};
@@ -691,7 +695,26 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     water.leave(gone, caught);
 }
 
+void AdjectivesCompModel::init() {
+    ThemeStreamModel::init();
+    // At level 1 a fish comes every second, which fills the pond already.
+    if (level > 1) after(moreFishFrom, [this] { sendMore(0); });
+}
+
+void AdjectivesCompModel::sendMore(int sent) {
+    if (!moreAtStart || sent >= moreAtStart()) return;
+    sendThing();
+    after(moreFishEvery, [this, sent] { sendMore(sent + 1); });
+}
+
+int AdjectivesCompView::moreFishAtStart() const {
+    const Size screen = stage().size();
+    const double wider = 768.0 * screen.width / screen.height - filledByTheStream;
+    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish)));
+}
+
 AdjectivesCompController::AdjectivesCompController() {
+    model->moreAtStart = [view = view.get()] { return view->moreFishAtStart(); };
     model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
     view->water.left.add(model.get(), &StreamModel::removeThing);
     model->reachable = [view = view.get()] { return view->inReach(); };

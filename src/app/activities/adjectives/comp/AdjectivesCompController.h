@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,7 +57,18 @@ inline constexpr int adjectivesWaterTop = 312, adjectivesWaterBottom = 748;
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
 
-using AdjectivesCompModel = ThemeStreamModel<adjectivesStream>;
+// The stream of fish, with more of them during the countdown at levels 2 and 3 where the pond is wider, so that it is
+// as full when play starts at every width.
+class AdjectivesCompModel : public ThemeStreamModel<adjectivesStream> {
+public:
+    void init() override;
+
+    // How many fish more than the stream's own the pond holds when play starts.
+    std::function<int()> moreAtStart;
+
+private:
+    void sendMore(int sent);
+};
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
 // and lets go to catch it: at level 1 any live fish, which then says its word, and at levels 2 and 3 the one named.
@@ -70,6 +82,8 @@ public:
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
     // The fish that may be asked for: whole in sight, swimming, and not about to leave.
     [[nodiscard]] std::vector<std::string> inReach() const;
+    // How many fish more than the stream's own the pond holds when play starts, for its width.
+    [[nodiscard]] int moreFishAtStart() const;
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
     [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 

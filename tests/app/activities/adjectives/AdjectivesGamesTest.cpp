@@ -118,10 +118,15 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
-    // It rides the hook straight up, the fish in its way darting aside, out of the water and into the boat before the
-    // next word comes.
+    // It rides the hook in under the water, level, to below the rod's tip and up from there, the fish in its way
+    // darting aside, out of the water and into the boat before the next word comes.
     EXPECT_EQ(named->parent(), view->lineTool().tool.get());
-    const Rect caughtAt = named->stageBounds();
+    const DisplayObject& hook = *view->lineTool().tool;
+    const Point risesAt{1.0 * ResolutionTools::posX(556), hook.y};
+    const Point reeledBy = view->ui->localToGlobal(risesAt) - view->ui->localToGlobal(hook.position());
+    Rect caughtAt = named->stageBounds();
+    caughtAt.x += reeledBy.x;
+    caughtAt.y += reeledBy.y;
     app->wait(160ms);
     for (const auto& fish : view->water.things) {
         if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
@@ -131,7 +136,7 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     const DisplayObject* body = named.as<MovieClip>()->find("fish");
     ASSERT_TRUE(body);
     const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
-    ASSERT_TRUE(app->waitUntil([&] { return body->stageBounds().bottom() < surface; }, 600ms)) << "out of the water";
+    ASSERT_TRUE(app->waitUntil([&] { return body->stageBounds().bottom() < surface; }, 900ms)) << "out of the water";
     EXPECT_TRUE(view->water.has(named));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
     EXPECT_FALSE(view->water.has(named));
@@ -217,7 +222,7 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
         const Rect body = live.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
         if (live->parent() == &hook && body.bottom() < surface) {
             outOfWater = true;
-            EXPECT_LT(body.right(), headBox.x) << "it hangs beside her head";
+            EXPECT_FALSE(body.intersects(headBox)) << "it hangs over her head";
         }
         app->wait(1s / 60);
     }
@@ -241,6 +246,9 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
         << "the cross is on the fish";
     EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
     EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
+    // Beside its tail, clear of its face and of what it shows over its head or before it.
+    const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+    EXPECT_LT(mark.center().x, body.x + body.width * 0.4) << "the cross is at the front of the fish";
     for (const auto& swimmer : view->water.things) {
         if (swimmer == other || swimmer->alpha <= 0) continue;
         EXPECT_FALSE(swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
@@ -255,8 +263,8 @@ TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
     EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
 }
 
-// The word asked is that of a fish whole in sight with time left to reach it: never one still coming out of the murk,
-// nor one about to go back into it.
+// The word asked is that of a fish whole in sight with time left to reach it: never one still swimming in at the left
+// edge, nor one about to swim off at the right.
 TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
@@ -271,12 +279,14 @@ TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
     ASSERT_FALSE(name.empty());
     const Ref<DisplayObject> fish = send(name);
     ASSERT_TRUE(fish);
-    EXPECT_THAT(view->inReach(), Not(Contains(name))) << "still fading in";
-    app->wait(500ms);
-    EXPECT_THAT(view->inReach(), Contains(name));
-    // It stays one to ask for until it has two seconds left to swim.
+    EXPECT_THAT(view->inReach(), Not(Contains(name))) << "still swimming in";
+    const Size screen = stage().size();
+    ASSERT_TRUE(app->waitUntil([&] { return hiddenParts(fish->stageBounds(), screen).empty(); }, 5s));
+    EXPECT_TRUE(app->waitUntil([&] { return std::ranges::count(view->inReach(), name) > 0; }, 600ms));
+    // It stays one to ask for until it has two seconds left to swim before it begins to leave.
     Seconds lastInReach{};
-    for (Seconds waited = 0s; view->water.has(fish) && fish->alpha >= 1 && waited < 30s; waited += 100ms) {
+    const auto catchable = [&] { return std::ranges::count(view->lineTool().catchable(), fish) > 0; };
+    for (Seconds waited = 0s; catchable() && waited < 30s; waited += 100ms) {
         // The stream may send the same word again meanwhile: that one says nothing of this one.
         const bool alone = std::ranges::count(view->water.things, name, &DisplayObject::name) == 1;
         if (alone && std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
@@ -401,18 +411,33 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
         return fish->stageBounds().center().x > screen.width / 2.0;
     })) << "the right half of the pond is empty";
 
-    // Under the boat's hull, never behind it, and so under the surface; and each fish whole, with all that it shows,
-    // clear of every other, the slow and the fast fish too, so that what tells one fish is never taken for another's.
+    // Under the boat's hull, never behind it, and so under the surface; at full colour, never a ghost, and cut only
+    // by the left or right edge as it swims in or out; and each fish, with all that it shows, clear of every other,
+    // the slow and the fast fish too, so that what tells one fish is never taken for another's. The fish asked for is
+    // in the pond for as long as it is asked, but for the moment, under a second, that it takes to find room to swim
+    // back in after it has swum off.
     const double hullBottom = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 308})).y;
+    Seconds askedAndAway{};
     for (Seconds played = 0s; played < 40s; played += 100ms) {
         app->wait(100ms);
+        const std::string asked = view->target();
+        const bool there = std::ranges::any_of(view->water.things, [&](const auto& fish) {
+            return fish->name == asked && (!swims(*fish) || fish->stageBounds().intersects(
+                                                                Rect{0, 0, 1.0 * screen.width, 1.0 * screen.height}));
+        });
+        askedAndAway = asked.empty() || there ? 0s : askedAndAway + 100ms;
+        ASSERT_LE(askedAndAway, 1s) << asked << " is asked for but not in the pond";
         for (const auto& fish : view->water.things) {
             if (!swims(*fish) || !seen(*fish)) continue;
+            ASSERT_EQ(fish->alpha, 1) << fish->name << " is faded";
             const Rect box = fish->stageBounds();
-            ASSERT_THAT(hiddenParts(box, screen), IsEmpty()) << fish->name;
+            ASSERT_GE(box.y, 0) << fish->name;
+            ASSERT_LE(box.bottom(), screen.height) << fish->name;
             ASSERT_GE(box.y, hullBottom) << fish->name << " swims behind the boat";
+            // One darting in from the edge to further on passes behind the others.
             for (const auto& other : view->water.things) {
                 if (other == fish || !swims(*other) || !seen(*other)) continue;
+                if (view->dartingIn(*fish) || view->dartingIn(*other)) continue;
                 ASSERT_FALSE(box.intersects(other->stageBounds())) << fish->name << " over " << other->name;
             }
         }

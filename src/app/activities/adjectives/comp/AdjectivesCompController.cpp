@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "app/utils/global.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -21,35 +23,55 @@ constexpr Seconds glad = 1050ms, sorry = 1170ms;
 // swung over the side into the boat and dropped into it, behind its hull: then it has left, and the next word is
 // asked. The line thus never crosses her, and the fish never hangs beside her head. One caught right of the rod comes
 // in under the water first; the fish in its way up dart aside.
-constexpr Seconds reelingIn = 250ms, lifting = 250ms, swinging = 180ms, dropping = 150ms, darting = 150ms;
-// Where the hook comes up, in design units: under the rod's tip, clear of the hull, from just under the hull's depth;
-// how high it lifts the fish, just out of the water, and where it lays it in the boat, on the rod's side of Julia.
-constexpr double risesAtX = 556, risesFromY = 330, liftedTo = 172, inBoatX = 625, inBoatY = 250, inBoatScale = 0.5;
-// A mark is gone within this: it pops in and fades out.
+constexpr Seconds lifting = 320ms, swinging = 200ms, dropping = 220ms, darting = 150ms;
+// Wherever it was caught, the fish is first reeled in under the water at this pace (design units a second), within
+// these times, so that it never flies over the bank or the dock.
+constexpr double reelingPace = 1800;
+constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
+// Where the hook comes up, in design units: under the rod's tip, clear of the hull, from the depth where the fish was
+// caught, so that it is reeled in level, never up across the star beside it; how high it lifts the fish, just out of
+// the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
+// from the hook by its mouth, its nose up, at this angle and size, and sinks behind the gunwale, in sight until the
+// hull hides it.
+constexpr double risesAtX = 556, liftedTo = 110, hookInBoatX = 650, hookInBoatY = 232;
+constexpr double inBoatScale = 0.7, hanging = -75, swungTo = 150;
+// The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
+// be caught.
+constexpr std::array<std::string_view, 3> comforted = {"sad", "scared", "sick"};
+// A mark is gone within this: it pops in and fades out, rising this far, in design units. What counts of it is the
+// middle of its box, this share of it each way, which is kept this far off the fish.
 constexpr Seconds marksLast = 700ms;
-// Where the cross for a wrong fish stands over it, left of its front end, as a share of its width.
-constexpr double crossFromHead = 0.3;
+constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
+// How finely the room for a star beside a catch is looked for, in design units.
+constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
-// A fish's mouth is this share of its width right of its middle: that is where the hook holds it.
-constexpr double mouthFromMiddle = 0.31;
-// How far inside the screen's edges a fish keeps, in design units, and how long it takes to come out of the murk or go
-// back into it.
+// A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
+// its tail reaches this far from it, and its head this far, as shares of its width.
+constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
+// How far inside the screen's edges a fish is whole in sight, in design units.
 constexpr double fishMargin = 24;
+// The box of every fish but the big one, in design units.
+constexpr int largestFish = 200;
+// A fish that must be in the pond at once darts in from the left edge at this pace, in design units a second.
+constexpr double dartingInPace = 1500;
 // The least room between two fish of one lane or of lanes side by side, in design units.
 constexpr double fishGap = 40;
-constexpr Seconds fishFades = 400ms;
 // How often a fish that has found no room in the pond looks again.
 constexpr Seconds lookForRoomEvery = 100ms;
-// A fish is asked for only while it is whole in sight and has this long still to swim before it fades, so that the
+// A fish is asked for only while it is whole in sight and has this long still to swim before it leaves, so that the
 // child has time to reach it.
 constexpr Seconds timeToReach = 2s;
 // Where the fish that come during the countdown wait, as a share of the way across: the first ones furthest on, as
 // though they had swum longest.
 constexpr std::array<double, 5> fishSpreadAtStart = {0.72, 0.25, 0.5, 0.05, 0.9};
+// The stream's own fish fill the pond up to this width, in design units (16:9); during the countdown, one more comes
+// for every this many that it is wider, from this long after the start, this long apart.
+constexpr double filledByTheStream = 1366, widerByAFish = 150;
+constexpr Seconds moreFishFrom = 700ms, moreFishEvery = 500ms;
 // Where a fish with a word that finds the left edge crowded may come out instead, as a share of the way across: never
 // so far on that the child has no time to reach it.
-constexpr std::array<double, 4> fishFurtherOn = {0.1, 0.2, 0.3, 0.4};
+constexpr std::array<double, 8> fishFurtherOn = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7};
 
 }  // namespace
 
@@ -83,16 +105,27 @@ AdjectivesCompView::AdjectivesCompView()
     addMouthForLipSync({780, 112}, 0.8);
 }
 
-std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name) {
+std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name,
+                                                        bool sameLaneToo) {
     // Where the fish would come near another before one of the two has gone, none; where every lane is taken, no lane
     // at all. The lane index of the fish before (the index, not the lane, once the slow fish has taken one) only where
     // no other is clear. The slow fish, which those behind it must not catch up with, takes the top or the bottom lane,
     // so that the lanes at the other side stay open while it dawdles.
     const auto [top, bottom] = std::ranges::minmax(adjectivesLanes);
+    // A fish larger than the others, whose picture is drawn to the edges of its box, takes only the lanes where it
+    // stays whole in the water, or any where none is.
+    const bool large = size.height > ResolutionTools::posY(largestFish) - ResolutionTools::posY(0) + 1;
+    const auto fits = [&](int y) {
+        if (!large) return true;
+        return ResolutionTools::posY(y) - size.height / 2.0 >= ResolutionTools::posY(adjectivesWaterTop) &&
+               ResolutionTools::posY(y) + size.height / 2.0 <= ResolutionTools::posY(adjectivesWaterBottom);
+    };
+    const bool anyFits = std::ranges::any_of(posY, [&](int y) { return fits(y); });
     std::vector<std::size_t> clear;
     bool lastClear = false;
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
+        if (anyFits && !fits(posY[lane])) continue;
         const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
         if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
         if (lane == lastPosY) {
@@ -101,17 +134,19 @@ std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, 
             clear.push_back(lane);
         }
     }
-    if (clear.empty() && !lastClear) return std::nullopt;
+    if (clear.empty() && (!lastClear || !sameLaneToo)) return std::nullopt;
     if (!clear.empty()) lastPosY = clear.at(static_cast<std::size_t>(Random::index(clear.size())));
     return lastPosY;
 }
 
 bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other) const {
-    if (other.parent() != &fishContainer) return true;
+    if (other.parent() != &fishContainer || dartingOut.contains(&other)) return true;
     // One darting out of a caught fish's way must keep apart from where it is and from where it goes.
     if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
         return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
     }
+    // One darting in from the edge, from where it will start swimming.
+    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) return keepsApart(swim, other, in->second);
     return keepsApart(swim, other, other.x);
 }
 
@@ -121,13 +156,13 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
         other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
         return true;
     }
-    // Each swims at its steady pace to the end of its way and fades there, so their distance changes only when one of
-    // them stops: it is enough to look at the start, at those stops, and at when the first has faded.
+    // Each swims at its steady pace off the screen's right edge, so their distance changes only when one of them has
+    // gone: it is enough to look at the start and at when the first has gone.
     const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
-    const double end = swimSpan(half).second, otherEnd = swimSpan(otherHalf).second;
+    const double end = swimWay(half).second, otherEnd = swimWay(otherHalf).second;
     const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
     const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
-    const double gone = std::min(stops, otherStops) + Seconds(fishFades).count();
+    const double gone = std::min(stops, otherStops);
     const double least = half + otherHalf + ResolutionTools::posX(fishGap);
     std::optional<bool> ahead;
     for (const double time : {0.0, stops, otherStops, gone}) {
@@ -168,6 +203,10 @@ void AdjectivesCompView::addNewFish(const std::string& name) {
 }
 
 void AdjectivesCompView::showHeld() {
+    // The one asked for first, whoever waits before it.
+    if (const auto asked = std::ranges::find(held, target()); !target().empty() && asked != held.end()) {
+        if (showFish(*asked)) held.erase(asked);
+    }
     while (!held.empty() && showFish(held.front())) held.erase(held.begin());
     if (held.empty() || retrying) return;
     retrying = true;
@@ -181,25 +220,38 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
-    // Whole in the water from the moment it shows to the moment it goes, at every width, so that the fish named is
-    // there to be caught: it comes out of the murk just inside the left edge and fades back into it just inside the
-    // right one. Those that come during the countdown wait, spread over the whole pond, and set off when play starts,
-    // so that the first word asked finds them all in sight and far apart rather than crowding in at the left.
+    // At full colour all the way, as a fish is: it swims in past the screen's left edge and out past the right one.
+    // Those that come during the countdown dart in from the left edge to places spread over the whole pond, and wait
+    // there to set off when play starts, so that the first word asked finds them all whole in sight and far apart
+    // rather than crowding in at the left.
     const Size size{static_cast<int>(std::ceil(clip->width())), static_cast<int>(std::ceil(clip->height()))};
     const auto [start, end] = swimSpan(size.width / 2.0);
-    double from = start;
-    if (!isPlaying()) from += (end - start) * fishSpreadAtStart.at(waiting.size() % fishSpreadAtStart.size());
-    std::optional<std::size_t> lane = drawLane(from, size, name);
-    // A fish with a word, where the pond holds no other, comes out of the murk further on where plain fish crowd the
-    // left edge, so that the child has one to catch at once.
+    const double in = swimWay(size.width / 2.0).first;
+    double from = in;
+    if (!isPlaying()) from = start + (end - start) * fishSpreadAtStart.at(entered % fishSpreadAtStart.size());
+    // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
+    // further on where other fish crowd the left edge, so that the child has one to catch at once and the one asked
+    // is there while it is asked.
     const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
-        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name);
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
+               !leaving.contains(fish.get());
     });
-    if (!lane && isPlaying() && alone && !adjectivesStream.isDecoy(name)) {
+    const bool asked = !target().empty() && name == target();
+    std::optional<std::size_t> lane;
+    if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
         for (const double share : fishFurtherOn) {
             from = start + (end - start) * share;
-            if ((lane = drawLane(from, size, name))) break;
+            // In the lane of the fish before only where there is no other further on, or for the one asked.
+            if ((lane = drawLane(from, size, name, asked || share == fishFurtherOn.back()))) break;
         }
+    } else {
+        lane = drawLane(from, size, name);
+    }
+    // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
+    // the others, and the one asked for comes in at the left in its place.
+    if (!lane && asked && isPlaying() && makeWayFor(name, size)) {
+        from = start;
+        lane = drawLane(from, size, name);
     }
     if (!lane) return false;
     const int y = posY.at(*lane);
@@ -207,17 +259,35 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         slowLane = y;
         posY.erase(posY.begin() + static_cast<std::ptrdiff_t>(*lane));
     }
-    clip->setPosition({from, 1.0 * ResolutionTools::posY(y)});
-    fishContainer.addChild(clip);
+    if (!isPlaying()) ++entered;
+    clip->setPosition({in, 1.0 * ResolutionTools::posY(y)});
+    // One that darts in to further on passes behind those swimming.
+    if (from - in < 1) {
+        fishContainer.addChild(clip);
+    } else {
+        fishContainer.addChildAt(clip, 0);
+    }
     water.enter(clip);
     hook->offer(clip);
-    clip->setOpacity(0);
-    tween(clip, fishFades, Replace::none).alpha(1);
-    if (isPlaying()) {
-        swim(clip, end);
-    } else {
-        waiting.emplace_back(clip, end);
+    const auto setOff = [this, clip] {
+        if (isPlaying()) {
+            swim(clip);
+        } else {
+            waiting.push_back(clip);
+        }
+    };
+    if (from - in < 1) {
+        setOff();
+        return true;
     }
+    enteringTo[clip.get()] = from;
+    tween(clip, Seconds((from - in) / posX(dartingInPace)), Replace::properties)
+        .x(from)
+        .ease(Ease::quadOut)
+        .then([this, clip, setOff] {
+            enteringTo.erase(clip.get());
+            setOff();
+        });
     return true;
 }
 
@@ -228,11 +298,62 @@ std::pair<double, double> AdjectivesCompView::swimSpan(double halfWidth) const {
             fishContainer.globalToLocal({1.0 * screen.width, 0}).x - halfWidth - margin};
 }
 
+bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
+    return enteringTo.contains(&fish) || dartingOut.contains(&fish);
+}
+
+bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
+    // The lane at the left edge where fewest fish are in the way, only those that are neither asked for, nor the slow
+    // fish, whose lane is kept, nor already darting.
+    const double from = swimSpan(size.width / 2.0).first;
+    std::vector<Ref<DisplayObject>> best;
+    bool found = false;
+    for (const int y : posY) {
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size};
+        std::vector<Ref<DisplayObject>> inWay;
+        bool movable = true;
+        for (const auto& fish : water.things) {
+            if (keepsApart(swim, *fish)) continue;
+            if (fish->name == target() || isSlow(fish->name) || dartingTo.contains(fish.get()) ||
+                enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
+                movable = false;
+                break;
+            }
+            inWay.push_back(fish);
+        }
+        if (movable && (!found || inWay.size() < best.size())) {
+            best = std::move(inWay);
+            found = true;
+        }
+    }
+    if (!found) return false;
+    for (const auto& fish : best) {
+        hook->withdraw(fish);
+        dartingOut.insert(fish.get());
+        water.reportGone(fish, false);
+        fish->removeFromParent();
+        fishContainer.addChildAt(fish, 0);
+        const double out = swimWay(fish->width() / 2).first;
+        tween(fish, Seconds(std::max(fish->x - out, 0.0) / posX(dartingInPace)), Replace::properties)
+            .x(out)
+            .ease(Ease::quadIn)
+            .then([this, fish] { leave(fish, false); });
+    }
+    return true;
+}
+
+std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
+    const Size screen = stage().size();
+    return {fishContainer.globalToLocal({0, 0}).x - halfWidth,
+            fishContainer.globalToLocal({1.0 * screen.width, 0}).x + halfWidth};
+}
+
 std::vector<std::string> AdjectivesCompView::inReach() const {
     std::vector<std::string> found;
     for (const auto& fish : water.things) {
-        if (fish->parent() != &fishContainer || fish->alpha < 1) continue;
-        const double end = swimSpan(fish->width() / 2).second;
+        if (fish->parent() != &fishContainer || enteringTo.contains(fish.get())) continue;
+        const auto [start, end] = swimSpan(fish->width() / 2);
+        if (fish->x < start - 1) continue;
         if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
     }
     return found;
@@ -240,73 +361,85 @@ std::vector<std::string> AdjectivesCompView::inReach() const {
 
 void AdjectivesCompView::onCountdownFinished() {
     hook->judging = true;
-    for (const auto& [fish, end] : std::exchange(waiting, {})) {
-        if (water.has(fish)) swim(fish, end);
+    for (const auto& fish : std::exchange(waiting, {})) {
+        if (water.has(fish)) swim(fish);
     }
     showHeld();
 }
 
-void AdjectivesCompView::swim(const Ref<MovieClip>& fish, double end) {
+void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
+    // Once it begins to leave the screen it can no longer be caught, and counts as gone: the next fish, or the one
+    // asked for once more, comes in at the left while it swims off.
+    const double half = fish->width() / 2;
+    const double end = swimSpan(half).second, out = swimWay(half).second;
     tween(fish, swimTime(fish->name, std::max(end - fish->x, 0.0)), Replace::properties)
         .x(end)
         .ease(Ease::linear)
-        .then([this, fish] {
-            tween(fish, fishFades, Replace::none).alpha(0).then([this, fish] { leave(fish, false); });
+        .then([this, fish, out] {
+            hook->withdraw(fish);
+            leaving.insert(fish.get());
+            water.reportGone(fish, false);
+            tween(fish, swimTime(fish->name, std::max(out - fish->x, 0.0)), Replace::properties)
+                .x(out)
+                .ease(Ease::linear)
+                .then([this, fish] { leave(fish, false); });
         });
 }
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes just above the fish's head, off the fish itself, so that what tells the fish (a fly, a tear,
-        // a thermometer) still shows which one was taken; and it swims along with the fish while it shows.
+        // The cross comes beside the fish's tail, clear of its face and of what tells the fish (a hat, a puff of
+        // steam, a tear) so that it still shows which one was taken; and it swims along with the fish while it shows.
         const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
         const Rect body = (zone ? *zone : thing).stageBounds();
-        onWrongAnswer(Rect{body.right() - body.width * crossFromHead, body.y - 2, 1, 1});
+        onWrongAnswer(Rect{body.x - body.height * 0.3, body.center().y, 1, 1});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
-    // The star bursts beside the fish where it was caught, off the way that its body then takes: reeled in under the
-    // water, lifted out of it, swung over the boat and dropped into it, shrinking.
-    const Rect atCatch = thing.stageBounds();
+    // The star bursts right beside the fish where it was caught, clear of the way that the fish then goes, reeled in
+    // level under the water, lifted out at the rod's side of the boat and lowered into it, and of the faces of the
+    // others: where it can, it stays there; else it goes along beside the fish while it is reeled in.
     const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
-    const Rect body = zone ? zone->stageBounds() : atCatch;
-    const Point catchAt = hook->tool->position();
-    const Point risesAt{std::min(1.0 * ResolutionTools::posX(risesAtX), catchAt.x),
-                        std::min(catchAt.y, 1.0 * ResolutionTools::posY(risesFromY))};
-    const auto movedTo = [&](Point to, double scale = 1) {
-        const Point middle = body.center() + ui->localToGlobal(to) - ui->localToGlobal(catchAt);
-        const double width = body.width * scale, height = body.height * scale;
-        return Rect{middle.x - width / 2, middle.y - height / 2, width, height};
-    };
-    const Rect risesFrom = movedTo(risesAt);
-    const Rect lifted = movedTo({risesAt.x, 1.0 * ResolutionTools::posY(liftedTo)});
-    const Rect inBoat = movedTo(ResolutionTools::pos({inBoatX, inBoatY}), inBoatScale);
-    // The way in under the water as the boxes that the fish passes through, rather than one box round all of it, so
-    // that the star can burst right beside the catch, above the fish's way in.
-    wayUp.clear();
-    const double reeled = (risesFrom.center() - body.center()).length();
-    const int steps = std::max(1, static_cast<int>(std::ceil(reeled / std::max(1.0, body.height / 2))));
-    for (int step = 0; step <= steps; ++step) {
-        const double share = 1.0 * step / steps;
-        wayUp.push_back(Rect{body.x + (risesFrom.x - body.x) * share, body.y + (risesFrom.y - body.y) * share,
-                             body.width, body.height});
-    }
-    wayUp.push_back(risesFrom.united(lifted));
-    wayUp.push_back(lifted.united(inBoat));
+    const Rect body = (zone ? *zone : thing).stageBounds();
     for (const auto& caughtFish : water.things) {
         if (caughtFish.get() == &thing) {
             land(caughtFish);
             break;
         }
     }
-    onGoodAnswer(body);
+    // On the hook, held by its mouth, and then reeled in; as it rises it turns about its mouth to hang from it, its
+    // tail swinging down, and its box goes round it that far to its tail's side and to its head's.
+    const Rect hooked = (zone ? *zone : thing).stageBounds();
+    const Rect reeledTo{hooked.x + reeledBy.x, hooked.y + reeledBy.y, hooked.width, hooked.height};
+    const double top = ui->localToGlobal(ResolutionTools::pos(Point{0, liftedTo})).y;
+    const auto hangs = [&](const Rect& from) {
+        const Point mouth{from.center().x + mouthFromMiddle * from.width, from.center().y};
+        const double tail = from.width * tailReach, head = from.width * headReach;
+        return Rect{mouth.x - tail, top - tail, tail + head, mouth.y - top + 2 * tail};
+    };
+    wayUp = {body.united(hooked).united(reeledTo), hangs(reeledTo)};
+    // Beside it, the fish keeps where it was caught, and rises there.
+    wayAlong = {body.united(hooked), hangs(hooked)};
+    // What the fish draws is a square as wide as it, around its body.
+    const Rect box{body.x, body.center().y - body.width / 2, body.width, body.width};
+    starFollows = false;
+    std::optional<Point> spot = starSpot(body, box);
+    if (!spot && std::abs(reeledBy.x) >= 1) {
+        starFollows = true;
+        spot = starSpot(body, box);
+    }
+    // Given as a point, the star goes just there where nothing is in its way.
+    onGoodAnswer(spot ? Rect{spot->x, spot->y, 0, 0} : body);
+    if (starFollows) followWithStar();
+    if (spot) lookAt(body);
     // At level 1 the fish says its word with Julia's mouth, and she keeps her calm face for it. It counts as gone from
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
         if (landing) water.reportGone(landing, true);
         sayWord(thing.name);
     } else {
-        react(jennifer, "right", nullptr, glad);
+        const bool gentle = std::ranges::find(comforted, thing.name) != comforted.end();
+        react(jennifer, gentle ? "comfort" : "right", nullptr, glad);
     }
 }
 
@@ -335,39 +468,67 @@ void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
     });
 }
 
+void AdjectivesCompView::followWithStar() {
+    // Once the star is in place, after the frame.
+    later([this] {
+        auto& marks = activityInterface->get<Sprite>("marks");
+        for (const auto& mark : marks.children()) {
+            if (mark->name != "GoodAnswerUI") continue;
+            const double shift = marks.globalToLocal({reeledBy.x, 0}).x - marks.globalToLocal({0, 0}).x;
+            tween(mark, reelingTime, Replace::none).x(mark->x + shift).ease(Ease::quadInOut);
+        }
+    });
+}
+
 void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     hook->withdraw(caughtFish);
     giveBackLane(*caughtFish);
     killTweens(caughtFish);
     dartingTo.erase(caughtFish.get());
+    enteringTo.erase(caughtFish.get());
     caughtFish->alpha = 1;
-    caughtFish.as<MovieClip>()->gotoAndStop(1);
-    // Held by its mouth, it rides the hook.
-    caughtFish->removeFromParent();
+    // An unhappy fish is glad to be caught: it stops crying.
+    const auto clip = caughtFish.as<MovieClip>();
+    if (clip->hasLabel("landed")) {
+        clip->gotoAndStop("landed");
+    } else {
+        clip->gotoAndStop(1);
+    }
+    // Held by its mouth, it rides the hook: the hook takes it by the mouth where it swims, so that it never jumps.
     const double width = caughtFish->width();
+    if (const DisplayObject* water = caughtFish->parent()) {
+        const Point mouth = water->localToGlobal({caughtFish->x + mouthFromMiddle * width, caughtFish->y});
+        hook->tool->setPosition(ui->globalToLocal(mouth));
+    }
+    caughtFish->removeFromParent();
     caughtFish->setPosition({-mouthFromMiddle * width, 0});
     ui->child("hook").addChild(caughtFish);
     landing = caughtFish;
-    clearWayUp(caughtFish->stageBounds());
 
-    // Reeled in under the water to below the rod's tip where it was caught right of it, clear of the hull; then up
-    // out of the water, slowly at first so that the others are out of the way, over the side into the boat, shrinking
-    // as it goes further off, and down into it.
-    const Seconds reeling = hook->tool->x > ResolutionTools::posX(risesAtX) ? reelingIn : 0s;
+    // Reeled in under the water to below the rod's tip, from either side, clear of the hull; then up out of the water,
+    // slowly at first so that the others are out of the way, over the side into the boat, shrinking a little as it
+    // goes further off, and down into it behind the gunwale.
+    const double reeled =
+        (Point{1.0 * ResolutionTools::posX(risesAtX), hook->tool->y} - hook->tool->position()).length();
+    const Seconds reeling = reeled < 1 ? 0s
+                                       : std::clamp(Seconds(reeled / ResolutionTools::posX(reelingPace)),
+                                                    Seconds(leastReeling), Seconds(mostReeling));
+    reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), hook->tool->y}) -
+               ui->localToGlobal(hook->tool->position());
+    const Rect atCatch = caughtFish->stageBounds();
+    clearWayUp({atCatch.x + reeledBy.x, atCatch.y + reeledBy.y, atCatch.width, atCatch.height});
+    reelingTime = reeling;
     if (reeling > 0s) {
-        tween(hook->tool, reeling)
-            .x(ResolutionTools::posX(risesAtX))
-            .y(std::min(hook->tool->y, 1.0 * ResolutionTools::posY(risesFromY)))
-            .ease(Ease::quadInOut);
+        tween(hook->tool, reeling).x(ResolutionTools::posX(risesAtX)).y(hook->tool->y).ease(Ease::quadInOut);
     }
-    const Point boat = ResolutionTools::pos({inBoatX, inBoatY});
-    const double hookInBoat = boat.x + mouthFromMiddle * width * inBoatScale;
+    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
     tween(hook->tool, lifting, reeling > 0s ? Replace::none : Replace::all)
         .delay(reeling)
         .y(ResolutionTools::posY(liftedTo))
         .ease(Ease::quadIn)
         .next(swinging)
-        .x(hookInBoat)
+        .x(boat.x)
+        .y(ResolutionTools::posY(swungTo))
         .ease(Ease::quadInOut)
         .next(dropping)
         .y(boat.y)
@@ -376,12 +537,15 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
             leave(caughtFish, true);
             tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
         });
-    tween(caughtFish, swinging, Replace::none)
-        .delay(reeling + lifting)
+    // Its mouth stays on the hook as it turns to hang.
+    const double mouth = mouthFromMiddle * width * inBoatScale, turned = hanging * std::numbers::pi / 180;
+    tween(caughtFish, lifting, Replace::none)
+        .delay(reeling)
         .scale(inBoatScale)
-        .x(-mouthFromMiddle * width * inBoatScale)
+        .rotation(hanging)
+        .x(-mouth * std::cos(turned))
+        .y(-mouth * std::sin(turned))
         .ease(Ease::quadInOut);
-    tween(caughtFish, dropping, Replace::none).delay(reeling + lifting + swinging).alpha(0).ease(Ease::quadIn);
 }
 
 void AdjectivesCompView::clearWayUp(const Rect& lifted) {
@@ -412,19 +576,80 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         if (!roomAt(nearer) && !roomAt(further)) continue;
         const double to = roomAt(nearer) ? nearer : further;
         dartingTo[fish.get()] = to;
-        tween(fish, darting, Replace::properties).x(to).then([this, fish, end = end] {
+        tween(fish, darting, Replace::properties).x(to).then([this, fish] {
             dartingTo.erase(fish.get());
-            swim(fish.as<MovieClip>(), end);
+            swim(fish.as<MovieClip>());
         });
     }
 }
 
+std::optional<Point> AdjectivesCompView::starSpot(const Rect& body, const Rect& box) const {
+    // The star as it shows, but for its glow, and the middle of it that must keep off the fish; its size is that of
+    // every star.
+    const Ref<MovieClip> star = global::getMCInterface("GoodAnswerUI");
+    auto& marks = activityInterface->get<Sprite>("marks");
+    marks.addChild(star);
+    const Rect whole = star->stageBounds();
+    Rect drawn;
+    const std::vector<Ref<DisplayObject>> parts = star->children();
+    for (std::size_t i = 1; i < parts.size(); ++i) drawn = drawn.united(parts[i]->stageBounds());
+    if (drawn.isEmpty()) drawn = whole;
+    star->removeFromParent();
+    const double width = whole.width * markMiddle, height = whole.height * markMiddle;
+    // Whole on the screen, below the bar and risen as it fades.
+    const Size screen = stage().size();
+    const double sideIn = std::max(0.0, drawn.width - width) / 2 + stageLength(markEdge);
+    const double endIn = std::max(0.0, drawn.height - height) / 2;
+    const double rise = stageLength(markRise);
+    const Rect room{sideIn + width / 2, rise + endIn + height / 2, screen.width - 2 * sideIn - width,
+                    screen.height - rise - 2 * endIn - height};
+    std::vector<Rect> kept = marksKeepOff();
+    const double gap = stageLength(markGap);
+    for (Rect& way : kept) way = way.grown(gap);
+    // Touching the fish's box, off its body, nearest the corner at its upper right; on a lattice fine enough to find
+    // room between the fish of a full pond.
+    const double reach = std::min(width, height) / 5, step = std::max(1.0, stageLength(markStep));
+    const Point corner{body.right(), body.y};
+    std::optional<Point> best;
+    double nearest = 0;
+    for (double y = box.y - height / 2 - reach; y <= box.bottom() + height / 2 + reach; y += step) {
+        for (double x = box.x - width / 2 - reach; x <= box.right() + width / 2 + reach; x += step) {
+            if (!room.contains({x, y})) continue;
+            const Rect shown{x - width / 2, y - height / 2, width, height};
+            if (!shown.intersects(box.grown(reach)) || shown.intersects(body)) continue;
+            if (std::ranges::any_of(kept, [&](const Rect& way) { return way.intersects(shown); })) continue;
+            const double distance = std::hypot(x - corner.x, y - corner.y);
+            if (!best || distance < nearest) {
+                best = Point{x, y};
+                nearest = distance;
+            }
+        }
+    }
+    return best;
+}
+
+double AdjectivesCompView::stageLength(double units) const {
+    return ui->localToGlobal(ResolutionTools::pos(Point{0, units})).y - ui->localToGlobal({0, 0}).y;
+}
+
 std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
+    // Kept off by a quarter of its size, the mark comes no nearer than a little gap: these already hold all the way
+    // that each fish goes while it shows.
+    std::vector<Rect> clear = marksKeepOff();
+    const auto& shown = activityInterface->get<Sprite>("marks").children();
+    if (shown.empty()) return clear;
+    const Rect mark = shown.back()->stageBounds();
+    const double kept = std::min(mark.width, mark.height) * markMiddle / 4;
+    for (Rect& box : clear) box = box.grown(std::min(stageLength(markGap) - kept, 0.0));
+    return clear;
+}
+
+std::vector<Rect> AdjectivesCompView::marksKeepOff() const {
     // The face and front of each fish in the pond, where what tells it mostly shows, from where it is to where it will
     // have swum, or darted, by the time a mark has gone, so that a star can still burst right beside a catch in a full
-    // pond, over no more than the tail of one swimming by; the one on the hook, whole, all its way into the boat.
+    // pond, over no more than the tail of one swimming by; the one on the hook all its way in and up out of the water.
     std::vector<Rect> clear;
-    if (landing) clear = wayUp;
+    if (landing) clear = starFollows ? wayAlong : wayUp;
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer) continue;
         const auto* zone = fish.as<MovieClip>()->find("fish");
@@ -433,12 +658,20 @@ std::vector<Rect> AdjectivesCompView::keptClearOfMarks() const {
         const double end = swimSpan(fish->width() / 2).second;
         std::vector<double> goes{std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end)};
         if (const auto dart = dartingTo.find(fish.get()); dart != dartingTo.end()) goes.push_back(dart->second);
+        if (const auto in = enteringTo.find(fish.get()); in != enteringTo.end()) goes.push_back(in->second);
         for (const double to : goes) {
             const double shift =
                 fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;
-            clear.push_back(now.united({now.x + shift, now.y, now.width, now.height}));
+            Rect kept = now.united({now.x + shift, now.y, now.width, now.height});
+            // A star going along with the catch as it is reeled in passes the others the other way.
+            if (landing && starFollows) {
+                kept = kept.united({kept.x - reeledBy.x, kept.y - reeledBy.y, kept.width, kept.height});
+            }
+            clear.push_back(kept);
         }
     }
+    // A mark rises as it fades: it keeps off where they are below it too.
+    for (Rect& box : clear) box.height += stageLength(markRise);
     return clear;
 }
 
@@ -455,11 +688,33 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     giveBackLane(*gone);
     killTweens(gone);
     dartingTo.erase(gone.get());
+    enteringTo.erase(gone.get());
+    dartingOut.erase(gone.get());
+    leaving.erase(gone.get());
     hook->withdraw(gone);
     water.leave(gone, caught);
 }
 
+void AdjectivesCompModel::init() {
+    ThemeStreamModel::init();
+    // At level 1 a fish comes every second, which fills the pond already.
+    if (level > 1) after(moreFishFrom, [this] { sendMore(0); });
+}
+
+void AdjectivesCompModel::sendMore(int sent) {
+    if (!moreAtStart || sent >= moreAtStart()) return;
+    sendThing();
+    after(moreFishEvery, [this, sent] { sendMore(sent + 1); });
+}
+
+int AdjectivesCompView::moreFishAtStart() const {
+    const Size screen = stage().size();
+    const double wider = 768.0 * screen.width / screen.height - filledByTheStream;
+    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish)));
+}
+
 AdjectivesCompController::AdjectivesCompController() {
+    model->moreAtStart = [view = view.get()] { return view->moreFishAtStart(); };
     model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
     view->water.left.add(model.get(), &StreamModel::removeThing);
     model->reachable = [view = view.get()] { return view->inReach(); };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,8 @@ inline constexpr StreamRules adjectivesStream{
     .retry = 2s,
     .nextTargetFrom = 2,
     .nextTargetAfter = 0s,
+    // The fish asked for that has swum off comes straight back, so that it is in the pond while it is asked.
+    .targetBackAtOnce = true,
 };
 
 // Julia's hook hangs from the tip of her rod, just under the surface, and is reeled back there after each cast. Its
@@ -42,13 +46,29 @@ inline constexpr LineToolRules adjectivesHook{
     .keepOff = {610, 0, 340, 308},
 };
 
-// The y of the four lanes, top first: a fish of the top one, with what it shows, swims below the surface and the
-// bottom of the boat's hull (at 308), and one of the bottom one stays above the bottom of the screen.
-inline constexpr int adjectivesLanes[] = {414, 496, 578, 660};
+// The y of the lanes, top first, close together so that the fish swim at many depths rather than in rows: a fish of
+// the top one, with what it shows, swims below the surface and the bottom of the boat's hull (at 308), and one of the
+// bottom one stays above the bottom of the screen. Fish of lanes near each other are too tall to pass each other, so
+// they keep apart as fish of one lane do.
+inline constexpr int adjectivesLanes[] = {408, 458, 516, 566, 618, 664};
+// The water that a fish and what it shows keep inside, from under the hull to above the sand's foot, in design units:
+// a lane where a large fish would cross either is not one for it.
+inline constexpr int adjectivesWaterTop = 312, adjectivesWaterBottom = 748;
 // Design units a second, at levels 2 and 3; level 1 is twice as fast, and the slow and fast fish have their own pace.
 inline constexpr double fishSpeed = 100;
 
-using AdjectivesCompModel = ThemeStreamModel<adjectivesStream>;
+// The stream of fish, with more of them during the countdown at levels 2 and 3 where the pond is wider, so that it is
+// as full when play starts at every width.
+class AdjectivesCompModel : public ThemeStreamModel<adjectivesStream> {
+public:
+    void init() override;
+
+    // How many fish more than the stream's own the pond holds when play starts.
+    std::function<int()> moreAtStart;
+
+private:
+    void sendMore(int sent);
+};
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
 // and lets go to catch it: at level 1 any live fish, which then says its word, and at levels 2 and 3 the one named.
@@ -62,14 +82,18 @@ public:
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
     // The fish that may be asked for: whole in sight, swimming, and not about to leave.
     [[nodiscard]] std::vector<std::string> inReach() const;
+    // How many fish more than the stream's own the pond holds when play starts, for its width.
+    [[nodiscard]] int moreFishAtStart() const;
+    // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
+    [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;
 
 private:
     void onCountdownFinished() override;
-    // Across the pond to that x, then back into the murk.
-    void swim(const Ref<MovieClip>& fish, double end);
+    // Across the pond and out of it at the right edge.
+    void swim(const Ref<MovieClip>& fish);
     void finish() override {
         hook->judging = false;
         held.clear();
@@ -79,11 +103,22 @@ private:
     void followWithCross(const DisplayObject& thing);
     // Where the fish go while a mark shows.
     [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override;
+    // The same, all the way: the way of the one caught, and the front of each other one, where what tells it mostly
+    // shows.
+    [[nodiscard]] std::vector<Rect> marksKeepOff() const;
+    // Where on the stage the star of a catch bursts right beside it, clear of all of those, if anywhere.
+    [[nodiscard]] std::optional<Point> starSpot(const Rect& body, const Rect& box) const;
+    // That many design units on the stage.
+    [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
+    // The star of a catch goes along beside it while it is reeled in.
+    void followWithStar();
     // The fish swimming above a caught one dart out of its way up.
     void clearWayUp(const Rect& lifted);
     // Where a fish of that half width shows and where it goes, in the water's space: whole on the screen.
     [[nodiscard]] std::pair<double, double> swimSpan(double halfWidth) const;
+    // Where it swims in from and out to, at full colour: just off the screen's left and right edges.
+    [[nodiscard]] std::pair<double, double> swimWay(double halfWidth) const;
     void leave(const Ref<DisplayObject>& gone, bool caught);
     void giveBackLane(const DisplayObject& gone);
     // A fish that would swim from that x in the lane at that y, in the water's space.
@@ -95,10 +130,14 @@ private:
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
+    // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
+    bool makeWayFor(const std::string& name, Size size);
     // The fish that wait for room, in the order that they came.
     void showHeld();
-    // The lane of a fish that shows at that x, if any keeps it apart from the others.
-    [[nodiscard]] std::optional<std::size_t> drawLane(double from, Size size, const std::string& name);
+    // The lane of a fish that shows at that x, if any keeps it apart from the others; that of the fish before only
+    // where no other is clear, and not at all without `sameLaneToo`.
+    [[nodiscard]] std::optional<std::size_t> drawLane(double from, Size size, const std::string& name,
+                                                      bool sameLaneToo = true);
     // Whether that fish and the other stay a gap apart, or in lanes that never meet, until one of them has gone.
     [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other) const;
     [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const;
@@ -116,14 +155,29 @@ private:
     std::size_t lastPosY = 0;
     // The lane that the slow fish has taken, while it is in the water.
     std::optional<int> slowLane;
-    // The fish on its way to the boat, if any, and where it goes on the hook from where it was caught, on the stage:
-    // reeled in under the water, lifted out of it and swung into the boat.
+    // The fish on its way to the boat on the hook, if any: reeled in under the water, lifted out of it and put into
+    // the boat.
     Ref<DisplayObject> landing;
-    std::vector<Rect> wayUp;
-    // The fish that have come during the countdown, waiting for play to start, and the x where each will stop.
-    std::vector<std::pair<Ref<MovieClip>, double>> waiting;
+    // What the star of a catch keeps off, on the stage: the way the fish goes from where it was caught, reeled in level
+    // and then lifted up out of the water; and the same beside the star where it goes along with the fish.
+    std::vector<Rect> wayUp, wayAlong;
+    // Whether the star goes along beside the catch while it is reeled in, where it finds no room to stay.
+    bool starFollows = false;
+    // How far, on the stage, and how long the catch is reeled in under the water before it is lifted out.
+    Point reeledBy;
+    Seconds reelingTime{};
+    // The fish that have come during the countdown, waiting for play to start.
+    std::vector<Ref<MovieClip>> waiting;
+    // The fish still darting in from the left edge to where they start swimming.
+    std::map<const DisplayObject*, double> enteringTo;
+    // The fish swimming off at the right edge, no longer to be caught.
+    std::set<const DisplayObject*> leaving;
+    // Those darting back out of the pond, behind the others, to make way for the one asked for.
+    std::set<const DisplayObject*> dartingOut;
     std::vector<std::string> held;
     bool retrying = false;
+    // How many fish have come during the countdown, each to its own place over the pond.
+    std::size_t entered = 0;
     // Where each fish that darts out of a caught one's way is going.
     std::map<const DisplayObject*, double> dartingTo;
 };

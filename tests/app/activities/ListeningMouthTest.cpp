@@ -27,8 +27,13 @@ void PrintTo(const Speaker& speaker, std::ostream* out) {
 
 std::vector<Speaker> speakers() {
     std::vector<Speaker> all;
-    for (const Speaker& scene : std::initializer_list<Speaker>{
-             {"city"}, {"vegetables"}, {"hobbies"}, {"winterClothes"}, {"hairdresser"}, {"numbers020"}}) {
+    for (const Speaker& scene : std::initializer_list<Speaker>{{"city"},
+                                                               {"vegetables"},
+                                                               {"hobbies"},
+                                                               {"winterClothes"},
+                                                               {"hairdresser"},
+                                                               {"numbers020"},
+                                                               {"prepositions"}}) {
         for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}}) {
             all.push_back({scene.theme, screen, scene.face});
         }

@@ -33,7 +33,8 @@ std::vector<Speaker> speakers() {
                                                                {"winterClothes"},
                                                                {"hairdresser"},
                                                                {"numbers020"},
-                                                               {"prepositions"}}) {
+                                                               {"prepositions"},
+                                                               {"space"}}) {
         for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}}) {
             all.push_back({scene.theme, screen, scene.face});
         }

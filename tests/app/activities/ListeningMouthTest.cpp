@@ -35,7 +35,8 @@ std::vector<Speaker> speakers() {
                                                                {"numbers020"},
                                                                {"prepositions"},
                                                                {"space"},
-                                                               {"nature"}}) {
+                                                               {"nature"},
+                                                               {"beach"}}) {
         for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}}) {
             all.push_back({scene.theme, screen, scene.face});
         }

@@ -13,7 +13,7 @@ namespace {
 constexpr double quietLevel = 0.09;
 constexpr double openingPerLevel = 1.6;
 // In the order of MouthType.
-constexpr std::array labelVariants{"", "White", "Dark", "VeryDark"};
+constexpr std::array labelVariants{"", "White", "Dark", "VeryDark", "Beak"};
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 namespace kz {
 
-// The skin around a mouth, which decides the colour of its lips.
-enum class MouthType { classic, white, dark, veryDark };
+// The skin around a mouth, which decides the colour of its lips; or a bird's beak, which opens along itself.
+enum class MouthType { classic, white, dark, veryDark, beak };
 
 // A character's mouth that opens with the voice which SoundManager is measuring.
 class LipSyncMouth : public Owner {

@@ -163,11 +163,12 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     std::vector<const DisplayObject*> tails;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
-    // Without a tail, the bubble is against the mouth; with one, the tail turns to it.
+    // Without a tail, the bubble is near enough the mouth that a tail would be too short to show (its middle within
+    // about 2.3 of its radii); with one, the tail turns to it.
     const Point middle = bubble->middle();
     const bool said = std::ranges::any_of(mouths, [&](const DisplayObject* mouth) {
         const Point to = mouth->localToGlobal({}) - middle;
-        if (tails.empty()) return to.length() < 2 * bubble->radius();
+        if (tails.empty()) return to.length() < 2.3 * bubble->radius();
         const Point tail = tails.front()->stageBounds().center() - middle;
         return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
     });

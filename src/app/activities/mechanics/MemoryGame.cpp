@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/mechanics/WordPicture.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
@@ -143,7 +144,8 @@ void MemoryView::takePair() {
         card->celebrate();
         tween(card, 200ms).delay(faceUpTime).alpha(0).then([card] { card->removeFromParent(); });
     }
-    after(turnTime, [this] { ui->child("character").gotoAndPlay("goodAnswer"); });
+    // A character with the lip-sync mouth shows their own glad or sorry one meanwhile.
+    after(turnTime, [this] { react(ui->child("character"), "goodAnswer", nullptr, personFaceTime); });
     if (--pairsLeft == 0) tween(cards, 500ms).delay(500ms).alpha(0).then([this] { allCardsValidated.dispatch(); });
 }
 
@@ -151,7 +153,7 @@ void MemoryView::rejectPair() {
     if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
     onWrongAnswer(mismatchMark(firstCard->stageBounds(), secondCard->stageBounds()), turnTime);
-    after(turnTime, [this] { ui->child("character").gotoAndPlay("wrongAnswer"); });
+    after(turnTime, [this] { react(ui->child("character"), "wrongAnswer", nullptr, personFaceTime); });
 }
 
 void MemoryView::turnBack() {

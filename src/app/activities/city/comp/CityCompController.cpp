@@ -1,7 +1,9 @@
 #include "app/activities/city/comp/CityCompController.h"
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/mechanics/Halo.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -26,6 +28,9 @@ constexpr std::array<Slot, CityCompModel::buildingsPerMap> truckPos{{
     {"right1", {1050, 642}, -1},
 }};
 constexpr Point truckHome{495, 642};
+// The firefighter in the truck's space: where his feet stand, and his scale.
+constexpr Point firefighterFeet{118, 76};
+constexpr double firefighterScale = 0.38;
 constexpr Seconds TIME_BEFORE_BURNING_MIN = 900ms;
 // How much longer it may take.
 constexpr Seconds TIME_BEFORE_BURNING_MAX = 3s;
@@ -46,6 +51,9 @@ void CityCompModel::setNewItem() {
 CityCompView::CityCompView() : DropView(Aim::pointer), truck(ui->child("truck")) {
     startSounds(0.5, {"burned", "fire", "siren", "alarm"});
     for (const Slot& slot : truckPos) zones.emplace_back(ui->child(slot.name));
+    // On the firefighter's face, so that it rides with the truck and turns with it.
+    truck->addChild(addMouthForLipSync(
+        mouthOfPerson(firefighterFeet, firefighterScale) - Point{Constants::IPHONEX_FORMAT_GAP, 0}, firefighterScale));
     offer(truck);
     burningTimer.completed.add(this, &CityCompView::burnDown);
     truck->child("animation").on("ANIMATION_ENDED").add(this, [this] {
@@ -84,7 +92,7 @@ void CityCompView::updateNewItem(const std::string& key) {
 }
 
 void CityCompView::burnDown() {
-    truck->child("firefighter").gotoAndPlay("wrongAnswer");
+    react(truck->child("firefighter"), "wrongAnswer", nullptr, personFaceTime);
     std::exchange(currentBuilding, nullptr)->gotoAndStop(target() + "_burned");
     SoundManager::play("burned");
     SoundManager::stopPlaying("fire");
@@ -119,7 +127,7 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
         after(500ms, [] { SoundManager::stopPlaying("fire"); });
     }
     onGoodAnswer(building);
-    truck->child("firefighter").gotoAndPlay("goodAnswer");
+    react(truck->child("firefighter"), "goodAnswer", nullptr, personFaceTime);
     withdraw(truck);
     truck->child("animation").gotoAndPlay("stopFire");
     after(1s, [saved = std::exchange(currentBuilding, nullptr)] {
@@ -130,7 +138,7 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
 
 void CityCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
-    truck->child("firefighter").gotoAndPlay("wrongAnswer");
+    react(truck->child("firefighter"), "wrongAnswer", nullptr, personFaceTime);
 }
 
 void CityCompView::pause() {

@@ -4,8 +4,10 @@
 #include <array>
 #include <limits>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
@@ -24,6 +26,13 @@ constexpr double shakeWidth = 40;
 constexpr Seconds ringShown = 600ms, ringFades = 300ms;
 // How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size.
 constexpr double cornerIn = 0.2;
+// Where Olivia stands between the board and the customer, and her scale.
+constexpr Point oliviaFeet{900, 712};
+constexpr double oliviaScale = 0.8;
+
+Point oliviaMouth() {
+    return mouthOfPerson(oliviaFeet, oliviaScale) - Point{Constants::IPHONEX_FORMAT_GAP, 0};
+}
 
 class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
     void startDisplayingItems() override {
@@ -38,7 +47,16 @@ public:
     HairdresserMemoryController() : MemoryController(make<HairdresserMemoryView>()) {}
 };
 
+// On Olivia's face, in front of her and behind the cards.
+void giveOliviaHerMouth(Sprite& decor, MovieClip& mouth) {
+    decor.addChildAt(mouth, decor.indexOf(decor.child("character")) + 1);
+}
+
 }  // namespace
+
+HairdresserMemoryView::HairdresserMemoryView() : MemoryView(hairdresserMemory) {
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
+}
 
 HairdresserCompModel::HairdresserCompModel() : itemsLeft(ActivityContent::themeWords()) {}
 
@@ -52,6 +70,7 @@ HairdresserCompView::HairdresserCompView() : hairdresser(ui->child("character"))
     layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rowGap);
     for (const std::string& label : getClip("icons")->labels()) styles.push_back(label);
     startSounds(1, {"flipCardSound", "yeah"});
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
 }
 
 std::string HairdresserCompView::featureOf(const std::string& key) {
@@ -170,7 +189,7 @@ void HairdresserCompView::touchCard(MovieClip& card) {
         ring.setOpacity(1);
         tween(ring, ringFades).delay(ringShown).alpha(0).then([&ring] { ring.visible = false; });
         onWrongAnswer(topCorner(card));
-        react(hairdresser, "wrongAnswer");
+        react(hairdresser, "wrongAnswer", nullptr, personFaceTime);
         return;
     }
     card.on(Event::click).remove(this);
@@ -181,7 +200,7 @@ void HairdresserCompView::touchCard(MovieClip& card) {
     SoundManager::play("flipCardSound");
     if (++cardsFound < wantedCards) return;
     onGoodAnswer(card);
-    react(hairdresser, "goodAnswer");
+    react(hairdresser, "goodAnswer", nullptr, personFaceTime);
     tween(cards, clearTime).delay(clearDelay).alpha(0).then([this] { cards->removeChildren(); });
     after(yeahAfter, [] { SoundManager::play("yeah"); });
 }

@@ -16,7 +16,7 @@ inline constexpr MemoryRules hairdresserMemory{
 
 class HairdresserMemoryView : public MemoryView {
 public:
-    HairdresserMemoryView() : MemoryView(hairdresserMemory) {}
+    HairdresserMemoryView();
 };
 
 // Levels 2 and 3: a kind of hair is said, and of the twelve customers' faces on the table the child finds the three

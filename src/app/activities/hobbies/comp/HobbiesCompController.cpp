@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -14,6 +16,8 @@ constexpr Seconds fadeInAfter = 700ms;
 constexpr Seconds fadeIn = 500ms;
 constexpr Seconds firstTargetOfASet = 1s;
 constexpr Seconds nextTarget = 200ms;
+// Where the boy who asks for the photos stands.
+constexpr Point boyFeet{300, 640};
 
 }  // namespace
 
@@ -43,6 +47,9 @@ HobbiesCompView::HobbiesCompView() : DropView(Aim::pointer) {
         albumPhotos.push_back(&ui->child("album.photoBook" + n));
     }
     ui->child("album.anim").on("ANIM_END").add(this, [this] { pageTurned(); });
+    // On the boy's face, under the photos that the child drags past him.
+    ui->addChildAt(addMouthForLipSync(mouthOfPerson(boyFeet) - Point{Constants::IPHONEX_FORMAT_GAP, 0}),
+                   ui->indexOf(ui->child("character")) + 1);
 }
 
 void HobbiesCompView::updatePhotoSet(const std::vector<std::string>& keys) {

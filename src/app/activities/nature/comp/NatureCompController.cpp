@@ -1,6 +1,7 @@
 #include "app/activities/nature/comp/NatureCompController.h"
 
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/display/Shape.h"
@@ -23,6 +24,12 @@ constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;
 constexpr Seconds placedFadeIn = 300ms;
+// In the eagle's space: the hinge of its beak, and the turn from there along the underside of its upper beak towards
+// the tip, which the beak opens from.
+constexpr Point beakHinge{-48, 1.5};
+constexpr double beakTurn = 130;
+// Its glad and sorry cries, with a frame to spare.
+constexpr Seconds cryTime = 1050ms;
 
 Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
     return pos(spots[std::ranges::find(keys, key) - keys.begin()]);
@@ -62,6 +69,10 @@ NatureCompView::NatureCompView()
     MovieClip& eagle = ui->child("eagle");
     ui->addChild(eagle);
     eagle.setTouchEnabled(false);
+    // The eagle says the words with its beak.
+    MovieClip& beak = addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 1, MouthType::beak);
+    beak.rotation = beakTurn;
+    eagle.addChild(beak);
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
@@ -122,7 +133,8 @@ void NatureCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
 }
 
 void NatureCompView::reacted(bool good) {
-    ui->child("eagle").gotoAndPlay(good ? "goodAnswer" : "wrongAnswer");
+    // Glad or sorry, it cries out with a beak of its own.
+    react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, cryTime);
     SoundManager::play(good ? "eagle_happy" : "eagle_unhappy", false, 0.8);
 }
 

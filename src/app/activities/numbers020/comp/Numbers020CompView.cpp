@@ -1,6 +1,7 @@
 #include "app/activities/numbers020/comp/Numbers020CompView.h"
 
 #include "app/activities/numbers020/comp/Numbers020CompModel.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +15,9 @@ constexpr int mostOctopuses = 6;
 constexpr Seconds revealTime = 3s;
 constexpr Seconds sinkingTime = 1500ms;
 constexpr Seconds feedbackDelay = 200ms;
+// The captain's head in the ship's space, and its scale: her mouth is so far below its middle, in units of the head.
+constexpr Point captainHead{50, -22};
+constexpr double captainScale = 0.36, mouthBelowHead = 36;
 
 // The flag would hide what an open chest holds.
 void show(const Numbers020CompView::Chest& chest, std::string_view label) {
@@ -32,6 +36,9 @@ Numbers020CompView::Numbers020CompView() : line(ui->add<Shape>()), ship(getClip(
     ship->setOpacity(0);
     ship->on(Event::pointerDown).add(this, &Numbers020CompView::beginRoute);
     ui->addChild(ship);
+    // On the captain's face, so that it sails and turns with the ship.
+    ship->addChild(addMouthForLipSync(
+        captainHead + Point{-Constants::IPHONEX_FORMAT_GAP, mouthBelowHead * captainScale}, captainScale));
 }
 
 void Numbers020CompView::updateChests(const std::vector<std::string>& keys) {
@@ -127,6 +134,8 @@ void Numbers020CompView::sinkBefore(Chest& chest) {
             openChest(chest, false);
             SoundManager::play("octopusSound");
             ship->gotoAndPlay(2);
+            // As the ship sinks the captain looks sorry, with a mouth of her own.
+            hideMouth(sinkingTime);
             // Children often start the next route while the ship is still sinking; it then leaves from where it was.
             shipIsFree = true;
             sunk = {&chest, start};
@@ -139,6 +148,7 @@ void Numbers020CompView::refloat() {
     const auto [chest, start] = *std::exchange(sunk, std::nullopt);
     ship->setPosition(start);
     ship->gotoAndStop(1);
+    showMouth();
     if (!chest->open && chest != hovered) show(*chest, "closed");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -30,6 +31,9 @@ constexpr Seconds nameAfter = 500ms;
 // middle: the front corner of the yard, below the cat and its box wherever the cat sits.
 constexpr double hitTestZoneSize = 300;
 constexpr Point markAt{0, 170};
+// Selena's scale, and where her mouth lies in her head.
+constexpr double selenaScale = 0.5;
+constexpr Point mouthInHead{0, 36};
 
 constexpr Point plot(int column, int row) {
     return {origin.x + columnStep.x * column + rowStep.x * row, origin.y + columnStep.y * column + rowStep.y * row};
@@ -52,6 +56,8 @@ PrepositionsCompView::PrepositionsCompView()
     ui->addChild(tileContainer);
     character.visible = false;
     character.stop();
+    // On her face as she bobs on the scooter, is lifted and driven.
+    mouthOnHead.emplace(*this, character, addMouthForLipSync({}, selenaScale), mouthInHead);
 }
 
 void PrepositionsCompView::init() {
@@ -217,13 +223,13 @@ void PrepositionsCompView::droppedRight(DisplayObject&, DisplayObject& zone) {
     standOn(house);
     const Rect thing = answered(house);
     sitterList.at(house)->visible = false;
-    character.gotoAndPlay("goodAnswer");
+    react(character, "goodAnswer", nullptr, personFaceTime);
     SoundManager::play("selena_happy");
     SoundManager::play("selena_happy_voice");
     onGoodAnswer(thing);
     // Once she is done, she is back at the top and the next village is built.
     character.on("complete").addOnce(this, [this] {
-        backToStart(true);
+        backToStart();
         newItemNeeded.dispatch();
     });
 }
@@ -231,21 +237,22 @@ void PrepositionsCompView::droppedRight(DisplayObject&, DisplayObject& zone) {
 void PrepositionsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
     const int house = houseOf(zone);
     standOn(house);
-    character.gotoAndPlay("wrongAnswer");
+    react(character, "wrongAnswer", nullptr, personFaceTime);
     SoundManager::play("selena_unhappy_voice");
     onWrongAnswer(answered(house));
     character.on("complete").addOnce(this, [this] {
-        backToStart(false);
+        backToStart();
         offer(character);
     });
 }
 
 void PrepositionsCompView::droppedOutside(DisplayObject&) {
-    backToStart(false);
+    backToStart();
 }
 
-void PrepositionsCompView::backToStart(bool runOn) {
-    if (!runOn) character.gotoAndPlay("scootArret");
+void PrepositionsCompView::backToStart() {
+    // Calm again, so that she says the next word with her speaking mouth.
+    character.gotoAndPlay("scootArret");
     startMotor();
     standAtFoot(start);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/MouthOnHead.h"
 #include "runtime/core/DrawPool.h"
 
 namespace kz {
@@ -49,7 +51,7 @@ public:
 
 private:
     void buildVillage(const std::vector<std::string>& words);
-    void backToStart(bool runOn);
+    void backToStart();
     void startMotor();
     void stopMotor();
     [[nodiscard]] int houseOf(const DisplayObject& zone) const;
@@ -80,6 +82,7 @@ private:
     // What sits in each yard: its cat, or at level 1 a mouse.
     std::vector<Ref<MovieClip>> sitterList;
     bool isMotorSoundPlaying = false;
+    std::optional<MouthOnHead> mouthOnHead;
 };
 
 class PrepositionsCompController : public GameController<PrepositionsCompView, PrepositionsCompModel> {

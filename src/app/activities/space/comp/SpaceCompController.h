@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/mechanics/Scanner.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 
 namespace kz {
@@ -41,6 +43,10 @@ inline constexpr ScannerRules spaceScanner{
 inline constexpr Seconds resetAfterGood = 2s;
 inline constexpr Seconds resetAfterWrong = 1500ms;
 
+// The pilot's mouth under the dome, in the ship's space, and the scale of her head.
+inline constexpr Point pilotMouth{-6, -54};
+inline constexpr double pilotScale = 0.5;
+
 using SpaceCompModel = ThemeStreamModel<spaceScanner>;
 
 // A pilot steers her ship up and down to scan what flies by among the fireballs; its sonar pings while it scans.
@@ -49,6 +55,9 @@ public:
     SpaceCompView() : ScannerView(spaceScanner) {
         startSounds(1, {"sonar", "fireball", "fireworks", "out"});
         newTargetCutsOff = true;
+        // On her face, so that it goes up and down with the ship.
+        catcher().addChild(
+            addMouthForLipSync(pilotMouth - Point{Constants::IPHONEX_FORMAT_GAP, 0}, pilotScale, MouthType::dark));
     }
 
     void startShip() {
@@ -87,7 +96,8 @@ private:
     }
     void react(const char* label, Seconds resetAfter) {
         SoundManager::stop("sonar");
-        catcher().gotoAndPlay(label);
+        // Glad or sorry, her face has a mouth of its own.
+        ActivityView::react(catcher(), label, nullptr, personFaceTime);
         delayedCall(catcher(), resetAfter, [this] { reset(); });
     }
     // Only once the reaction is over, back on the first frame.

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "app/activities/DecorSize.h"
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -15,6 +17,9 @@ using ResolutionTools::posX;
 // Between which two x the thrower stands in front of each snowman.
 constexpr std::array<std::pair<int, int>, 4> throwingZones{{{254, 369}, {488, 598}, {713, 813}, {920, 1037}}};
 constexpr Seconds fadeTime = 500ms;
+// The thrower is a person rig drawn at this scale on her origin, her face apart so that it can react.
+constexpr Point throwerFeet{0, 0};
+constexpr double throwerScale = 0.64;
 
 }  // namespace
 
@@ -38,6 +43,11 @@ void WinterClothesCompModel::removeSnowman(const std::string& key) {
 
 WinterClothesCompView::WinterClothesCompView() : thrower(ui->child("character")) {
     startSounds(1, {"appear"});
+    // On her face, so that it goes where she is dragged.
+    thrower->addChildAt(
+        addMouthForLipSync(mouthOfPerson(throwerFeet, throwerScale) - Point{Constants::IPHONEX_FORMAT_GAP, 0},
+                           throwerScale),
+        thrower->indexOf(thrower->child("face")) + 1);
     thrower->handCursor = true;
     thrower->on(Event::pointerDown).add(this, [this] {
         if (reloading) return;
@@ -102,11 +112,11 @@ void WinterClothesCompView::hit(int index) {
         onWrongAnswer(struck, 600ms);
         return after(400ms, [this, &struck] {
             struck.child("face").gotoAndPlay(2);
-            thrower->child("face").gotoAndPlay("sad");
+            react(thrower->child("face"), "sad", nullptr, personFaceTime);
         });
     }
     onGoodAnswer(struck, 500ms);
-    after(400ms, [this] { thrower->child("face").gotoAndPlay("happy"); });
+    after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
     tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));

@@ -25,6 +25,7 @@
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -137,6 +138,16 @@ Rect boundsBesideGlow(const Sprite& mark) {
     const Rect first = parts.front()->stageBounds();
     const bool glow = !rest.isEmpty() && first.united(rest) == first;
     return glow ? rest : first.united(rest);
+}
+
+// The boxes on the stage of the pictures that a thing shows, which leave out the empty corners of its own box and the
+// zones that take touches for it.
+void addPictures(const DisplayObject& thing, std::vector<Rect>& boxes, double margin) {
+    if (!thing.visible || thing.alpha <= 0) return;
+    if (dynamic_cast<const Bitmap*>(&thing)) return boxes.push_back(thing.stageBounds().grown(margin));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&thing)) {
+        for (const auto& child : sprite->children()) addPictures(*child, boxes, margin);
+    }
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
@@ -526,7 +537,8 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
             return clip && isWord(clip->currentLabel());
         },
         found);
-    std::vector<Rect> onOffer, faces;
+    // What is on offer as a whole, and its pictures, which the tail keeps off.
+    std::vector<Rect> onOffer, faces, pictured;
     for (const DisplayObject* thing : found) {
         if (thing == kivoBubble.get()) continue;
         const Rect kept = thing->stageBounds().grown(thingGap);
@@ -535,6 +547,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         const bool face =
             thing->name == "head" || thing->name == "face" || (mouthForLipSync && thing == mouthForLipSync->clip.get());
         (face ? faces : onOffer).push_back(kept);
+        if (!face) addPictures(*thing, pictured, thingGap);
     }
     for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(thingGap));
     // A hint said in the scene or hung from the book hides neither the game's own controls, such as the speech button,
@@ -543,10 +556,12 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         for (const Rect& control : keptClearOfMarks()) {
             clear.push_back(control.grown(gap));
             onOffer.push_back(control.grown(thingGap));
+            pictured.push_back(control.grown(thingGap));
         }
         if (const DisplayObject& named = presented(); &named != ui.get()) {
             clear.push_back(named.stageBounds().grown(thingGap));
             onOffer.push_back(named.stageBounds().grown(thingGap));
+            addPictures(named, pictured, thingGap);
         }
     }
     const Size stage = Runtime::current().stage().size();
@@ -596,7 +611,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         const Point button = book.center();
         const double rim = std::min(book.width, book.height) / 2;
         const double shortest = rim + radius * (1 + shortestHang), longest = rim + kivoBubble->longestTail();
-        std::vector<Rect> crossed = onOffer;
+        std::vector<Rect> crossed = pictured;
         std::ranges::copy(faces, std::back_inserter(crossed));
         const Point wanted{button.x, book.bottom() + radius * bookHang};
         const auto reaches = [&](Point middle) {
@@ -672,7 +687,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
             if (distance > (beside ? besideReach : speakerReach) * radius) return false;
             if (beside && middle.y < speaker->y - besideRise * radius) return false;
             return !isListeningGame || leeway != HintLeeway::none ||
-                   tailClear(middle, *speaker, radius * mouthClear, onOffer, radius * tailSide);
+                   tailClear(middle, *speaker, radius * mouthClear, pictured, radius * tailSide);
         },
         [&](Point middle) {
             // The side of the middle of the screen first, then the other; above the head costs more than beside it.
@@ -681,13 +696,30 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         });
     // In a speaking game nothing is to be found under it: the place beside the head that covers least.
     if (!best && !anyway) return false;
-    // A listening scene's faces and what is on offer count five times.
+    // In a listening scene faces and what is on offer count five times.
     std::vector<Rect> weighed = clear;
     for (int more = 0; isListeningGame && more < 4; ++more) {
         std::ranges::copy(faces, std::back_inserter(weighed));
         std::ranges::copy(onOffer, std::back_inserter(weighed));
     }
-    moveHintTo(best ? *best : nearestClear(besides[0], box.width, box.height, weighed, within, step));
+    if (best) {
+        moveHintTo(*best);
+        return true;
+    }
+    // Then finer, about the place found, so that it shares what little room there is between its neighbours.
+    const Point coarse = nearestClear(besides[0], box.width, box.height, weighed, within, step);
+    const Rect about = Rect{coarse.x - box.width / 2, coarse.y - box.height / 2, box.width, box.height}.grown(step);
+    const Point fine = nearestClear(coarse, box.width, box.height, weighed, about.intersected(within), 1);
+    // A listening scene too full near the head has it at the clear place nearest their mouth, wherever that is, rather
+    // than over a face or a thing to find.
+    if (isListeningGame && covers(fine)) {
+        if (const std::optional<Point> clearPlace = search(
+                screen, [](Point) { return true; }, [&](Point middle) { return (middle - *speaker).length(); })) {
+            moveHintTo(*clearPlace);
+            return true;
+        }
+    }
+    moveHintTo(fine);
     return true;
 }
 

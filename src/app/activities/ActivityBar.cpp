@@ -4,6 +4,7 @@
 
 #include "app/KivoZam.h"
 #include "app/model/constants/Constants.h"
+#include "app/sprites/Button.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/text/TextField.h"
@@ -69,7 +70,10 @@ void ActivityBar::addHint(const Ref<DisplayObject>& bubble) {
 }
 
 Rect ActivityBar::wordBook() const {
-    return ui->child("btnKivoBook").stageBounds();
+    // What is drawn of it, not the wider zone that takes a finger that misses it.
+    const DisplayObject& book = ui->child("btnKivoBook");
+    const auto* button = dynamic_cast<const Button*>(&book);
+    return button ? book.stageMatrix().mapBox(button->artBounds()) : book.stageBounds();
 }
 
 void ActivityBar::askToQuit() {

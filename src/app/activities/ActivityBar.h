@@ -20,7 +20,7 @@ public:
     void askToQuit();
     // The boxes on the stage of the time and score panel and the two buttons, under which nothing should show.
     [[nodiscard]] std::vector<Rect> covered() const;
-    // The word-book button's box on the stage, which a hint of its own points at.
+    // The word-book button's drawn box on the stage, which a hint of its own points at.
     [[nodiscard]] Rect wordBook() const;
 
     Signal<> kivoBookClicked;

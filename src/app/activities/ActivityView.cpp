@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/activities/ActivityBar.h"
@@ -24,6 +25,7 @@
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -52,6 +54,14 @@ constexpr double speakerSide = 1.9, speakerAbove = 0.7, mouthClear = 0.6;
 // towards it; the far side of the head costs as much as so many radii more, and each unit higher than beside the head
 // so many more, so that the bubble sits beside the head before it goes above it.
 constexpr double speakerReach = 4.5, otherSide = 0.5, aboveCost = 0.6;
+// Beside the head, its middle is no higher above the mouth, nor further from it, than so many radii, where the tail
+// reaches the mouth.
+constexpr double besideRise = 1.6, besideReach = 4.0;
+// Hung from the word book, its middle is so many radii under the button, if that is clear, with a tail no shorter
+// than so many radii beyond its edge; the tail keeps so many radii off what it must not cross.
+constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
+// In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
+constexpr double coveredSliver = 0.25;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -128,6 +138,16 @@ Rect boundsBesideGlow(const Sprite& mark) {
     const Rect first = parts.front()->stageBounds();
     const bool glow = !rest.isEmpty() && first.united(rest) == first;
     return glow ? rest : first.united(rest);
+}
+
+// The boxes on the stage of the pictures that a thing shows, which leave out the empty corners of its own box and the
+// zones that take touches for it.
+void addPictures(const DisplayObject& thing, std::vector<Rect>& boxes, double margin) {
+    if (!thing.visible || thing.alpha <= 0) return;
+    if (dynamic_cast<const Bitmap*>(&thing)) return boxes.push_back(thing.stageBounds().grown(margin));
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&thing)) {
+        for (const auto& child : sprite->children()) addPictures(*child, boxes, margin);
+    }
 }
 
 // Runs a count of the profile under the word of its answer, which a delay may have let another word replace.
@@ -419,20 +439,21 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     disposeKivoBubble();
     // A scene whose top right corner holds what the child needs says the hint from a place of its own.
     auto* place = ui->find<Sprite>("hint");
-    std::optional<Point> speaker = hintSpeaker();
-    const auto hang = [&] {
+    const std::optional<Point> speaker = hintSpeaker();
+    const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
-        kivoBubble = make<KivoBubble>(item, level, place != nullptr || speaker.has_value());
-        if (place)
+        const bool said = spot != HintSpot::underBook;
+        kivoBubble = make<KivoBubble>(item, level, said);
+        if (spot == HintSpot::scenePlace)
             place->addChild(kivoBubble);
-        else if (speaker)
+        else if (said)
             activityInterface->addChild(kivoBubble);
         else
             interfaceUI->addHint(kivoBubble);
         // Its picture the right way round, whatever holds it.
         const Matrix held = kivoBubble->parent()->stageMatrix();
         if (held.a * held.d - held.b * held.c < 0) kivoBubble->scaleX = -1;
-        if (!place && speaker) {
+        if (spot == HintSpot::besideHead || spot == HintSpot::nearHead) {
             // Above the speaker's head, on the side of the middle of the screen.
             const double radius = kivoBubble->radius();
             const double side = speaker->x < Runtime::current().stage().size().width / 2.0 ? 1 : -1;
@@ -440,21 +461,36 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
             kivoBubble->setPosition(kivoBubble->parent()->globalToLocal(wanted));
         }
         kivoBubble->hideTail();
-        return keepHintClear(place ? std::nullopt : speaker);
+        return keepHintClear(spot, speaker, leeway);
     };
-    // A listening scene with no clear place near the speaker hangs the hint from the word book after all.
-    if (!hang() && isListeningGame && speaker && !place) {
-        speaker.reset();
-        hang();
+    // A listening scene says the hint beside the speaker's head; where no place there is clear, it hangs from the word
+    // book, and only where that is not clear either does it go above the head. In a scene too full for all of these,
+    // it goes near the head with its tail over something, or else hangs from the book over what it covers least.
+    HintSpot spot = place ? HintSpot::scenePlace : speaker ? HintSpot::nearHead : HintSpot::underBook;
+    if (spot == HintSpot::nearHead && isListeningGame) {
+        const std::array<std::pair<HintSpot, HintLeeway>, 6> tries{{{HintSpot::besideHead, HintLeeway::none},
+                                                                    {HintSpot::underBook, HintLeeway::none},
+                                                                    {HintSpot::nearHead, HintLeeway::none},
+                                                                    {HintSpot::nearHead, HintLeeway::tailCrosses},
+                                                                    {HintSpot::underBook, HintLeeway::covers},
+                                                                    {HintSpot::nearHead, HintLeeway::covers}}};
+        for (const auto& [tried, leeway] : tries) {
+            spot = tried;
+            if (hang(tried, leeway)) break;
+        }
+    } else {
+        hang(spot, HintLeeway::covers);
     }
-    if (speaker) {
+    const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
+    if (withMouth) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
-    } else {
+    } else if (spot == HintSpot::scenePlace) {
         kivoBubble->pointAt(interfaceUI->wordBook());
+    } else {
+        kivoBubble->hangFrom(interfaceUI->wordBook());
     }
     // Said by someone of the scene, the hint moves their mouth.
-    const bool withMouth = speaker.has_value();
     if (!isListeningGame || forceSound) kivoBubble->speak(withMouth);
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);
@@ -468,88 +504,222 @@ std::optional<Point> ActivityView::hintSpeaker() const {
     return mouthForLipSync->clip->localToGlobal({});
 }
 
-bool ActivityView::keepHintClear(std::optional<Point> speaker) {
+bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, HintLeeway leeway) {
+    const bool anyway = leeway == HintLeeway::covers;
     const Rect box = hintBox();
     if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
+    const double radius = kivoBubble->radius();
     std::vector<Rect> clear;
     double barBottom = 0;
+    // Hung from the book, the tail bridges the gap under the bar, which may be less, and it keeps off what is drawn of
+    // the book rather than the wider zone round it that takes a finger which misses it: it takes no touches itself.
+    const bool fromBook = spot == HintSpot::underBook;
+    const double barGap = fromBook ? gap / 2 : gap, thingGap = fromBook ? gap / 4 : gap / 2;
+    const Rect book = interfaceUI->wordBook();
     for (const Rect& part : interfaceUI->covered()) {
-        clear.push_back(part.grown(gap));
-        barBottom = std::max(barBottom, part.bottom());
+        const Rect kept = fromBook && part.contains(book.center()) ? book : part;
+        clear.push_back(kept.grown(barGap));
+        barBottom = std::max(barBottom, fromBook ? book.bottom() : kept.bottom());
     }
-    // The things of the game are named after its words; faces are kept clear too.
+    // The things of the game are named after its words, or show one of them; faces are kept clear too. What is on
+    // offer is also kept clear of the tail, which would point at it.
     const auto& words = ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected);
+    const auto isWord = [&](const std::string& name) { return std::ranges::find(words, name) != words.end(); };
     std::vector<DisplayObject*> found;
     Misc::collectShown(
         *activityView,
         [&](const DisplayObject& object) {
-            return &object == kivoBubble.get() || object.name == "head" || object.name == "face" ||
-                   std::ranges::find(words, object.name) != words.end();
+            if (&object == kivoBubble.get() || object.name == "head" || object.name == "face" || isWord(object.name)) {
+                return true;
+            }
+            const auto* clip = dynamic_cast<const MovieClip*>(&object);
+            return clip && isWord(clip->currentLabel());
         },
         found);
+    // What is on offer as a whole, and its pictures, which the tail keeps off.
+    std::vector<Rect> onOffer, faces, pictured;
     for (const DisplayObject* thing : found) {
-        if (thing != kivoBubble.get()) clear.push_back(thing->stageBounds().grown(gap / 2));
+        if (thing == kivoBubble.get()) continue;
+        const Rect kept = thing->stageBounds().grown(thingGap);
+        clear.push_back(kept);
+        // The lip-sync mouth, which a game of faces may name after its word, is where the tail ends.
+        const bool face =
+            thing->name == "head" || thing->name == "face" || (mouthForLipSync && thing == mouthForLipSync->clip.get());
+        (face ? faces : onOffer).push_back(kept);
+        if (!face) addPictures(*thing, pictured, thingGap);
     }
-    for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(gap / 2));
-    // A hint said in the scene hides neither the game's own controls, such as the speech button, nor any of what is
-    // to be named, whatever its parts are called.
-    if (!isListeningGame || speaker) {
-        for (const Rect& control : keptClearOfMarks()) clear.push_back(control.grown(gap));
+    for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(thingGap));
+    // A hint said in the scene or hung from the book hides neither the game's own controls, such as the speech button,
+    // nor any of what is to be named, whatever its parts are called.
+    if (!isListeningGame || spot != HintSpot::scenePlace) {
+        for (const Rect& control : keptClearOfMarks()) {
+            clear.push_back(control.grown(gap));
+            onOffer.push_back(control.grown(thingGap));
+            pictured.push_back(control.grown(thingGap));
+        }
         if (const DisplayObject& named = presented(); &named != ui.get()) {
-            clear.push_back(named.stageBounds().grown(gap / 2));
+            clear.push_back(named.stageBounds().grown(thingGap));
+            onOffer.push_back(named.stageBounds().grown(thingGap));
+            addPictures(named, pictured, thingGap);
         }
     }
-    const Point wanted = box.center();
     const Size stage = Runtime::current().stage().size();
-    const Rect screen{0, barBottom + gap, static_cast<double>(stage.width), stage.height - barBottom - gap};
-    Rect within = screen;
-    if (speaker) {
-        // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth
-        // close under the bar, as high as it goes) and a few of its radii to the side at most, even where that means
-        // covering a little of something, never down by their feet or over the table before them.
-        const double reach = speakerReach * kivoBubble->radius() + box.width / 2;
-        const double left = std::max(within.x, speaker->x - reach),
-                     right = std::min(within.right(), speaker->x + reach);
-        const double lowest = std::max(speaker->y, within.y + box.height / 2);
-        const double bottom = std::min(within.bottom(), lowest + box.height / 2);
-        if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
-    }
+    const Rect screen{0, barBottom + barGap, static_cast<double>(stage.width), stage.height - barBottom - barGap};
+    const double step = ResolutionTools::posY(hintStep);
     const auto covers = [&](Point middle) {
         const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
         return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(placed); });
     };
-    if (!speaker) {
-        const Point at = nearestClear(wanted, box.width, box.height, clear, within, ResolutionTools::posY(hintStep));
-        moveHintTo(at);
+    // Whether the tail, from the bubble's edge to `to` and ending `short` of it, runs over none of those boxes.
+    const auto tailClear = [&](Point middle, Point to, double stop, const std::vector<Rect>& kept, double width) {
+        const Point way = to - middle;
+        const double length = way.length();
+        if (length <= radius + stop) return true;
+        const Point along = way * (1 / length);
+        for (double at = radius; at <= length - stop; at += step / 3) {
+            const Point point = middle + along * at;
+            if (std::ranges::any_of(kept, [&](const Rect& thing) { return thing.grown(width).contains(point); })) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // The best clear place of a lattice a step apart through the screen, by the cost given, among those allowed.
+    const auto search = [&](Rect within, const auto& allowed, const auto& cost) {
+        std::optional<Point> best;
+        double least = std::numeric_limits<double>::infinity();
+        for (double y = within.y + box.height / 2; y <= within.bottom() - box.height / 2 + 0.5; y += step) {
+            for (double x = within.x + box.width / 2; x <= within.right() - box.width / 2 + 0.5; x += step / 2) {
+                const Point middle{x, y};
+                if (!allowed(middle) || covers(middle)) continue;
+                if (const double paid = cost(middle); paid < least) {
+                    least = paid;
+                    best = middle;
+                }
+            }
+        }
+        return best;
+    };
+    if (spot == HintSpot::scenePlace) {
+        moveHintTo(nearestClear(box.center(), box.width, box.height, clear, screen, step));
         return true;
     }
+    if (spot == HintSpot::underBook) {
+        // Hung from the word book: as far under it as its tail reaches, and no nearer than a tail's length, the tail
+        // crossing neither a face nor a thing on offer on its way up to the button.
+        const Point button = book.center();
+        const double rim = std::min(book.width, book.height) / 2;
+        const double shortest = rim + radius * (1 + shortestHang), longest = rim + kivoBubble->longestTail();
+        std::vector<Rect> crossed = pictured;
+        std::ranges::copy(faces, std::back_inserter(crossed));
+        const Point wanted{button.x, book.bottom() + radius * bookHang};
+        const auto reaches = [&](Point middle) {
+            const double distance = (middle - button).length();
+            return middle.y > button.y && distance >= shortest && distance <= longest;
+        };
+        const std::optional<Point> best = search(
+            screen,
+            [&](Point middle) { return reaches(middle) && tailClear(middle, button, rim, crossed, radius * tailSide); },
+            [&](Point middle) { return (middle - wanted).length(); });
+        if (!best && !anyway) return false;
+        if (best) {
+            moveHintTo(*best);
+            return true;
+        }
+        // In a scene too full for that, the place within the tail's reach whose tail crosses nothing, if there is
+        // one, that covers least, faces and what is on offer counting more; where that is more than a little, one who
+        // could say it says it instead, over what covers least beside them.
+        std::vector<Rect> weighed = clear;
+        for (int more = 0; more < 2; ++more) {
+            std::ranges::copy(faces, std::back_inserter(weighed));
+            std::ranges::copy(onOffer, std::back_inserter(weighed));
+        }
+        const auto coverage = [&](Point middle) {
+            const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
+            double covered = 0;
+            for (const Rect& kept : weighed) {
+                const Rect over = kept.intersected(placed);
+                if (!over.isEmpty()) covered += over.width * over.height;
+            }
+            return covered;
+        };
+        std::optional<Point> near;
+        std::tuple<bool, double, double> least{true, std::numeric_limits<double>::infinity(), 0};
+        for (double y = screen.y + box.height / 2; y <= screen.bottom() - box.height / 2 + 0.5; y += step) {
+            for (double x = screen.x + box.width / 2; x <= screen.right() - box.width / 2 + 0.5; x += step / 2) {
+                const Point middle{x, y};
+                if (!reaches(middle)) continue;
+                // Here the tail may pass close by what it must not cross.
+                const std::tuple<bool, double, double> paid{!tailClear(middle, button, rim, crossed, -thingGap),
+                                                            coverage(middle), (middle - wanted).length()};
+                if (paid < least) {
+                    least = paid;
+                    near = middle;
+                }
+            }
+        }
+        if (!near) near = nearestClear(wanted, box.width, box.height, weighed, screen, step);
+        if (speaker && isListeningGame && coverage(*near) > coveredSliver * box.width * box.height) return false;
+        moveHintTo(*near);
+        return true;
+    }
+    Rect within = screen;
+    // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth close
+    // under the bar, as high as it goes) and a few of its radii to the side at most, even where that means covering a
+    // little of something, never down by their feet or over the table before them.
+    const double reach = speakerReach * radius + box.width / 2;
+    const double left = std::max(within.x, speaker->x - reach), right = std::min(within.right(), speaker->x + reach);
+    const double lowest = std::max(speaker->y, within.y + box.height / 2);
+    const double bottom = std::min(within.bottom(), lowest + box.height / 2);
+    if (right - left >= box.width) within = {left, within.y, right - left, bottom - within.y};
     // Said by someone: the nearest clear place beside their head, on either side, at the height of their eyes, or
-    // failing that above it; never lower than their mouth, nor further than its tail can reach towards it.
-    const double radius = kivoBubble->radius();
+    // failing that above it; never lower than their mouth, nor further than its tail can reach towards it. Beside the
+    // head, it is near enough for the tail to reach the mouth. In a listening game the tail crosses nothing on offer.
     const double middleSide = speaker->x < stage.width / 2.0 ? 1 : -1;
     const std::array<Point, 2> besides{*speaker + Point{middleSide * radius * speakerSide, -radius * speakerAbove},
                                        *speaker + Point{-middleSide * radius * speakerSide, -radius * speakerAbove}};
-    const double step = ResolutionTools::posY(hintStep);
-    std::optional<Point> best;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (double y = within.y + box.height / 2; y <= within.bottom() - box.height / 2 + 0.5; y += step) {
-        for (double x = within.x + box.width / 2; x <= within.right() - box.width / 2 + 0.5; x += step / 2) {
-            const Point middle{x, y};
-            if ((middle - *speaker).length() > speakerReach * radius || covers(middle)) continue;
+    const bool beside = spot == HintSpot::besideHead;
+    const std::optional<Point> best = search(
+        within,
+        [&](Point middle) {
+            const double distance = (middle - *speaker).length();
+            if (distance > (beside ? besideReach : speakerReach) * radius) return false;
+            if (beside && middle.y < speaker->y - besideRise * radius) return false;
+            return !isListeningGame || leeway != HintLeeway::none ||
+                   tailClear(middle, *speaker, radius * mouthClear, pictured, radius * tailSide);
+        },
+        [&](Point middle) {
             // The side of the middle of the screen first, then the other; above the head costs more than beside it.
-            const double distance =
-                std::min((middle - besides[0]).length(), (middle - besides[1]).length() + radius * otherSide) +
-                std::max(0.0, besides[0].y - y) * aboveCost;
-            if (distance < nearest) {
-                nearest = distance;
-                best = middle;
-            }
+            return std::min((middle - besides[0]).length(), (middle - besides[1]).length() + radius * otherSide) +
+                   std::max(0.0, besides[0].y - middle.y) * aboveCost;
+        });
+    // In a speaking game nothing is to be found under it: the place beside the head that covers least.
+    if (!best && !anyway) return false;
+    // In a listening scene faces and what is on offer count five times.
+    std::vector<Rect> weighed = clear;
+    for (int more = 0; isListeningGame && more < 4; ++more) {
+        std::ranges::copy(faces, std::back_inserter(weighed));
+        std::ranges::copy(onOffer, std::back_inserter(weighed));
+    }
+    if (best) {
+        moveHintTo(*best);
+        return true;
+    }
+    // Then finer, about the place found, so that it shares what little room there is between its neighbours.
+    const Point coarse = nearestClear(besides[0], box.width, box.height, weighed, within, step);
+    const Rect about = Rect{coarse.x - box.width / 2, coarse.y - box.height / 2, box.width, box.height}.grown(step);
+    const Point fine = nearestClear(coarse, box.width, box.height, weighed, about.intersected(within), 1);
+    // A listening scene too full near the head has it at the clear place nearest their mouth, wherever that is, rather
+    // than over a face or a thing to find.
+    if (isListeningGame && covers(fine)) {
+        if (const std::optional<Point> clearPlace = search(
+                screen, [](Point) { return true; }, [&](Point middle) { return (middle - *speaker).length(); })) {
+            moveHintTo(*clearPlace);
+            return true;
         }
     }
-    // In a speaking game nothing is to be found under it: the place beside the head that covers least.
-    if (!best && isListeningGame) return false;
-    moveHintTo(best ? *best : nearestClear(besides[0], box.width, box.height, clear, within, step));
+    moveHintTo(fine);
     return true;
 }
 

@@ -144,13 +144,19 @@ private:
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
-    // The hint just opened moves to the nearest place below the bar where it touches neither the bar's buttons, nor a
-    // face, nor a thing of the game; one said in a speaking game also keeps off the speech button and what is to be
-    // named, one said in a listening game off the game's own controls and things on offer. One said by someone of the
-    // scene, whose mouth is at `speaker`, goes to the nearest clear place beside their head, on either side, or else
-    // above it, as near as its tail reaches towards the mouth; in a listening game, where no such place is clear, it
-    // stays and false is returned. It also keeps off the ways that moving things take while it is shown.
-    bool keepHintClear(std::optional<Point> speaker = std::nullopt);
+    // Where the hint is looked for: beside the head of the one who says it; near it, above the head too; under the word
+    // book, as far as its tail reaches; or in a place of the scene's own.
+    enum class HintSpot { besideHead, nearHead, underBook, scenePlace };
+    // The hint just opened moves to the nearest place of that spot below the bar where it touches neither the bar's
+    // buttons, nor a face, nor a thing of the game; but for one in a listening scene's own place, it also keeps off the
+    // game's own controls and what is to be named. One said by someone of the scene, whose mouth is at `speaker`, goes
+    // to the nearest clear place beside their head, on either side, or (near it) else above it, as near as its tail
+    // reaches towards the mouth, which in a listening game runs over nothing on offer; one under the book has a tail
+    // up to the button that crosses neither a face nor a thing on offer. Where no such place is clear, false is
+    // returned and it stays, unless a leeway allows the tail over something, or it to cover what covers least (but
+    // in a listening game near a head). It also keeps off the ways that moving things take while it is shown.
+    enum class HintLeeway { none, tailCrosses, covers };
+    bool keepHintClear(HintSpot spot, std::optional<Point> speaker, HintLeeway leeway);
     // Where the one who says the hint has their mouth, on the stage: whoever has the lip-sync mouth, in every game. A
     // scene without one hangs the hint from the word book.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;

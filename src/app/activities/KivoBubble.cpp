@@ -13,10 +13,11 @@
 namespace kz {
 namespace {
 
-// In design units of the art: the bubble's outer radius, how far the tip of its tail reaches from the middle, and half
-// the width of the tail where it leaves the bubble. The tail lies over the bubble's edge, so that the bubble's white
-// runs on into it.
-constexpr double bodyRadius = 66, tipReach = 132, tailHalfWidth = 20;
+// In design units of the art: the bubble's outer radius; how far from the middle the tail leaves the bubble, just
+// outside the picture and inside its ring, and how far its tip reaches as drawn and at most; and half the width of the
+// tail where it leaves the bubble. Only the part of the tail beyond where it leaves is drawn longer or shorter, so
+// that its white runs on from the bubble's and its edges from the ring at every length.
+constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 200, tailHalfWidth = 20;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
 
@@ -59,20 +60,38 @@ void KivoBubble::hideTail() {
     art->child("tail").visible = false;
 }
 
+double KivoBubble::longestTail() const {
+    return radius() / bodyRadius * longestReach;
+}
+
 void KivoBubble::pointAt(Rect speaker) {
-    MovieClip& tail = art->child("tail");
     const Point from = middle();
     const double scale = radius() / ResolutionTools::posX(bodyRadius);
     // The tail's sides must stay off the speaker too, so it ends that far short of the nearest point.
     const double room = (speaker.clamp(from) - from).length() - ResolutionTools::posX(tailHalfWidth) * scale;
-    const double reach = std::min(room, ResolutionTools::posX(tipReach) * scale);
-    tail.visible = !speaker.contains(from) && reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
+    if (speaker.contains(from)) return hideTail();
+    // No longer than drawn: a longer one would run over the speaker's face.
+    reachTo(speaker.center(), std::min(room, ResolutionTools::posX(tipReach) * scale));
+}
+
+void KivoBubble::hangFrom(Rect button) {
+    // The button is round: the tip ends on its rim, whichever way it comes.
+    const double rim = std::min(button.width, button.height) / 2;
+    reachTo(button.center(), (button.center() - middle()).length() - rim);
+}
+
+void KivoBubble::reachTo(Point aim, double reach) {
+    MovieClip& tail = art->child("tail");
+    const double scale = radius() / ResolutionTools::posX(bodyRadius);
+    reach = std::min(reach, longestTail());
+    tail.visible = reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
     if (!tail.visible) return;
     // In the art's own space, which a mirrored holder may have turned round.
-    const Point way = art->globalToLocal(speaker.center()) - tail.position();
+    const Point way = art->globalToLocal(aim) - tail.position();
     tail.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
-    // Shortened along its own length.
-    tail.scaleX = reach / (ResolutionTools::posX(tipReach) * scale);
+    // Drawn longer or shorter beyond where it leaves the bubble.
+    const double base = ResolutionTools::posX(tailBase) * scale;
+    tail.child("reach").scaleX = (reach - base) / (ResolutionTools::posX(tipReach - tailBase) * scale);
 }
 
 }  // namespace kz

@@ -20,9 +20,16 @@ public:
     [[nodiscard]] double radius() const;
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
+    // Turns the tail to a round button, its tip on the button's rim.
+    void hangFrom(Rect button);
     void hideTail();
+    // On the stage, from the middle: no tail reaches further, as one to a button may.
+    [[nodiscard]] double longestTail() const;
 
 private:
+    // Turns the tail to that point of the stage, reaching that far from the middle, or as far as it can.
+    void reachTo(Point aim, double reach);
+
     std::string voice;
     Ref<MovieClip> art;
 };

@@ -100,8 +100,8 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the platform's top at (942, 756) at 0.68 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({942, 756}, 0.68), 0.75);
+    // He stands on the pavement in front of the stone end at (942, 738) at 0.68 of the rig's size.
+    addMouthForLipSync(mouthOfPerson({942, 738}, 0.68), 0.75);
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);

@@ -3,6 +3,7 @@
 #include "app/activities/transportations/Traffic.h"
 
 #include "app/activities/DecorSize.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/PersonRig.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ constexpr double askedBefore = 0.45;
 constexpr Seconds watchTurn = 250ms;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
+// Half the width of the hint's tail where it leaves its bubble, in radii of the bubble.
+constexpr double hintTailHalfWidth = 20.0 / 66;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -101,7 +104,8 @@ TransportationsCompView::TransportationsCompView()
     ticket->removeFromParent();
     offer(character);
     // He stands on the pavement in front of the stone end at (942, 738) at 0.68 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({942, 738}, 0.68), 0.75);
+    mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({942, 738}, 0.68), 0.75));
+    Runtime::current().enterFrame.add(&tailWatch, [this] { tailToMouth(); });
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
@@ -161,6 +165,27 @@ void TransportationsCompView::carryWithHint() {
     carried->alpha = hand->alpha;
     carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
                          ResolutionTools::pos(Point{20, 10}));
+}
+
+void TransportationsCompView::tailToMouth() {
+    // The bubble beside his head would have its tail stop short of his face, by his ear: it ends at his mouth instead.
+    const auto* place = ui->find<Sprite>("hint");
+    if (!place || !mouth) return;
+    for (const Ref<DisplayObject>& child : place->children()) {
+        auto* bubble = dynamic_cast<KivoBubble*>(child.get());
+        if (!bubble || child == hintAimed) continue;
+        hintAimed = child;
+        const Point from = bubble->middle();
+        const Rect lips = mouth->stageBounds();
+        const Point middle = lips.isEmpty() ? mouth->localToGlobal({}) : lips.center();
+        const Point way = from - middle;
+        if (way.length() <= 0) continue;
+        // The corner of his mouth on the bubble's side; the tail stops its own half width short of what it is turned
+        // to.
+        const Point corner = middle + way * (lips.width / 2 / way.length());
+        const Point beyond = corner - way * (bubble->radius() * hintTailHalfWidth / way.length());
+        bubble->pointAt({beyond.x, beyond.y, 0, 0});
+    }
 }
 
 void TransportationsCompView::askFor(const std::string& key) {

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "app/activities/KivoBubble.h"
+#include "app/activities/PersonRig.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
@@ -293,6 +295,10 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
     EXPECT_LT(tail.x, head.right() + 0.3 * radius) << "the tail stops short of him";
     EXPECT_GT(tail.center().y, middle.y) << "the tail points above his mouth";
     EXPECT_LT(tail.center().y, head.bottom());
+    // It ends beside his mouth, at its height, not up by his ear.
+    const Point mouth = kevin.localToGlobal({0, -2 * personMouthHeight});
+    EXPECT_LT(tail.x - mouth.x, 0.8 * radius) << "the tail ends far from his mouth";
+    EXPECT_LT(std::abs(tail.center().y - mouth.y), 0.3 * radius) << "the tail ends away from his mouth's height";
     // Whatever drives, sails, flies or runs by while it shows passes above or below it.
     for (int look = 0; look < 30; ++look) {
         for (int lane = 0; lane < 5; ++lane) {

@@ -215,6 +215,54 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
 
+// The cross of a wrong ticket sits on the body of the vehicle that was given it, off the face of a child who rides it,
+// whether that vehicle is whole on the screen or partly beyond its edge.
+TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenIt) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const double width = stage().size().width;
+    int checked = 0;
+    std::set<std::string> riders;
+    for (int attempt = 0; attempt < 60 && checked < 5; ++attempt) {
+        app->wait(200ms);
+        // One not asked for, in the open and at least half on the screen.
+        Ref<MovieClip> given;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            auto& vehicle = dynamic_cast<MovieClip&>(*zone);
+            const Rect drawn = vehicle.child("anim").stageBounds();
+            const double shown = std::min(drawn.right(), width) - std::max(drawn.x, 0.0);
+            if (zone->name != view.target() && zone->name != "subway" && shown > drawn.width / 2) given = &vehicle;
+        }
+        if (!given) continue;
+        const Rect drawn = given->child("anim").stageBounds();
+        const Point onIt{std::clamp(drawn.center().x, 20.0, width - 20), drawn.center().y};
+        ASSERT_TRUE(app->grab(view.things.front()));
+        app->glideTo(onIt, 200ms);
+        app->release();
+        const DisplayObject* cross = nullptr;
+        app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
+        // The ticket went to another that reached under the finger: tried again.
+        if (!cross) continue;
+        app->wait(150ms);
+        const Point middle = markMiddle(cross->stageBounds()).center();
+        const Rect body = given->child("anim").stageBounds();
+        EXPECT_TRUE(body.contains(middle) && middle.x >= 0 && middle.x <= width)
+            << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
+            << ", its cross at " << middle.x << "," << middle.y;
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*given, {"head"}, heads);
+        for (const DisplayObject* head : heads) {
+            EXPECT_FALSE(markMiddle(cross->stageBounds()).intersects(head->stageBounds())) << given->name;
+            riders.insert(given->name);
+        }
+        ++checked;
+        if (HasFailure()) break;
+        app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+    }
+    EXPECT_GE(checked, 3);
+}
+
 // The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.
 class TransportationsCompHintTest : public AppTest, public testing::WithParamInterface<int> {};
 

@@ -419,13 +419,30 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     vehicleHasBeenRemoved.dispatch(vehicle.name, true);
 }
 
+Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
+    const Rect seen = drawn(vehicle).stageBounds();
+    // Its part on the screen and outside the tunnel, so that the cross is not pushed to the screen's edge.
+    const double left = std::max(seen.x, 0.0);
+    const double right = left + seenWidth(vehicle);
+    double top = seen.y;
+    // Below the face of the child on the bike, the skates or the skateboard, which the cross keeps off.
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(vehicle, {"head"}, heads);
+    for (const DisplayObject* head : heads) top = std::max(top, head->stageBounds().bottom());
+    // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
+    // the skates or the board.
+    const double down = heads.empty() ? 0.5 : 0.68;
+    const Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    return {middle.x - 1, middle.y - 1, 2, 2};
+}
+
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
     if (!isPlaying() || !waiting(vehicle)) return;
     // Where the zone that trails a vehicle is all that is left of it on the screen, or it has gone into the tunnel,
     // the ticket fell on the empty road or on the wall: no answer.
     const Rect seen = drawn(vehicle).stageBounds();
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
-    onWrongAnswer(drawn(vehicle));
+    onWrongAnswer(bodyMiddle(vehicle));
     react(*character, "wrongAnswer", nullptr, personFaceTime);
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }

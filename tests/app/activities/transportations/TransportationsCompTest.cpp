@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "app/activities/KivoBubble.h"
+#include "app/activities/PersonRig.h"
 #include "app/activities/transportations/comp/TransportationsCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
@@ -213,6 +215,54 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
 }
 
+// The cross of a wrong ticket sits on the body of the vehicle that was given it, off the face of a child who rides it,
+// whether that vehicle is whole on the screen or partly beyond its edge.
+TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenIt) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 3);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const double width = stage().size().width;
+    int checked = 0;
+    std::set<std::string> riders;
+    for (int attempt = 0; attempt < 60 && checked < 5; ++attempt) {
+        app->wait(200ms);
+        // One not asked for, in the open and at least half on the screen.
+        Ref<MovieClip> given;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            auto& vehicle = dynamic_cast<MovieClip&>(*zone);
+            const Rect drawn = vehicle.child("anim").stageBounds();
+            const double shown = std::min(drawn.right(), width) - std::max(drawn.x, 0.0);
+            if (zone->name != view.target() && zone->name != "subway" && shown > drawn.width / 2) given = &vehicle;
+        }
+        if (!given) continue;
+        const Rect drawn = given->child("anim").stageBounds();
+        const Point onIt{std::clamp(drawn.center().x, 20.0, width - 20), drawn.center().y};
+        ASSERT_TRUE(app->grab(view.things.front()));
+        app->glideTo(onIt, 200ms);
+        app->release();
+        const DisplayObject* cross = nullptr;
+        app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
+        // The ticket went to another that reached under the finger: tried again.
+        if (!cross) continue;
+        app->wait(150ms);
+        const Point middle = markMiddle(cross->stageBounds()).center();
+        const Rect body = given->child("anim").stageBounds();
+        EXPECT_TRUE(body.contains(middle) && middle.x >= 0 && middle.x <= width)
+            << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
+            << ", its cross at " << middle.x << "," << middle.y;
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*given, {"head"}, heads);
+        for (const DisplayObject* head : heads) {
+            EXPECT_FALSE(markMiddle(cross->stageBounds()).intersects(head->stageBounds())) << given->name;
+            riders.insert(given->name);
+        }
+        ++checked;
+        if (HasFailure()) break;
+        app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+    }
+    EXPECT_GE(checked, 3);
+}
+
 // The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.
 class TransportationsCompHintTest : public AppTest, public testing::WithParamInterface<int> {};
 
@@ -293,6 +343,10 @@ TEST_P(TransportationsCompHintPlaceTest, TheHintHangsBesideKevinsHeadClearOfEver
     EXPECT_LT(tail.x, head.right() + 0.3 * radius) << "the tail stops short of him";
     EXPECT_GT(tail.center().y, middle.y) << "the tail points above his mouth";
     EXPECT_LT(tail.center().y, head.bottom());
+    // It ends beside his mouth, at its height, not up by his ear.
+    const Point mouth = kevin.localToGlobal({0, -2 * personMouthHeight});
+    EXPECT_LT(tail.x - mouth.x, 0.8 * radius) << "the tail ends far from his mouth";
+    EXPECT_LT(std::abs(tail.center().y - mouth.y), 0.3 * radius) << "the tail ends away from his mouth's height";
     // Whatever drives, sails, flies or runs by while it shows passes above or below it.
     for (int look = 0; look < 30; ++look) {
         for (int lane = 0; lane < 5; ++lane) {

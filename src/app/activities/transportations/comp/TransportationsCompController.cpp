@@ -3,6 +3,7 @@
 #include "app/activities/transportations/Traffic.h"
 
 #include "app/activities/DecorSize.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/PersonRig.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ constexpr double askedBefore = 0.45;
 constexpr Seconds watchTurn = 250ms;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
+// Half the width of the hint's tail where it leaves its bubble, in radii of the bubble.
+constexpr double hintTailHalfWidth = 20.0 / 66;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -100,8 +103,9 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the platform's top at (942, 756) at 0.68 of the rig's size.
-    addMouthForLipSync(mouthOfPerson({942, 756}, 0.68), 0.75);
+    // He stands on the pavement in front of the stone end at (942, 738) at 0.68 of the rig's size.
+    mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({942, 738}, 0.68), 0.75));
+    Runtime::current().enterFrame.add(&tailWatch, [this] { tailToMouth(); });
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
@@ -161,6 +165,27 @@ void TransportationsCompView::carryWithHint() {
     carried->alpha = hand->alpha;
     carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
                          ResolutionTools::pos(Point{20, 10}));
+}
+
+void TransportationsCompView::tailToMouth() {
+    // The bubble beside his head would have its tail stop short of his face, by his ear: it ends at his mouth instead.
+    const auto* place = ui->find<Sprite>("hint");
+    if (!place || !mouth) return;
+    for (const Ref<DisplayObject>& child : place->children()) {
+        auto* bubble = dynamic_cast<KivoBubble*>(child.get());
+        if (!bubble || child == hintAimed) continue;
+        hintAimed = child;
+        const Point from = bubble->middle();
+        const Rect lips = mouth->stageBounds();
+        const Point middle = lips.isEmpty() ? mouth->localToGlobal({}) : lips.center();
+        const Point way = from - middle;
+        if (way.length() <= 0) continue;
+        // The corner of his mouth on the bubble's side; the tail stops its own half width short of what it is turned
+        // to.
+        const Point corner = middle + way * (lips.width / 2 / way.length());
+        const Point beyond = corner - way * (bubble->radius() * hintTailHalfWidth / way.length());
+        bubble->pointAt({beyond.x, beyond.y, 0, 0});
+    }
 }
 
 void TransportationsCompView::askFor(const std::string& key) {
@@ -394,13 +419,30 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     vehicleHasBeenRemoved.dispatch(vehicle.name, true);
 }
 
+Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
+    const Rect seen = drawn(vehicle).stageBounds();
+    // Its part on the screen and outside the tunnel, so that the cross is not pushed to the screen's edge.
+    const double left = std::max(seen.x, 0.0);
+    const double right = left + seenWidth(vehicle);
+    double top = seen.y;
+    // Below the face of the child on the bike, the skates or the skateboard, which the cross keeps off.
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(vehicle, {"head"}, heads);
+    for (const DisplayObject* head : heads) top = std::max(top, head->stageBounds().bottom());
+    // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
+    // the skates or the board.
+    const double down = heads.empty() ? 0.5 : 0.68;
+    const Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    return {middle.x - 1, middle.y - 1, 2, 2};
+}
+
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
     if (!isPlaying() || !waiting(vehicle)) return;
     // Where the zone that trails a vehicle is all that is left of it on the screen, or it has gone into the tunnel,
     // the ticket fell on the empty road or on the wall: no answer.
     const Rect seen = drawn(vehicle).stageBounds();
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
-    onWrongAnswer(drawn(vehicle));
+    onWrongAnswer(bodyMiddle(vehicle));
     react(*character, "wrongAnswer", nullptr, personFaceTime);
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }

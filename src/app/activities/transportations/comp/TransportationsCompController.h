@@ -118,13 +118,22 @@ private:
     [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
+    // The middle of what is seen of a vehicle's body, under the face of a child who rides it: where a wrong ticket's
+    // cross goes.
+    [[nodiscard]] Rect bodyMiddle(DisplayObject& vehicle) const;
+    // The hint that has just opened beside Kevin's head points its tail at the corner of his mouth.
+    void tailToMouth();
 
     Ref<MovieClip> character;
+    Ref<MovieClip> mouth;
+    // The last hint whose tail has been turned to his mouth.
+    Ref<DisplayObject> hintAimed;
     Ref<DisplayObject> ticket;
     // The ticket in Kevin's hand, and the one that the hint carries from it.
     Ref<DisplayObject> heldTicket;
     Ref<MovieClip> carried;
     Owner hintWatch;
+    Owner tailWatch;
     bool hintGiven = false;
     Seconds watchedUntil{0};
     Owner leaveWatch;

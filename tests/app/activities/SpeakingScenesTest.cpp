@@ -516,10 +516,10 @@ void expectLetteredBook(const MovieClip& decor, const std::string& key) {
 
 // Flora shows the landscape asked for in black and white, not yet in colour.
 void expectGreyPainting(const MovieClip& decor, const std::string& key) {
-    const MovieClip& grey = decor.child("character.paintingBW");
+    const MovieClip& grey = decor.child("studio.canvas.paintingBW");
     EXPECT_EQ(grey.currentLabel(), key);
     EXPECT_EQ(grey.alpha, 1);
-    EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
+    EXPECT_EQ(decor.child("studio.canvas.paintingColor").alpha, 0);
 }
 
 // The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown,

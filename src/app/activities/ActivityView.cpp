@@ -40,8 +40,8 @@ constexpr double markEdge = 10;
 constexpr const char* wrongMark = "WrongAnswerUI";
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-// The tilt of a glad or puzzled head in degrees, which shows even on a small one.
-constexpr double gladTilt = -7, puzzledTilt = 9;
+// The tilt of a glad, puzzled or unbothered head in degrees, which shows even on a small one.
+constexpr double gladTilt = -7, puzzledTilt = 9, unbotheredTilt = -5;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
 constexpr double hintGap = 14, hintStep = 12;
@@ -397,8 +397,8 @@ void ActivityView::turnEyes(Rect thing) {
 }
 
 void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds lasting) {
-    const char* label = mood == Mood::glad ? "glad" : "puzzled";
-    const double tilt = mood == Mood::glad ? gladTilt : puzzledTilt;
+    const char* label = mood == Mood::glad ? "glad" : mood == Mood::puzzled ? "puzzled" : "unbothered";
+    const double tilt = mood == Mood::glad ? gladTilt : mood == Mood::puzzled ? puzzledTilt : unbotheredTilt;
     // Kept even where a reaction of the scene's own has the faces now, for those that come after it.
     moodShown = MoodShown{mood, now() + lasting};
     std::vector<DisplayObject*> found;

@@ -277,6 +277,55 @@ TEST_P(ReactionsTest, FacesTellAnswersAtLevel3) {
     expectFacesTellAnswers(3);
 }
 
+// Each face of `rest` as it is now: the head now nearest to where it was, drawn in the same frame.
+std::vector<BitmapData> facesNow(const ActivityView& view, const std::vector<SeenFace>& rest) {
+    const std::vector<DisplayObject*> heads = shownNamed(*view.activityView, {"head", "face"});
+    std::vector<BitmapData> now;
+    now.reserve(rest.size());
+    for (const SeenFace& face : rest) {
+        const auto distance = [&](const DisplayObject* head) {
+            const Point at = head->stageBounds().center();
+            return std::hypot(at.x - face.at.x, at.y - face.at.y);
+        };
+        const auto nearest = std::ranges::min_element(heads, {}, distance);
+        now.push_back(nearest == heads.end() ? BitmapData(1, 1) : drawFace(**nearest, face.frame));
+    }
+    return now;
+}
+
+// A child who only kept quiet is not told off: half a second after a skip, each face that tells a wrong word looks
+// otherwise than it did then, so that the skip is not read as a wrong answer, and one of them at least otherwise than
+// at rest, so that it is seen (one who waits for what is to come may keep still).
+TEST_P(ReactionsTest, ASkipLooksUnlikeAWrongWord) {
+    if (GetParam().type != "exp") GTEST_SKIP() << "a listening game has no skip";
+    auto& view = dynamic_cast<ExpView&>(start(2));
+    // Once the first item has come and the faces have settled on it.
+    ASSERT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 10s));
+    app->wait(1200ms);
+    const auto rest = facesSeen(view);
+    ASSERT_FALSE(rest.empty()) << "no face to tell";
+    std::optional<Seconds> answered;
+    Owner watch;
+    view.wrongAnswer.add(&watch, [&] { answered = answered.value_or(now()); });
+    for (const Seconds end = now() + 10s; now() < end && !answered;) play(*app, Skill::wrong, 10ms);
+    ASSERT_TRUE(answered) << "no wrong answer";
+    ASSERT_TRUE(app->waitUntil([&] { return now() - *answered >= 500ms; }));
+    const auto wrong = facesNow(view, rest);
+    const std::string asked = view.target();
+    ASSERT_TRUE(app->waitUntil([&] { return view.target() != asked; }, 25s)) << "no skip";
+    app->wait(500ms);
+    const auto skipped = facesNow(view, rest);
+    int tellWrong = 0, tellSkip = 0;
+    for (std::size_t face = 0; face < rest.size(); ++face) {
+        if (difference(rest[face].drawing, wrong[face]) <= 0.04) continue;
+        ++tellWrong;
+        EXPECT_GT(difference(wrong[face], skipped[face]), 0.04) << "face " << face << " looks as at a wrong word";
+        tellSkip += difference(rest[face].drawing, skipped[face]) > 0.04;
+    }
+    EXPECT_GT(tellWrong, 0) << "no face tells a wrong word";
+    EXPECT_GT(tellSkip, 0) << "no face tells the skip";
+}
+
 // A face that draws a mouth of its own, in a glad or sorry reaction or a puzzled look, never shows the lip-sync mouth
 // over it as well: through good and wrong answers and a skip, no shown lip-sync mouth lies on a head whose clip is on a
 // reaction's label or whose eyes look glad or puzzled (a skip's look too) for longer than two frames in a row (the
@@ -287,9 +336,9 @@ TEST_P(ReactionsTest, NoFaceShowsTwoMouths) {
     const auto reacting = [](const DisplayObject& head) -> std::string {
         const auto* sprite = dynamic_cast<const Sprite*>(&head);
         if (const auto* gaze = sprite ? sprite->find<MovieClip>("gaze") : nullptr) {
-            // A sorry face that a skip shows puzzled is on a label of its own.
+            // A sorry face that a skip shows unbothered is on a label of its own.
             if (const std::string look = gaze->currentLabel();
-                look == "glad" || look == "puzzled" || look == "skipped") {
+                look == "glad" || look == "puzzled" || look == "unbothered" || look == "skipped") {
                 return look;
             }
         }

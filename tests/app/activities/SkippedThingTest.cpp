@@ -34,8 +34,8 @@ double opacity(const DisplayObject& object) {
 
 class SkippedThingTest : public AppTest, public testing::WithParamInterface<SkippedThing> {};
 
-// The thing left unnamed is still there as the listener's face turns puzzled, and then plainly goes, well before the
-// next thing comes; that one is wholly there soon after it has come.
+// The thing left unnamed is still there as the listener's face says "never mind", and then plainly goes, well before
+// the next thing comes; that one is wholly there soon after it has come.
 TEST_P(SkippedThingTest, TheSkippedThingGoesBeforeTheNextComes) {
     startGame(launch({.machine = {.edition = "english"}}), GetParam().theme, "exp", 1);
     const ActivityView& view = *runningGame()->aview;
@@ -43,7 +43,7 @@ TEST_P(SkippedThingTest, TheSkippedThingGoesBeforeTheNextComes) {
     const Ref<DisplayObject> skipped = GetParam().thing(*view.ui);
     ASSERT_TRUE(skipped);
     app->wait(150ms);
-    EXPECT_EQ(opacity(*skipped), 1) << "gone before the child sees the puzzled face";
+    EXPECT_EQ(opacity(*skipped), 1) << "gone before the child sees the listener's face";
     app->wait(800ms);
     ASSERT_TRUE(view.target().empty()) << "the next thing came too soon to check";
     EXPECT_EQ(opacity(*skipped), 0) << "still there a second after the skip";
@@ -59,8 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SkippedThing{"breakfast", [](const MovieClip& decor) { return firstIn(decor, "plate"); }},
         SkippedThing{"camping", [](const MovieClip& decor) { return firstIn(decor, "unpacked"); }},
-        SkippedThing{"landscapes",
-                     [](const MovieClip& decor) { return Ref<DisplayObject>(&decor.child("character.paintingBW")); }},
+        SkippedThing{
+            "landscapes",
+            [](const MovieClip& decor) { return Ref<DisplayObject>(&decor.child("studio.canvas.paintingBW")); }},
         SkippedThing{"weather", [](const MovieClip& decor) { return Ref<DisplayObject>(&decor.child("television")); }}),
     testing::PrintToStringParamName());
 

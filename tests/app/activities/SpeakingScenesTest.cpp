@@ -520,10 +520,10 @@ void expectLetteredBook(const MovieClip& decor, const std::string& key) {
 
 // Flora shows the landscape asked for in black and white, not yet in colour.
 void expectGreyPainting(const MovieClip& decor, const std::string& key) {
-    const MovieClip& grey = decor.child("character.paintingBW");
+    const MovieClip& grey = decor.child("studio.canvas.paintingBW");
     EXPECT_EQ(grey.currentLabel(), key);
     EXPECT_EQ(grey.alpha, 1);
-    EXPECT_EQ(decor.child("character.paintingColor").alpha, 0);
+    EXPECT_EQ(decor.child("studio.canvas.paintingColor").alpha, 0);
 }
 
 // The television shows the weather to say, and one city of the map waits for it: ringed, its weather not yet shown,
@@ -968,7 +968,7 @@ INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWith
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
 // The faces of the person rig that draw a mouth of their own are named by their look.
-const std::vector<std::string_view> ownMouths = {"glad", "puzzled", "sorry", "smile"};
+const std::vector<std::string_view> ownMouths = {"glad", "puzzled", "sorry", "smile", "easy"};
 
 // The shown objects of these names, not those inside `besides`.
 std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const std::vector<std::string_view>& names,
@@ -985,11 +985,12 @@ std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const 
     return found;
 }
 
-// At a skip the child has only kept quiet: whoever listens looks puzzled, visibly, and never sorry, since a sorry
-// face would blame the child. A wrong word may still bring a sorry face; the next test holds the mouth meanwhile.
-class PuzzledAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
+// At a skip the child has only kept quiet: whoever listens says "never mind", visibly, for about a second, then is at
+// rest again; never sorry nor puzzled, as at a wrong word, which would blame the child. A wrong word may still bring
+// those faces; the next test holds the mouth meanwhile.
+class UnbotheredAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(PuzzledAtASkipTest, TheListenerLooksPuzzledNotSorry) {
+TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
     startGame(launch({.machine = {.edition = "english"}}), GetParam(), "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 10s)) << "nothing to name";
@@ -997,23 +998,28 @@ TEST_P(PuzzledAtASkipTest, TheListenerLooksPuzzledNotSorry) {
     const std::string first = view->target();
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != first; }, 25s)) << "no skip";
     const Seconds skipped = now();
-    int puzzledFrames = 0;
+    int easyFrames = 0;
     bool anyFace = false;
-    while (now() - skipped < 1500ms) {
+    Seconds lastEasy = skipped;
+    while (now() - skipped < 2500ms) {
         const DisplayObject* named = &view->presented() == view->ui.get() ? nullptr : &view->presented();
         anyFace |= !shownFaces(*view->ui, {"gaze"}, named).empty();
-        const auto sorry = shownFaces(*view->ui, {"sorry"}, named);
-        ASSERT_TRUE(sorry.empty()) << sorry.front()->path() << " looks sorry " << (now() - skipped).count()
-                                   << " s after the skip";
-        puzzledFrames += !shownFaces(*view->ui, {"puzzled"}, named).empty();
+        const auto blaming = shownFaces(*view->ui, {"sorry", "puzzled"}, named);
+        ASSERT_TRUE(blaming.empty()) << blaming.front()->path() << " looks " << blaming.front()->name << " "
+                                     << (now() - skipped).count() << " s after the skip";
+        if (!shownFaces(*view->ui, {"easy"}, named).empty()) {
+            ++easyFrames;
+            lastEasy = now();
+        }
         app->wait(Seconds(1.0 / framesPerSecond));
     }
     if (!anyFace) GTEST_SKIP() << "no one listens";
-    // Long enough for a child who looks up from the microphone to see it.
-    EXPECT_GE(puzzledFrames, framesPerSecond / 2) << "the puzzled look is too short to be seen";
+    // Long enough for a child who looks up from the microphone to see it, and over before the next item asks.
+    EXPECT_GE(easyFrames, framesPerSecond / 2) << "the look is too short to be seen";
+    EXPECT_LE(lastEasy - skipped, 1700ms) << "the look outlasts the skip";
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, PuzzledAtASkipTest, testing::ValuesIn(themesWithGames()),
+INSTANTIATE_TEST_SUITE_P(Every, UnbotheredAtASkipTest, testing::ValuesIn(themesWithGames()),
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
 // From a skip until well after the next item has come, the listener's face has a mouth in every frame: the lip-sync

@@ -26,7 +26,7 @@ constexpr int restFrames = 3;
 constexpr double restPixels = 1, restOpacity = 0.01, drawnOpacity = 0.95, stageMargin = 2;
 constexpr Seconds longestEntrance = 3s;
 
-// The label of a sorry face that shows it puzzled.
+// The label of a sorry or puzzled face that shows it unbothered.
 constexpr const char* skippedFace = "skipped";
 
 double opacityOnStage(const DisplayObject& object) {
@@ -124,10 +124,11 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
-    // Faces that the scene's own outcome leaves as they were turn puzzled for a moment: the item went by unnamed.
-    showMood(Mood::puzzled, presentedPuzzles ? nullptr : &presented());
-    // A sorry face that the scene's reaction brings is puzzled too: the child only kept quiet, and is not to blame.
-    // Again after the frame, for a reaction that the scene starts then.
+    // The child only kept quiet, and is not to blame: whoever listens says "never mind" for a moment, never puzzled
+    // nor sorry, as at a wrong word. Faces that the scene's own outcome leaves as they were look so, and so does a
+    // sorry or puzzled face that the scene's reaction brings; again after the frame, for a reaction that the scene
+    // starts then.
+    showMood(Mood::unbothered, presentedPuzzles ? nullptr : &presented());
     unblame();
     later([this] { unblame(); });
     // The turn is over: the button greys out until the next item, whether or not the scene sees to it, unless the

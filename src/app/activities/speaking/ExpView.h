@@ -70,7 +70,7 @@ protected:
 
 private:
     void onCountdownFinished() override;
-    // Turns every shown sorry face that has a puzzled look for a skip to that look.
+    // Turns every shown sorry or puzzled face that has an unbothered look for a skip to that look.
     void unblame();
     // Who in the scene listens to the child: each shown face's wearer, but for faces of the thing to be named.
     [[nodiscard]] std::vector<Ref<DisplayObject>> listeners() const;

@@ -3,7 +3,9 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/speaking/ExpView.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
+#include "runtime/core/Runtime.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -70,14 +72,15 @@ TEST_F(LandscapesGamesTest, TheFrameTakesOnlyTheLandscapeAskedAndTheNextSetFollo
 TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey) {
     startGame(launch({.machine = {.edition = "english"}}), "landscapes", "exp", 2);
     ActivityView& view = *runningGame()->aview;
-    const MovieClip& colour = view.ui->child("character.paintingColor");
-    const MovieClip& grey = view.ui->child("character.paintingBW");
+    const MovieClip& colour = view.ui->child("studio.canvas.paintingColor");
+    const MovieClip& grey = view.ui->child("studio.canvas.paintingBW");
     app->wait(500ms);
     EXPECT_EQ(grey.alpha, 1);
     EXPECT_FALSE(colour.isShown());
     const std::string next = playToNextWord(*app, Skill::perfect);
     ASSERT_FALSE(next.empty());
-    app->wait(100ms);
+    // The painted one goes down into the box first, and the next comes up out of it.
+    ASSERT_TRUE(app->waitUntil([&] { return dynamic_cast<ExpView&>(view).soundTool->takesTaps(); }, 3s));
     EXPECT_FALSE(colour.isShown()) << "the next one is grey again";
 
     const int good = goods();
@@ -88,6 +91,45 @@ TEST_F(LandscapesGamesTest, ANamedLandscapeComesToColourAndASkippedOneStaysGrey)
     playToNextWord(*app, Skill::perfect);
     playToNextWord(*app, Skill::idle);
     EXPECT_FALSE(colour.isShown());
+}
+
+// A canvas is moved, whole, never seen through: through a good answer and a skip, whenever it shows, it and its grey
+// painting are opaque. Named, Flora's brush reaches the canvas as it comes to colour; skipped, the canvas goes down
+// behind the front of the box of canvases before it is out of sight, and the next stands on the easel.
+TEST_F(LandscapesGamesTest, CanvasesAreMovedWholeAndFloraPaintsTheNamedOne) {
+    startGame(launch({.machine = {.edition = "english"}}), "landscapes", "exp", 1);
+    auto& view = dynamic_cast<ExpView&>(*runningGame()->aview);
+    const MovieClip& canvas = view.ui->child("studio.canvas");
+    const MovieClip& grey = view.ui->child("studio.canvas.paintingBW");
+    const MovieClip& box = view.ui->child("studio.rack");
+    ASSERT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 10s));
+    const Rect onEasel = canvas.stageBounds();
+    bool painted = false, wentIn = false;
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, [&] {
+        if (!canvas.isShown()) return;
+        EXPECT_EQ(canvas.alpha * grey.alpha, 1) << "a canvas seen through at " << now().count() << " s";
+        const Rect at = canvas.stageBounds();
+        wentIn |= at.y > box.stageBounds().y && at.x == onEasel.x;
+        // The brush, in her hand, as she is glad.
+        std::vector<DisplayObject*> hands;
+        if (view.ui->child("character").currentLabel() == "right") {
+            Misc::collectShown(view.ui->child("character"), {"hand"}, hands);
+        }
+        for (const DisplayObject* brush : hands) painted |= brush->stageBounds().intersects(at);
+    });
+    const int good = goods();
+    for (int turn = 0; turn < 40 && goods() == good; ++turn) play(*app, Skill::perfect, 100ms);
+    ASSERT_EQ(goods(), good + 1);
+    app->wait(600ms);
+    EXPECT_TRUE(painted) << "her brush never came to the canvas";
+    ASSERT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 4s)) << "no next canvas";
+    EXPECT_EQ(canvas.stageBounds(), onEasel);
+    ASSERT_TRUE(app->waitUntil([&] { return view.target().empty(); }, 25s)) << "no skip";
+    ASSERT_TRUE(app->waitUntil([&] { return !canvas.isShown(); }, 1500ms)) << "the skipped canvas stays";
+    EXPECT_TRUE(wentIn) << "it went out of sight before it was in the box";
+    ASSERT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 4s)) << "no next canvas";
+    EXPECT_EQ(canvas.stageBounds(), onEasel);
 }
 
 class PaintTableTest : public AppTest, public testing::WithParamInterface<Size> {};
@@ -102,7 +144,7 @@ TEST_P(PaintTableTest, ThePaintTableStandsClearOfTheSpeechButtonAndTheEasel) {
     const auto& table = view->ui->child("table");
     const Rect stands = table.stageBounds();
     EXPECT_FALSE(stands.intersects(view->soundTool->stageBounds()));
-    EXPECT_FALSE(stands.intersects(view->ui->child("character.easel").stageBounds()));
+    EXPECT_FALSE(stands.intersects(view->ui->child("studio.easel").stageBounds()));
     playToNextWord(*app, Skill::idle);
     app->wait(500ms);
     EXPECT_EQ(table.stageBounds(), stands);

@@ -87,7 +87,7 @@ void AdjectivesExpView::celebrate() {
 }
 
 void AdjectivesExpView::skip() {
-    // Jennyfer only wonders at it (the speaking view turns her face): nobody cries over a fish that nobody named.
+    // Jennyfer only shrugs it off (the speaking view turns her face): nobody cries over a fish that nobody named.
     SoundManager::play("whoosh");
     killTweens(fish);
     fish->scaleX = 1;

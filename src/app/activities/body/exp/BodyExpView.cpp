@@ -51,8 +51,8 @@ void BodyExpView::celebrate() {
 }
 
 void BodyExpView::skip() {
-    // The painter wonders, not sorry for the child, and the robot goes "oh!" at its spoiled paint for a moment.
-    ActivityView::showMood(Mood::puzzled, currentRobot.get(), 1200ms);
+    // The painter lets it go, not sorry for the child, and the robot goes "oh!" at its spoiled paint for a moment.
+    ActivityView::showMood(Mood::unbothered, currentRobot.get(), 1200ms);
     currentRobot->child("look").gotoAndStop("oops");
     after(1200ms, [robot = currentRobot] { robot->child("look").gotoAndStop("smile"); });
     currentRobot->child("anim").gotoAndPlay(ruinedPaintFrame);

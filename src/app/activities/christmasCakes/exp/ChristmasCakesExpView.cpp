@@ -49,10 +49,10 @@ void ChristmasCakesExpView::celebrate() {
 
 void ChristmasCakesExpView::skip() {
     react(cook, "wrongAnswer", "sad", personFaceTime);
-    // The goblin stays to see the cake burn, puzzled, and only then takes the ingredient away with it.
+    // The goblin stays to see the cake burn, unbothered, and only then takes the ingredient away with it.
     std::vector<DisplayObject*> faces;
     Misc::collectShown(goblin, {"gaze"}, faces);
-    for (DisplayObject* face : faces) dynamic_cast<MovieClip&>(*face).gotoAndStop("puzzled");
+    for (DisplayObject* face : faces) dynamic_cast<MovieClip&>(*face).gotoAndStop("unbothered");
     after(goblinStays, [this, faces] {
         for (DisplayObject* face : faces) dynamic_cast<MovieClip&>(*face).gotoAndStop("rest");
         goblin.gotoAndPlay("hide");

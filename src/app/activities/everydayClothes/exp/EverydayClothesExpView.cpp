@@ -53,7 +53,7 @@ void EverydayClothesExpView::celebrate() {
 
 void EverydayClothesExpView::skip() {
     sew("sad", "machineBrokenSound");
-    // The tailor's puzzled face is enough: the customer holds the knot the machine made and is not sorry for it.
+    // The tailor's shrug is enough: the customer holds the knot the machine made and is not sorry for it.
     model->addItem("wrong");
     SoundManager::play(voice("Sad"));
 }

@@ -42,7 +42,7 @@ void FarmAnimalsExpView::skip() {
     food.gotoAndStop(std::max(1, Random::index(4)));
     food.visible = true;
     SoundManager::play("wrongFood");
-    // Charlie only wonders at it (the speaking view turns his face): nobody cries over an animal nobody named.
+    // Charlie only shrugs it off (the speaking view turns his face): nobody cries over an animal nobody named.
     SoundManager::play("farmer_unhappy");
     const Ref<MovieClip> item = currentItem;
     delayedCall(item, sniffs, [this, item] {

@@ -89,9 +89,9 @@ void FruitsExpView::celebrate() {
 }
 
 void FruitsExpView::skip() {
-    // The chef wonders at the lump her machine made of it, which sits on the dome a moment and sinks back in before
+    // The chef shrugs off the lump her machine made of it, which sits on the dome a moment and sinks back in before
     // the next fruits are in place.
-    showMood(Mood::puzzled, &presented(), 1200ms);
+    showMood(Mood::unbothered, &presented(), 1200ms);
     feedMachine();
     SoundManager::play("sweetSmokeSound");
     const Ref<MovieClip> lump = makeSweet("disgustingsweets", 4);

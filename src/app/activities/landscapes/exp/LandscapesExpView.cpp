@@ -7,64 +7,92 @@
 namespace kz {
 namespace {
 
-constexpr Seconds paintingComes = 300ms;
-// A new canvas is set down on the easel's ledge from a little above it.
-constexpr double setDownFrom = 60;
-// One left unnamed is taken off the easel soon after her puzzled face begins: lifted off the ledge, then let down
-// into the box of canvases at the easel's feet, behind its front, fading as it sinks in, gone well before the next.
-constexpr Seconds takenOffAfter = 150ms, liftedOff = 150ms, putAway = 450ms, fadesAway = 180ms;
-constexpr double liftedBy = 24, downIntoTheBox = 226;
-constexpr Seconds colourAfter = 100ms;
+// The canvas is lifted just off the ledge, then let down into the box, behind its front, till it is wholly inside.
+constexpr Seconds liftedOff = 150ms, letDown = 450ms;
+constexpr double liftedBy = 14;
+// The next one comes up out of the box to just above the ledge, then is set down on it.
+constexpr Seconds comesUp = 450ms, setDown = 150ms;
+constexpr double setDownFrom = 12;
+// In the canvas's parent, how far below its place on the easel it is wholly inside the box.
+constexpr double downIntoTheBox = 400;
+// Her brush reaches the canvas, then the colour spreads under it while she dabs.
+constexpr Seconds colourAfter = 100ms, colourSpreads = 500ms;
 
 // Flora, as the decor places her.
-constexpr Point floraFeet{352, 716};
+constexpr Point floraFeet{540, 716};
 constexpr double floraScale = 1.15;
 
 }  // namespace
 
 LandscapesExpView::LandscapesExpView()
     : character(ui->child("character")),
-      paintingBW(ui->child("character.paintingBW")),
-      paintingColor(ui->child("character.paintingColor")),
-      onEasel{paintingBW.x, paintingBW.y} {
+      canvas(ui->child("studio.canvas")),
+      paintingBW(ui->child("studio.canvas.paintingBW")),
+      paintingColor(ui->child("studio.canvas.paintingColor")),
+      onEasel{canvas.x, canvas.y},
+      inTheBox{canvas.x, canvas.y + ResolutionTools::posY(downIntoTheBox)} {
     startSounds(1, {"new_frame"});
     addMouthForLipSync(mouthOfPerson(floraFeet, floraScale), floraScale);
-    paintingBW.setOpacity(0);
+    canvas.setPosition(inTheBox);
+    canvas.visible = false;
     paintingColor.setOpacity(0);
 }
 
 void LandscapesExpView::present(const std::string& key) {
     disposeKivoBubble();
-    paintingColor.gotoAndStop(key);
-    paintingBW.gotoAndStop(key);
     character.gotoAndStop(1);
-    paintingColor.setOpacity(0);
-    paintingBW.setOpacity(0);
-    killTweens(paintingBW);
-    paintingBW.setPosition({onEasel.x, onEasel.y - ResolutionTools::posY(setDownFrom)});
     inactivateSoundTool();
-    tween(paintingBW, paintingComes).alpha(1).y(onEasel.y).then([this] { activateSoundTool(); });
+    coming = key;
+    // The last one, painted, goes away first; one left unnamed has gone already, or is on its way.
+    if (onTheEasel) return putAway();
+    if (!isTweening(canvas)) bringUp();
+}
+
+void LandscapesExpView::bringUp() {
+    if (coming.empty()) return;
+    paintingColor.gotoAndStop(coming);
+    paintingBW.gotoAndStop(coming);
+    paintingColor.setOpacity(0);
+    coming.clear();
+    onTheEasel = true;
+    canvas.setPosition(inTheBox);
+    canvas.visible = true;
     SoundManager::play("new_frame");
+    tween(canvas, comesUp, Replace::all)
+        .y(onEasel.y - ResolutionTools::posY(setDownFrom))
+        .ease(Ease::quadOut)
+        .next(setDown)
+        .y(onEasel.y)
+        .ease(Ease::quadIn)
+        .then([this] { activateSoundTool(); });
+}
+
+void LandscapesExpView::putAway() {
+    onTheEasel = false;
+    tween(canvas, liftedOff, Replace::all)
+        .y(onEasel.y - ResolutionTools::posY(liftedBy))
+        .ease(Ease::quadOut)
+        .next(letDown)
+        .y(inTheBox.y)
+        .ease(Ease::quadIn)
+        .then([this] {
+            // Wholly in the box, out of sight.
+            canvas.visible = false;
+            bringUp();
+        });
 }
 
 void LandscapesExpView::celebrate() {
     inactivateSoundTool();
     react(character, "right", nullptr, personFaceTime);
-    after(colourAfter, [this] { paintingColor.setOpacity(1); });
+    tween(paintingColor, colourSpreads).delay(colourAfter).alpha(1);
 }
 
 void LandscapesExpView::skip() {
     inactivateSoundTool();
     disposeKivoBubble();
-    react(character, "wrong", nullptr, personFaceTime);
-    tween(paintingBW, liftedOff)
-        .delay(takenOffAfter)
-        .y(onEasel.y - ResolutionTools::posY(liftedBy))
-        .ease(Ease::quadOut)
-        .then([this] {
-            tween(paintingBW, putAway).y(onEasel.y + ResolutionTools::posY(downIntoTheBox)).ease(Ease::quadInOut);
-            tween(paintingBW, fadesAway, Replace::properties).delay(putAway - fadesAway).alpha(0);
-        });
+    // Her face says "never mind" (the speaking view sees to it) as the canvas goes away unpainted.
+    putAway();
 }
 
 }  // namespace kz

@@ -56,7 +56,7 @@ void MealsExpView::skip() {
     const auto dish = getClip("fakeDish");
     dish->gotoAndStop(1 + Random::index(wrongDishes));
     send(dish, ridesOff);
-    // The cook and the clients look at it, puzzled (the speaking view turns their faces): nobody cries over a dish
+    // The cook and the clients look at it, unbothered (the speaking view turns their faces): nobody cries over a dish
     // that nobody named.
     ui->child("clients").gotoAndPlay("puzzled");
 }

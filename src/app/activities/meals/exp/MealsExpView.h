@@ -9,7 +9,7 @@
 namespace kz {
 
 // Two clients at the counter think of the dish they want. Named, the cook puts it on the belt that carries it to them,
-// and they are pleased; when the time runs out, a wrong dish rides past them and away instead, and they are puzzled.
+// and they are pleased; when the time runs out, a wrong dish rides past them and away instead, and they let it go.
 class MealsExpView : public ExpView {
 public:
     MealsExpView();

@@ -64,9 +64,9 @@ void PetsExpView::celebrate() {
 }
 
 void PetsExpView::skip() {
-    // The scanner cannot tell what the pet is, the pet shrugs and the vet wonders; then it rides off the belt for
+    // The scanner cannot tell what the pet is, the pet shrugs and so does the vet; then it rides off the belt for
     // good, and the screen is dark again before the next pet is in.
-    showMood(Mood::puzzled, currentAnimal.get(), 1200ms);
+    showMood(Mood::unbothered, currentAnimal.get(), 1200ms);
     killTweens(xray);
     xray.gotoAndStop("unknown");
     xray.setOpacity(1);

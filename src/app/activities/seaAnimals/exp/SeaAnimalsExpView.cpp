@@ -132,7 +132,7 @@ void SeaAnimalsExpView::comingIn(Seconds walk, double distance) {
 
 void SeaAnimalsExpView::skip() {
     disposeKivoBubble();
-    // The diver only wonders at it (the speaking view turns his face): nobody cries over a creature nobody named.
+    // The diver only shrugs it off (the speaking view turns his face): nobody cries over a creature nobody named.
     SoundManager::play("sad");
     SoundManager::play("dartsOff");
     runsOff(*currentItem, dartsOff);

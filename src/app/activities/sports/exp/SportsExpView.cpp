@@ -20,8 +20,8 @@ SportsExpView::SportsExpView() : photo(ui->child("photo")) {
 
 void SportsExpView::present(const std::string& key) {
     photo.gotoAndStop(key);
-    // After a skip the next photo waits for the photographer's puzzled face to pass, so that it is not the one he seems
-    // puzzled about.
+    // After a skip the next photo waits for the photographer's "never mind" to pass, so that it is not the one he seems
+    // to shrug off.
     if (!sorry) tween(photo, photoFade).alpha(1);
 }
 
@@ -35,7 +35,7 @@ void SportsExpView::celebrate() {
 
 void SportsExpView::skip() {
     tween(photo, photoFade).alpha(0);
-    // He only wonders at it (the speaking view turns his face): nobody cries over a photo that nobody named.
+    // He only shrugs it off (the speaking view turns his face): nobody cries over a photo that nobody named.
     SoundManager::play("unhappy");
     sorry = true;
     after(sadFace, [this] {

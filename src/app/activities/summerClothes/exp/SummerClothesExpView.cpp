@@ -58,7 +58,7 @@ void SummerClothesExpView::celebrate() {
     SoundManager::play("happy");
 }
 
-// The whole barrow is tipped out, not only the thing skipped, and Emma is puzzled for a second.
+// The whole barrow is tipped out, not only the thing skipped, and Emma shrugs it off for a second.
 void SummerClothesExpView::skip() {
     if (currentItem) {
         const Ref<MovieClip> thing = currentItem;

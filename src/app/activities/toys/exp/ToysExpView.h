@@ -36,7 +36,7 @@ private:
         currentItem->child("sign.presents").visible = true;
         SoundManager::play("drop");
     }
-    // A gust blows the toy off its sign and away, below the buttons at the top, and Santa wonders where it went:
+    // A gust blows the toy off its sign and away, below the buttons at the top, and Santa lets it go:
     // nothing is left for anyone.
     void skip() override {
         using ResolutionTools::posX;
@@ -51,7 +51,7 @@ private:
             .through(Tween::Property::alpha, {1, 1, 0})
             .rotation(240)
             .ease(Ease::quadOut);
-        showMood(Mood::puzzled, currentItem.get(), 1200ms);
+        showMood(Mood::unbothered, currentItem.get(), 1200ms);
         SoundManager::play("wrongGift");
     }
 

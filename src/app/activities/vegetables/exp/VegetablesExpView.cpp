@@ -33,7 +33,7 @@ void VegetablesExpView::skip() {
     bubble.hide();
     // The pizza that lacked its vegetable comes out burnt and smoking, and has gone before the next one is laid.
     pizza->gotoAndPlay("burnt");
-    showMood(Mood::puzzled, &presented(), 1200ms);
+    showMood(Mood::unbothered, &presented(), 1200ms);
     const Ref<MovieClip> burnt = pizza;
     tween(burnt, 300ms).delay(1300ms).alpha(0).then([burnt] { burnt->removeFromParent(); });
 }

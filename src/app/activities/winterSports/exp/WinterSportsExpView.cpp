@@ -106,7 +106,7 @@ void WinterSportsExpView::celebrate() {
 
 void WinterSportsExpView::skip() {
     inactivateSoundTool();
-    // The puzzled face is the view's; the shrug goes with it.
+    // The unbothered face is the view's; the shrug goes with it.
     character.gotoAndPlay("shrug");
     passing.after(shrugTime, [this] {
         SoundManager::play("ski");

@@ -48,7 +48,7 @@ struct PhonemeNetwork {
 // `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
 // of the lead, smallest and largest lead (see docs/speech.md).
 const std::map<Language, PhonemeNetwork> heardByBoth{
-    {Language::spanish, {"phonemes-es.bin", "32.4 45 0.15 400 3000\n", true, "4\n"}},
+    {Language::spanish, {"phonemes-es.bin", "27 45 0.2 400 3000\n", true, "4\n"}},
     {Language::french, {"phonemes-fr.bin", "32.4 112.5 0.15 400 3000\n", true}},
     {Language::english, {"phonemes.bin", "48.6 180 0.15 400 3000\n"}},
 };

@@ -14,6 +14,10 @@ std::vector<std::string> roomNames() {
     return rooms;
 }
 
+// From the boy on the lawn towards the rooms downstairs, in the scene's units.
+constexpr Point wayToHouse{220, -170};
+constexpr Seconds idleBeforeReminder = 9s;
+
 constexpr RoomsView::Rules houseRules{
     .marker = "character",
     .longestWait = 0s,
@@ -78,7 +82,27 @@ void HouseCompView::markerShows(MovieClip&) {
 }
 
 void HouseCompView::pickedUp(DisplayObject&) {
+    ++drags;
+    if (idleHint) idleHint->end();
     SoundManager::play("drag");
+}
+
+void HouseCompView::onCountdownFinished() {
+    RoomsView::onCountdownFinished();
+    showHowToDrag(character, wayToHouse);
+    remindToDrag(drags);
+}
+
+void HouseCompView::remindToDrag(int dragsBefore) {
+    after(idleBeforeReminder, [this, dragsBefore] {
+        if (!isPlaying()) return;
+        if (drags == dragsBefore && character->parent()) {
+            idleHint.reset();
+            idleHint.emplace();
+            idleHint->show(*character->parent(), character, wayToHouse);
+        }
+        remindToDrag(drags);
+    });
 }
 
 void HouseCompView::letGo() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include "app/activities/ActivityController.h"
+
+#include "app/activities/mechanics/DragHint.h"
 #include "app/activities/mechanics/Rooms.h"
 #include "runtime/core/DrawPool.h"
 
@@ -46,6 +49,12 @@ private:
     void enteredWrong(MovieClip& room) override;
     void pickedUp(DisplayObject& thing) override;
     void letGo() override;
+    void onCountdownFinished() override;
+    // While the child leaves the boy where he stands, the hand shows again now and then how he is taken to a room.
+    void remindToDrag(int dragsBefore);
+
+    std::optional<DragHint> idleHint;
+    int drags = 0;
 };
 
 class HouseCompController : public GameController<HouseCompView, HouseCompModel> {

@@ -550,6 +550,10 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         if (!face) addPictures(*thing, pictured, thingGap);
     }
     for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(thingGap));
+    for (const Rect& kept : keptClearOfHint()) {
+        clear.push_back(kept.grown(thingGap));
+        onOffer.push_back(kept.grown(thingGap));
+    }
     // A hint said in the scene or hung from the book hides neither the game's own controls, such as the speech button,
     // nor any of what is to be named, whatever its parts are called.
     if (!isListeningGame || spot != HintSpot::scenePlace) {

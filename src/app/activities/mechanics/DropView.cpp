@@ -6,6 +6,16 @@
 
 namespace kz {
 
+std::vector<Rect> DropView::keptClearOfHint() const {
+    std::vector<Rect> kept;
+    for (const auto* shown : {&zones, &things}) {
+        for (const Ref<DisplayObject>& thing : *shown) {
+            if (thing->parent() && thing->visible) kept.push_back(thing->stageBounds());
+        }
+    }
+    return kept;
+}
+
 void DropView::offer(const Ref<DisplayObject>& thing) {
     things.push_back(thing);
     thing->handCursor = true;

@@ -70,10 +70,10 @@ void KivoBubble::pointAt(Rect speaker) {
     // The tail's sides must stay off the speaker too, so it ends that far short of the nearest point.
     const double room = (speaker.clamp(from) - from).length() - ResolutionTools::posX(tailHalfWidth) * scale;
     if (speaker.center() == from) return hideTail();
-    // No longer than drawn: a longer one would run over the speaker's face. However near the bubble is, a tail
-    // shows who says it, at least the shortest worth showing.
+    // It stops short of the speaker's face. However near the bubble is, a tail shows who says it, at least the
+    // shortest worth showing.
     const double shortest = radius() + ResolutionTools::posX(shortestTail) * scale;
-    reachTo(speaker.center(), std::max(shortest, std::min(room, ResolutionTools::posX(tipReach) * scale)));
+    reachTo(speaker.center(), std::max(shortest, room));
 }
 
 void KivoBubble::hangFrom(Rect button) {

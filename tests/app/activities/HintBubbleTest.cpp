@@ -106,12 +106,15 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
                    std::ranges::find(words, object.name) != words.end();
         },
         found);
-    // What the child drags and the places that take it, and the customers' cards, which are named after their
-    // hairstyles.
+    // What is drawn of what the child drags and of the places that take it (not a zone's empty corners), and the
+    // customers' cards, which are named after their hairstyles.
     if (const auto* drops = dynamic_cast<const DropView*>(&view)) {
         for (const auto* shown : {&drops->zones, &drops->things}) {
             for (const auto& thing : *shown) {
-                if (thing->parent() && thing->visible) found.push_back(thing.get());
+                if (!thing->parent() || !thing->visible) continue;
+                collect(
+                    *thing, [](const DisplayObject& object) { return dynamic_cast<const Bitmap*>(&object) != nullptr; },
+                    found);
             }
         }
     }

@@ -125,7 +125,8 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     for (const DisplayObject* thing : found) {
         if (thing == bubble.get()) continue;
         // Less a few pixels, for a thing that has drifted since the hint came.
-        EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
+        const Rect over = box.intersected(thing->stageBounds().grown(-4));
+        EXPECT_TRUE(over.isEmpty()) << "over " << thing->path() << " by " << over.width << "x" << over.height;
     }
     // Nor does the answer come behind it while it is shown, falling or driving along its way.
     for (int look = 0; look < 20; ++look) {

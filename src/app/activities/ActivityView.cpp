@@ -62,6 +62,8 @@ constexpr double besideRise = 1.6, besideReach = 4.0;
 constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 // In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
 constexpr double coveredSliver = 0.25;
+// In radii, how far short of the mouth a hint's longest tail may end.
+constexpr double tailShort = 1.5;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -550,6 +552,10 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         if (!face) addPictures(*thing, pictured, thingGap);
     }
     for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(thingGap));
+    for (const Rect& kept : keptClearOfHint()) {
+        clear.push_back(kept.grown(thingGap));
+        onOffer.push_back(kept.grown(thingGap));
+    }
     // A hint said in the scene or hung from the book hides neither the game's own controls, such as the speech button,
     // nor any of what is to be named, whatever its parts are called.
     if (!isListeningGame || spot != HintSpot::scenePlace) {
@@ -712,9 +718,12 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     const Point fine = nearestClear(coarse, box.width, box.height, weighed, about.intersected(within), 1);
     // A listening scene too full near the head has it at the clear place nearest their mouth, wherever that is, rather
     // than over a face or a thing to find.
+    // Only as far as its tail reaches towards them: further off, it would seem said by nobody.
+    const double tailReach = radius + kivoBubble->longestTail() + radius * (mouthClear + tailShort);
     if (isListeningGame && covers(fine)) {
         if (const std::optional<Point> clearPlace = search(
-                screen, [](Point) { return true; }, [&](Point middle) { return (middle - *speaker).length(); })) {
+                screen, [&](Point middle) { return (middle - *speaker).length() <= tailReach; },
+                [&](Point middle) { return (middle - *speaker).length(); })) {
             moveHintTo(*clearPlace);
             return true;
         }

@@ -125,6 +125,9 @@ protected:
     // On the stage, the ways that the scene's moving things take, such as a road or the fall of what drops from the
     // sky, which the hint must not hide while they come.
     [[nodiscard]] virtual std::vector<Rect> movingThingsWays() const { return {}; }
+    // On the stage, what the hint keeps clear of as it does of the things on offer, though no word names it: the
+    // places the child drops things on, or cards and faces that a scene names otherwise.
+    [[nodiscard]] virtual std::vector<Rect> keptClearOfHint() const { return {}; }
 
     // The countdown has ended and the bar is in place; the controller starts the game right after.
     virtual void onCountdownFinished() {}

@@ -69,9 +69,11 @@ void KivoBubble::pointAt(Rect speaker) {
     const double scale = radius() / ResolutionTools::posX(bodyRadius);
     // The tail's sides must stay off the speaker too, so it ends that far short of the nearest point.
     const double room = (speaker.clamp(from) - from).length() - ResolutionTools::posX(tailHalfWidth) * scale;
-    if (speaker.contains(from)) return hideTail();
-    // No longer than drawn: a longer one would run over the speaker's face.
-    reachTo(speaker.center(), std::min(room, ResolutionTools::posX(tipReach) * scale));
+    if (speaker.center() == from) return hideTail();
+    // It stops short of the speaker's face. However near the bubble is, a tail shows who says it, at least the
+    // shortest worth showing.
+    const double shortest = radius() + ResolutionTools::posX(shortestTail) * scale;
+    reachTo(speaker.center(), std::max(shortest, room));
 }
 
 void KivoBubble::hangFrom(Rect button) {

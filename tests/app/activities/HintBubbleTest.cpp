@@ -11,6 +11,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
 #include "app/activities/KivoBubble.h"
+#include "app/activities/mechanics/DropView.h"
 #include "app/model/ActivityContent.h"
 #include "app/sprites/Button.h"
 #include "app/utils/ResolutionTools.h"
@@ -105,10 +106,27 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
                    std::ranges::find(words, object.name) != words.end();
         },
         found);
+    // What is drawn of what the child drags and of the places that take it (not a zone's empty corners), and the
+    // customers' cards, which are named after their hairstyles.
+    if (const auto* drops = dynamic_cast<const DropView*>(&view)) {
+        for (const auto* shown : {&drops->zones, &drops->things}) {
+            for (const auto& thing : *shown) {
+                if (!thing->parent() || !thing->visible) continue;
+                collect(
+                    *thing, [](const DisplayObject& object) { return dynamic_cast<const Bitmap*>(&object) != nullptr; },
+                    found);
+            }
+        }
+    }
+    if (const DisplayObject* cards = view.ui->find<Sprite>("cards")) {
+        collect(
+            *cards, [&](const DisplayObject& object) { return object.parent() == cards; }, found);
+    }
     for (const DisplayObject* thing : found) {
         if (thing == bubble.get()) continue;
         // Less a few pixels, for a thing that has drifted since the hint came.
-        EXPECT_FALSE(box.intersects(thing->stageBounds().grown(-4))) << "over " << thing->path();
+        const Rect over = box.intersected(thing->stageBounds().grown(-4));
+        EXPECT_TRUE(over.isEmpty()) << "over " << thing->path() << " by " << over.width << "x" << over.height;
     }
     // Nor does the answer come behind it while it is shown, falling or driving along its way.
     for (int look = 0; look < 20; ++look) {
@@ -179,18 +197,16 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     std::vector<const DisplayObject*> tails;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
-    // Without a tail, the bubble is near enough the mouth that a tail would be too short to show (its middle within
-    // about 2.3 of its radii); with one, the tail turns to it.
+    // However near the mouth it hangs, its tail shows who says it, and turns to them.
+    ASSERT_EQ(tails.size(), 1U) << "a hint said with no tail";
     const Point middle = bubble->middle();
     const bool said = std::ranges::any_of(mouths, [&](const DisplayObject* mouth) {
         const Point to = mouth->localToGlobal({}) - middle;
-        if (tails.empty()) return to.length() < 2.3 * bubble->radius();
         const Point tail = tails.front()->stageBounds().center() - middle;
         return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
     });
     EXPECT_TRUE(said) << "the tail points at nobody's mouth";
     // And it reaches towards it: its end, the corner of its bounds furthest from the middle, is near the mouth.
-    if (tails.empty()) return;
     const Rect drawn = tails.front()->stageBounds();
     Point tip = drawn.topLeft();
     for (const Point corner :

@@ -1,10 +1,33 @@
 #include "app/activities/mechanics/DropView.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
+
+std::vector<Rect> DropView::keptClearOfHint() const {
+    // What is drawn of them, which leaves out the empty corners of their boxes; a bare zone, all of it.
+    std::vector<Rect> kept;
+    const std::function<void(const DisplayObject&)> pictures = [&](const DisplayObject& part) {
+        if (!part.visible || part.alpha <= 0) return;
+        if (dynamic_cast<const Bitmap*>(&part)) return kept.push_back(part.stageBounds());
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&part)) {
+            for (const auto& child : sprite->children()) pictures(*child);
+        }
+    };
+    for (const auto* shown : {&zones, &things}) {
+        for (const Ref<DisplayObject>& thing : *shown) {
+            if (!thing->parent() || !thing->visible) continue;
+            const std::size_t before = kept.size();
+            pictures(*thing);
+            if (kept.size() == before) kept.push_back(thing->stageBounds());
+        }
+    }
+    return kept;
+}
 
 void DropView::offer(const Ref<DisplayObject>& thing) {
     things.push_back(thing);

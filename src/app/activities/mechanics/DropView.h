@@ -12,6 +12,8 @@ public:
     [[nodiscard]] bool takesDrops() const { return level == 1 || !target().empty(); }
     // What the child taps to bring out a thing that is shut away, as in a cupboard; null where nothing is shut.
     [[nodiscard]] virtual Ref<DisplayObject> opener(const DisplayObject& /*thing*/) const { return nullptr; }
+    // The hint leaves what can be dragged, and the places that take it, open to the child.
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
 
     // What can be dragged now, and where to.
     std::vector<Ref<DisplayObject>> things;

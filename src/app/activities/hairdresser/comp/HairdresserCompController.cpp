@@ -213,6 +213,14 @@ Rect HairdresserCompView::topCorner(const MovieClip& card) {
     return {at.x - 1, at.y - 1, 2, 2};
 }
 
+std::vector<Rect> HairdresserCompView::keptClearOfHint() const {
+    std::vector<Rect> shown;
+    for (const auto& card : cards->children()) {
+        if (card->visible) shown.push_back(card->stageBounds());
+    }
+    return shown;
+}
+
 void HairdresserCompView::finish() {
     for (const auto& card : cards->children()) card->on(Event::click).remove(this);
 }

@@ -55,6 +55,8 @@ private:
     // Where on a card the mark of a wrong answer is aimed: near its top right corner.
     [[nodiscard]] static Rect topCorner(const MovieClip& card);
     void finish() override;
+    // The customers' cards, named after their hairstyles rather than a word.
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
 
     MovieClip& hairdresser;
     const Ref<Sprite> cards;

@@ -566,9 +566,9 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     reeledBy =
         ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), reelY}) - ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
-    clearWayUp(atCatch);
     reelingTime = up + along;
     risingTime = up;
+    clearWayUp(atCatch);
     killTweens(hook->tool);
     const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
     tween(hook->tool, up > 0s ? up : Seconds(1ms), Replace::all)
@@ -621,7 +621,10 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer || fish->y >= below - 1) continue;
         const double half = fish->width() / 2;
-        if (fish->x + half <= left || fish->x - half >= right) continue;
+        // Where it will be while the catch rises past it, as it swims or darts in.
+        double x = fish->x + pace(fish->name) * Seconds(risingTime).count();
+        if (const auto in = enteringTo.find(fish.get()); in != enteringTo.end()) x = std::max(x, in->second);
+        if (std::max(x, fish->x) + half <= left || fish->x - half >= right) continue;
         // To the nearer side, or to the other where that would take it off the screen.
         const auto [start, end] = swimSpan(half);
         const double toLeft = left - half, toRight = right + half;

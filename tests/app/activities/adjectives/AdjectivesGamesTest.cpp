@@ -118,16 +118,23 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     app->wait(0s);
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_FALSE(view->lineTool().wanted(*named)) << "it scores once";
-    // It rides the hook in under the water, level, to below the rod's tip and up from there, the fish in its way
-    // darting aside, out of the water and into the boat before the next word comes.
+    // It hangs from the hook by its mouth from the moment it is caught, and is lifted straight up, in front of the
+    // others, the fish above it darting aside, before it is reeled in above them all and out of the water into the
+    // boat before the next word comes.
     EXPECT_EQ(named->parent(), view->lineTool().tool.get());
     const DisplayObject& hook = *view->lineTool().tool;
-    const Point risesAt{1.0 * ResolutionTools::posX(556), hook.y};
-    const Point reeledBy = view->ui->localToGlobal(risesAt) - view->ui->localToGlobal(hook.position());
-    Rect caughtAt = named->stageBounds();
-    caughtAt.x += reeledBy.x;
-    caughtAt.y += reeledBy.y;
-    app->wait(160ms);
+    const Rect caughtAt = named->stageBounds();
+    const auto mouthToHook = [&] {
+        return (named->stageBounds().center() - view->ui->localToGlobal(hook.position())).length();
+    };
+    const double held = mouthToHook();
+    app->wait(100ms);
+    if (caughtAt.center().y > view->ui->localToGlobal(ResolutionTools::pos(Point{0, 420})).y) {
+        EXPECT_LT(std::abs(named->stageBounds().center().x - caughtAt.center().x), 1) << "it goes straight up first";
+        EXPECT_LT(named->stageBounds().center().y, caughtAt.center().y) << "it is lifted";
+    }
+    EXPECT_NEAR(mouthToHook(), held, 1) << "it stays on the hook";
+    app->wait(60ms);
     for (const auto& fish : view->water.things) {
         if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
         const Rect box = fish->stageBounds();

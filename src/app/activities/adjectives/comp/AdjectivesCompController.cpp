@@ -33,8 +33,35 @@ constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
 // from the hook by its mouth, its nose up, at this angle and size, and sinks behind the gunwale, in sight until the
 // hull hides it.
-constexpr double risesAtX = 556, liftedTo = 110, hookInBoatX = 650, hookInBoatY = 232;
-constexpr double inBoatScale = 0.7, hanging = -75, swungTo = 150;
+constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 650, hookInBoatY = 232;
+constexpr double inBoatScale = 0.55, hanging = -75, swungTo = 150;
+// The depth where a caught fish is reeled in, its back just behind the hull's keel and its belly above every fish
+// swimming.
+constexpr double reelDepth = 400;
+// The inside of the hook's bend, from the hook's origin, in design units: where a caught fish's mouth is held.
+constexpr std::array<double, 2> hookBend = {9, 2};
+// Where each fish's mouth is in its drawing, on a grid of 128 across its picture: most have the one body.
+constexpr std::array<double, 2> usualMouth = {101, 70};
+constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fishMouths{{
+    {"beautiful", {101, 69}},
+    {"big", {121, 81}},
+    {"dirty", {101, 74}},
+    {"funny", {101, 64}},
+    {"happy", {99, 76}},
+    {"hungry", {77, 77}},
+    {"lazy", {103, 72}},
+    {"old", {100, 74}},
+    {"sad", {101, 78}},
+    {"scared", {96, 84}},
+    {"shy", {104, 59}},
+    {"slow", {77, 65}},
+    {"tired", {100, 87}},
+    {"small", {77, 63}},
+    {"fast", {120, 65}},
+    {"ugly", {92, 79}},
+    {"young", {99, 77}},
+    {"thin", {103, 70}},
+}};
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.
 constexpr std::array<std::string_view, 3> comforted = {"sad", "scared", "sick"};
@@ -327,19 +354,21 @@ bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
         }
     }
     if (!found) return false;
-    for (const auto& fish : best) {
-        hook->withdraw(fish);
-        dartingOut.insert(fish.get());
-        water.reportGone(fish, false);
-        fish->removeFromParent();
-        fishContainer.addChildAt(fish, 0);
-        const double out = swimWay(fish->width() / 2).first;
-        tween(fish, Seconds(std::max(fish->x - out, 0.0) / posX(dartingInPace)), Replace::properties)
-            .x(out)
-            .ease(Ease::quadIn)
-            .then([this, fish] { leave(fish, false); });
-    }
+    for (const auto& fish : best) dartOut(fish);
     return true;
+}
+
+void AdjectivesCompView::dartOut(const Ref<DisplayObject>& fish) {
+    hook->withdraw(fish);
+    dartingOut.insert(fish.get());
+    water.reportGone(fish, false);
+    fish->removeFromParent();
+    fishContainer.addChildAt(fish, 0);
+    const double out = swimWay(fish->width() / 2).first;
+    tween(fish, Seconds(std::max(fish->x - out, 0.0) / posX(dartingInPace)), Replace::properties)
+        .x(out)
+        .ease(Ease::quadIn)
+        .then([this, fish] { leave(fish, false); });
 }
 
 std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
@@ -410,6 +439,8 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     // On the hook, held by its mouth, and then reeled in; as it rises it turns about its mouth to hang from it, its
     // tail swinging down, and its box goes round it that far to its tail's side and to its head's.
     const Rect hooked = (zone ? *zone : thing).stageBounds();
+    // Straight up to where it is reeled in, and along there to below the rod's tip.
+    const Rect raised{hooked.x, hooked.y + reeledBy.y, hooked.width, hooked.height};
     const Rect reeledTo{hooked.x + reeledBy.x, hooked.y + reeledBy.y, hooked.width, hooked.height};
     const double top = ui->localToGlobal(ResolutionTools::pos(Point{0, liftedTo})).y;
     const auto hangs = [&](const Rect& from) {
@@ -417,9 +448,14 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
         const double tail = from.width * tailReach, head = from.width * headReach;
         return Rect{mouth.x - tail, top - tail, tail + head, mouth.y - top + 2 * tail};
     };
-    wayUp = {body.united(hooked).united(reeledTo), hangs(reeledTo)};
-    // Beside it, the fish keeps where it was caught, and rises there.
-    wayAlong = {body.united(hooked), hangs(hooked)};
+    wayUp = {body.united(hooked).united(raised), raised.united(reeledTo)};
+    // Beside it, the fish keeps where it was lifted to, and rises there.
+    wayAlong = {body.united(hooked).united(raised)};
+    // Where it is lifted out of the water while the star still shows.
+    if (reelingTime < marksLast) {
+        wayUp.push_back(hangs(reeledTo));
+        wayAlong.push_back(hangs(raised));
+    }
     // What the fish draws is a square as wide as it, around its body.
     const Rect box{body.x, body.center().y - body.width / 2, body.width, body.width};
     starFollows = false;
@@ -469,13 +505,16 @@ void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
 }
 
 void AdjectivesCompView::followWithStar() {
-    // Once the star is in place, after the frame.
+    // Once the star is in place, after the frame, and while the catch is reeled in level.
     later([this] {
         auto& marks = activityInterface->get<Sprite>("marks");
         for (const auto& mark : marks.children()) {
             if (mark->name != "GoodAnswerUI") continue;
             const double shift = marks.globalToLocal({reeledBy.x, 0}).x - marks.globalToLocal({0, 0}).x;
-            tween(mark, reelingTime, Replace::none).x(mark->x + shift).ease(Ease::quadInOut);
+            tween(mark, reelingTime - risingTime, Replace::none)
+                .delay(risingTime)
+                .x(mark->x + shift)
+                .ease(Ease::quadInOut);
         }
     });
 }
@@ -494,36 +533,51 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     } else {
         clip->gotoAndStop(1);
     }
-    // Held by its mouth, it rides the hook: the hook takes it by the mouth where it swims, so that it never jumps.
-    const double width = caughtFish->width();
+    // Held by its mouth in the hook's bend, it rides the hook from the moment it is caught: the hook goes to its mouth
+    // where it swims, so that it never jumps.
+    const Point mouth = mouthOf(*clip);
+    const Point bend = ResolutionTools::pos(Point{hookBend[0], hookBend[1]}) - ResolutionTools::pos(Point{0, 0});
     if (const DisplayObject* water = caughtFish->parent()) {
-        const Point mouth = water->localToGlobal({caughtFish->x + mouthFromMiddle * width, caughtFish->y});
-        hook->tool->setPosition(ui->globalToLocal(mouth));
+        hook->tool->setPosition(ui->globalToLocal(water->localToGlobal(caughtFish->position() + mouth)) - bend);
     }
     caughtFish->removeFromParent();
-    caughtFish->setPosition({-mouthFromMiddle * width, 0});
+    caughtFish->setPosition(bend - mouth);
     ui->child("hook").addChild(caughtFish);
     landing = caughtFish;
+    // Wherever it turns and shrinks on its way, its mouth stays in the bend.
+    const auto onHook = [fish = caughtFish.get(), mouth, bend] {
+        const double turned = fish->rotation * std::numbers::pi / 180;
+        const double c = std::cos(turned) * fish->scaleX, s = std::sin(turned) * fish->scaleX;
+        fish->setPosition({bend.x - (mouth.x * c - mouth.y * s), bend.y - (mouth.x * s + mouth.y * c)});
+    };
 
-    // Reeled in under the water to below the rod's tip, from either side, clear of the hull; then up out of the water,
-    // slowly at first so that the others are out of the way, over the side into the boat, shrinking a little as it
-    // goes further off, and down into it behind the gunwale.
-    const double reeled =
-        (Point{1.0 * ResolutionTools::posX(risesAtX), hook->tool->y} - hook->tool->position()).length();
-    const Seconds reeling = reeled < 1 ? 0s
-                                       : std::clamp(Seconds(reeled / ResolutionTools::posX(reelingPace)),
-                                                    Seconds(leastReeling), Seconds(mostReeling));
-    reeledBy = ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), hook->tool->y}) -
-               ui->localToGlobal(hook->tool->position());
+    // Lifted straight up, in front of the others and clear of those above it, which dart aside, to just under the
+    // hull's depth; reeled in there, above every fish, to below the rod's tip; then up out of the water, hanging from
+    // its mouth, over the side into the boat, shrinking as it goes further off, and down into it behind the gunwale.
+    const double startY = hook->tool->y;
+    const double reelY = std::min(startY, 1.0 * ResolutionTools::posY(reelDepth));
+    const auto timeFor = [](double distance) {
+        return distance < 1 ? Seconds(0)
+                            : std::clamp(Seconds(distance / ResolutionTools::posX(reelingPace)), Seconds(leastReeling),
+                                         Seconds(mostReeling));
+    };
+    const Seconds up = timeFor(startY - reelY);
+    const Seconds along = timeFor(std::abs(hook->tool->x - ResolutionTools::posX(risesAtX)));
+    reeledBy =
+        ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), reelY}) - ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
-    clearWayUp({atCatch.x + reeledBy.x, atCatch.y + reeledBy.y, atCatch.width, atCatch.height});
-    reelingTime = reeling;
-    if (reeling > 0s) {
-        tween(hook->tool, reeling).x(ResolutionTools::posX(risesAtX)).y(hook->tool->y).ease(Ease::quadInOut);
-    }
+    reelingTime = up + along;
+    risingTime = up;
+    clearWayUp(atCatch);
+    killTweens(hook->tool);
     const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
-    tween(hook->tool, lifting, reeling > 0s ? Replace::none : Replace::all)
-        .delay(reeling)
+    tween(hook->tool, up > 0s ? up : Seconds(1ms), Replace::all)
+        .y(reelY)
+        .ease(Ease::quadInOut)
+        .next(along > 0s ? along : Seconds(1ms))
+        .x(ResolutionTools::posX(risesAtX))
+        .ease(Ease::quadInOut)
+        .next(lifting)
         .y(ResolutionTools::posY(liftedTo))
         .ease(Ease::quadIn)
         .next(swinging)
@@ -537,15 +591,23 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
             leave(caughtFish, true);
             tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
         });
-    // Its mouth stays on the hook as it turns to hang.
-    const double mouth = mouthFromMiddle * width * inBoatScale, turned = hanging * std::numbers::pi / 180;
     tween(caughtFish, lifting, Replace::none)
-        .delay(reeling)
+        .delay(reelingTime)
         .scale(inBoatScale)
         .rotation(hanging)
-        .x(-mouth * std::cos(turned))
-        .y(-mouth * std::sin(turned))
-        .ease(Ease::quadInOut);
+        .ease(Ease::quadInOut)
+        .onUpdate(onHook);
+}
+
+Point AdjectivesCompView::mouthOf(const MovieClip& fish) const {
+    // In the fish's own drawing, on a grid of 128 across its picture's box, which its zone is as wide as.
+    const auto* zone = fish.find("fish");
+    const double size = zone ? zone->width() : fish.width();
+    std::array<double, 2> at = usualMouth;
+    for (const auto& [name, mouth] : fishMouths) {
+        if (fish.name == name) at = mouth;
+    }
+    return {(at[0] - 64) / 128 * size, (at[1] - 64) / 128 * size};
 }
 
 void AdjectivesCompView::clearWayUp(const Rect& lifted) {
@@ -559,7 +621,10 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
     for (const auto& fish : water.things) {
         if (fish->parent() != &fishContainer || fish->y >= below - 1) continue;
         const double half = fish->width() / 2;
-        if (fish->x + half <= left || fish->x - half >= right) continue;
+        // Where it will be while the catch rises past it, as it swims or darts in.
+        double x = fish->x + pace(fish->name) * Seconds(risingTime).count();
+        if (const auto in = enteringTo.find(fish.get()); in != enteringTo.end()) x = std::max(x, in->second);
+        if (std::max(x, fish->x) + half <= left || fish->x - half >= right) continue;
         // To the nearer side, or to the other where that would take it off the screen.
         const auto [start, end] = swimSpan(half);
         const double toLeft = left - half, toRight = right + half;
@@ -573,6 +638,12 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
                    });
         };
         const double nearer = leftNearer ? toLeft : toRight, further = leftNearer ? toRight : toLeft;
+        // One with no room left of the way, at the pond's left edge, darts back out there behind the others rather
+        // than across the catch's side.
+        if (leftNearer && !roomAt(nearer) && fish->name != target()) {
+            dartOut(fish);
+            continue;
+        }
         if (!roomAt(nearer) && !roomAt(further)) continue;
         const double to = roomAt(nearer) ? nearer : further;
         dartingTo[fish.get()] = to;
@@ -663,9 +734,9 @@ std::vector<Rect> AdjectivesCompView::marksKeepOff() const {
             const double shift =
                 fishContainer.localToGlobal({to, fish->y}).x - fishContainer.localToGlobal(fish->position()).x;
             Rect kept = now.united({now.x + shift, now.y, now.width, now.height});
-            // A star going along with the catch as it is reeled in passes the others the other way.
+            // A star going along with the catch as it is reeled in passes the others the other way, level.
             if (landing && starFollows) {
-                kept = kept.united({kept.x - reeledBy.x, kept.y - reeledBy.y, kept.width, kept.height});
+                kept = kept.united({kept.x - reeledBy.x, kept.y, kept.width, kept.height});
             }
             clear.push_back(kept);
         }

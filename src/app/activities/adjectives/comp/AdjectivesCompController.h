@@ -111,6 +111,8 @@ private:
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
+    // Where the fish's mouth is, in its own space.
+    [[nodiscard]] Point mouthOf(const MovieClip& fish) const;
     // The star of a catch goes along beside it while it is reeled in.
     void followWithStar();
     // The fish swimming above a caught one dart out of its way up.
@@ -132,6 +134,8 @@ private:
     bool showFish(const std::string& name);
     // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
     bool makeWayFor(const std::string& name, Size size);
+    // The fish darts back out of the pond at the left edge, behind the others.
+    void dartOut(const Ref<DisplayObject>& fish);
     // The fish that wait for room, in the order that they came.
     void showHeld();
     // The lane of a fish that shows at that x, if any keeps it apart from the others; that of the fish before only
@@ -163,9 +167,11 @@ private:
     std::vector<Rect> wayUp, wayAlong;
     // Whether the star goes along beside the catch while it is reeled in, where it finds no room to stay.
     bool starFollows = false;
-    // How far, on the stage, and how long the catch is reeled in under the water before it is lifted out.
+    // How far, on the stage, and how long the catch is lifted and reeled in under the water before it is lifted out.
     Point reeledBy;
     Seconds reelingTime{};
+    // How long of that it is first lifted straight up.
+    Seconds risingTime{};
     // The fish that have come during the countdown, waiting for play to start.
     std::vector<Ref<MovieClip>> waiting;
     // The fish still darting in from the left edge to where they start swimming.

@@ -398,6 +398,16 @@ void ActivityView::turnEyes(Rect thing) {
     }
 }
 
+void ActivityView::openEyesAt(Point speaker) {
+    std::vector<DisplayObject*> gazes;
+    Misc::collectShown(*activityView, {"gaze"}, gazes);
+    for (DisplayObject* gaze : gazes) {
+        const Sprite* head = gaze->parent();
+        if (!head || !head->stageBounds().contains(speaker)) continue;
+        if (auto* eyes = dynamic_cast<MovieClip*>(gaze)) eyes->restartMotions();
+    }
+}
+
 void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds lasting) {
     const char* label = mood == Mood::glad ? "glad" : mood == Mood::puzzled ? "puzzled" : "unbothered";
     const double tilt = mood == Mood::glad ? gladTilt : mood == Mood::puzzled ? puzzledTilt : unbotheredTilt;
@@ -493,11 +503,15 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         kivoBubble->hangFrom(interfaceUI->wordBook());
     }
     // Said by someone of the scene, the hint moves their mouth.
+    // Someone who speaks looks at the child with open eyes, not half way through a blink.
+    if (withMouth && (!isListeningGame || forceSound)) openEyesAt(*speaker);
     if (!isListeningGame || forceSound) kivoBubble->speak(withMouth);
     // In a listening game the bubble must not keep the child from what lies under it.
     kivoBubble->setTouchEnabled(!isListeningGame);
     kivoBubble->on(Event::click).add(this, [this, withMouth] {
-        if (!KivoSREngineManager::SRisActive) kivoBubble->speak(withMouth);
+        if (KivoSREngineManager::SRisActive) return;
+        if (const std::optional<Point> speaker = hintSpeaker(); withMouth && speaker) openEyesAt(*speaker);
+        kivoBubble->speak(withMouth);
     });
 }
 

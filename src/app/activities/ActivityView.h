@@ -169,6 +169,8 @@ private:
     void moveHintTo(Point at);
     [[nodiscard]] Rect hintBox() const;
     void turnEyes(Rect thing);
+    // The eyes of the face around that point are wide open, and stay so while they say a few words.
+    void openEyesAt(Point speaker);
 
     // The listeners that outlast play.
     Owner framework;

@@ -122,6 +122,14 @@ void MovieClip::showMotion(std::size_t child, int motionFrame) {
     placed[child]->swayAlpha = std::clamp(pose.alpha, 0.0, 1.0);
 }
 
+void MovieClip::restartMotions() {
+    for (std::size_t i = 0; i < motionFrames.size(); ++i) {
+        if (placed[i] && !source.definition->children[i].motion.keys.empty()) {
+            showMotion(i, source.definition->children[i].motion.startFrame);
+        }
+    }
+}
+
 void MovieClip::advanceMotions() {
     for (std::size_t i = 0; i < motionFrames.size(); ++i) {
         const Motion& motion = source.definition->children[i].motion;

@@ -31,6 +31,9 @@ public:
     void gotoAndPlay(std::string_view label) { goTo(frameOf(label), true); }
     void gotoAndStop(std::string_view label) { goTo(frameOf(label), false); }
 
+    // Each child's stock motion starts again from its first frame: eyes that blink are open again for as long.
+    void restartMotions();
+
     [[nodiscard]] bool isPlaying() const { return playing && totalFrames() > 1; }
     [[nodiscard]] int currentFrame() const { return frame; }
     [[nodiscard]] int totalFrames() const;

@@ -116,5 +116,27 @@ TEST_F(MovieClipTest, ViewWhoseConstructorThrowsLeavesNothingBehind) {
     EXPECT_EQ(stage().numChildren(), 1);
 }
 
+TEST(MovieClipMotionTest, RestartedMotionPlaysFromItsFirstFrameAgain) {
+    Runtime runtime{{}};
+    LibraryData data;
+    data.clips["empty"] = {.name = "empty"};
+    // Eyes that shut for a few frames near the end of each round.
+    Placement eyes = part("eyes", "empty", 1, 1);
+    eyes.motion = {.keys = {{6}, {8, {.scaleY = 0.1}}, {10}}, .frameCount = 12};
+    data.clips["face"] = {.name = "face", .children = {eyes}};
+    const Ref<MovieClip> face = std::make_shared<Library>(std::move(data))->createClip("face");
+    stage().addChild(face);
+    const auto shut = [&] { return face->child("eyes").matrix().d; };
+    runFrames(7);
+    ASSERT_LT(shut(), 0.2);
+    face->restartMotions();
+    EXPECT_DOUBLE_EQ(shut(), 1);
+    // Open for as long as a round's start again, then shut as before.
+    runFrames(4);
+    EXPECT_DOUBLE_EQ(shut(), 1);
+    runFrames(3);
+    EXPECT_LT(shut(), 0.2);
+}
+
 }  // namespace
 }  // namespace kz

@@ -59,7 +59,8 @@ TEST_F(BathroomExpTest, TheNamedThingComesAliveAndJumps) {
 }
 
 // Come alive, a thing stands out by itself: every other thing stays as it was. Skipped, it turns back into a plain
-// thing, without its face, in a puff of smoke over its spot.
+// thing, without its face, in a puff of smoke over its spot that is no wider than the thing at rest, so that it covers
+// none of its neighbours.
 TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
     startGame(launch({.machine = {.edition = "english"}}), "bathroom", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
@@ -74,12 +75,21 @@ TEST_F(BathroomExpTest, ASkippedThingTurnsPlainInAPuffAndNothingElseFades) {
     app->wait(100ms);
     EXPECT_FALSE(thing.get<DisplayObject>("grown.bouncing.face").visible);
     const Rect spot = thing.boundsIn(*view->ui);
+    const DisplayObject* leaving = nullptr;
     int puffs = 0;
     for (const auto& child : view->ui->children()) {
         const auto* puff = dynamic_cast<const MovieClip*>(child.get());
-        puffs += puff && puff->isPlaying() && puff->currentLabel() == "puff" && spot.contains(puff->position());
+        if (puff && puff->isPlaying() && puff->currentLabel() == "puff" && spot.contains(puff->position())) {
+            ++puffs;
+            leaving = puff;
+        }
     }
-    EXPECT_EQ(puffs, 1) << key;
+    ASSERT_EQ(puffs, 1) << key;
+    // At its widest, a moment later.
+    app->wait(150ms);
+    MovieClip& plain = view->ui->child("bathroomAssets." + key);
+    plain.gotoAndStop("rest");
+    EXPECT_LE(leaving->stageBounds().width, plain.stageBounds().width * 1.1) << key;
 }
 
 // Every thing, come alive, is large enough to be found at once among the others: its picture, which leaves a margin

@@ -16,25 +16,31 @@ protected:
     }
 };
 
-// A thing named is wiped clean and stays so; one left unnamed keeps its mess.
-TEST_F(KitchenExpTest, AStainGoesOnlyWhenItsThingIsNamed) {
+// The kitchen is clean but for the thing she thinks of, onto which food splashes, larger than it lies after. Named,
+// it is wiped clean and stays so; one left unnamed keeps its mess.
+TEST_F(KitchenExpTest, OnlyTheThingAskedGetsMessyAndIsWipedWhenNamed) {
     ActivityView& view = start();
     const std::string skipped = view.target();
+    const DisplayObject& splashed = view.ui->child("stains." + skipped);
+    EXPECT_EQ(splashed.alpha, 1);
+    EXPECT_GT(splashed.scaleX, 1.2) << "a splash too small to see";
+    for (const auto& stain : view.ui->get<Sprite>("stains").children()) {
+        if (stain->name != skipped) {
+            EXPECT_EQ(stain->alpha, 0) << stain->name << " messy before it is asked";
+        }
+    }
     const std::string named = playToNextWord(*app, Skill::idle);
+    EXPECT_EQ(view.ui->child("stains." + named).alpha, 1);
     playToNextWord(*app, Skill::perfect);
     app->wait(1s);
     EXPECT_EQ(view.ui->child("stains." + named).alpha, 0);
     EXPECT_EQ(view.ui->child("stains." + skipped).alpha, 1);
-    for (const auto& stain : view.ui->get<Sprite>("stains").children()) {
-        if (stain->name != named) {
-            EXPECT_EQ(stain->alpha, 1) << stain->name;
-        }
-    }
 }
 
 // The mess on each thing lies on it, not beside it, and the knife is kept clean.
 TEST_F(KitchenExpTest, EachMessLiesWithinItsThing) {
     ActivityView& view = start();
+    app->wait(1s);
     int messes = 0;
     for (const auto& stain : view.ui->get<Sprite>("stains").children()) {
         const auto* thing = view.ui->find("thing_" + stain->name);
@@ -47,6 +53,8 @@ TEST_F(KitchenExpTest, EachMessLiesWithinItsThing) {
         }
         ASSERT_TRUE(drawn) << stain->name;
         ++messes;
+        // Measured as it lies once the splash has settled back to the mess's own size.
+        stain->setScale(1);
         const Rect on = thing->stageBounds(), mess = stain->stageBounds();
         EXPECT_TRUE(on.contains(mess.topLeft()) && on.contains({mess.right(), mess.bottom()}))
             << stain->name << " spills past its thing";

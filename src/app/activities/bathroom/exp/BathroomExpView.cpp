@@ -16,6 +16,8 @@ constexpr Point mouthAt = mouthOfPerson({285, 740}, martinScale);
 constexpr const char* laughs[] = {"martin_laugh_01", "martin_laugh_02"};
 // How much of each side of a thing's picture is left empty round what it draws.
 constexpr double pictureMargin = 0.3;
+// The puff in which a skipped thing turns plain is the size of that thing, over none of its neighbours.
+constexpr double leavingShare = 0.5;
 
 }  // namespace
 
@@ -62,11 +64,11 @@ void BathroomExpView::present(const std::string& key) {
     SoundManager::play("monster_appear");
 }
 
-void BathroomExpView::puffOver(MovieClip& puff) {
+void BathroomExpView::puffOver(MovieClip& puff, double share) {
     ui->addChild(puff);
     puff.setPosition(current->boundsIn(*ui).center());
     puff.alpha = smokeAlpha;
-    puff.setScale(smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
+    puff.setScale(share * smokeScale(current->width(), things.child("scale").width(), Constants::RETINA_AVAILABLE));
     puff.gotoAndPlay(smokeStart);
 }
 
@@ -90,7 +92,7 @@ void BathroomExpView::skip() {
     // It jumps back into place as a plain thing, in a puff like the one that woke it: no grin beside the sorry boy.
     if (auto* face = current->find("grown.bouncing.face")) face->visible = false;
     if (!leavingPuff) leavingPuff = getClip("smoke");
-    puffOver(*leavingPuff);
+    puffOver(*leavingPuff, leavingShare);
 }
 
 }  // namespace kz

@@ -22,8 +22,8 @@ private:
     void celebrate() override;
     void skip() override;
     void jump();
-    // Plays a puff of smoke over the current thing.
-    void puffOver(MovieClip& puff);
+    // Plays a puff of smoke over the current thing, at that share of its full size.
+    void puffOver(MovieClip& puff, double share = 1);
 
     MovieClip& things;
     EventMouth mouth;

@@ -15,6 +15,10 @@ namespace {
 // Where the person rig of the cook stands: far enough in that she cheers with both hands on a 4:3 screen.
 constexpr Point cookAt{335, 730};
 constexpr Seconds stainGoes = 500ms;
+// The food for the thing she thinks of falls onto it from a little above, splashes out and settles, larger than
+// the mess it leaves when it is wiped, so that it is seen at once.
+constexpr Seconds splashFalls = 260ms, splashSettles = 220ms;
+constexpr double splashDrop = 90, splashFrom = 0.45, splashOver = 1.35, splashGrows = 1.7;
 // A thing wiped clean leaps to about this height, a small one at most to so many times its size, a tall one a little.
 constexpr Seconds leap = 300ms;
 constexpr double leapHeight = 150, mostLeap = 1.8, leastLeap = 1.15;
@@ -40,6 +44,11 @@ KitchenExpView::KitchenExpView()
     ui->addChild(sparkles);
     sparkles->setTouchEnabled(false);
     sparkles->gotoAndStop("rest");
+    // The kitchen is clean until she thinks of a thing.
+    for (const auto& stain : ui->child("stains").children()) {
+        stainsAt[stain->name] = {stain->x, stain->y};
+        stain->alpha = 0;
+    }
     startSounds(1, {"liza_tache", "liza_nettoie"});
     addMouthForLipSync(mouthOfPerson(cookAt));
     Runtime::current().enterFrame.add(this, [this] { watchHint(); });
@@ -84,6 +93,11 @@ std::vector<Rect> KitchenExpView::keptClearOfMarks() const {
     // before that, keeps clear of their messes.)
     std::vector<Rect> clear = ExpView::keptClearOfMarks();
     if (!wiped) return clear;
+    // Nor on her hat, nor over it where she jumps up to cheer.
+    if (const auto* head = ui->find("character")) {
+        const Rect body = head->stageBounds();
+        clear.push_back({body.x, 0, body.width, body.y + body.height / 2});
+    }
     for (const auto& child : ui->children()) {
         if (child->name.starts_with("thing_") && child.get() != wiped) clear.push_back(child->stageBounds());
     }
@@ -100,6 +114,25 @@ void KitchenExpView::present(const std::string& key) {
     thought.setPosition(thoughtAt);
     thought.setScale(thoughtScale);
     bubble.show(key);
+    splash(key);
+}
+
+void KitchenExpView::splash(const std::string& key) {
+    auto* stain = ui->find("stains." + key);
+    const auto at = stainsAt.find(key);
+    if (!stain || at == stainsAt.end()) return;
+    killTweens(stain);
+    const double scale = splashGrows;
+    stain->setPosition({at->second.x, at->second.y - splashDrop});
+    stain->setScale(scale * splashFrom);
+    stain->alpha = 1;
+    tween(stain, splashFalls)
+        .y(at->second.y)
+        .scale(scale * splashOver)
+        .ease(Ease::quadIn)
+        .next(splashSettles)
+        .scale(scale)
+        .ease(Ease::quadOut);
 }
 
 void KitchenExpView::celebrate() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "app/activities/mechanics/WishBubble.h"
 #include "app/activities/speaking/ExpView.h"
 
 namespace kz {
 
-// Liza thinks of a thing of her stained kitchen. Named, she wipes it clean, and it stays clean.
+// Liza thinks of a thing of her kitchen, and food splashes onto it. Named, she wipes it clean, and it stays clean.
 class KitchenExpView : public ExpView {
 public:
     KitchenExpView();
@@ -17,6 +19,8 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // Food falls onto the thing she thinks of and splashes over it.
+    void splash(const std::string& key);
     // Her hint, when it opens, is said where her thought is.
     void watchHint();
 
@@ -28,6 +32,8 @@ private:
     // Where her thought rests over her head, and its size there.
     const Point thoughtAt;
     const double thoughtScale;
+    // Where each mess lies on its thing.
+    std::map<std::string, Point> stainsAt;
 };
 
 }  // namespace kz

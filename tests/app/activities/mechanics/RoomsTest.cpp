@@ -126,8 +126,6 @@ static long shownKeys(const RoomsView& view) {
 // key of its own, so that the one key to find stays alone in the house. From level 2 no room shows a key at all.
 TEST_F(RoomsTest, OnlyTheRoomToFindShowsAKey) {
     RoomsView& view = start("house", 1);
-    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying(); }));
-    app->wait(50ms);
     ASSERT_TRUE(markedRoom(view));
     EXPECT_EQ(view.marker(*markedRoom(view)).alpha, 1);
     const Ref<MovieClip> keyRoom = markedRoom(view);

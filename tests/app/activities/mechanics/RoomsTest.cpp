@@ -115,11 +115,19 @@ TEST_F(RoomsTest, TheKeysRoomCountsUntilTheKeyHasFaded) {
     EXPECT_EQ(good, 1);
 }
 
-// Level 1: a wrong room shows the boy, sorry, but no key of its own, so that the one key to find stays alone in the
-// house.
-TEST_F(RoomsTest, AWrongRoomShowsNoSecondKey) {
+static long shownKeys(const RoomsView& view) {
+    return std::ranges::count_if(view.rooms(), [&](const auto& room) {
+        const DisplayObject& key = view.marker(*room);
+        return key.isShown() && key.alpha > 0 && !key.localBounds().isEmpty();
+    });
+}
+
+// Level 1: the key is there as play starts, and a wrong room shows the boy, sorry, standing within that room, but no
+// key of its own, so that the one key to find stays alone in the house. From level 2 no room shows a key at all.
+TEST_F(RoomsTest, OnlyTheRoomToFindShowsAKey) {
     RoomsView& view = start("house", 1);
-    ASSERT_TRUE(app->waitUntil([&] { return markedRoom(view) && view.marker(*markedRoom(view)).alpha == 1; }));
+    ASSERT_TRUE(markedRoom(view));
+    EXPECT_EQ(view.marker(*markedRoom(view)).alpha, 1);
     const Ref<MovieClip> keyRoom = markedRoom(view);
     const auto other = std::ranges::find_if(view.rooms(), [&](const auto& room) { return room != keyRoom; });
     dropOn(view, **other);
@@ -127,11 +135,18 @@ TEST_F(RoomsTest, AWrongRoomShowsNoSecondKey) {
     const auto& entered = (*other)->child("character");
     EXPECT_TRUE(entered.isShown() && entered.alpha > 0);
     EXPECT_EQ(entered.currentLabel(), "wrong1");
-    const auto keys = std::ranges::count_if(view.rooms(), [&](const auto& room) {
-        const auto& figure = room->child("character");
-        return figure.isShown() && figure.alpha > 0 && figure.currentLabel() == "rest";
-    });
-    EXPECT_LE(keys, 1);
+    const Rect boy = entered.stageBounds(), room = (*other)->stageBounds();
+    EXPECT_TRUE(room.contains(boy.center()));
+    // On the floor: his feet in the room's lower part.
+    EXPECT_GT(boy.y + boy.height, room.y + room.height * 0.7);
+    EXPECT_LE(shownKeys(view), 1);
+}
+
+TEST_F(RoomsTest, NoRoomShowsAKeyOnceTheRoomIsNamed) {
+    RoomsView& named = start("house", 3);
+    ASSERT_TRUE(app->waitUntil([&] { return named.isPlaying(); }));
+    app->wait(2s);
+    EXPECT_EQ(shownKeys(named), 0);
 }
 
 TEST_F(RoomsTest, TheTeachersRoomCountsOnlyWhileSheIsThere) {

@@ -1,6 +1,9 @@
 #include "app/activities/house/comp/HouseCompController.h"
 
+#include <map>
+
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -14,12 +17,14 @@ std::vector<std::string> roomNames() {
     return rooms;
 }
 
-// From the boy on the lawn towards the rooms downstairs, in the scene's units.
+// From the boy on the lawn towards the rooms downstairs, in the scene's units; the hand takes him by the body, below
+// his face, which must stay seen while he says the word.
 constexpr Point wayToHouse{220, -170};
+constexpr Point gripOnBody{0, -110};
 constexpr Seconds idleBeforeReminder = 9s;
 
 constexpr RoomsView::Rules houseRules{
-    .marker = "character",
+    .marker = "key",
     .longestWait = 0s,
     .shortestShow = 1500ms,
     .longestShow = 3500ms,
@@ -55,10 +60,25 @@ void HouseCompModel::removeRoom() {
     setNewItem();
 }
 
-void HouseCompView::showKey(MovieClip& figure) const {
-    figure.gotoAndStop(1);
-    // Only the one key to find shines; from level 2 every room shows its key, plainly.
-    figure.child("shine").visible = level == 1;
+// Where the boy stands in each room: on its floor, beside what furnishes it, or in front of it where the room is full.
+// The feet, in the room's units; he is drawn with his feet a hundred below his figure's middle.
+Point spotIn(const std::string& room) {
+    static const std::map<std::string, Point, std::less<>> spots{
+        {"attic", {-78, 114}},       {"balcony", {-40, 104}},    {"bathroom", {80, 112}}, {"bedroom", {82, 114}},
+        {"hall", {-62, 106}},        {"study", {74, 114}},       {"toilet", {-64, 104}},  {"cellar", {-50, 114}},
+        {"garage", {80, 114}},       {"garden", {-62, 108}},     {"terrace", {-70, 106}}, {"entrance", {0, 104}},
+        {"dining_room", {-88, 114}}, {"living_room", {10, 114}},
+    };
+    const auto found = spots.find(room);
+    return found == spots.end() ? Point{0, 100} : found->second;
+}
+
+void HouseCompView::standIn(MovieClip& room, const std::string& label) const {
+    MovieClip& boy = room.child("character");
+    const Point feet = spotIn(room.currentLabel());
+    boy.x = ResolutionTools::posX(feet.x);
+    boy.y = ResolutionTools::posX(feet.y - 100);
+    boy.gotoAndPlay(label);
 }
 
 HouseCompView::HouseCompView() : RoomsView(houseRules, "character", roomNames()) {
@@ -71,10 +91,19 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
     showRooms(words);
     for (const auto& room : rooms()) {
         room->child("lightsOff").setOpacity(0);
-        MovieClip& key = room->child("character");
-        showKey(key);
-        key.setOpacity(level == 1 ? 0 : 1);
+        room->child("character").gotoAndStop("rest");
+        // Only at level 1 does a key show which room to go to; from level 2 the word says it.
+        MovieClip& key = room->child("key");
+        key.visible = level == 1;
+        key.setOpacity(0);
     }
+}
+
+void HouseCompView::updateNewItem(const std::string& key) {
+    RoomsView::updateNewItem(key);
+    // The first key is there already as the countdown ends; the later ones fade in.
+    if (level == 1 && !firstKeyShown && currentRoom) currentRoom->child("key").setOpacity(1);
+    firstKeyShown = true;
 }
 
 void HouseCompView::markerShows(MovieClip&) {
@@ -89,7 +118,7 @@ void HouseCompView::pickedUp(DisplayObject&) {
 
 void HouseCompView::onCountdownFinished() {
     RoomsView::onCountdownFinished();
-    showHowToDrag(character, wayToHouse);
+    showHowToDrag(character, wayToHouse, gripOnBody);
     remindToDrag(drags);
 }
 
@@ -99,7 +128,7 @@ void HouseCompView::remindToDrag(int dragsBefore) {
         if (drags == dragsBefore && character->parent()) {
             idleHint.reset();
             idleHint.emplace();
-            idleHint->show(*character->parent(), character, wayToHouse);
+            idleHint->show(*character->parent(), character, wayToHouse, gripOnBody);
         }
         remindToDrag(drags);
     });
@@ -113,9 +142,11 @@ void HouseCompView::enteredRight(MovieClip& room) {
     if (level == 1) sayWord(room.currentLabel());
     closeRoom(room);
     react(*character, "goodAnswer", nullptr, 1s);
-    room.child("character").gotoAndPlay("takeKey");
+    // The key on the wall goes to him, and he holds it up.
+    tween(room.child("key"), 200ms).alpha(0);
+    standIn(room, "takeKey");
     after(1800ms, [this, found = Ref<MovieClip>(room)] {
-        found->child("character").setOpacity(0);
+        found->child("character").gotoAndStop("rest");
         found->child("lightsOff").setOpacity(1);
         SoundManager::play("light_off");
     });
@@ -123,17 +154,9 @@ void HouseCompView::enteredRight(MovieClip& room) {
 
 void HouseCompView::enteredWrong(MovieClip& room) {
     react(*character, "wrongAnswer", nullptr, 1s);
-    MovieClip& key = room.child("character");
-    // At level 1 a room without the key shows the boy alone, and then nothing again.
-    const bool keyless = level == 1 && &room != currentRoom.get();
-    if (keyless) key.setOpacity(1);
-    key.gotoAndPlay(keyless ? "wrong1" : "wrong2");
-    // The boy comes back out, and the room shows its key again, or none.
-    after(900ms, [this, entered = Ref<MovieClip>(room)] {
-        MovieClip& figure = entered->child("character");
-        showKey(figure);
-        if (level == 1 && entered != currentRoom) figure.setOpacity(0);
-    });
+    standIn(room, "wrong1");
+    // The boy comes back out.
+    after(900ms, [entered = Ref<MovieClip>(room)] { entered->child("character").gotoAndStop("rest"); });
 }
 
 HouseCompController::HouseCompController() : HouseCompController(make<HouseCompView>()) {}

@@ -33,17 +33,18 @@ private:
     std::vector<std::string> currentHouse;
 };
 
-// The child takes the boy into the room where a key shows (level 1) or that is named, and he takes its key; a found
-// room is then ticked off.
+// The child takes the boy into the room where a golden key shows (level 1) or that is named, and he holds up its key; a
+// found room then has its light on and a star.
 class HouseCompView : public RoomsView {
 public:
     HouseCompView();
 
     void updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down);
+    void updateNewItem(const std::string& key) override;
 
 private:
-    // The room's figure at rest: its key, without the boy.
-    void showKey(MovieClip& figure) const;
+    // The boy shows in the room on its free spot, glad or sorry.
+    void standIn(MovieClip& room, const std::string& label) const;
     void markerShows(MovieClip& room) override;
     void enteredRight(MovieClip& room) override;
     void enteredWrong(MovieClip& room) override;
@@ -55,6 +56,7 @@ private:
 
     std::optional<DragHint> idleHint;
     int drags = 0;
+    bool firstKeyShown = false;
 };
 
 class HouseCompController : public GameController<HouseCompView, HouseCompModel> {

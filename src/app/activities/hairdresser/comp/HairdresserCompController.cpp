@@ -24,8 +24,9 @@ constexpr Seconds yeahAfter = 200ms;
 constexpr Seconds nextItemAfter = 1s;
 constexpr double shakeWidth = 40;
 constexpr Seconds ringShown = 600ms, ringFades = 300ms;
-// How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size.
-constexpr double cornerIn = 0.2;
+// How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size: near
+// the corner itself it lies between the round portraits, off their faces, and still on the card touched.
+constexpr double cornerIn = 0.06;
 // Where Olivia stands between the board and the customer, and her scale.
 constexpr Point oliviaFeet{900, 712};
 constexpr double oliviaScale = 0.8;

@@ -56,7 +56,7 @@ void giveOliviaHerMouth(Sprite& decor, MovieClip& mouth) {
 }  // namespace
 
 HairdresserMemoryView::HairdresserMemoryView() : MemoryView(hairdresserMemory) {
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
 }
 
 HairdresserCompModel::HairdresserCompModel() : itemsLeft(ActivityContent::themeWords()) {}
@@ -71,7 +71,7 @@ HairdresserCompView::HairdresserCompView() : hairdresser(ui->child("character"))
     layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rowGap);
     for (const std::string& label : getClip("icons")->labels()) styles.push_back(label);
     startSounds(1, {"flipCardSound", "yeah"});
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
 }
 
 std::string HairdresserCompView::featureOf(const std::string& key) {

@@ -74,7 +74,7 @@ void ScannerView::startScanning() {
     scanning = true;
     catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
     // A swimmer or a ship does not look like a thing to pull up and down the rail.
-    showHowToDrag(catcher(), {0, -catcherHint});
+    showHowToDrag(catcher(), {0, -catcherHint}, rules.handGrip);
 }
 
 void ScannerView::grab() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ struct ScannerRules {
     // The scale of a thing in the top lane, for depth: the further up its lane, the further off and the smaller it is,
     // full size in the bottom one.
     double farScale = 1;
+    // Where the hand takes hold of the catcher to show the drag, in its design units: away from a face that speaks
+    // while the hand is shown. By its middle if not given.
+    std::optional<Point> handGrip;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.

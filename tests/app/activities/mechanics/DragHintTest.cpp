@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "app/activities/ActivityController.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -35,6 +38,38 @@ TEST_P(DragHintTest, AHandLeftAloneGoesByItself) {
     app->wait(6s);
     EXPECT_FALSE(Driver::find("dragHint"));
 }
+
+// The swimmer and the pilot say the first word while the hand still shows the drag: it takes hold of the ring or the
+// ship beside them, never over their face, at any screen.
+class HandOffTheFaceTest : public AppTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+
+TEST_P(HandOffTheFaceTest, TheHandNeverCoversTheSpeakersFace) {
+    const auto [theme, screen] = GetParam();
+    startGame(launch({.machine = {.size = screen}}), theme, "comp", 3);
+    int seen = 0;
+    for (const Seconds end = now() + 6s; now() < end;) {
+        app->wait(Seconds(1.0 / 30));
+        const auto* hand = Driver::find("dragHint");
+        if (!hand || hand->alpha < 0.2) continue;
+        ++seen;
+        // Inside the head's box: its hair and ears reach out to its corners.
+        const Rect head = Driver::find("head")->stageBounds();
+        const Rect face = head.grown(-head.width / 8);
+        const Rect box = hand->stageBounds();
+        ASSERT_FALSE(box.intersects(face))
+            << "at " << now().count() << " s: hand " << box.x << "," << box.y << " " << box.width << "x" << box.height
+            << " face " << face.x << "," << face.y << " " << face.width << "x" << face.height;
+    }
+    EXPECT_GT(seen, 0) << "no hand was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scanners, HandOffTheFaceTest,
+                         testing::Combine(testing::Values("space", "beach"),
+                                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param).width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Every, DragHintTest, testing::ValuesIn(hintCases), testing::PrintToStringParamName());
 

@@ -41,6 +41,8 @@ inline constexpr ScannerRules beachScanner{
     .clearFloor = 648,
     // What floats further out is smaller.
     .farScale = 0.82,
+    // By the right side of his ring, the hand beside him: never over his face while he speaks.
+    .handGrip = Point{110, 35},
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;

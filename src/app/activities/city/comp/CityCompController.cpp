@@ -85,7 +85,16 @@ void CityCompView::updateNewItem(const std::string& key) {
     for (const char* part : {"fire", "firemark"}) tween(currentBuilding->child(part), 300ms).alpha(1);
     burningTimer.reset();
     burningTimer.setDelay(TIME_BEFORE_BURNING_MIN + TIME_BEFORE_BURNING_MAX * Random::fraction());
-    if (paused) return;
+    // The first fire is lit during the countdown: it burns only from the end of it, when the child can put it out.
+    if (paused || !isPlaying()) return;
+    startBurning();
+}
+
+void CityCompView::onCountdownFinished() {
+    if (level == 1 && currentBuilding && !paused) startBurning();
+}
+
+void CityCompView::startBurning() {
     burningTimer.start();
     SoundManager::play("fire", true, 0.5);
     SoundManager::play("alarm");
@@ -149,7 +158,7 @@ void CityCompView::pause() {
 
 void CityCompView::resume() {
     DropView::resume();
-    if (level == 1 && currentBuilding) burningTimer.start();
+    if (level == 1 && currentBuilding && isPlaying()) burningTimer.start();
     SoundManager::play("fire", true, 0.5);
 }
 

@@ -42,6 +42,8 @@ public:
     Signal<> fireStopped;
 
 private:
+    void onCountdownFinished() override;
+    void startBurning();
     void burnDown();
     void pickedUp(DisplayObject& thing) override;
     void letGo() override;

@@ -24,8 +24,9 @@ constexpr Seconds yeahAfter = 200ms;
 constexpr Seconds nextItemAfter = 1s;
 constexpr double shakeWidth = 40;
 constexpr Seconds ringShown = 600ms, ringFades = 300ms;
-// How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size.
-constexpr double cornerIn = 0.2;
+// How far into a card, from its top right corner, the cross of a wrong answer is aimed, as a share of its size: near
+// the corner itself it lies between the round portraits, off their faces, and still on the card touched.
+constexpr double cornerIn = 0.06;
 // Where Olivia stands between the board and the customer, and her scale.
 constexpr Point oliviaFeet{900, 712};
 constexpr double oliviaScale = 0.8;
@@ -55,7 +56,7 @@ void giveOliviaHerMouth(Sprite& decor, MovieClip& mouth) {
 }  // namespace
 
 HairdresserMemoryView::HairdresserMemoryView() : MemoryView(hairdresserMemory) {
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
 }
 
 HairdresserCompModel::HairdresserCompModel() : itemsLeft(ActivityContent::themeWords()) {}
@@ -70,7 +71,7 @@ HairdresserCompView::HairdresserCompView() : hairdresser(ui->child("character"))
     layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rowGap);
     for (const std::string& label : getClip("icons")->labels()) styles.push_back(label);
     startSounds(1, {"flipCardSound", "yeah"});
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
 }
 
 std::string HairdresserCompView::featureOf(const std::string& key) {

@@ -19,9 +19,10 @@ constexpr Point columnStep{230, 150};
 constexpr Point rowStep{-230, 150};
 // The cottages stand on the four plots in the middle.
 constexpr std::array<std::array<int, 2>, PrepositionsCompView::houseCount> housePlots{{{1, 1}, {2, 1}, {1, 2}, {2, 2}}};
-// Where Selena stands at each cottage: beside its yard, where she hides no other cottage's cat.
+// Where Selena stands at each cottage: beside its yard, where she hides no other cottage's cat, and at the top one
+// low enough that her head stays on the screen as she jumps for joy.
 constexpr std::array<Point, PrepositionsCompView::houseCount> standAt{
-    {{807, 216}, {1037, 366}, {337, 366}, {520, 686}}};
+    {{807, 268}, {1037, 366}, {337, 366}, {520, 686}}};
 constexpr Point start{900, 211};
 constexpr std::array<int, 2> startPlot{1, 0};
 // The frame of the plain plot, the only one bare enough for Selena to wait on.

@@ -37,6 +37,8 @@ inline constexpr ScannerRules spaceScanner{
     // What the ship does not scan flies round it, nearer to the child: never through the ship nor over the pilot.
     .thingsInFront = true,
     .clearOf = "body",
+    // By the ship's nose, the hand below and ahead of it: never over the pilot's dome while she speaks.
+    .handGrip = Point{120, 10},
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.
@@ -45,7 +47,7 @@ inline constexpr Seconds resetAfterWrong = 1500ms;
 
 // The pilot's mouth under the dome, in the ship's space, and the scale of her head.
 inline constexpr Point pilotMouth{-6, -54};
-inline constexpr double pilotScale = 0.5;
+inline constexpr double pilotScale = 0.6;
 
 using SpaceCompModel = ThemeStreamModel<spaceScanner>;
 

@@ -33,7 +33,9 @@ VegetablesCompView::VegetablesCompView() : DropView(Aim::thing) {
     startSounds(1, {"ingredient_drag", "new_pizza"});
     ui->child("sign").visible = level == 1;
     ui->child("pin").visible = level > 1;
-    ui->addChildAt(addMouthForLipSync({491, 380}), ui->indexOf(ui->child("character")) + 1);
+    // Behind the chef: as he jumps for joy his hat goes over the order card, never under it.
+    ui->addChildAt(ui->child("sign"), ui->indexOf(ui->child("character")));
+    ui->addChildAt(addMouthForLipSync({491, 428}), ui->indexOf(ui->child("character")) + 1);
 }
 
 std::vector<std::vector<std::string>> VegetablesCompView::pizzas() const {

@@ -57,10 +57,17 @@ WinterClothesCompView::WinterClothesCompView() : thrower(ui->child("character"))
 }
 
 void WinterClothesCompView::initSnowmen() {
+    // Every snowman is there, dressed, when the countdown ends; at level 1 they begin to come and go only then.
     for (int index = 0; index < snowmanCount; ++index) {
-        snowman(index).setOpacity(level == 1 ? 0 : 1);
-        level == 1 ? comeAndGo(index) : snowmanNeedClothe.dispatch(index);
+        snowman(index).setOpacity(1);
+        snowmanNeedClothe.dispatch(index);
     }
+}
+
+void WinterClothesCompView::onCountdownFinished() {
+    if (level > 1) return;
+    // Not all at once: each stays its own while before it first goes.
+    for (int index = 0; index < snowmanCount; ++index) stay(index, Seconds(Random::between(2, 4)));
 }
 
 void WinterClothesCompView::comeAndGo(int index) {
@@ -68,10 +75,14 @@ void WinterClothesCompView::comeAndGo(int index) {
         snowmanNeedClothe.dispatch(index);
         tween(snowman(index), fadeTime).alpha(1);
         SoundManager::play("appear");
-        after(2s, [this, index] {
-            removeSnowman.dispatch(wornBy(index));
-            tween(snowman(index), fadeTime).alpha(0).then([this, index] { comeAndGo(index); });
-        });
+        stay(index, 2s);
+    });
+}
+
+void WinterClothesCompView::stay(int index, Seconds time) {
+    after(time, [this, index] {
+        removeSnowman.dispatch(wornBy(index));
+        tween(snowman(index), fadeTime).alpha(0).then([this, index] { comeAndGo(index); });
     });
 }
 

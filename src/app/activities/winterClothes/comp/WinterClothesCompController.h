@@ -43,7 +43,9 @@ public:
 
 private:
     [[nodiscard]] std::string wornBy(int index) const { return snowman(index).child("clothes").currentLabel(); }
+    void onCountdownFinished() override;
     void comeAndGo(int index);
+    void stay(int index, Seconds time);
     void throwBall();
     void hit(int index);
 

@@ -1,0 +1,52 @@
+#include <string>
+
+#include "app/activities/ActivityController.h"
+#include "app/activities/ActivityView.h"
+#include "drive/Places.h"
+#include "players/Players.h"
+#include "support/AppTest.h"
+
+namespace kz {
+namespace {
+
+// The buildings of the street that stand burned down, and those on fire.
+struct Street {
+    int burned = 0;
+    int burning = 0;
+};
+
+void look(const DisplayObject& object, Street& street) {
+    const auto* clip = dynamic_cast<const MovieClip*>(&object);
+    if (clip && clip->currentLabel().ends_with("_burned")) ++street.burned;
+    if (clip && clip->name == "fire" && clip->isOnStage() && clip->alpha > 0.5) ++street.burning;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) look(*child, street);
+    }
+}
+
+Street street(const ActivityView& view) {
+    Street seen;
+    look(*view.activityView, seen);
+    return seen;
+}
+
+class CityCompTest : public AppTest {};
+
+// At level 1 the first fire is lit while the countdown runs, but it burns only from its end: the child finds the
+// building on fire and every other one standing, and has the whole delay to put it out.
+TEST_F(CityCompTest, TheFirstFireBurnsOnlyOnceTheCountdownIsOver) {
+    launch({});
+    startGame(*app, "city", "comp", 1);
+    const ActivityView& view = *runningGame()->aview;
+    Street atStart = street(view);
+    EXPECT_EQ(atStart.burned, 0);
+    EXPECT_EQ(atStart.burning, 1);
+    play(*app, Skill::idle, 800ms);
+    EXPECT_EQ(street(view).burned, 0) << "burned down before the shortest delay";
+    // Left alone, it does burn down in the end.
+    play(*app, Skill::idle, 4s);
+    EXPECT_GE(street(view).burned, 1);
+}
+
+}  // namespace
+}  // namespace kz

@@ -40,7 +40,8 @@ constexpr double markEdge = 10;
 constexpr const char* wrongMark = "WrongAnswerUI";
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-// The tilt of a glad, puzzled or unbothered head in degrees, which shows even on a small one.
+// The tilt of a glad, puzzled or unbothered head in degrees, which shows even on a small one. A person's unbothered
+// face draws its smile turned back by as much, so that it stays level and never reads as a smirk.
 constexpr double gladTilt = -7, puzzledTilt = 9, unbotheredTilt = -5;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
@@ -429,6 +430,11 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
     const int shown = ++moodsShown;
     for (const Ref<MovieClip>& face : faces) {
         face->gotoAndStop(label);
+        // The never-mind face looks straight out, its smile under the nose: turned aside, it would look sly.
+        if (mood == Mood::unbothered) {
+            face->x = 0;
+            face->y = 0;
+        }
         // At once: a head that turns slowly by a few degrees is not worth painting a frame.
         const Ref<Sprite> head = face->parent();
         if (head) head->rotation = tilt;

@@ -15,12 +15,12 @@ using ResolutionTools::posX;
 
 constexpr int slots = 4;
 constexpr Seconds slotFades = 300ms;
-constexpr Seconds frameSlides = 500ms;
+// A frame is hung in its place on the wall, let down onto its hook as it fades in, and taken off it the same way: it
+// never slides along the wall over the pictures and windows there.
+constexpr Seconds frameHung = 400ms, frameTakenOff = 400ms;
 constexpr Seconds filledFrameStays = 500ms;
 constexpr Seconds nextSetAfter = 1s;  // from the view's good-answer report, half a second after the drop
-constexpr double frameAt = 560;
-constexpr double frameGoneAt = 1364;
-constexpr double frameWaitsAt = -620;
+constexpr double frameLiftedBy = 24;
 
 // Flora, as the decor places her.
 constexpr Point floraFeet{288, 720};
@@ -48,7 +48,8 @@ LandscapesCompView::LandscapesCompView()
     startSounds(1, {"drag", "new", "girlHappy"});
     addMouthForLipSync(mouthOfPerson(floraFeet, floraScale), floraScale);
     for (const char* part : {"painting", "drawing", "over.glow"}) frame.child(part).visible = false;
-    frame.x = posX(frameWaitsAt);
+    frameOnWall = frame.y;
+    frame.setOpacity(0);
     zones = {frame.child("over")};
 }
 
@@ -74,8 +75,13 @@ void LandscapesCompView::updateNewSet(const std::string& target, const std::vect
         drawing.gotoAndStop(target);
         drawing.visible = true;
     }
-    frame.x = posX(frameWaitsAt);
-    tween(frame, frameSlides).x(posX(frameAt));
+    frame.y = frameOnWall - ResolutionTools::posY(frameLiftedBy);
+    frame.setOpacity(0);
+    // Faded as one picture, so that no part of it shows through another.
+    frame.cacheAsBitmap = true;
+    tween(frame, frameHung, Replace::all).y(frameOnWall).alpha(1).ease(Ease::quadOut).then([this] {
+        frame.cacheAsBitmap = false;
+    });
     SoundManager::play("new");
 }
 
@@ -98,9 +104,12 @@ void LandscapesCompView::droppedRight(DisplayObject& painting, DisplayObject&) {
     painting.visible = false;
     frame.child("drawing").visible = false;
     frame.child("painting").visible = true;
-    tween(frame, frameSlides).delay(filledFrameStays).x(posX(frameGoneAt)).then([this] {
-        frame.x = posX(frameWaitsAt);
-    });
+    tween(frame, frameTakenOff, Replace::all)
+        .delay(filledFrameStays)
+        .onStart([this] { frame.cacheAsBitmap = true; })
+        .y(frameOnWall - ResolutionTools::posY(frameLiftedBy))
+        .alpha(0)
+        .ease(Ease::quadIn);
     SoundManager::play("new");
     clearSlots();
     react(character, "right", nullptr, 1600ms);

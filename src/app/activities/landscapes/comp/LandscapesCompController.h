@@ -20,7 +20,7 @@ private:
     DrawPool<> itemsLeft;
 };
 
-// An empty picture frame slides onto the gallery's wall, and four paintings stand below it; the child hangs the one
+// An empty picture frame is hung on the gallery's wall, and four paintings stand below it; the child hangs the one
 // asked for in the frame. At level 1 the frame shows a sketch of it, and its name is heard once it hangs.
 class LandscapesCompView : public DropView {
 public:
@@ -38,6 +38,8 @@ private:
 
     MovieClip& frame;
     MovieClip& character;
+    // Where the frame hangs.
+    double frameOnWall = 0;
 };
 
 class LandscapesCompController : public GameController<LandscapesCompView, LandscapesCompModel> {

@@ -65,6 +65,8 @@ constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 constexpr double coveredSliver = 0.25;
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
+// Where nothing else is clear, the hint may be drawn at so much of its size.
+constexpr double smallerHint = 0.9;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
@@ -532,7 +534,8 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     const double radius = kivoBubble->radius();
-    std::vector<Rect> clear;
+    // What it keeps clear of, and the same with no gap round what is in the scene, for a scene with no room otherwise.
+    std::vector<Rect> clear, touched;
     double barBottom = 0;
     // Hung from the book, the tail bridges the gap under the bar, which may be less, and it keeps off what is drawn of
     // the book rather than the wider zone round it that takes a finger which misses it: it takes no touches itself.
@@ -542,6 +545,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     for (const Rect& part : interfaceUI->covered()) {
         const Rect kept = fromBook && part.contains(book.center()) ? book : part;
         clear.push_back(kept.grown(barGap));
+        touched.push_back(kept.grown(barGap));
         barBottom = std::max(barBottom, fromBook ? book.bottom() : kept.bottom());
     }
     // The things of the game are named after its words, or show one of them; faces are kept clear too. What is on
@@ -565,15 +569,20 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         if (thing == kivoBubble.get()) continue;
         const Rect kept = thing->stageBounds().grown(thingGap);
         clear.push_back(kept);
+        touched.push_back(thing->stageBounds());
         // The lip-sync mouth, which a game of faces may name after its word, is where the tail ends.
         const bool face =
             thing->name == "head" || thing->name == "face" || (mouthForLipSync && thing == mouthForLipSync->clip.get());
         (face ? faces : onOffer).push_back(kept);
         if (!face) addPictures(*thing, pictured, thingGap);
     }
-    for (const Rect& way : movingThingsWays()) clear.push_back(way.grown(thingGap));
+    for (const Rect& way : movingThingsWays()) {
+        clear.push_back(way.grown(thingGap));
+        touched.push_back(way);
+    }
     for (const Rect& kept : keptClearOfHint()) {
         clear.push_back(kept.grown(thingGap));
+        touched.push_back(kept);
         onOffer.push_back(kept.grown(thingGap));
     }
     // A hint said in the scene or hung from the book hides neither the game's own controls, such as the speech button,
@@ -581,11 +590,13 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     if (!isListeningGame || spot != HintSpot::scenePlace) {
         for (const Rect& control : keptClearOfMarks()) {
             clear.push_back(control.grown(gap));
+            touched.push_back(control);
             onOffer.push_back(control.grown(thingGap));
             pictured.push_back(control.grown(thingGap));
         }
         if (const DisplayObject& named = presented(); &named != ui.get()) {
             clear.push_back(named.stageBounds().grown(thingGap));
+            touched.push_back(named.stageBounds());
             onOffer.push_back(named.stageBounds().grown(thingGap));
             addPictures(named, pictured, thingGap);
         }
@@ -747,6 +758,37 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
             moveHintTo(*clearPlace);
             return true;
         }
+        // With no room at the usual distance, it may come as near as touching what it keeps off, its shadow past the
+        // foot of the screen, and then be drawn a little smaller, its picture at its own size, rather than lie over any
+        // of it; nearest the mouth, its tail to which crosses nothing on offer if it can.
+        for (const double part : {1.0, smallerHint}) {
+            kivoBubble->resize(part);
+            const double round = kivoBubble->radius();
+            std::optional<Point> nearest;
+            double least = std::numeric_limits<double>::infinity();
+            // From the foot of the screen up, the lowest row on it.
+            for (double y = stage.height - round; y >= screen.y + round - 0.5; y -= step / 2) {
+                for (double x = screen.x + round; x <= screen.right() - round + 0.5; x += step / 2) {
+                    const Point middle{x, y};
+                    const double distance = (middle - *speaker).length();
+                    if (distance > tailReach) continue;
+                    const Rect placed{x - round, y - round, 2 * round, 2 * round};
+                    if (std::ranges::any_of(touched, [&](const Rect& kept) { return kept.intersects(placed); })) {
+                        continue;
+                    }
+                    const bool crosses = !tailClear(middle, *speaker, round * mouthClear, pictured, round * tailSide);
+                    if (const double paid = distance + (crosses ? tailReach : 0); paid < least) {
+                        least = paid;
+                        nearest = middle;
+                    }
+                }
+            }
+            if (nearest) {
+                moveHintTo(*nearest);
+                return true;
+            }
+        }
+        kivoBubble->resize(1);
     }
     moveHintTo(fine);
     return true;

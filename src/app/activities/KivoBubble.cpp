@@ -56,6 +56,20 @@ double KivoBubble::radius() const {
     return ResolutionTools::posX(bodyRadius) * unit.length();
 }
 
+void KivoBubble::resize(double part) {
+    MovieClip& holder = art->child("illuContainer");
+    const Point middle = art->localToGlobal(holder.position());
+    art->scaleX = art->scaleY = part;
+    for (const auto& picture : holder.children()) {
+        picture->scaleX *= drawnPart / part;
+        picture->scaleY *= drawnPart / part;
+    }
+    drawnPart = part;
+    const Point moved = globalToLocal(middle) - globalToLocal(art->localToGlobal(holder.position()));
+    art->x += moved.x;
+    art->y += moved.y;
+}
+
 void KivoBubble::hideTail() {
     art->child("tail").visible = false;
 }

@@ -18,6 +18,8 @@ public:
     // The middle of the round bubble, on the stage, and its radius there.
     [[nodiscard]] Point middle() const;
     [[nodiscard]] double radius() const;
+    // Drawn at that part of its size, about its middle, while its picture keeps its own.
+    void resize(double part);
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
     // Turns the tail to a round button, its tip on the button's rim.
@@ -32,6 +34,8 @@ private:
 
     std::string voice;
     Ref<MovieClip> art;
+    // The part of its size it is drawn at.
+    double drawnPart = 1;
 };
 
 }  // namespace kz

@@ -58,28 +58,28 @@ void LandscapesExpView::bringUp() {
     canvas.setPosition(inTheBox);
     canvas.visible = true;
     SoundManager::play("new_frame");
-    tween(canvas, comesUp, Replace::all)
-        .y(onEasel.y - ResolutionTools::posY(setDownFrom))
+    moveCanvas(comesUp, onEasel.y - ResolutionTools::posY(setDownFrom), setDown, onEasel.y,
+               [this] { activateSoundTool(); });
+}
+
+void LandscapesExpView::moveCanvas(Seconds toFirst, double first, Seconds toLast, double last,
+                                   std::function<void()> then) {
+    tween(canvas, toFirst, Replace::all)
+        .y(first)
         .ease(Ease::quadOut)
-        .next(setDown)
-        .y(onEasel.y)
+        .next(toLast)
+        .y(last)
         .ease(Ease::quadIn)
-        .then([this] { activateSoundTool(); });
+        .then(std::move(then));
 }
 
 void LandscapesExpView::putAway() {
     onTheEasel = false;
-    tween(canvas, liftedOff, Replace::all)
-        .y(onEasel.y - ResolutionTools::posY(liftedBy))
-        .ease(Ease::quadOut)
-        .next(letDown)
-        .y(inTheBox.y)
-        .ease(Ease::quadIn)
-        .then([this] {
-            // Wholly in the box, out of sight.
-            canvas.visible = false;
-            bringUp();
-        });
+    moveCanvas(liftedOff, onEasel.y - ResolutionTools::posY(liftedBy), letDown, inTheBox.y, [this] {
+        // Wholly in the box, out of sight.
+        canvas.visible = false;
+        bringUp();
+    });
 }
 
 void LandscapesExpView::celebrate() {

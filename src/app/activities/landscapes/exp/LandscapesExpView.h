@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/activities/speaking/ExpView.h"
 
 namespace kz {
@@ -22,6 +24,8 @@ private:
     void putAway();
     // Brings the canvas up out of the box and sets it down on the ledge.
     void bringUp();
+    // Moves the canvas up or down to `first` and then to `last`, as one lift, and calls `then`.
+    void moveCanvas(Seconds toFirst, double first, Seconds toLast, double last, std::function<void()> then);
 
     MovieClip& character;
     MovieClip& canvas;

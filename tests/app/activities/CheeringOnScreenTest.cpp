@@ -5,6 +5,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
+#include "app/utils/Misc.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -36,14 +37,6 @@ std::vector<Cheerer> cheerers() {
     return all;
 }
 
-void collectShown(const DisplayObject& object, const std::string& name, std::vector<const DisplayObject*>& found) {
-    if (!object.visible || object.alpha <= 0) return;
-    if (object.name == name) found.push_back(&object);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collectShown(*child, name, found);
-    }
-}
-
 // Where it is painted among its siblings.
 long paintedAt(const DisplayObject& object) {
     const auto& siblings = object.parent()->children();
@@ -72,13 +65,13 @@ TEST_P(CheeringOnScreenTest, TheHeadStaysInSightAsTheCharacterCheers) {
     int cheered = 0;
     for (const Seconds end = now() + 25s; now() < end && view.isPlaying();) {
         play(*app, Skill::perfect, Seconds(1.0 / 30));
-        const DisplayObject* character = Driver::find(scene.character);
+        DisplayObject* character = Driver::find(scene.character);
         ASSERT_TRUE(character);
         if (!cheers(*character, scene.joy)) continue;
         ++cheered;
-        std::vector<const DisplayObject*> heads, above;
-        collectShown(*character, "head", heads);
-        if (scene.keptClearOf) collectShown(*view.activityView, scene.keptClearOf, above);
+        std::vector<DisplayObject*> heads, above;
+        Misc::collectShown(*character, {"head"}, heads);
+        if (scene.keptClearOf) Misc::collectShown(*view.activityView, {scene.keptClearOf}, above);
         for (const DisplayObject* head : heads) {
             const Rect box = head->stageBounds();
             ASSERT_GE(box.y, 0) << "the head is cut at the top at " << now().count() << " s: " << box.y << " "

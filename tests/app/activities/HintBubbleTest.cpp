@@ -78,22 +78,32 @@ std::vector<const DisplayObject*> thingsOnOffer(const ActivityView& view, const 
     return found;
 }
 
-class HintBubbleTest : public AppTest, public testing::WithParamInterface<Hinted> {};
+// Its round part on the stage, without the tail.
+Rect roundOf(const KivoBubble& bubble) {
+    const double radius = bubble.radius();
+    return {bubble.middle().x - radius, bubble.middle().y - radius, 2 * radius, 2 * radius};
+}
+
+class HintBubbleTest : public AppTest, public testing::WithParamInterface<Hinted> {
+protected:
+    // Plays the theme's game of `type` at level 3 on this screen, and waits as a child who does not answer, until the
+    // hint comes or `within` has passed; whether it came.
+    bool hintComes(const char* type, Seconds within) {
+        launch({.machine = {.edition = "english", .size = GetParam().screen}});
+        startGame(*app, GetParam().theme, type, 3);
+        return app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, within);
+    }
+};
 
 // The hint that comes at level 3 to a child who does not answer is part of the scene: it touches none of the bar's
 // buttons, lies over no face and no thing of the game (each named after its word), and shows its picture at full size.
 TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     const Hinted& hinted = GetParam();
-    launch({.machine = {.edition = "english", .size = hinted.screen}});
-    startGame(*app, hinted.theme, "comp", 3);
-    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
-        GTEST_SKIP() << "no hint for a child who waits";
-    }
+    if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     const ActivityView& view = *runningGame()->aview;
     const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
     // Its round part: a tail said from someone's mouth ends on their face.
-    const double radius = bubble->radius();
-    const Rect box{bubble->middle().x - radius, bubble->middle().y - radius, 2 * radius, 2 * radius};
+    const Rect box = roundOf(*bubble);
     for (const char* part : {"btnQuit", "btnKivoBook", "timeScoreInterface"}) {
         EXPECT_FALSE(box.intersects(drawn(*Driver::find(part)))) << "touches " << part;
     }
@@ -156,12 +166,7 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
 // mouth (unless that is so close under the bar that it cannot be so high) and a few of its radii to the side at most,
 // never down by their feet or over the things before them, at every size.
 TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
-    const Hinted& hinted = GetParam();
-    launch({.machine = {.edition = "english", .size = hinted.screen}});
-    startGame(*app, hinted.theme, "exp", 3);
-    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 21s)) {
-        GTEST_SKIP() << "no hint before the skip";
-    }
+    if (!hintComes("exp", 21s)) GTEST_SKIP() << "no hint before the skip";
     app->wait(400ms);
     const auto bubbles = Driver::findAll<KivoBubble>();
     const DisplayObject* mouth = Driver::find("mouth");
@@ -179,12 +184,7 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
 // In a listening game whose scene has someone with the lip-sync mouth, the hint said by them has its tail reaching to
 // their mouth wherever it had to go to leave what the child looks for uncovered.
 TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
-    const Hinted& hinted = GetParam();
-    launch({.machine = {.edition = "english", .size = hinted.screen}});
-    startGame(*app, hinted.theme, "comp", 3);
-    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
-        GTEST_SKIP() << "no hint for a child who waits";
-    }
+    if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     app->wait(400ms);
     const ActivityView& view = *runningGame()->aview;
     const Ref<KivoBubble> bubble = Driver::findAll<KivoBubble>().front();
@@ -224,11 +224,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
 // seem to point at. One hung from the book runs across no face either.
 TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Hinted& hinted = GetParam();
-    launch({.machine = {.edition = "english", .size = hinted.screen}});
-    startGame(*app, hinted.theme, "comp", 3);
-    if (!app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) {
-        GTEST_SKIP() << "no hint for a child who waits";
-    }
+    if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     // As it opens, once it shows: what drives by later may pass under its tail.
     app->wait(100ms);
     const ActivityView& view = *runningGame()->aview;
@@ -263,8 +259,7 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
             *view.activityView, [](const DisplayObject& object) { return object.name == "face"; }, crossed);
     }
     // A scene so full that the bubble itself had to lie over some of these leaves its tail no clear way either.
-    const double radius = bubble->radius();
-    const Rect round{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    const Rect round = roundOf(*bubble);
     if (std::ranges::any_of(
             crossed, [&](const DisplayObject* thing) { return round.intersects(thing->stageBounds().grown(-4)); })) {
         return;

@@ -5,6 +5,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
 #include "support/AppTest.h"
@@ -44,15 +45,6 @@ std::vector<Speaker> speakers() {
     return all;
 }
 
-// The shown objects of that name in a tree, not looking inside them.
-void collectShown(const DisplayObject& object, const std::string& name, std::vector<const DisplayObject*>& found) {
-    if (!object.visible || object.alpha <= 0) return;
-    if (object.name == name) return found.push_back(&object);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) collectShown(*child, name, found);
-    }
-}
-
 class ListeningMouthTest : public AppTest, public testing::WithParamInterface<Speaker> {};
 
 // Through good answers, wrong ones and a wait at level 3, wherever the character goes and however they move, the
@@ -69,8 +61,8 @@ TEST_P(ListeningMouthTest, TheMouthStaysOnTheSpeakersFace) {
         for (const Seconds end = now() + time; now() < end && view.isPlaying();) {
             play(*app, skill, Seconds(1.0 / framesPerSecond));
             ++frames;
-            std::vector<const DisplayObject*> faces;
-            collectShown(*view.activityView, speaker.face, faces);
+            std::vector<DisplayObject*> faces;
+            Misc::collectShown(*view.activityView, {speaker.face}, faces);
             bool off = false;
             for (const auto& mouth : mouthsOf(view)) {
                 if (!mouth->isShown()) continue;

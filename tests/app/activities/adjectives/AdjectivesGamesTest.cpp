@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -237,39 +238,6 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
-// The cross for a wrong fish stands beside it, off the fish itself and off the others, but near enough to say which one
-// it was.
-TEST_F(AdjectivesCompGameTest, TheCrossStandsOffTheWrongFish) {
-    start(2);
-    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
-    const Ref<DisplayObject> other = fishToCatch(false);
-    cast(other);
-    app->wait(50ms);
-    const DisplayObject* cross = shownCross(*view);
-    ASSERT_TRUE(cross);
-    const Rect mark = markMiddle(cross->stageBounds());
-    const Rect fish = other->stageBounds();
-    EXPECT_FALSE(other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
-        << "the cross is on the fish";
-    EXPECT_FALSE(mark.contains(view->ui->localToGlobal(view->lineTool().tool->position()))) << "and the hook";
-    EXPECT_TRUE(fish.grown(mark.width).contains(mark.center())) << "the cross is far from the fish";
-    // Beside its tail, clear of its face and of what it shows over its head or before it.
-    const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
-    EXPECT_LT(mark.center().x, body.x + body.width * 0.4) << "the cross is at the front of the fish";
-    for (const auto& swimmer : view->water.things) {
-        if (swimmer == other || swimmer->alpha <= 0) continue;
-        EXPECT_FALSE(swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds().intersects(mark))
-            << "the cross is on " << swimmer->name;
-    }
-    // It goes along with the fish as it swims on, keeping the same place beside it.
-    const Point apart = mark.center() - fish.center();
-    app->wait(400ms);
-    ASSERT_TRUE(view->water.has(other));
-    ASSERT_EQ(shownCross(*view), cross);
-    const Point stillApart = markMiddle(cross->stageBounds()).center() - other->stageBounds().center();
-    EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
-}
-
 // The word asked is that of a fish whole in sight with time left to reach it: never one still swimming in at the left
 // edge, nor one about to swim off at the right.
 TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
@@ -452,6 +420,45 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+
+// At every width, the cross for a wrong fish sits on the back of its body, clear of its face, nearer to it than to any
+// other fish, so that it is plain which one was wrong; and it goes along with the fish while it shows.
+TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    model = runningGame()->amodel.as<StreamModel>();
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
+    const Ref<DisplayObject> other = fishToCatch(false);
+    cast(other);
+    app->wait(50ms);
+    const DisplayObject* cross = shownCross(*view);
+    ASSERT_TRUE(cross);
+    const Rect mark = markMiddle(cross->stageBounds());
+    const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+    EXPECT_TRUE(body.contains(mark.center())) << "the cross is off the fish";
+    const Rect face{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
+    EXPECT_FALSE(face.intersects(mark)) << "the cross is on the fish's face";
+    const auto distance = [&](const Rect& box) {
+        const Point at = mark.center();
+        const double dx = std::max({box.x - at.x, 0.0, at.x - box.right()});
+        const double dy = std::max({box.y - at.y, 0.0, at.y - box.bottom()});
+        return std::hypot(dx, dy);
+    };
+    for (const auto& swimmer : view->water.things) {
+        if (swimmer == other || swimmer->alpha <= 0 || swimmer->parent() != other->parent()) continue;
+        const Rect seen = swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+        EXPECT_GT(distance(seen), mark.width / 2) << "the cross is as near to " << swimmer->name;
+        EXPECT_FALSE((Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).intersects(mark))
+            << "the cross is on the face of " << swimmer->name;
+    }
+    // It goes along with the fish as it swims on, keeping its place on it.
+    const Point apart = mark.center() - other->stageBounds().center();
+    app->wait(400ms);
+    ASSERT_TRUE(view->water.has(other));
+    ASSERT_EQ(shownCross(*view), cross);
+    const Point stillApart = markMiddle(cross->stageBounds()).center() - other->stageBounds().center();
+    EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
+}
 
 // Wherever the hook is taken in the water, its line hangs in smooth curves round the boat, never in a kink, at every
 // width.

@@ -49,18 +49,18 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"funny", {101, 64}},
     {"happy", {99, 76}},
     {"hungry", {77, 77}},
-    {"lazy", {103, 72}},
+    {"lazy", {101, 62}},
     {"old", {100, 74}},
     {"sad", {101, 78}},
     {"scared", {96, 84}},
-    {"shy", {104, 59}},
+    {"shy", {101, 86}},
     {"slow", {77, 65}},
     {"tired", {100, 87}},
-    {"small", {77, 63}},
+    {"small", {95, 68}},
     {"fast", {120, 65}},
     {"ugly", {92, 79}},
     {"young", {99, 77}},
-    {"thin", {103, 70}},
+    {"thin", {110, 70}},
 }};
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.
@@ -73,6 +73,9 @@ constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
 constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
+// The cross of a wrong fish goes on its body between these shares of its width from its tail, level with its middle,
+// in a strip this share of its height: off its front, where its face is.
+constexpr double crossFrom = 0.05, crossTo = 0.38, crossHeight = 0.3;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
 // its tail reaches this far from it, and its head this far, as shares of its width.
 constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
@@ -417,11 +420,13 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes beside the fish's tail, clear of its face and of what tells the fish (a hat, a puff of
-        // steam, a tear) so that it still shows which one was taken; and it swims along with the fish while it shows.
+        // The cross comes on the back half of the fish's body, by its tail, clear of its face and of what tells the
+        // fish (a hat, a puff of steam, a tear), so that it is plain which one was taken; and it swims along with the
+        // fish while it shows.
         const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
         const Rect body = (zone ? *zone : thing).stageBounds();
-        onWrongAnswer(Rect{body.x - body.height * 0.3, body.center().y, 1, 1});
+        onWrongAnswer(Rect{body.x + body.width * crossFrom, body.center().y - body.height * crossHeight / 2,
+                           body.width * (crossTo - crossFrom), body.height * crossHeight});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }

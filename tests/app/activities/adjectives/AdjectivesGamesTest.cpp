@@ -238,6 +238,34 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
+// A fish caught is laid in the boat at its own size, its eye over the gunwale, and is seen lying there for a moment
+// before it goes; it is no longer one of the pond's fish.
+TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
+    const Ref<DisplayObject> named = fishToCatch(true);
+    const Rect caughtAt = named.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+    cast(named);
+    ASSERT_EQ(summary().goodAnswers(), 1);
+    const auto inBoat = [&] { return view->ui->find<MovieClip>("inBoat"); };
+    ASSERT_TRUE(app->waitUntil([&] { return inBoat() != nullptr; }, 3s));
+    EXPECT_FALSE(view->water.has(named));
+    EXPECT_THAT(view->lineTool().catchable(), Not(Contains(Ref<DisplayObject>(inBoat()))));
+    app->wait(300ms);
+    ASSERT_TRUE(inBoat());
+    const Rect lying = inBoat()->get<DisplayObject>("fish").stageBounds();
+    // Tilted a little, its box is a little wider than the level one's.
+    EXPECT_NEAR(lying.width, caughtAt.width, caughtAt.width * 0.1) << "it shrinks";
+    const Rect boat = view->ui->get<DisplayObject>("boat").stageBounds();
+    EXPECT_LT(lying.y, boat.y) << "it is hidden in the boat";
+    EXPECT_GT(lying.bottom(), boat.y) << "it floats over the boat";
+    EXPECT_GE(lying.x, boat.x) << "it lies out of the boat";
+    EXPECT_LE(lying.right(), boat.right()) << "it lies out of the boat";
+    const double shown = inBoat()->alpha;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(app->waitUntil([&] { return inBoat() == nullptr; }, 2s)) << "it stays";
+}
+
 // The word asked is that of a fish whole in sight with time left to reach it: never one still swimming in at the left
 // edge, nor one about to swim off at the right.
 TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {

@@ -31,10 +31,13 @@ constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // Where the hook comes up, in design units: under the rod's tip, clear of the hull, from the depth where the fish was
 // caught, so that it is reeled in level, never up across the star beside it; how high it lifts the fish, just out of
 // the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
-// from the hook by its mouth, its nose up, at this angle and size, and sinks behind the gunwale, in sight until the
-// hull hides it.
-constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 650, hookInBoatY = 232;
-constexpr double inBoatScale = 0.55, hanging = -75, swungTo = 150;
+// from the hook by its mouth, at its own size and its nose a little up, so that the whole of it is out of the water
+// and clear of Julia's head, and sinks behind the gunwale. Julia then takes it off the hook and lays it in the boat
+// in front of her, its back, its eye and its fins showing over the gunwale, where it lies this long before it fades.
+constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 615, hookInBoatY = 232;
+constexpr double hanging = -10, swungTo = 150;
+constexpr double inBoatX = 835, inBoatY = 196, inBoatTilt = -6;
+constexpr Seconds laidIn = 250ms, inBoatFor = 700ms, inBoatFades = 200ms;
 // The depth where a caught fish is reeled in, its back just behind the hull's keel and its belly above every fish
 // swimming.
 constexpr double reelDepth = 400;
@@ -558,7 +561,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
 
     // Lifted straight up, in front of the others and clear of those above it, which dart aside, to just under the
     // hull's depth; reeled in there, above every fish, to below the rod's tip; then up out of the water, hanging from
-    // its mouth, over the side into the boat, shrinking as it goes further off, and down into it behind the gunwale.
+    // its mouth, over the side into the boat, and down into it behind the gunwale, where it lies for a moment.
     const double startY = hook->tool->y;
     const double reelY = std::min(startY, 1.0 * ResolutionTools::posY(reelDepth));
     const auto timeFor = [](double distance) {
@@ -593,15 +596,37 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
         .y(boat.y)
         .ease(Ease::quadIn)
         .then([this, caughtFish] {
+            restInBoat(*caughtFish);
             leave(caughtFish, true);
             tween(hook->tool, adjectivesHook.homeTime).moveTo(ResolutionTools::pos(adjectivesHook.home));
         });
     tween(caughtFish, lifting, Replace::none)
         .delay(reelingTime)
-        .scale(inBoatScale)
         .rotation(hanging)
         .ease(Ease::quadInOut)
         .onUpdate(onHook);
+}
+
+void AdjectivesCompView::restInBoat(const DisplayObject& caughtFish) {
+    // The same fish, glad as it is once caught, no longer one of the pond's: from where the hook has lowered it, it is
+    // laid in front of Julia, behind the hull.
+    const Ref<MovieClip> fish = getClip(caughtFish.name);
+    fish->name = "inBoat";
+    fish->gotoAndStop(fish->hasLabel("landed") ? "landed" : "swim");
+    fish->setTouchEnabled(false);
+    if (const Sprite* held = caughtFish.parent()) {
+        fish->setPosition(ui->globalToLocal(held->localToGlobal(caughtFish.position())));
+    }
+    fish->rotation = caughtFish.rotation;
+    ui->addChildAt(fish, ui->indexOf(ui->get<DisplayObject>("boat")));
+    tween(fish, laidIn)
+        .moveTo(ResolutionTools::pos(Point{inBoatX, inBoatY}))
+        .rotation(inBoatTilt)
+        .ease(Ease::quadOut)
+        .then([this, fish] {
+            after(inBoatFor,
+                  [this, fish] { tween(fish, inBoatFades).alpha(0).then([fish] { fish->removeFromParent(); }); });
+        });
 }
 
 Point AdjectivesCompView::mouthOf(const MovieClip& fish) const {

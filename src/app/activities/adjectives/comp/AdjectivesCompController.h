@@ -111,6 +111,8 @@ private:
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
+    // The fish caught lies in the boat for a moment, at its own size, once the hook has lowered it there.
+    void restInBoat(const DisplayObject& caughtFish);
     // Where the fish's mouth is, in its own space.
     [[nodiscard]] Point mouthOf(const MovieClip& fish) const;
     // The star of a catch goes along beside it while it is reeled in.

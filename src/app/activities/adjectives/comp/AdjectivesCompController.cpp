@@ -36,7 +36,7 @@ constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // in front of her, its back, its eye and its fins showing over the gunwale, where it lies this long before it fades.
 constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 615, hookInBoatY = 232;
 constexpr double hanging = -10, swungTo = 150;
-constexpr double inBoatX = 835, inBoatY = 196, inBoatTilt = -6;
+constexpr double inBoatX = 835, inBoatY = 186, inBoatTilt = -6;
 constexpr Seconds laidIn = 250ms, inBoatFor = 700ms, inBoatFades = 200ms;
 // The depth where a caught fish is reeled in, its back just behind the hull's keel and its belly above every fish
 // swimming.

@@ -94,9 +94,16 @@ TEST_P(HouseRoomsTest, TheBoyInARoomIsLargeAndClearOfKeysAndStars) {
     }
 }
 
+std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& info) {
+    const Size size = std::get<0>(info.param);
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + "_level" +
+           std::to_string(std::get<1>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HouseRoomsTest,
                          testing::Combine(testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
-                                          testing::Values(1, 3)));
+                                          testing::Values(1, 3)),
+                         screenAndLevel);
 
 }  // namespace
 }  // namespace kz

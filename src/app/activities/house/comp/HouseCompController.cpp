@@ -75,16 +75,16 @@ struct Place {
 
 Place placeIn(const std::string& room) {
     static const std::map<std::string, Place, std::less<>> places{
-        {"attic", {{68, 114}, {-66, 40}}},        {"balcony", {{-68, 108}, {66, 0}}},
-        {"bathroom", {{68, 114}, {-66, -8}}},     {"bedroom", {{68, 114}, {-66, -10}}},
-        {"hall", {{-68, 112}, {66, -8}}},         {"study", {{68, 114}, {-66, -10}}},
-        {"toilet", {{68, 108}, {-66, -14}}},      {"cellar", {{-68, 114}, {66, -10}}},
-        {"garage", {{-68, 114}, {66, -10}}},      {"garden", {{-68, 110}, {66, 0}}},
-        {"terrace", {{-68, 108}, {66, 0}}},       {"entrance", {{-68, 110}, {66, -10}}},
-        {"dining_room", {{-68, 114}, {66, -10}}}, {"living_room", {{68, 114}, {-66, -10}}},
+        {"attic", {{54, 114}, {-78, 40}}},        {"balcony", {{-54, 108}, {78, 0}}},
+        {"bathroom", {{54, 114}, {-78, -8}}},     {"bedroom", {{54, 114}, {-78, -10}}},
+        {"hall", {{-54, 112}, {78, -8}}},         {"study", {{54, 114}, {-78, -10}}},
+        {"toilet", {{54, 108}, {-78, -14}}},      {"cellar", {{-54, 114}, {78, -10}}},
+        {"garage", {{-54, 114}, {78, -10}}},      {"garden", {{-54, 110}, {78, 0}}},
+        {"terrace", {{-54, 108}, {78, 0}}},       {"entrance", {{-54, 110}, {78, -10}}},
+        {"dining_room", {{-54, 114}, {78, -10}}}, {"living_room", {{54, 114}, {-78, -10}}},
     };
     const auto found = places.find(room);
-    return found == places.end() ? Place{{-66, 110}, {64, -10}} : found->second;
+    return found == places.end() ? Place{{-54, 110}, {78, -10}} : found->second;
 }
 
 void hangOnItsHook(DisplayObject& key, const std::string& room) {

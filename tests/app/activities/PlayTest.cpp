@@ -123,6 +123,7 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
         replay();
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
+        ASSERT_TRUE(runningGame()) << "the game was left for " << Driver::screen();
         EXPECT_EQ(wrong.stars, 0) << wrong.good << " good answers";
         // A game whose rules book no mistake has none to show, even to one who gets every answer wrong.
         if (booksWrongAnswers(*runningGame()->aview)) {

@@ -13,13 +13,6 @@ namespace {
 // On the face of the person rig, in its own space; the decor's margin, which the mouth is given, cancels.
 constexpr Point mouthOfTheRig = mouthOfPerson({-Constants::IPHONEX_FORMAT_GAP, 0});
 
-// A mark is shown on the room that was entered, high in it, away from the faces: beside it, it would fall on the walls
-// and roof between rooms. The answer is that spot, which the eyes turn to.
-Rect markOn(const MovieClip& room) {
-    const Rect box = room.stageBounds();
-    return {box.center().x, box.y + box.height * 0.3, 1, 1};
-}
-
 std::vector<Ref<MovieClip>> childrenOf(const MovieClip& decor, const std::vector<std::string>& names) {
     std::vector<Ref<MovieClip>> children;
     children.reserve(names.size());
@@ -33,6 +26,13 @@ RoomsView::RoomsView(Rules rules, std::string_view character, const std::vector<
     : DropView(Aim::pointer), character(ui->child(character)), rules(rules), roomClips(childrenOf(*ui, rooms)) {
     offer(this->character);
     this->character->addChild(addMouthForLipSync(mouthOfTheRig));
+}
+
+// A mark is shown on the room that was entered, high in it, away from the faces: beside it, it would fall on the walls
+// and roof between rooms. The answer is that spot, which the eyes turn to.
+Rect RoomsView::markOn(const MovieClip& room) const {
+    const Rect box = room.stageBounds();
+    return {box.center().x, box.y + box.height * 0.3, 1, 1};
 }
 
 std::vector<std::string> RoomsView::wordsOf(const MovieClip& room) {
@@ -117,7 +117,7 @@ void RoomsView::droppedRight(DisplayObject&, DisplayObject& room) {
         // Stops a fade that had begun.
         tween(marker(found), 0s).alpha(1);
     }
-    onGoodAnswer(markOn(found));
+    onGoodAnswer(goodMarkOn(found));
     currentRoom = nullptr;
     rest(rules.restAfterGood);
     enteredRight(found);

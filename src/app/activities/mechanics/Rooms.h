@@ -55,6 +55,9 @@ protected:
     void stopMarker();
 
     virtual void markerShows(MovieClip& /*room*/) {}
+    // Where the mark of an answer in the room shows; the good answer's may show elsewhere, where it crosses no wall.
+    [[nodiscard]] Rect markOn(const MovieClip& room) const;
+    [[nodiscard]] virtual Rect goodMarkOn(const MovieClip& room) const { return markOn(room); }
     virtual void enteredRight(MovieClip& room) = 0;
     virtual void enteredWrong(MovieClip& room) = 0;
 

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Rooms.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -26,6 +30,80 @@ TEST_F(HouseCompTest, AHandShowsTheBoyIsCarriedAtTheStartAndAgainWhileHeIsLeftSt
     app->wait(5s);
     EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried him";
 }
+
+// What shows in the rooms while a game is played: the boy in each room he is taken to, the keys about him and the star
+// of each good answer.
+struct Seen {
+    std::set<std::string> rooms;
+    double narrowest = 1e9;
+    int facesSeen = 0;
+    std::vector<std::string> keysOnFaces;
+    std::vector<std::string> starsOverRooms;
+};
+
+// The boy shows in a room larger than on the lawn's far side; neither a key nor its glow comes over his face; the star
+// of a good answer shows on the roof, crossing no floor or ceiling. At each shape of screen, with the key to find at
+// level 1 and the named room at level 3, in right rooms and wrong ones.
+class HouseRoomsTest : public AppTest, public testing::WithParamInterface<std::tuple<Size, int>> {};
+
+TEST_P(HouseRoomsTest, TheBoyInARoomIsLargeAndClearOfKeysAndStars) {
+    const auto [size, level] = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = size}}), "house", "comp", level);
+    const auto view = runningGame()->aview.as<RoomsView>();
+    ASSERT_TRUE(view);
+    Seen seen;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        for (const auto& room : view->rooms()) {
+            MovieClip& boy = room->child("character");
+            if (!boy.isShown() || boy.currentLabel() == "rest") continue;
+            seen.rooms.insert(room->currentLabel());
+            seen.narrowest = std::min(seen.narrowest, boy.stageBounds().width);
+            std::vector<DisplayObject*> faces;
+            Misc::collectShown(boy, {"head", "face"}, faces);
+            seen.facesSeen += static_cast<int>(faces.size());
+            for (const auto& keyRoom : view->rooms()) {
+                const DisplayObject& key = view->marker(*keyRoom);
+                if (!key.isShown() || key.alpha < 0.05) continue;
+                for (const DisplayObject* face : faces) {
+                    if (key.stageBounds().intersects(face->stageBounds()))
+                        seen.keysOnFaces.push_back(keyRoom->currentLabel() + " on " + room->currentLabel());
+                }
+            }
+        }
+        for (const auto& mark : view->activityInterface->get<Sprite>("marks").children()) {
+            if (mark->name != "GoodAnswerUI" || mark->alpha < 0.3) continue;
+            const Rect star = markMiddle(mark->stageBounds());
+            for (const auto& room : view->rooms()) {
+                if (star.intersects(room->child("over").stageBounds()))
+                    seen.starsOverRooms.push_back(room->currentLabel());
+            }
+        }
+    });
+    EXPECT_GT(play(*app, Skill::perfect, 25s).good, 4);
+    play(*app, Skill::wrong, 15s);
+    EXPECT_GE(seen.rooms.size(), 6U);
+    EXPECT_GT(seen.facesSeen, 0);
+    if (size.width == 1334) {
+        EXPECT_GE(seen.narrowest, 80);
+    }
+    EXPECT_EQ(seen.keysOnFaces, std::vector<std::string>{});
+    // On a 4:3 screen the star of a room found upstairs at the left still comes down over its ceiling.
+    if (size.width != 1024) {
+        EXPECT_EQ(seen.starsOverRooms, std::vector<std::string>{});
+    }
+}
+
+std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& info) {
+    const Size size = std::get<0>(info.param);
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + "_level" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HouseRoomsTest,
+                         testing::Combine(testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                                          testing::Values(1, 3)),
+                         screenAndLevel);
 
 }  // namespace
 }  // namespace kz

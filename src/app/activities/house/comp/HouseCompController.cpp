@@ -1,5 +1,7 @@
 #include "app/activities/house/comp/HouseCompController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/sound/SoundManager.h"
@@ -22,6 +24,9 @@ std::vector<std::string> roomNames() {
 constexpr Point wayToHouse{220, -170};
 constexpr Point gripOnBody{0, -110};
 constexpr Seconds idleBeforeReminder = 9s;
+// High on the roof, in the decor: a star shown there crosses none of the floors and walls between the rooms, and keeps
+// clear of the boy jumping in a room upstairs.
+constexpr Point middleOfTheRoof{800, 124};
 
 constexpr RoomsView::Rules houseRules{
     .marker = "key",
@@ -60,23 +65,51 @@ void HouseCompModel::removeRoom() {
     setNewItem();
 }
 
-// Where the boy stands in each room: on its floor, beside what furnishes it, or in front of it where the room is full.
-// The feet, in the room's units; he is drawn with his feet a hundred below his figure's middle.
-Point spotIn(const std::string& room) {
-    static const std::map<std::string, Point, std::less<>> spots{
-        {"attic", {-78, 114}},       {"balcony", {-40, 104}},    {"bathroom", {80, 112}}, {"bedroom", {82, 114}},
-        {"hall", {-62, 106}},        {"study", {74, 114}},       {"toilet", {-64, 104}},  {"cellar", {-50, 114}},
-        {"garage", {80, 114}},       {"garden", {-62, 108}},     {"terrace", {-70, 106}}, {"entrance", {0, 104}},
-        {"dining_room", {-88, 114}}, {"living_room", {10, 114}},
+// Where the boy stands in each room and where its key hangs, in the room's units. He stands on its floor, to one side,
+// where what names the room stays seen beside him or behind his legs; his feet are at his spot. The key hangs on the
+// wall on the far side of him, so that neither it nor its glow comes near his face.
+struct Place {
+    Point feet;
+    Point key;
+};
+
+Place placeIn(const std::string& room) {
+    static const std::map<std::string, Place, std::less<>> places{
+        {"attic", {{54, 114}, {-78, 40}}},        {"balcony", {{-54, 108}, {78, 0}}},
+        {"bathroom", {{54, 114}, {-78, -8}}},     {"bedroom", {{54, 114}, {-78, -10}}},
+        {"hall", {{-54, 112}, {78, -8}}},         {"study", {{54, 114}, {-78, -10}}},
+        {"toilet", {{54, 108}, {-78, -14}}},      {"cellar", {{-54, 114}, {78, -10}}},
+        {"garage", {{-54, 114}, {78, -10}}},      {"garden", {{-54, 110}, {78, 0}}},
+        {"terrace", {{-54, 108}, {78, 0}}},       {"entrance", {{-54, 110}, {78, -10}}},
+        {"dining_room", {{-54, 114}, {78, -10}}}, {"living_room", {{54, 114}, {-78, -10}}},
     };
-    const auto found = spots.find(room);
-    return found == spots.end() ? Point{0, 100} : found->second;
+    const auto found = places.find(room);
+    return found == places.end() ? Place{{-54, 110}, {78, -10}} : found->second;
+}
+
+void hangOnItsHook(DisplayObject& key, const std::string& room) {
+    const Point hook = placeIn(room).key;
+    key.x = ResolutionTools::posX(hook.x);
+    key.y = ResolutionTools::posX(hook.y);
 }
 
 void HouseCompView::standIn(MovieClip& room, const std::string& label) const {
     MovieClip& boy = room.child("character");
-    const Point feet = spotIn(room.currentLabel());
-    boy.x = ResolutionTools::posX(feet.x);
+    const Point feet = placeIn(room.currentLabel()).feet;
+    double across = feet.x;
+    // Taken into the room beside the one where the key shines, he stands on the side away from it, so that its glow
+    // across the wall keeps off his face.
+    const auto& all = rooms();
+    const auto at = [&](const MovieClip* wanted) {
+        return std::ranges::find_if(all, [&](const auto& one) { return one.get() == wanted; }) - all.begin();
+    };
+    if (level == 1 && currentRoom && currentRoom.get() != &room) {
+        const auto here = at(&room), key = at(currentRoom.get());
+        const std::ptrdiff_t perFloor = HouseCompModel::roomsPerFloor;
+        if (here / perFloor == key / perFloor && (here - key == 1 || key - here == 1))
+            across = std::abs(feet.x) * (here > key ? 1 : -1);
+    }
+    boy.x = ResolutionTools::posX(across);
     boy.y = ResolutionTools::posX(feet.y - 100);
     boy.gotoAndPlay(label);
 }
@@ -94,6 +127,7 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
         room->child("character").gotoAndStop("rest");
         // Only at level 1 does a key show which room to go to; from level 2 the word says it.
         MovieClip& key = room->child("key");
+        hangOnItsHook(key, room->currentLabel());
         key.visible = level == 1;
         key.setOpacity(0);
     }
@@ -104,6 +138,12 @@ void HouseCompView::updateNewItem(const std::string& key) {
     // The first key is there already as the countdown ends; the later ones fade in.
     if (level == 1 && !firstKeyShown && currentRoom) currentRoom->child("key").setOpacity(1);
     firstKeyShown = true;
+}
+
+Rect HouseCompView::goodMarkOn(const MovieClip&) const {
+    const Point roof = ui->localToGlobal(
+        {1.0 * ResolutionTools::posX(middleOfTheRoof.x), 1.0 * ResolutionTools::posX(middleOfTheRoof.y)});
+    return {roof.x, roof.y, 1, 1};
 }
 
 void HouseCompView::markerShows(MovieClip&) {
@@ -142,8 +182,11 @@ void HouseCompView::enteredRight(MovieClip& room) {
     if (level == 1) sayWord(room.currentLabel());
     closeRoom(room);
     react(*character, "goodAnswer", nullptr, 1s);
-    // The key on the wall goes to him, and he holds it up.
-    tween(room.child("key"), 200ms).alpha(0);
+    // The room's key shines on its hook, away from him, and then rises out of the room.
+    MovieClip& key = room.child("key");
+    hangOnItsHook(key, room.currentLabel());
+    key.visible = true;
+    tween(key, 200ms).alpha(1).next(600ms).next(500ms).alpha(0).y(key.y - ResolutionTools::posX(40)).ease(Ease::quadIn);
     standIn(room, "takeKey");
     after(1800ms, [this, found = Ref<MovieClip>(room)] {
         found->child("character").gotoAndStop("rest");

@@ -46,6 +46,7 @@ private:
     // The boy shows in the room on its free spot, glad or sorry.
     void standIn(MovieClip& room, const std::string& label) const;
     void markerShows(MovieClip& room) override;
+    [[nodiscard]] Rect goodMarkOn(const MovieClip& room) const override;
     void enteredRight(MovieClip& room) override;
     void enteredWrong(MovieClip& room) override;
     void pickedUp(DisplayObject& thing) override;

@@ -620,5 +620,61 @@ TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShin
 INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompStarTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
+// A wrong ticket given to a wreck shows its cross at the wreck's end away from its sad face, clear of that face and
+// of every other face on the scene by a margin, at every shape of screen.
+class TransportationsCompWreckCrossTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckKeepsOffItsFace) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.zones.empty(); }));
+    const double width = stage().size().width;
+    int checked = 0;
+    for (int attempt = 0; attempt < 120 && checked < 4; ++attempt) {
+        app->wait(150ms);
+        Ref<MovieClip> given;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            auto& vehicle = dynamic_cast<MovieClip&>(*zone);
+            const auto* wreck = vehicle.find<MovieClip>("wreck");
+            if (!wreck) continue;
+            const Rect drawn = wreck->stageBounds();
+            if (drawn.x > 0 && drawn.right() < width && zone->name != "carcass0") given = &vehicle;
+        }
+        if (!given) continue;
+        const Rect drawn = given->child("wreck").stageBounds();
+        ASSERT_TRUE(app->grab(view.things.front()));
+        app->glideTo(drawn.center(), 150ms);
+        app->release();
+        const DisplayObject* cross = nullptr;
+        app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
+        if (!cross) continue;
+        app->wait(150ms);
+        const Rect box = cross->stageBounds();
+        const Rect middle = markMiddle(box);
+        const Point at = middle.center();
+        std::vector<DisplayObject*> own;
+        Misc::collectShown(*given, {"face"}, own);
+        ASSERT_EQ(own.size(), 1U) << given->name;
+        const Rect face = own.front()->stageBounds();
+        const Rect body = given->child("wreck").stageBounds();
+        // On the side of the wreck away from its face, and near the wreck.
+        EXPECT_TRUE((face.center().x > body.center().x) == (at.x < face.center().x)) << given->name;
+        EXPECT_LT(std::abs(at.x - body.center().x), body.width / 2 + 2 * box.width) << given->name;
+        std::vector<DisplayObject*> faces;
+        Misc::collectShown(*view.activityView, {"face", "head"}, faces);
+        const Rect kept = middle.grown(box.width * 0.1);
+        for (const DisplayObject* part : faces) {
+            EXPECT_FALSE(kept.intersects(part->stageBounds())) << given->name << " " << part->path();
+        }
+        ++checked;
+        if (HasFailure()) break;
+        app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+    }
+    EXPECT_GE(checked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompWreckCrossTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
+
 }  // namespace
 }  // namespace kz

@@ -432,7 +432,14 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
     // the skates or the board.
     const double down = heads.empty() ? 0.5 : 0.68;
-    const Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
+    std::vector<DisplayObject*> faces;
+    Misc::collectShown(vehicle, {"face"}, faces);
+    if (!faces.empty()) {
+        const Rect face = faces.front()->stageBounds();
+        middle.x = face.center().x > middle.x ? left : right;
+    }
     return {middle.x - 1, middle.y - 1, 2, 2};
 }
 

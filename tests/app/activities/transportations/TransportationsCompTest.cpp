@@ -301,6 +301,54 @@ TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
 
+// While the hand carries a pale copy of the ticket, Kevin keeps his own in his hand. At level 1 a child who does
+// nothing is shown the way again every nine seconds or so, to a vehicle in view that takes a ticket, and that earns
+// and costs nothing; a child who takes the ticket puts the next showing off.
+TEST_F(TransportationsCompGameTest, AtLevelOneTheHandComesAgainToAChildWhoWaitsAndKevinKeepsHisTicket) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    const DisplayObject* held = Driver::find("heldTicket");
+    ASSERT_NE(held, nullptr);
+    const auto summary = [] { return AccountManager::currentAccountSelected->currentActivitySummary; };
+    // The times at which the hand came, counted from the first.
+    std::vector<double> came;
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    bool shown = false;
+    int pressedFrames = 0;
+    const auto watch = [&](Seconds span) {
+        for (Seconds waited{0}; waited < span; waited += 50ms) {
+            app->wait(50ms);
+            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+            if (hand && !shown) came.push_back(now().count());
+            shown = hand != nullptr;
+            if (hand && hand->currentLabel() == "down") {
+                ++pressedFrames;
+                EXPECT_TRUE(held->visible && held->alpha > 0.9) << "Kevin's ticket left his hand";
+            }
+        }
+    };
+    watch(24s);
+    ASSERT_GE(came.size(), 3U) << "the hand came once, and not again";
+    EXPECT_GT(pressedFrames, 0);
+    for (std::size_t at = 1; at < came.size(); ++at) {
+        EXPECT_GE(came[at] - came[at - 1], 8.5);
+        EXPECT_LE(came[at] - came[at - 1], 12.0);
+    }
+    EXPECT_EQ(summary()->goodAnswers(), 0);
+    EXPECT_EQ(summary()->errors(), 0);
+    EXPECT_EQ(wrong, 0);
+    // Taken, the ticket puts off the next showing for as long again.
+    came.clear();
+    ASSERT_TRUE(app->grab(view.things.front()));
+    // Onto the empty pavement.
+    app->glideTo({250, 560}, 200ms);
+    app->release();
+    watch(7s);
+    EXPECT_TRUE(came.empty());
+}
+
 // At level 3, on every screen, the hint that comes to a child who waits hangs where the scene keeps for it, whole on
 // the screen beside Kevin's head on the side away from his ticket, with its tail turned to his mouth; while it shows,
 // no vehicle of any lane, his face or his ticket lies under it.

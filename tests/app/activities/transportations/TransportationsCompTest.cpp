@@ -301,6 +301,54 @@ TEST_P(TransportationsCompHintTest, TheHandLeadsTheTicketToTheVehicleAskedFor) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, TransportationsCompHintTest, testing::Values(1, 3));
 
+// While the hand carries a pale copy of the ticket, Kevin keeps his own in his hand. At level 1 a child who does
+// nothing is shown the way again every nine seconds or so, to a vehicle in view that takes a ticket, and that earns
+// and costs nothing; a child who takes the ticket puts the next showing off.
+TEST_F(TransportationsCompGameTest, AtLevelOneTheHandComesAgainToAChildWhoWaitsAndKevinKeepsHisTicket) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    const DisplayObject* held = Driver::find("heldTicket");
+    ASSERT_NE(held, nullptr);
+    const auto summary = [] { return AccountManager::currentAccountSelected->currentActivitySummary; };
+    // The times at which the hand came, counted from the first.
+    std::vector<double> came;
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    bool shown = false;
+    int pressedFrames = 0;
+    const auto watch = [&](Seconds span) {
+        for (Seconds waited{0}; waited < span; waited += 50ms) {
+            app->wait(50ms);
+            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+            if (hand && !shown) came.push_back(now().count());
+            shown = hand != nullptr;
+            if (hand && hand->currentLabel() == "down") {
+                ++pressedFrames;
+                EXPECT_TRUE(held->visible && held->alpha > 0.9) << "Kevin's ticket left his hand";
+            }
+        }
+    };
+    watch(24s);
+    ASSERT_GE(came.size(), 3U) << "the hand came once, and not again";
+    EXPECT_GT(pressedFrames, 0);
+    for (std::size_t at = 1; at < came.size(); ++at) {
+        EXPECT_GE(came[at] - came[at - 1], 8.5);
+        EXPECT_LE(came[at] - came[at - 1], 12.0);
+    }
+    EXPECT_EQ(summary()->goodAnswers(), 0);
+    EXPECT_EQ(summary()->errors(), 0);
+    EXPECT_EQ(wrong, 0);
+    // Taken, the ticket puts off the next showing for as long again.
+    came.clear();
+    ASSERT_TRUE(app->grab(view.things.front()));
+    // Onto the empty pavement.
+    app->glideTo({250, 560}, 200ms);
+    app->release();
+    watch(7s);
+    EXPECT_TRUE(came.empty());
+}
+
 // At level 3, on every screen, the hint that comes to a child who waits hangs where the scene keeps for it, whole on
 // the screen beside Kevin's head on the side away from his ticket, with its tail turned to his mouth; while it shows,
 // no vehicle of any lane, his face or his ticket lies under it.
@@ -618,6 +666,62 @@ TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShin
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompStarTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
+
+// A wrong ticket given to a wreck shows its cross at the wreck's end away from its sad face, clear of that face and
+// of every other face on the scene by a margin, at every shape of screen.
+class TransportationsCompWreckCrossTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckKeepsOffItsFace) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
+    auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.zones.empty(); }));
+    const double width = stage().size().width;
+    int checked = 0;
+    for (int attempt = 0; attempt < 120 && checked < 4; ++attempt) {
+        app->wait(150ms);
+        Ref<MovieClip> given;
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            auto& vehicle = dynamic_cast<MovieClip&>(*zone);
+            const auto* wreck = vehicle.find<MovieClip>("wreck");
+            if (!wreck) continue;
+            const Rect drawn = wreck->stageBounds();
+            if (drawn.x > 0 && drawn.right() < width && zone->name != "carcass0") given = &vehicle;
+        }
+        if (!given) continue;
+        const Rect drawn = given->child("wreck").stageBounds();
+        ASSERT_TRUE(app->grab(view.things.front()));
+        app->glideTo(drawn.center(), 150ms);
+        app->release();
+        const DisplayObject* cross = nullptr;
+        app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
+        if (!cross) continue;
+        app->wait(150ms);
+        const Rect box = cross->stageBounds();
+        const Rect middle = markMiddle(box);
+        const Point at = middle.center();
+        std::vector<DisplayObject*> own;
+        Misc::collectShown(*given, {"face"}, own);
+        ASSERT_EQ(own.size(), 1U) << given->name;
+        const Rect face = own.front()->stageBounds();
+        const Rect body = given->child("wreck").stageBounds();
+        // On the side of the wreck away from its face, and near the wreck.
+        EXPECT_TRUE((face.center().x > body.center().x) == (at.x < face.center().x)) << given->name;
+        EXPECT_LT(std::abs(at.x - body.center().x), body.width / 2 + 2 * box.width) << given->name;
+        std::vector<DisplayObject*> faces;
+        Misc::collectShown(*view.activityView, {"face", "head"}, faces);
+        const Rect kept = middle.grown(box.width * 0.1);
+        for (const DisplayObject* part : faces) {
+            EXPECT_FALSE(kept.intersects(part->stageBounds())) << given->name << " " << part->path();
+        }
+        ++checked;
+        if (HasFailure()) break;
+        app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+    }
+    EXPECT_GE(checked, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompWreckCrossTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
 }  // namespace

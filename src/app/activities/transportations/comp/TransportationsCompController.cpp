@@ -39,6 +39,10 @@ constexpr Seconds ticketShownWait = 700ms;
 constexpr Point ticketHintWay{-190, -200};
 // From when the hand shows until it lets the ticket go.
 constexpr Seconds hintReaches = 1050ms;
+// At level 1, a child who has done nothing for this long is shown again how to give a ticket.
+constexpr Seconds idleHintAfter = 9s;
+// How much the copy of the ticket that the hint's hand carries shows.
+constexpr double ghostTicketAlpha = 0.6;
 // The room kept between two vehicles of one lane, in design units: the next one sets off no nearer behind the last.
 constexpr double laneGap = 40;
 // Off the screen's edge by so much, in design units, a vehicle sets off and leaves.
@@ -113,6 +117,22 @@ TransportationsCompView::TransportationsCompView()
     heldTicket = Ref<DisplayObject>(held.front());
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
     Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
+    if (level == 1) Runtime::current().enterFrame.add(&idleWatch, [this] { hintWhenIdle(); });
+}
+
+void TransportationsCompView::hintWhenIdle() {
+    if (!isPlaying() || !hintGiven) return;
+    if (lastActive < Seconds{0}) lastActive = now();
+    if (now() - lastActive < idleHintAfter) return;
+    auto* layer = activityInterface->find<Sprite>("marks");
+    if (layer && layer->find<MovieClip>("dragHint")) return;
+    // To a vehicle that takes a ticket, in view; none such, and it waits for one.
+    const std::vector<std::string> whole = wholeInView();
+    if (whole.empty()) return;
+    lastActive = now();
+    leadHintTo(whole.front(), true);
+    hintWatch.cancelAll();
+    Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
 }
 
 void TransportationsCompView::onCountdownFinished() {
@@ -122,13 +142,19 @@ void TransportationsCompView::onCountdownFinished() {
     leadHintTo(level > 1 ? target() : whole.empty() ? "" : whole.front());
 }
 
-void TransportationsCompView::leadHintTo(const std::string& key) {
+void TransportationsCompView::leadHintTo(const std::string& key, bool again) {
     // Asked for during the countdown, it is led to once play begins, from where it is then.
-    if (!heldTicket || hintGiven || !isPlaying()) return;
+    if (!heldTicket || (hintGiven && !again) || !isPlaying()) return;
     hintGiven = true;
     auto* layer = activityInterface->find<Sprite>("marks");
     const auto vehicle = std::ranges::find_if(zones, [&](const Ref<DisplayObject>& zone) { return zone->name == key; });
-    if (!layer || vehicle == zones.end()) return showHowToDrag(heldTicket, ticketHintWay);
+    const auto show = [&](Point way) {
+        if (!again) return showHowToDrag(heldTicket, way);
+        // The game's own hand shows once; this one comes each time the child has waited.
+        shownAgain.emplace();
+        shownAgain->show(*layer, heldTicket, way);
+    };
+    if (!layer || vehicle == zones.end()) return show(ticketHintWay);
     // Where it will be when the hand, which takes a second to come and slide, gets there.
     const Sprite& lane = *(*vehicle)->parent();
     Point ahead = lane.globalToLocal(drawn(**vehicle).stageBounds().center());
@@ -137,7 +163,7 @@ void TransportationsCompView::leadHintTo(const std::string& key) {
     ahead.x += unit * hintReaches.count() / secondsPerUnit(level);
     const Point to = layer->globalToLocal(lane.localToGlobal(ahead));
     const Point from = layer->globalToLocal(heldTicket->stageBounds().center());
-    showHowToDrag(heldTicket, (to - from) * (1 / unit));
+    show((to - from) * (1 / unit));
 }
 
 void TransportationsCompView::carryWithHint() {
@@ -147,12 +173,13 @@ void TransportationsCompView::carryWithHint() {
         // The hint is over: once it has begun, or the child has dragged before it came.
         if (carried || hintGiven) {
             if (carried) carried->removeFromParent();
-            heldTicket->visible = true;
+            carried = Ref<MovieClip>();
             hintWatch.cancelAll();
         }
         return;
     }
-    // While the hand presses and slides, the ticket goes with it out of Kevin's hand, held by its corner.
+    // While the hand presses and slides, a pale copy of the ticket goes with it, held by its corner; Kevin keeps his
+    // own in his hand, for the child to take.
     const bool pressing = hand->currentLabel() == "down";
     if (!carried) {
         // Over the scene, under the hand.
@@ -161,8 +188,7 @@ void TransportationsCompView::carryWithHint() {
         ui->addChild(carried);
     }
     carried->visible = pressing;
-    heldTicket->visible = !pressing;
-    carried->alpha = hand->alpha;
+    carried->alpha = hand->alpha * ghostTicketAlpha;
     carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())) -
                          ResolutionTools::pos(Point{20, 10}));
 }
@@ -228,6 +254,8 @@ Ref<DisplayObject> TransportationsCompView::standIn(DisplayObject&) {
 }
 
 void TransportationsCompView::pickedUp(DisplayObject&) {
+    lastActive = now();
+    if (shownAgain) shownAgain->end();
     SoundManager::play("drag");
 }
 
@@ -432,7 +460,14 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
     // the skates or the board.
     const double down = heads.empty() ? 0.5 : 0.68;
-    const Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
+    std::vector<DisplayObject*> faces;
+    Misc::collectShown(vehicle, {"face"}, faces);
+    if (!faces.empty()) {
+        const Rect face = faces.front()->stageBounds();
+        middle.x = face.center().x > middle.x ? left : right;
+    }
     return {middle.x - 1, middle.y - 1, 2, 2};
 }
 

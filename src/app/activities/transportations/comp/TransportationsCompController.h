@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DragHint.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/activities/mechanics/Stream.h"
 
@@ -104,9 +106,12 @@ private:
     [[nodiscard]] static Rect inLane(const DisplayObject& vehicle);
     // The ticket goes with the hand that shows how to carry it.
     void carryWithHint();
-    // The hand carries the ticket to where that vehicle will be, once; to the road where none is named.
-    void leadHintTo(const std::string& key);
+    // The hand carries the ticket to where that vehicle will be, once, or `again` for a child who waits; to the road
+    // where none is named.
+    void leadHintTo(const std::string& key, bool again = false);
     void onCountdownFinished() override;
+    // At level 1, after a while with nothing done, the hand shows again how a ticket is given to a vehicle in view.
+    void hintWhenIdle();
     void arrived(const Ref<MovieClip>& vehicle);
     // Kevin looks after a vehicle that leaves without its ticket: at level 1 any, later the one he asked for, and
     // that one leaves him puzzled for a moment.
@@ -118,8 +123,8 @@ private:
     [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
-    // The middle of what is seen of a vehicle's body, under the face of a child who rides it: where a wrong ticket's
-    // cross goes.
+    // The middle of what is seen of a vehicle's body, under the face of a child who rides it, or a wreck's end away
+    // from its face: where a wrong ticket's cross goes.
     [[nodiscard]] Rect bodyMiddle(DisplayObject& vehicle) const;
     // The hint that has just opened beside Kevin's head points its tail at the corner of his mouth.
     void tailToMouth();
@@ -129,12 +134,16 @@ private:
     // The last hint whose tail has been turned to his mouth.
     Ref<DisplayObject> hintAimed;
     Ref<DisplayObject> ticket;
-    // The ticket in Kevin's hand, and the one that the hint carries from it.
+    // The ticket in Kevin's hand, and the pale copy of it that the hint carries.
     Ref<DisplayObject> heldTicket;
     Ref<MovieClip> carried;
     Owner hintWatch;
     Owner tailWatch;
     bool hintGiven = false;
+    Owner idleWatch;
+    std::optional<DragHint> shownAgain;
+    // When the child last took a ticket, or play began.
+    Seconds lastActive{-1};
     Seconds watchedUntil{0};
     Owner leaveWatch;
     // Those that have begun to leave: each is looked after once.

@@ -4,22 +4,24 @@
 
 namespace kz {
 
+// One whole throw in one move: a throw split across short plays would be let go wherever she stood when one ended.
 void playSnowballs(Driver& driver, WinterClothesCompView& view, bool right) {
-    if (!view.thrower->isDragged()) {
-        driver.wait(300ms);
-        if (driver.grab(view.thrower) && !view.thrower->isDragged()) driver.release();
-        return;
-    }
     for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
         const auto worthHitting = [&] {
             return view.canBeHit(index) && answers(view, view.snowman(index).child("clothes")) == right;
         };
         if (!worthHitting()) continue;
+        if (!view.thrower->isDragged()) {
+            // She takes no hold while she reloads.
+            if (driver.grab(view.thrower) && !view.thrower->isDragged()) driver.release();
+            if (!view.thrower->isDragged()) return driver.wait(100ms);
+        }
         const double way = view.snowman(index).localToGlobal({}).x - view.thrower->localToGlobal({}).x;
         driver.glideTo(stage().pointerPosition() + Point{way, 0}, 400ms);
         if (worthHitting()) driver.release();
         return;
     }
+    driver.wait(100ms);
 }
 
 }  // namespace kz

@@ -1,5 +1,7 @@
 #include "app/activities/nature/comp/NatureCompController.h"
 
+#include <algorithm>
+
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
@@ -111,6 +113,7 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 
 void NatureCompView::showPlaced(const std::string& key) {
     auto placed = getClip("placed");
+    placed->name = "placed_" + key;
     placed->gotoAndStop(key);
     placed->touchable = false;
     placed->setPosition(spotOf(keysShown, key) + pos({0, 1}));
@@ -130,6 +133,24 @@ Ref<MovieClip> NatureCompView::makeSticker(const std::string& key) {
 void NatureCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
     sticker->setPosition(pos(slots[slot]));
     stickerContainer->addChild(sticker);
+    slotOf[sticker->name] = slot;
+}
+
+void NatureCompView::droppedWrong(DisplayObject& sticker, DisplayObject&) {
+    reacted(false);
+    // The cross goes where the sticker was let go, unless that is on a sticker placed right, which it would seem to
+    // mark wrong: then on the sticker's own slot, where it goes back to.
+    Rect at = droppedAt();
+    const bool onPlaced = std::ranges::any_of(posterContainer->children(), [&](const Ref<DisplayObject>& child) {
+        return child->name.starts_with("placed_") && child->stageBounds().intersects(at);
+    });
+    if (onPlaced) {
+        if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+            const Point home = stickerContainer->localToGlobal(pos(slots[slot->second]));
+            at = {home.x - at.width / 2, home.y - at.height / 2, at.width, at.height};
+        }
+    }
+    onWrongAnswer(at);
 }
 
 void NatureCompView::reacted(bool good) {

@@ -1,6 +1,7 @@
 #include "players/SnowballPlayer.h"
 
 #include "players/Seen.h"
+#include "runtime/core/Random.h"
 
 namespace kz {
 
@@ -12,11 +13,15 @@ void playSnowballs(Driver& driver, WinterClothesCompView& view, bool right) {
         };
         if (!worthHitting()) continue;
         if (!view.thrower->isDragged()) {
-            // She takes no hold while she reloads.
+            // She takes no hold while she reloads, and a touch then would only be a tap on her.
+            driver.wait(300ms);
+            if (!worthHitting()) return;
             if (driver.grab(view.thrower) && !view.thrower->isDragged()) driver.release();
-            if (!view.thrower->isDragged()) return driver.wait(100ms);
+            if (!view.thrower->isDragged()) return;
         }
-        const double way = view.snowman(index).localToGlobal({}).x - view.thrower->localToGlobal({}).x;
+        // Somewhere in front of it, as a child stands, rarely just under its middle.
+        const double aside = view.snowman(index).stageBounds().width * Random::between(-0.12, 0.12);
+        const double way = view.snowman(index).localToGlobal({}).x + aside - view.thrower->localToGlobal({}).x;
         driver.glideTo(stage().pointerPosition() + Point{way, 0}, 400ms);
         if (worthHitting()) driver.release();
         return;

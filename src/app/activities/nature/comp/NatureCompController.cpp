@@ -25,7 +25,7 @@ constexpr Point slots[] = {{285, 200}, {371, 354}, {290, 508}, {371, 662}};
 constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;
-constexpr Seconds placedFadeIn = 300ms;
+constexpr Seconds placedFadeIn = 150ms;
 // In the eagle's space: the hinge of its beak, and the turn from there along the underside of its upper beak towards
 // the tip, which the beak opens from.
 constexpr Point beakHinge{-48, 1.5};
@@ -44,6 +44,8 @@ namespace {
 // The things of each poster, in the order of their spots, as the poster's frame names them.
 StickerPosterRules natureRules() {
     StickerPosterRules rules;
+    // A new sticker fades in at its size: one growing from nothing looks like a shrunk disc in its hole.
+    rules.stickerMotion = StickerPosterRules::Motion::fade;
     const auto& words = ActivityContent::themeWords();
     const Ref<MovieClip> poster = ActivityView::getClip("poster");
     for (int number = 1; poster->hasLabel("poster" + std::to_string(number)); ++number) {

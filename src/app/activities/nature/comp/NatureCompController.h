@@ -13,7 +13,7 @@ public:
     NatureCompModel();
 };
 
-// A poster on an easel in a meadow, the stickers on a tree stump beside it, and an eagle that watches.
+// A poster on an easel in a meadow, the stickers on a board beside it, and an eagle that watches from its tree.
 class NatureCompView : public StickerPosterView {
 public:
     NatureCompView();

@@ -31,5 +31,33 @@ TEST_F(WinterClothesCompTest, AtTheFirstLevelEverySnowmanIsThereWhenPlayStartsAn
     EXPECT_LT(fewest, WinterClothesCompView::snowmanCount) << "they no longer come and go";
 }
 
+// Played as the drive plays it, a quarter of a second at a time, the perfect player hits a snowman that wears what is
+// asked and the wrong player one that doesn't, at every level, however the moves fall across the calls.
+class WinterClothesCompLevelTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WinterClothesCompLevelTest, PlayedInShortStepsThePerfectPlayerHitsTheRightSnowmanAndTheWrongPlayerAWrongOne) {
+    // The good answers and the wrong ones that play brought before the first answer came.
+    const auto untilAnswered = [&](Skill skill) {
+        const int goodBefore = play(*app, Skill::idle, 0s).good;
+        PlayResult total;
+        for (int step = 0; step < 160 && total.good + total.wrong == 0; ++step) {
+            const PlayResult played = play(*app, skill, 250ms, true);
+            total.good = played.good - goodBefore;
+            total.wrong += played.wrong;
+        }
+        return total;
+    };
+    startGame(launch({}), "winterClothes", "comp", GetParam());
+    const PlayResult good = untilAnswered(Skill::perfect);
+    EXPECT_GT(good.good, 0);
+    EXPECT_EQ(good.wrong, 0);
+    play(*app, Skill::idle, 1500ms);
+    const PlayResult wrong = untilAnswered(Skill::wrong);
+    EXPECT_GT(wrong.wrong, 0);
+    EXPECT_EQ(wrong.good, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinterClothesCompLevelTest, testing::Values(1, 2, 3));
+
 }  // namespace
 }  // namespace kz

@@ -1,5 +1,7 @@
 #include "app/activities/nature/comp/NatureCompController.h"
 
+#include <algorithm>
+
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
@@ -23,7 +25,7 @@ constexpr Point slots[] = {{285, 200}, {371, 354}, {290, 508}, {371, 662}};
 constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;
-constexpr Seconds placedFadeIn = 300ms;
+constexpr Seconds placedFadeIn = 150ms;
 // In the eagle's space: the hinge of its beak, and the turn from there along the underside of its upper beak towards
 // the tip, which the beak opens from.
 constexpr Point beakHinge{-48, 1.5};
@@ -42,6 +44,8 @@ namespace {
 // The things of each poster, in the order of their spots, as the poster's frame names them.
 StickerPosterRules natureRules() {
     StickerPosterRules rules;
+    // A new sticker fades in at its size: one growing from nothing looks like a shrunk disc in its hole.
+    rules.stickerMotion = StickerPosterRules::Motion::fade;
     const auto& words = ActivityContent::themeWords();
     const Ref<MovieClip> poster = ActivityView::getClip("poster");
     for (int number = 1; poster->hasLabel("poster" + std::to_string(number)); ++number) {
@@ -111,6 +115,7 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 
 void NatureCompView::showPlaced(const std::string& key) {
     auto placed = getClip("placed");
+    placed->name = "placed_" + key;
     placed->gotoAndStop(key);
     placed->touchable = false;
     placed->setPosition(spotOf(keysShown, key) + pos({0, 1}));
@@ -130,6 +135,24 @@ Ref<MovieClip> NatureCompView::makeSticker(const std::string& key) {
 void NatureCompView::putInSlot(int slot, const Ref<MovieClip>& sticker) {
     sticker->setPosition(pos(slots[slot]));
     stickerContainer->addChild(sticker);
+    slotOf[sticker->name] = slot;
+}
+
+void NatureCompView::droppedWrong(DisplayObject& sticker, DisplayObject&) {
+    reacted(false);
+    // The cross goes where the sticker was let go, unless that is on a sticker placed right, which it would seem to
+    // mark wrong: then on the sticker's own slot, where it goes back to.
+    Rect at = droppedAt();
+    const bool onPlaced = std::ranges::any_of(posterContainer->children(), [&](const Ref<DisplayObject>& child) {
+        return child->name.starts_with("placed_") && child->stageBounds().intersects(at);
+    });
+    if (onPlaced) {
+        if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+            const Point home = stickerContainer->localToGlobal(pos(slots[slot->second]));
+            at = {home.x - at.width / 2, home.y - at.height / 2, at.width, at.height};
+        }
+    }
+    onWrongAnswer(at);
 }
 
 void NatureCompView::reacted(bool good) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/StickerPoster.h"
 
@@ -11,7 +13,7 @@ public:
     NatureCompModel();
 };
 
-// A poster on an easel in a meadow, the stickers on a tree stump beside it, and an eagle that watches.
+// A poster on an easel in a meadow, the stickers on a board beside it, and an eagle that watches from its tree.
 class NatureCompView : public StickerPosterView {
 public:
     NatureCompView();
@@ -25,12 +27,15 @@ private:
     void posterLeaves(std::function<void()> gone) override;
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void letGo() override;
+    void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
 
     const Ref<Sprite> posterContainer;
     const Ref<Sprite> stickerContainer;
     Ref<MovieClip> posterRollOver;
     // The things of the poster on show, in the order of their spots.
     std::vector<std::string> keysShown;
+    // Each sticker's slot on the board, by its key.
+    std::map<std::string, int> slotOf;
 };
 
 class NatureCompController : public StickerPosterController<NatureCompView, NatureCompModel> {};

@@ -94,6 +94,23 @@ TEST(PhonemeAlignment, GivesEachWordItsFramesAndForgivesLittleOtherSpeech) {
     EXPECT_LT(before, wrong);
 }
 
+// A new voice says the last phoneme of "1 2" so faintly that the network is surer of no phoneme there; "1" alone then
+// fits better, unless each phoneme heard earns the phrase a reward.
+TEST(PhonemeAlignment, RewardsEachPhonemeOfTheSayingSoThatALongerPhraseCanWin) {
+    Eigen::MatrixXf heard = sureOf({0, 1, 1, 0, 0, 0});
+    heard(0, 4) = std::log(0.6f);
+    heard(2, 4) = std::log(0.3f);
+    const auto costOf = [&](const std::vector<std::vector<int>>& phrase, float reward) {
+        return phraseOf(phrase).align(heard, 6, reward)->cost;
+    };
+    EXPECT_LT(costOf({{1}}, 0), costOf({{1, 2}}, 0));
+    EXPECT_GT(costOf({{1}}, 1), costOf({{1, 2}}, 1));
+    EXPECT_FLOAT_EQ(costOf({{1, 2}}, 0) - costOf({{1, 2}}, 1), 2 * 10) << "in tenths of a nat, per phoneme";
+    // The words keep what they cost as heard, which the limits on a word weigh.
+    EXPECT_EQ(phraseOf({{1}, {2}}).align(heard, 6, 1)->words[1].cost,
+              phraseOf({{1}, {2}}).align(heard, 6)->words[1].cost);
+}
+
 TEST(CombinedScores, AddTheNetworksCostsAtTheEnglishModelsScaleAndReorder) {
     const std::vector<PhraseScore> english{
         {"uno", 100, 40, {{"uno", 100, 40}}}, {"dos", 150, 40, {{"dos", 150, 40}}}, {"tres", 160, 40, {}}};
@@ -165,6 +182,27 @@ TEST_F(WeightsFile, CutShortIsRefused) {
         write(kept);
         EXPECT_THROW(PhonemeNetwork{path}, std::runtime_error) << kept;
     }
+}
+
+// The reward per phoneme beside the network: none without the file, and a file that says no number is an error, not
+// a reward of nothing.
+TEST_F(WeightsFile, RewardPerPhonemeBesideItIsReadOrRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("phonemes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    path = folder / PhonemeScorer::fileName;
+    write();
+    SpeechModel model;
+    model.acousticModel = folder;
+    EXPECT_NO_THROW(PhonemeScorer{model});
+    for (const char* text : {"4\n", "0\n"}) {
+        std::ofstream(folder / PhonemeScorer::rewardFile) << text;
+        EXPECT_NO_THROW(PhonemeScorer{model}) << text;
+    }
+    for (const char* text : {"", "four\n", "-1\n"}) {
+        std::ofstream(folder / PhonemeScorer::rewardFile) << text;
+        EXPECT_THROW(PhonemeScorer{model}, std::runtime_error) << text;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 class PhonemeScorerOnTheAppsVoice : public SpeechTest {

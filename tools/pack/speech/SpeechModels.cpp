@@ -39,6 +39,8 @@ struct PhonemeNetwork {
     const char* limits;
     // Tuned on the recorded people of the voice bench, who then are no new voices to it.
     bool isTunedOnPeople = false;
+    // The nats that each phoneme of a phrase takes off its cost, chosen with the limits.
+    const char* rewardPerPhoneme = "0\n";
 };
 
 // The languages in which the English model and a phoneme network together measure better than the English model
@@ -46,7 +48,7 @@ struct PhonemeNetwork {
 // `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
 // of the lead, smallest and largest lead (see docs/speech.md).
 const std::map<Language, PhonemeNetwork> heardByBoth{
-    {Language::spanish, {"phonemes-es.bin", "32.4 45 0.15 400 3000\n", true}},
+    {Language::spanish, {"phonemes-es.bin", "27 45 0.2 400 3000\n", true, "4\n"}},
     {Language::french, {"phonemes-fr.bin", "32.4 112.5 0.15 400 3000\n", true}},
     {Language::english, {"phonemes.bin", "48.6 180 0.15 400 3000\n"}},
 };
@@ -217,6 +219,7 @@ std::set<std::filesystem::path> buildSpeechModels(Language language, const std::
         const auto network = std::filesystem::path(KIVOZAM_PHONEME_MODELS) / both->second.file;
         writeFile(model.acousticModel / "phonemes.bin", readFile(network));
         writeFile(model.acousticModel / "limits.txt", both->second.limits);
+        writeFile(model.acousticModel / "phonemeReward.txt", both->second.rewardPerPhoneme);
         copied.insert(network);
     }
     return copied;

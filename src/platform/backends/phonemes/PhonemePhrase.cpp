@@ -77,7 +77,8 @@ Alignment aligned(const Eigen::MatrixXf& costs, const std::vector<int>& phonemes
 PhonemePhrase::PhonemePhrase(std::string line, std::vector<Saying> sayings)
     : text(std::move(line)), sayings(std::move(sayings)) {}
 
-std::optional<PhraseScore> PhonemePhrase::align(const Eigen::MatrixXf& logProbabilities, int speechFrames) const {
+std::optional<PhraseScore> PhonemePhrase::align(const Eigen::MatrixXf& logProbabilities, int speechFrames,
+                                                float rewardPerPhoneme) const {
     // Measured from the best output of each frame, so that a phrase that fits as well as anything costs nothing.
     const Eigen::MatrixXf costs = (-logProbabilities).rowwise() + logProbabilities.colwise().maxCoeff();
     std::optional<PhraseScore> best;
@@ -92,9 +93,11 @@ std::optional<PhraseScore> PhonemePhrase::align(const Eigen::MatrixXf& logProbab
         }
         if (phonemes.empty()) continue;
         const Alignment alignment = aligned(costs, phonemes, wordOf);
-        if (alignment.cost == unreachable || (best && alignment.cost * tenthsOfANat >= best->cost)) continue;
+        if (alignment.cost == unreachable) continue;
+        const float cost = (alignment.cost - rewardPerPhoneme * static_cast<float>(phonemes.size())) * tenthsOfANat;
+        if (best && cost >= best->cost) continue;
 
-        PhraseScore score{text, alignment.cost * tenthsOfANat, speechFrames};
+        PhraseScore score{text, cost, speechFrames};
         std::vector<PhraseScore::Word> heard(saying.size());
         for (std::size_t word = 0; word < saying.size(); ++word) heard[word].text = saying[word].text;
         for (int frame = 0; frame < static_cast<int>(alignment.words.size()); ++frame) {

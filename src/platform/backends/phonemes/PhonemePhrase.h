@@ -26,9 +26,11 @@ public:
     [[nodiscard]] const std::string& line() const { return text; }
 
     // The best alignment of any saying with the sound, against the network's best guess in every frame: with it
-    // costing nothing, the cost is in tenths of a nat. `logProbabilities` has a column per frame. None when the sound
-    // has too few frames for every saying.
-    [[nodiscard]] std::optional<PhraseScore> align(const Eigen::MatrixXf& logProbabilities, int speechFrames) const;
+    // costing nothing, the cost is in tenths of a nat. `logProbabilities` has a column per frame. Each phoneme of the
+    // saying takes `rewardPerPhoneme` nats off the phrase's cost, so that a long phrase is not outdone by a short one
+    // merely for having more phonemes to miss. None when the sound has too few frames for every saying.
+    [[nodiscard]] std::optional<PhraseScore> align(const Eigen::MatrixXf& logProbabilities, int speechFrames,
+                                                   float rewardPerPhoneme = 0) const;
 
 private:
     std::string text;

@@ -48,6 +48,16 @@ std::set<std::string> optionalWordsIn(const std::filesystem::path& languageModel
     return words;
 }
 
+float rewardIn(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return 0;
+    std::ifstream input(file);
+    float reward = 0;
+    input >> reward;
+    if (!input || reward < 0) throw std::runtime_error("Speech recognition: cannot read " + file.string());
+    return reward;
+}
+
 }  // namespace
 
 bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
@@ -56,7 +66,9 @@ bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
 }
 
 PhonemeScorer::PhonemeScorer(const SpeechModel& model)
-    : folder(model.acousticModel), network(model.acousticModel / fileName) {
+    : folder(model.acousticModel),
+      network(model.acousticModel / fileName),
+      rewardPerPhoneme(rewardIn(model.acousticModel / rewardFile)) {
     for (std::size_t index = 0; index < network.phonemes().size(); ++index) {
         outputOf[network.phonemes()[index]] = static_cast<int>(index) + 1;
     }
@@ -145,7 +157,7 @@ std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const 
     BestPerLine best;
     for (const auto& theme : themes) {
         for (const auto& phrase : phrasesOf(theme)) {
-            if (const auto score = phrase.align(heard, speechFrames)) best.offer(*score);
+            if (const auto score = phrase.align(heard, speechFrames, rewardPerPhoneme)) best.offer(*score);
         }
     }
     return std::move(best).sorted();

@@ -13,6 +13,8 @@ namespace kz {
 class PhonemeScorer : public Scorer {
 public:
     static constexpr const char* fileName = "phonemes.bin";
+    // Beside it, if the language has one: the nats that each phoneme of a phrase takes off the phrase's cost.
+    static constexpr const char* rewardFile = "phonemeReward.txt";
 
     // Whether a model folder holds a phoneme network.
     static bool isModel(const std::filesystem::path& folder);
@@ -35,6 +37,7 @@ private:
 
     std::filesystem::path folder;
     PhonemeNetwork network;
+    float rewardPerPhoneme = 0;
     std::map<std::string, int> outputOf;
     std::map<std::pair<std::filesystem::path, bool>, std::vector<PhonemePhrase>> ready;
 };

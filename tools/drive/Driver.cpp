@@ -218,8 +218,13 @@ bool Driver::grab(const Ref<DisplayObject>& object) {
     }
     glideTo(*point);
     // A game may end while the finger is on its way, and the score screen, laid over the game, has its buttons where
-    // the game's things were: a press there would leave it.
-    if (!object->isOnStage() || !landsOn(object, *point)) return false;
+    // the game's things were: a press there would leave it. A thing that only moved on is followed for one frame.
+    if (!object->isOnStage()) return false;
+    if (!landsOn(object, *point)) {
+        const auto moved = touchPoint(object);
+        if (!moved) return false;
+        glideTo(*moved, oneFrame);
+    }
     if (sought) sought(object);
     press();
     return true;

@@ -55,7 +55,7 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"lazy", {101, 62}},
     {"old", {100, 74}},
     {"sad", {101, 78}},
-    {"scared", {96, 84}},
+    {"scared", {99, 81}},
     {"shy", {101, 86}},
     {"slow", {77, 65}},
     {"tired", {100, 87}},
@@ -63,7 +63,7 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"fast", {120, 65}},
     {"ugly", {92, 79}},
     {"young", {99, 77}},
-    {"thin", {110, 70}},
+    {"thin", {110, 74}},
 }};
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.

@@ -238,13 +238,12 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
-// A fish caught is laid in the boat at its own size, its eye over the gunwale, and is seen lying there for a moment
-// before it goes; it is no longer one of the pond's fish.
-TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
+// A fish caught is laid in the boat, its eye over the gunwale, and is seen lying there for a moment before it goes; it
+// is no longer one of the pond's fish.
+TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatForAMoment) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
     const Ref<DisplayObject> named = fishToCatch(true);
-    const Rect caughtAt = named.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
     cast(named);
     ASSERT_EQ(summary().goodAnswers(), 1);
     const auto inBoat = [&] { return view->ui->find<MovieClip>("inBoat"); };
@@ -254,8 +253,6 @@ TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
     app->wait(300ms);
     ASSERT_TRUE(inBoat());
     const Rect lying = inBoat()->get<DisplayObject>("fish").stageBounds();
-    // Tilted a little, its box is a little wider than the level one's.
-    EXPECT_NEAR(lying.width, caughtAt.width, caughtAt.width * 0.1) << "it shrinks";
     const Rect boat = view->ui->get<DisplayObject>("boat").stageBounds();
     EXPECT_LT(lying.y, boat.y) << "it is hidden in the boat";
     EXPECT_GT(lying.bottom(), boat.y) << "it floats over the boat";
@@ -265,6 +262,37 @@ TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(app->waitUntil([&] { return inBoat() == nullptr; }, 2s)) << "it stays";
 }
+
+// At every width, every fish laid in the boat, with all that it wears or holds, keeps well clear of Julia's head and
+// off the middle of her body, so that she never disappears behind her catch.
+class AdjectivesBoatTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(AdjectivesBoatTest, EveryFishLiesInTheBoatClearOfJulia) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(view->ui->child("jennifer"), {"head", "body"}, parts);
+    ASSERT_EQ(parts.size(), 2U);
+    const bool headFirst = parts.front()->name == "head";
+    const Rect head = (headFirst ? parts.front() : parts.back())->stageBounds();
+    const Rect body = (headFirst ? parts.back() : parts.front())->stageBounds();
+    const double margin = head.width / 20;
+    const Rect middle{body.x + body.width / 4, body.y, body.width / 2, body.height};
+    const Rect boat = view->ui->get<DisplayObject>("boat").stageBounds();
+    for (const char* word :
+         {"angry", "beautiful", "big", "clean", "dirty", "fast",  "funny", "happy", "hungry", "lazy", "old",
+          "sad",   "scared",    "shy", "sick",  "slow",  "small", "thin",  "tired", "ugly",   "young"}) {
+        const Ref<MovieClip> fish = view->layInBoat(word);
+        const Rect all = fish->stageBounds();
+        EXPECT_FALSE(all.intersects(head.grown(margin))) << word << " is at Julia's face";
+        EXPECT_FALSE(all.intersects(middle)) << word << " covers Julia";
+        EXPECT_LE(all.right(), boat.right()) << word << " lies beyond the boat";
+        EXPECT_LT(fish->get<DisplayObject>("fish").stageBounds().y, boat.y) << word << " is hidden in the boat";
+        fish->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesBoatTest, testing::ValuesIn(screenShapes), screenName);
 
 // The word asked is that of a fish whole in sight with time left to reach it: never one still swimming in at the left
 // edge, nor one about to swim off at the right.

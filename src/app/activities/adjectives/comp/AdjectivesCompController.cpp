@@ -32,11 +32,13 @@ constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // caught, so that it is reeled in level, never up across the star beside it; how high it lifts the fish, just out of
 // the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
 // from the hook by its mouth, at its own size and its nose a little up, so that the whole of it is out of the water
-// and clear of Julia's head, and sinks behind the gunwale. Julia then takes it off the hook and lays it in the boat
-// in front of her, its back, its eye and its fins showing over the gunwale, where it lies this long before it fades.
+// and clear of Julia's head, and sinks behind the gunwale. Julia then takes it off the hook and lays it, smaller as it
+// is further off, at the boat's far end, its back, its eye and its fins showing over the gunwale, well clear of her
+// head, what it wears or holds too, and off her body; there it lies this long before it fades.
 constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 615, hookInBoatY = 232;
 constexpr double hanging = -10, swungTo = 150;
-constexpr double inBoatX = 835, inBoatY = 186, inBoatTilt = -6;
+// There its picture is this wide, in design units, the big fish too: the boat's end beyond her long hair is no wider.
+constexpr double inBoatX = 917, inBoatY = 206, inBoatTilt = 0, inBoatWidth = 60;
 constexpr Seconds laidIn = 250ms, inBoatFor = 700ms, inBoatFades = 200ms;
 // The depth where a caught fish is reeled in, its back just behind the hull's keel and its belly above every fish
 // swimming.
@@ -609,24 +611,32 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
 
 void AdjectivesCompView::restInBoat(const DisplayObject& caughtFish) {
     // The same fish, glad as it is once caught, no longer one of the pond's: from where the hook has lowered it, it is
-    // laid in front of Julia, behind the hull.
-    const Ref<MovieClip> fish = getClip(caughtFish.name);
-    fish->name = "inBoat";
-    fish->gotoAndStop(fish->hasLabel("landed") ? "landed" : "swim");
-    fish->setTouchEnabled(false);
+    // laid at the far end of the boat, shrinking as it goes there behind her.
+    const Ref<MovieClip> fish = layInBoat(caughtFish.name);
+    const Point laid = fish->position();
+    const double scale = fish->scaleX, tilt = fish->rotation;
     if (const Sprite* held = caughtFish.parent()) {
         fish->setPosition(ui->globalToLocal(held->localToGlobal(caughtFish.position())));
     }
     fish->rotation = caughtFish.rotation;
-    ui->addChildAt(fish, ui->indexOf(ui->get<DisplayObject>("boat")));
-    tween(fish, laidIn)
-        .moveTo(ResolutionTools::pos(Point{inBoatX, inBoatY}))
-        .rotation(inBoatTilt)
-        .ease(Ease::quadOut)
-        .then([this, fish] {
-            after(inBoatFor,
-                  [this, fish] { tween(fish, inBoatFades).alpha(0).then([fish] { fish->removeFromParent(); }); });
-        });
+    fish->scaleX = fish->scaleY = 1;
+    tween(fish, laidIn).moveTo(laid).rotation(tilt).scale(scale).ease(Ease::quadOut).then([this, fish] {
+        after(inBoatFor,
+              [this, fish] { tween(fish, inBoatFades).alpha(0).then([fish] { fish->removeFromParent(); }); });
+    });
+}
+
+Ref<MovieClip> AdjectivesCompView::layInBoat(const std::string& name) {
+    const Ref<MovieClip> fish = getClip(name);
+    fish->name = "inBoat";
+    fish->gotoAndStop(fish->hasLabel("landed") ? "landed" : "swim");
+    fish->setTouchEnabled(false);
+    fish->setPosition(ResolutionTools::pos(Point{inBoatX, inBoatY}));
+    fish->rotation = inBoatTilt;
+    fish->scaleX = fish->scaleY = ResolutionTools::posX(inBoatWidth) / std::max(fish->width(), 1.0);
+    // Behind Julia, as it passes her on its way to the far end, and behind the hull.
+    ui->addChildAt(fish, ui->indexOf(jennifer));
+    return fish;
 }
 
 Point AdjectivesCompView::mouthOf(const MovieClip& fish) const {

@@ -87,6 +87,9 @@ public:
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
     [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 
+    // The fish of that name as a caught one lies in the boat, at its far end, clear of Julia.
+    Ref<MovieClip> layInBoat(const std::string& name);
+
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;
 
@@ -111,7 +114,7 @@ private:
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
-    // The fish caught lies in the boat for a moment, at its own size, once the hook has lowered it there.
+    // The fish caught lies in the boat for a moment, once the hook has lowered it there.
     void restInBoat(const DisplayObject& caughtFish);
     // Where the fish's mouth is, in its own space.
     [[nodiscard]] Point mouthOf(const MovieClip& fish) const;

@@ -477,9 +477,10 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
 
-// At every width, the cross for a wrong fish sits on the back of its body, clear of its face, nearer to it than to any
-// other fish, so that it is plain which one was wrong; and it goes along with the fish while it shows.
-TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
+// At every width, the cross for a wrong fish sits just beside it, touching it at its tail end, clear of its face and of
+// every other fish's by a margin and nearer to it than to any other fish, so that it is plain which one was wrong; and
+// it goes along with the fish while it shows.
+TEST_P(AdjectivesScreensTest, TheCrossSitsBesideTheWrongFishClearOfEveryFace) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
     view = runningGame()->aview.as<AdjectivesCompView>();
     model = runningGame()->amodel.as<StreamModel>();
@@ -491,9 +492,12 @@ TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
     ASSERT_TRUE(cross);
     const Rect mark = markMiddle(cross->stageBounds());
     const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
-    EXPECT_TRUE(body.contains(mark.center())) << "the cross is off the fish";
+    const double margin = mark.width / 10;
+    EXPECT_TRUE(body.grown(margin).intersects(mark)) << "the cross is off the fish";
+    EXPECT_LT(mark.center().x, body.center().x) << "the cross is at the fish's front";
+    EXPECT_FALSE(body.contains(mark.center())) << "the cross is on the fish";
     const Rect face{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
-    EXPECT_FALSE(face.intersects(mark)) << "the cross is on the fish's face";
+    EXPECT_FALSE(face.grown(margin).intersects(mark)) << "the cross is at the fish's face";
     const auto distance = [&](const Rect& box) {
         const Point at = mark.center();
         const double dx = std::max({box.x - at.x, 0.0, at.x - box.right()});
@@ -504,8 +508,10 @@ TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
         if (swimmer == other || swimmer->alpha <= 0 || swimmer->parent() != other->parent()) continue;
         const Rect seen = swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
         EXPECT_GT(distance(seen), mark.width / 2) << "the cross is as near to " << swimmer->name;
-        EXPECT_FALSE((Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).intersects(mark))
-            << "the cross is on the face of " << swimmer->name;
+        EXPECT_GT(distance(seen), distance(body)) << "the cross is nearer to " << swimmer->name;
+        EXPECT_FALSE(
+            (Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).grown(margin).intersects(mark))
+            << "the cross is at the face of " << swimmer->name;
     }
     // It goes along with the fish as it swims on, keeping its place on it.
     const Point apart = mark.center() - other->stageBounds().center();

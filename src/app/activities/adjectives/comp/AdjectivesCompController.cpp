@@ -78,9 +78,9 @@ constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
 constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
-// The cross of a wrong fish goes on its body between these shares of its width from its tail, level with its middle,
-// in a strip this share of its height: off its front, where its face is.
-constexpr double crossFrom = 0.05, crossTo = 0.38, crossHeight = 0.3;
+// The cross of a wrong fish keeps this far off every face, in design units, and may lie over this share of the
+// fish's width at its tail, where nothing tells it.
+constexpr double faceMargin = 8, crossOverTail = 0.15;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
 // its tail reaches this far from it, and its head this far, as shares of its width.
 constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
@@ -425,13 +425,13 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes on the back half of the fish's body, by its tail, clear of its face and of what tells the
-        // fish (a hat, a puff of steam, a tear), so that it is plain which one was taken; and it swims along with the
-        // fish while it shows.
+        // The cross comes just beside the fish, at its tail end, clear of its face and of what tells the fish (a hat,
+        // a puff of steam, a tear) and of those of the others, and nearer to it than to any other, so that it is plain
+        // which one was taken; and it swims along with the fish while it shows.
         const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
         const Rect body = (zone ? *zone : thing).stageBounds();
-        onWrongAnswer(Rect{body.x + body.width * crossFrom, body.center().y - body.height * crossHeight / 2,
-                           body.width * (crossTo - crossFrom), body.height * crossHeight});
+        const Point spot = crossSpot(thing, body);
+        onWrongAnswer(Rect{spot.x, spot.y, 0, 0});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
@@ -737,6 +737,60 @@ std::optional<Point> AdjectivesCompView::starSpot(const Rect& body, const Rect& 
         }
     }
     return best;
+}
+
+Point AdjectivesCompView::crossSpot(const DisplayObject& fish, const Rect& body) const {
+    // The cross as it shows, but for its glow, and the middle of it that counts; its size is that of every cross.
+    const Ref<MovieClip> cross = global::getMCInterface("WrongAnswerUI");
+    auto& marks = activityInterface->get<Sprite>("marks");
+    marks.addChild(cross);
+    const Rect whole = cross->stageBounds();
+    cross->removeFromParent();
+    const double width = whole.width * markMiddle, height = whole.height * markMiddle;
+    // Just behind its tail, level with its middle, touching it.
+    const Point wanted{body.x - width / 2, body.center().y};
+    const Size screen = stage().size();
+    const double edge = stageLength(markEdge) + std::max(width, height) / 3;
+    const Rect room{edge, stageLength(markRise) + edge, screen.width - 2 * edge,
+                    screen.height - stageLength(markRise) - 2 * edge};
+    std::vector<Rect> kept = marksKeepOff();
+    const double margin = stageLength(faceMargin);
+    for (Rect& face : kept) face = face.grown(margin);
+    std::vector<Rect> others;
+    for (const auto& swimmer : water.things) {
+        if (swimmer.get() == &fish || swimmer->parent() != &fishContainer || swimmer->alpha <= 0) continue;
+        const auto* zone = swimmer.as<MovieClip>()->find("fish");
+        others.push_back((zone ? *zone : *swimmer).stageBounds());
+    }
+    const auto distance = [](Point at, const Rect& box) {
+        return std::hypot(std::max({box.x - at.x, 0.0, at.x - box.right()}),
+                          std::max({box.y - at.y, 0.0, at.y - box.bottom()}));
+    };
+    // Round the tail end, beside the fish or over no more than the tip of its tail, nearest to where it is wanted.
+    const Rect tail{body.x + body.width * crossOverTail, body.y, body.width * (1 - crossOverTail), body.height};
+    const double step = std::max(1.0, stageLength(markStep));
+    std::optional<Point> best;
+    double nearest = 0;
+    for (double y = body.y - height; y <= body.bottom() + height; y += step) {
+        for (double x = body.x - width * 1.5; x <= body.center().x; x += step) {
+            const Point at{x, y};
+            if (!room.contains(at)) continue;
+            const Rect shown{x - width / 2, y - height / 2, width, height};
+            if (shown.intersects(tail) || !shown.intersects(body.grown(step))) continue;
+            if (std::ranges::any_of(kept, [&](const Rect& face) { return face.intersects(shown); })) continue;
+            const double near = distance(at, body);
+            if (std::ranges::any_of(others,
+                                    [&](const Rect& other) { return distance(at, other) <= near + width / 2; })) {
+                continue;
+            }
+            const double off = std::hypot(x - wanted.x, y - wanted.y);
+            if (!best || off < nearest) {
+                best = at;
+                nearest = off;
+            }
+        }
+    }
+    return best.value_or(wanted);
 }
 
 double AdjectivesCompView::stageLength(double units) const {

@@ -111,6 +111,8 @@ private:
     [[nodiscard]] std::vector<Rect> marksKeepOff() const;
     // Where on the stage the star of a catch bursts right beside it, clear of all of those, if anywhere.
     [[nodiscard]] std::optional<Point> starSpot(const Rect& body, const Rect& box) const;
+    // Where on the stage the cross for that wrong fish goes, right beside its tail, clear of every face.
+    [[nodiscard]] Point crossSpot(const DisplayObject& fish, const Rect& body) const;
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);

@@ -162,7 +162,18 @@ void LineTool::letGo(bool judge) {
     remark(nullptr);
     const Point home = ResolutionTools::pos(rules.home);
     if (rules.homeTime > 0s) {
-        owner.tween(tool, rules.homeTime).moveTo(home);
+        // Along each leg of the way round what the line keeps off, for its share of the time.
+        const std::vector<Point> way = wayHome(home);
+        const double length = std::max(lengthOf(way), 1.0);
+        const auto share = [&](std::size_t leg) {
+            return Seconds(rules.homeTime.count() * (way[leg] - way[leg - 1]).length() / length);
+        };
+        Tween leg = owner.tween(tool, share(1)).moveTo(way[1]);
+        if (way.size() > 2) leg.ease(Ease::quadIn);
+        for (std::size_t i = 2; i < way.size(); ++i) {
+            leg = leg.next(share(i)).moveTo(way[i]);
+            leg.ease(i + 1 == way.size() ? Ease::quadOut : Ease::linear);
+        }
     } else {
         tool->setPosition(home);
     }
@@ -172,6 +183,35 @@ void LineTool::letGo(bool judge) {
         if (caught) caught(*over, wanted && wanted(*over));
     }
     if (released) released();
+}
+
+Rect LineTool::keepOffBox() const {
+    const Point keepOffAt = ResolutionTools::pos(rules.keepOff.topLeft());
+    const Point keepOffEnd = ResolutionTools::pos(Point{rules.keepOff.right(), rules.keepOff.bottom()});
+    return {keepOffAt.x, keepOffAt.y, keepOffEnd.x - keepOffAt.x, keepOffEnd.y - keepOffAt.y};
+}
+
+std::vector<Point> LineTool::wayHome(Point home) const {
+    // The tool comes home by the way its line's end takes: where that would pass through what the line keeps off, or
+    // starts under it, down below it first, across to its side nearer home, a little way off it, and up from there,
+    // as a line is reeled in round a hull rather than through it.
+    const Point from = tool->position();
+    const Rect box = keepOffBox();
+    if (box.isEmpty()) return {from, home};
+    const Point tie = tiePoint() - from;
+    const double clear = ResolutionTools::posY(cornerClear);
+    const Rect around{box.x - clear, box.y, box.width + 2 * clear, box.height + clear};
+    const Point tieFrom = from + tie, tieHome = home + tie;
+    if (around.contains(tieHome) || (!around.contains(tieFrom) && !crosses(tieFrom, tieHome, around))) {
+        return {from, home};
+    }
+    const double side = tieHome.x < box.center().x ? around.x : around.right();
+    const double below = std::max(tieFrom.y, around.bottom());
+    std::vector<Point> way{from};
+    if (below > tieFrom.y + 0.5) way.push_back(Point{tieFrom.x, below} - tie);
+    way.push_back(Point{side, below} - tie);
+    way.push_back(home);
+    return way;
 }
 
 Point LineTool::tiePoint() const {
@@ -185,9 +225,7 @@ void LineTool::drawLine() {
     const Point end = tiePoint();
     if (end == drawnTo) return;
     drawnTo = end;
-    const Point keepOffAt = ResolutionTools::pos(rules.keepOff.topLeft());
-    const Point keepOffEnd = ResolutionTools::pos(Point{rules.keepOff.right(), rules.keepOff.bottom()});
-    const Rect keepOff{keepOffAt.x, keepOffAt.y, keepOffEnd.x - keepOffAt.x, keepOffEnd.y - keepOffAt.y};
+    const Rect keepOff = keepOffBox();
     // Round the box's lower corners a little way off them, so that the curves there stay clear of it.
     const Point anchor = ResolutionTools::pos(rules.anchor);
     const double clear = ResolutionTools::posY(cornerClear);

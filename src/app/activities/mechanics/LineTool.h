@@ -62,6 +62,10 @@ private:
     void letGo(bool judge);
     void drawLine();
     [[nodiscard]] Point tiePoint() const;
+    // What the line keeps off, in its space.
+    [[nodiscard]] Rect keepOffBox() const;
+    // The points that the tool passes on its way home, from where it is.
+    [[nodiscard]] std::vector<Point> wayHome(Point home) const;
 
     Owner& owner;
     Dragger& drag;

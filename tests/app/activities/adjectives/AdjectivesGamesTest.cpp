@@ -169,6 +169,11 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
     EXPECT_TRUE(view->target().empty());
+    // Julia says it with the mouth that follows the word, never with the still one of a glad face.
+    for (Seconds waited = 0s; waited < 600ms; waited += 100ms) {
+        EXPECT_TRUE(view->lipSyncMouth().isShown()) << "no mouth says the word at " << waited.count() << " s";
+        app->wait(100ms);
+    }
 }
 
 // The hook taken down to a fish right of the boat draws its line down into the water by the boat and under its hull;
@@ -238,13 +243,12 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
     EXPECT_FALSE(view->water.has(live));
 }
 
-// A fish caught is laid in the boat at its own size, its eye over the gunwale, and is seen lying there for a moment
-// before it goes; it is no longer one of the pond's fish.
-TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
+// A fish caught is laid in the boat, its eye over the gunwale, and is seen lying there for a moment before it goes; it
+// is no longer one of the pond's fish.
+TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatForAMoment) {
     start(2);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
     const Ref<DisplayObject> named = fishToCatch(true);
-    const Rect caughtAt = named.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
     cast(named);
     ASSERT_EQ(summary().goodAnswers(), 1);
     const auto inBoat = [&] { return view->ui->find<MovieClip>("inBoat"); };
@@ -254,8 +258,6 @@ TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
     app->wait(300ms);
     ASSERT_TRUE(inBoat());
     const Rect lying = inBoat()->get<DisplayObject>("fish").stageBounds();
-    // Tilted a little, its box is a little wider than the level one's.
-    EXPECT_NEAR(lying.width, caughtAt.width, caughtAt.width * 0.1) << "it shrinks";
     const Rect boat = view->ui->get<DisplayObject>("boat").stageBounds();
     EXPECT_LT(lying.y, boat.y) << "it is hidden in the boat";
     EXPECT_GT(lying.bottom(), boat.y) << "it floats over the boat";
@@ -265,6 +267,37 @@ TEST_F(AdjectivesCompGameTest, ACaughtFishLiesInTheBoatAtItsOwnSizeForAMoment) {
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(app->waitUntil([&] { return inBoat() == nullptr; }, 2s)) << "it stays";
 }
+
+// At every width, every fish laid in the boat, with all that it wears or holds, keeps well clear of Julia's head and
+// off the middle of her body, so that she never disappears behind her catch.
+class AdjectivesBoatTest : public AdjectivesCompGameTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(AdjectivesBoatTest, EveryFishLiesInTheBoatClearOfJulia) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
+    view = runningGame()->aview.as<AdjectivesCompView>();
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(view->ui->child("jennifer"), {"head", "body"}, parts);
+    ASSERT_EQ(parts.size(), 2U);
+    const bool headFirst = parts.front()->name == "head";
+    const Rect head = (headFirst ? parts.front() : parts.back())->stageBounds();
+    const Rect body = (headFirst ? parts.back() : parts.front())->stageBounds();
+    const double margin = head.width / 20;
+    const Rect middle{body.x + body.width / 4, body.y, body.width / 2, body.height};
+    const Rect boat = view->ui->get<DisplayObject>("boat").stageBounds();
+    for (const char* word :
+         {"angry", "beautiful", "big", "clean", "dirty", "fast",  "funny", "happy", "hungry", "lazy", "old",
+          "sad",   "scared",    "shy", "sick",  "slow",  "small", "thin",  "tired", "ugly",   "young"}) {
+        const Ref<MovieClip> fish = view->layInBoat(word);
+        const Rect all = fish->stageBounds();
+        EXPECT_FALSE(all.intersects(head.grown(margin))) << word << " is at Julia's face";
+        EXPECT_FALSE(all.intersects(middle)) << word << " covers Julia";
+        EXPECT_LE(all.right(), boat.right()) << word << " lies beyond the boat";
+        EXPECT_LT(fish->get<DisplayObject>("fish").stageBounds().y, boat.y) << word << " is hidden in the boat";
+        fish->removeFromParent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesBoatTest, testing::ValuesIn(screenShapes), screenName);
 
 // The word asked is that of a fish whole in sight with time left to reach it: never one still swimming in at the left
 // edge, nor one about to swim off at the right.
@@ -449,9 +482,10 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
 
-// At every width, the cross for a wrong fish sits on the back of its body, clear of its face, nearer to it than to any
-// other fish, so that it is plain which one was wrong; and it goes along with the fish while it shows.
-TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
+// At every width, the cross for a wrong fish sits just beside it, touching it at its tail end, clear of its face and of
+// every other fish's by a margin and nearer to it than to any other fish, so that it is plain which one was wrong; and
+// it goes along with the fish while it shows.
+TEST_P(AdjectivesScreensTest, TheCrossSitsBesideTheWrongFishClearOfEveryFace) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
     view = runningGame()->aview.as<AdjectivesCompView>();
     model = runningGame()->amodel.as<StreamModel>();
@@ -463,9 +497,12 @@ TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
     ASSERT_TRUE(cross);
     const Rect mark = markMiddle(cross->stageBounds());
     const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
-    EXPECT_TRUE(body.contains(mark.center())) << "the cross is off the fish";
+    const double margin = mark.width / 10;
+    EXPECT_TRUE(body.grown(margin).intersects(mark)) << "the cross is off the fish";
+    EXPECT_LT(mark.center().x, body.center().x) << "the cross is at the fish's front";
+    EXPECT_FALSE(body.contains(mark.center())) << "the cross is on the fish";
     const Rect face{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
-    EXPECT_FALSE(face.intersects(mark)) << "the cross is on the fish's face";
+    EXPECT_FALSE(face.grown(margin).intersects(mark)) << "the cross is at the fish's face";
     const auto distance = [&](const Rect& box) {
         const Point at = mark.center();
         const double dx = std::max({box.x - at.x, 0.0, at.x - box.right()});
@@ -476,8 +513,10 @@ TEST_P(AdjectivesScreensTest, TheCrossSitsOnTheWrongFishClearOfItsFace) {
         if (swimmer == other || swimmer->alpha <= 0 || swimmer->parent() != other->parent()) continue;
         const Rect seen = swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
         EXPECT_GT(distance(seen), mark.width / 2) << "the cross is as near to " << swimmer->name;
-        EXPECT_FALSE((Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).intersects(mark))
-            << "the cross is on the face of " << swimmer->name;
+        EXPECT_GT(distance(seen), distance(body)) << "the cross is nearer to " << swimmer->name;
+        EXPECT_FALSE(
+            (Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).grown(margin).intersects(mark))
+            << "the cross is at the face of " << swimmer->name;
     }
     // It goes along with the fish as it swims on, keeping its place on it.
     const Point apart = mark.center() - other->stageBounds().center();

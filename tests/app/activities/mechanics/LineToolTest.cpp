@@ -198,5 +198,34 @@ TEST_F(LineToolTest, TheLineCurvesUnderWhatItKeepsOff) {
     }
 }
 
+// Let go under the boat or beyond it, the tool is reeled home round the boat's side, its line never through the boat,
+// and the tool itself never behind it.
+TEST_F(LineToolTest, TheToolComesHomeRoundWhatTheLineKeepsOff) {
+    cancelAll();
+    constexpr LineToolRules boatLine{
+        .anchor = {60, 30}, .home = {50, 50}, .homeTime = 500ms, .keepOff = {100, 20, 100, 100}};
+    tool.emplace(*this, drag, *net, *line, boatLine);
+    const Rect boat = Rect{200, 40, 200, 200}.grown(-1);
+    for (const Point to : {Point{300, 250}, Point{300, 400}, Point{520, 200}}) {
+        machine.window().press(net->position());
+        runFrames(1);
+        machine.window().move(to);
+        runFrames(2);
+        machine.window().release(to);
+        for (int frame = 0; frame < 40; ++frame) {
+            runFrames(1);
+            ASSERT_FALSE(boat.contains(net->position())) << to.x << "," << to.y << ": behind the boat at " << frame;
+            const std::vector<Point>& path = tool->path();
+            for (std::size_t i = 1; i < path.size(); ++i) {
+                for (int step = 0; step <= 10; ++step) {
+                    ASSERT_FALSE(boat.contains(path[i - 1] + (path[i] - path[i - 1]) * (step / 10.0)))
+                        << to.x << "," << to.y << ": the line goes through the boat at " << frame;
+                }
+            }
+        }
+        EXPECT_EQ(net->position(), ResolutionTools::pos(boatLine.home));
+    }
+}
+
 }  // namespace
 }  // namespace kz

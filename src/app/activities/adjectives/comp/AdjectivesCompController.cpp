@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/display/Stage.h"
@@ -32,11 +33,13 @@ constexpr Seconds leastReeling = 150ms, mostReeling = 450ms;
 // caught, so that it is reeled in level, never up across the star beside it; how high it lifts the fish, just out of
 // the water, and where the hook lowers it into the boat, on the rod's side of Julia: out of the water the fish hangs
 // from the hook by its mouth, at its own size and its nose a little up, so that the whole of it is out of the water
-// and clear of Julia's head, and sinks behind the gunwale. Julia then takes it off the hook and lays it in the boat
-// in front of her, its back, its eye and its fins showing over the gunwale, where it lies this long before it fades.
+// and clear of Julia's head, and sinks behind the gunwale. Julia then takes it off the hook and lays it, smaller as it
+// is further off, at the boat's far end, its back, its eye and its fins showing over the gunwale, well clear of her
+// head, what it wears or holds too, and off her body; there it lies this long before it fades.
 constexpr double risesAtX = 556, liftedTo = 140, hookInBoatX = 615, hookInBoatY = 232;
 constexpr double hanging = -10, swungTo = 150;
-constexpr double inBoatX = 835, inBoatY = 186, inBoatTilt = -6;
+// There its picture is this wide, in design units, the big fish too: the boat's end beyond her long hair is no wider.
+constexpr double inBoatX = 917, inBoatY = 206, inBoatTilt = 0, inBoatWidth = 60;
 constexpr Seconds laidIn = 250ms, inBoatFor = 700ms, inBoatFades = 200ms;
 // The depth where a caught fish is reeled in, its back just behind the hull's keel and its belly above every fish
 // swimming.
@@ -55,7 +58,7 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"lazy", {101, 62}},
     {"old", {100, 74}},
     {"sad", {101, 78}},
-    {"scared", {96, 84}},
+    {"scared", {99, 81}},
     {"shy", {101, 86}},
     {"slow", {77, 65}},
     {"tired", {100, 87}},
@@ -63,7 +66,7 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"fast", {120, 65}},
     {"ugly", {92, 79}},
     {"young", {99, 77}},
-    {"thin", {110, 70}},
+    {"thin", {110, 74}},
 }};
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to
 // be caught.
@@ -76,9 +79,9 @@ constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
 constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
-// The cross of a wrong fish goes on its body between these shares of its width from its tail, level with its middle,
-// in a strip this share of its height: off its front, where its face is.
-constexpr double crossFrom = 0.05, crossTo = 0.38, crossHeight = 0.3;
+// The cross of a wrong fish keeps this far off every face, in design units, and may lie over this share of the
+// fish's width at its tail, where nothing tells it.
+constexpr double faceMargin = 8, crossOverTail = 0.15;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
 // its tail reaches this far from it, and its head this far, as shares of its width.
 constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
@@ -135,7 +138,7 @@ AdjectivesCompView::AdjectivesCompView()
     };
     hook->caught = [this](DisplayObject& thing, bool good) { caught(thing, good); };
     jennifer.setTouchEnabled(false);
-    addMouthForLipSync({780, 112}, 0.8);
+    mouth = &addMouthForLipSync({780, 112}, 0.8);
 }
 
 std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name,
@@ -423,13 +426,13 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes on the back half of the fish's body, by its tail, clear of its face and of what tells the
-        // fish (a hat, a puff of steam, a tear), so that it is plain which one was taken; and it swims along with the
-        // fish while it shows.
+        // The cross comes just beside the fish, at its tail end, clear of its face and of what tells the fish (a hat,
+        // a puff of steam, a tear) and of those of the others, and nearer to it than to any other, so that it is plain
+        // which one was taken; and it swims along with the fish while it shows.
         const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
         const Rect body = (zone ? *zone : thing).stageBounds();
-        onWrongAnswer(Rect{body.x + body.width * crossFrom, body.center().y - body.height * crossHeight / 2,
-                           body.width * (crossTo - crossFrom), body.height * crossHeight});
+        const Point spot = crossSpot(thing, body);
+        onWrongAnswer(Rect{spot.x, spot.y, 0, 0});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
     }
@@ -480,6 +483,14 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
         if (landing) water.reportGone(landing, true);
+        // She says it herself: the glad face of a catch, which has a mouth of its own that keeps still, gives way at
+        // once to her calm one and the mouth that follows the word.
+        std::vector<DisplayObject*> faces;
+        Misc::collectShown(jennifer, {"gaze"}, faces);
+        for (DisplayObject* face : faces) {
+            if (auto* clip = dynamic_cast<MovieClip*>(face); clip && clip->hasLabel("rest")) clip->gotoAndStop("rest");
+        }
+        showMouth();
         sayWord(thing.name);
     } else {
         const bool gentle = std::ranges::find(comforted, thing.name) != comforted.end();
@@ -609,24 +620,32 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
 
 void AdjectivesCompView::restInBoat(const DisplayObject& caughtFish) {
     // The same fish, glad as it is once caught, no longer one of the pond's: from where the hook has lowered it, it is
-    // laid in front of Julia, behind the hull.
-    const Ref<MovieClip> fish = getClip(caughtFish.name);
-    fish->name = "inBoat";
-    fish->gotoAndStop(fish->hasLabel("landed") ? "landed" : "swim");
-    fish->setTouchEnabled(false);
+    // laid at the far end of the boat, shrinking as it goes there behind her.
+    const Ref<MovieClip> fish = layInBoat(caughtFish.name);
+    const Point laid = fish->position();
+    const double scale = fish->scaleX, tilt = fish->rotation;
     if (const Sprite* held = caughtFish.parent()) {
         fish->setPosition(ui->globalToLocal(held->localToGlobal(caughtFish.position())));
     }
     fish->rotation = caughtFish.rotation;
-    ui->addChildAt(fish, ui->indexOf(ui->get<DisplayObject>("boat")));
-    tween(fish, laidIn)
-        .moveTo(ResolutionTools::pos(Point{inBoatX, inBoatY}))
-        .rotation(inBoatTilt)
-        .ease(Ease::quadOut)
-        .then([this, fish] {
-            after(inBoatFor,
-                  [this, fish] { tween(fish, inBoatFades).alpha(0).then([fish] { fish->removeFromParent(); }); });
-        });
+    fish->scaleX = fish->scaleY = 1;
+    tween(fish, laidIn).moveTo(laid).rotation(tilt).scale(scale).ease(Ease::quadOut).then([this, fish] {
+        after(inBoatFor,
+              [this, fish] { tween(fish, inBoatFades).alpha(0).then([fish] { fish->removeFromParent(); }); });
+    });
+}
+
+Ref<MovieClip> AdjectivesCompView::layInBoat(const std::string& name) {
+    const Ref<MovieClip> fish = getClip(name);
+    fish->name = "inBoat";
+    fish->gotoAndStop(fish->hasLabel("landed") ? "landed" : "swim");
+    fish->setTouchEnabled(false);
+    fish->setPosition(ResolutionTools::pos(Point{inBoatX, inBoatY}));
+    fish->rotation = inBoatTilt;
+    fish->scaleX = fish->scaleY = ResolutionTools::posX(inBoatWidth) / std::max(fish->width(), 1.0);
+    // Behind Julia, as it passes her on its way to the far end, and behind the hull.
+    ui->addChildAt(fish, ui->indexOf(jennifer));
+    return fish;
 }
 
 Point AdjectivesCompView::mouthOf(const MovieClip& fish) const {
@@ -727,6 +746,60 @@ std::optional<Point> AdjectivesCompView::starSpot(const Rect& body, const Rect& 
         }
     }
     return best;
+}
+
+Point AdjectivesCompView::crossSpot(const DisplayObject& fish, const Rect& body) const {
+    // The cross as it shows, but for its glow, and the middle of it that counts; its size is that of every cross.
+    const Ref<MovieClip> cross = global::getMCInterface("WrongAnswerUI");
+    auto& marks = activityInterface->get<Sprite>("marks");
+    marks.addChild(cross);
+    const Rect whole = cross->stageBounds();
+    cross->removeFromParent();
+    const double width = whole.width * markMiddle, height = whole.height * markMiddle;
+    // Just behind its tail, level with its middle, touching it.
+    const Point wanted{body.x - width / 2, body.center().y};
+    const Size screen = stage().size();
+    const double edge = stageLength(markEdge) + std::max(width, height) / 3;
+    const Rect room{edge, stageLength(markRise) + edge, screen.width - 2 * edge,
+                    screen.height - stageLength(markRise) - 2 * edge};
+    std::vector<Rect> kept = marksKeepOff();
+    const double margin = stageLength(faceMargin);
+    for (Rect& face : kept) face = face.grown(margin);
+    std::vector<Rect> others;
+    for (const auto& swimmer : water.things) {
+        if (swimmer.get() == &fish || swimmer->parent() != &fishContainer || swimmer->alpha <= 0) continue;
+        const auto* zone = swimmer.as<MovieClip>()->find("fish");
+        others.push_back((zone ? *zone : *swimmer).stageBounds());
+    }
+    const auto distance = [](Point at, const Rect& box) {
+        return std::hypot(std::max({box.x - at.x, 0.0, at.x - box.right()}),
+                          std::max({box.y - at.y, 0.0, at.y - box.bottom()}));
+    };
+    // Round the tail end, beside the fish or over no more than the tip of its tail, nearest to where it is wanted.
+    const Rect tail{body.x + body.width * crossOverTail, body.y, body.width * (1 - crossOverTail), body.height};
+    const double step = std::max(1.0, stageLength(markStep));
+    std::optional<Point> best;
+    double nearest = 0;
+    for (double y = body.y - height; y <= body.bottom() + height; y += step) {
+        for (double x = body.x - width * 1.5; x <= body.center().x; x += step) {
+            const Point at{x, y};
+            if (!room.contains(at)) continue;
+            const Rect shown{x - width / 2, y - height / 2, width, height};
+            if (shown.intersects(tail) || !shown.intersects(body.grown(step))) continue;
+            if (std::ranges::any_of(kept, [&](const Rect& face) { return face.intersects(shown); })) continue;
+            const double near = distance(at, body);
+            if (std::ranges::any_of(others,
+                                    [&](const Rect& other) { return distance(at, other) <= near + width / 2; })) {
+                continue;
+            }
+            const double off = std::hypot(x - wanted.x, y - wanted.y);
+            if (!best || off < nearest) {
+                best = at;
+                nearest = off;
+            }
+        }
+    }
+    return best.value_or(wanted);
 }
 
 double AdjectivesCompView::stageLength(double units) const {

@@ -87,6 +87,11 @@ public:
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
     [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 
+    // The mouth that follows what Julia says.
+    [[nodiscard]] const MovieClip& lipSyncMouth() const { return *mouth; }
+    // The fish of that name as a caught one lies in the boat, at its far end, clear of Julia.
+    Ref<MovieClip> layInBoat(const std::string& name);
+
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;
 
@@ -108,10 +113,12 @@ private:
     [[nodiscard]] std::vector<Rect> marksKeepOff() const;
     // Where on the stage the star of a catch bursts right beside it, clear of all of those, if anywhere.
     [[nodiscard]] std::optional<Point> starSpot(const Rect& body, const Rect& box) const;
+    // Where on the stage the cross for that wrong fish goes, right beside its tail, clear of every face.
+    [[nodiscard]] Point crossSpot(const DisplayObject& fish, const Rect& body) const;
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
-    // The fish caught lies in the boat for a moment, at its own size, once the hook has lowered it there.
+    // The fish caught lies in the boat for a moment, once the hook has lowered it there.
     void restInBoat(const DisplayObject& caughtFish);
     // Where the fish's mouth is, in its own space.
     [[nodiscard]] Point mouthOf(const MovieClip& fish) const;
@@ -155,6 +162,7 @@ private:
 
     MovieClip& jennifer;
     MovieClip& fishContainer;
+    MovieClip* mouth = nullptr;
     const Ref<Shape> line;
     std::optional<LineTool> hook;
     std::vector<int> posY;

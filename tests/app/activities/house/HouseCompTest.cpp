@@ -124,10 +124,7 @@ TEST_P(HouseRoomsTest, TheBoyInARoomIsChildSizedAndClearOfKeysAndStars) {
     EXPECT_LT(seen.largest, 0.6);
     EXPECT_EQ(seen.keysAfterLevelOne, std::set<std::string>{});
     EXPECT_EQ(seen.keysOnFaces, std::vector<std::string>{});
-    // On a 4:3 screen the star of a room found upstairs at the left still comes down over its ceiling.
-    if (size.width != 1024) {
-        EXPECT_EQ(seen.starsOverRooms, std::vector<std::string>{});
-    }
+    EXPECT_EQ(seen.starsOverRooms, std::vector<std::string>{});
 }
 
 std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& info) {

@@ -132,7 +132,9 @@ void HouseCompView::updateNewItem(const std::string& key) {
 Rect HouseCompView::goodMarkOn(const MovieClip&) const {
     const Point roof = ui->localToGlobal(
         {1.0 * ResolutionTools::posX(middleOfTheRoof.x), 1.0 * ResolutionTools::posX(middleOfTheRoof.y)});
-    return {roof.x, roof.y, 1, 1};
+    // A point, not a thing: the star goes on it, or as near as the buttons let it, rather than beside it, which at
+    // 4:3 would be down over the rooms upstairs, the buttons leaving no room beside it on the roof.
+    return {roof.x, roof.y, 0, 0};
 }
 
 void HouseCompView::markerShows(MovieClip&) {

@@ -31,22 +31,54 @@ TEST_F(HouseCompTest, AHandShowsTheBoyIsCarriedAtTheStartAndAgainWhileHeIsLeftSt
     EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried him";
 }
 
+// The hand that shows the boy being carried takes him towards the house but never over a room, whichever level: over
+// one, it would show the child where to take him. Watched through the first hand and the reminder after it.
+class HouseHandTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HouseHandTest, TheHandEndsOverNoRoom) {
+    startGame(launch({.machine = {.edition = "english"}}), "house", "comp", GetParam());
+    const auto view = runningGame()->aview.as<RoomsView>();
+    ASSERT_TRUE(view);
+    int framesWithHand = 0;
+    double farthest = 0;
+    std::set<std::string> roomsUnderHand;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        const DisplayObject* hand = Driver::find("dragHint");
+        if (!hand || hand->alpha < 0.05) return;
+        ++framesWithHand;
+        const Point tip = hand->localToGlobal({0, 0});
+        farthest = std::max(farthest, (tip - view->character->stageBounds().center()).length());
+        for (const auto& room : view->rooms()) {
+            if (room->hitTestPoint(tip)) roomsUnderHand.insert(room->currentLabel());
+        }
+    });
+    app->wait(16s);
+    EXPECT_GT(framesWithHand, 20);
+    EXPECT_GT(farthest, 60) << "the hand moves him";
+    EXPECT_EQ(roomsUnderHand, std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HouseHandTest, testing::Values(1, 2, 3));
+
 // What shows in the rooms while a game is played: the boy in each room he is taken to, the keys about him and the star
 // of each good answer.
 struct Seen {
     std::set<std::string> rooms;
-    double narrowest = 1e9;
+    double smallest = 1e9, largest = 0;
     int facesSeen = 0;
     std::vector<std::string> keysOnFaces;
     std::vector<std::string> starsOverRooms;
+    std::set<std::string> keysAfterLevelOne;
 };
 
-// The boy shows in a room larger than on the lawn's far side; neither a key nor its glow comes over his face; the star
-// of a good answer shows on the roof, crossing no floor or ceiling. At each shape of screen, with the key to find at
-// level 1 and the named room at level 3, in right rooms and wrong ones.
+// The boy in a room is a child beside its furniture, well under the room's height; neither a key nor its glow comes
+// over his face, and from level 2 no key shows at all; the star of a good answer shows on the roof, crossing no floor
+// or ceiling. At each shape of screen, with the key to find at level 1 and the named room at level 3, in right rooms
+// and wrong ones.
 class HouseRoomsTest : public AppTest, public testing::WithParamInterface<std::tuple<Size, int>> {};
 
-TEST_P(HouseRoomsTest, TheBoyInARoomIsLargeAndClearOfKeysAndStars) {
+TEST_P(HouseRoomsTest, TheBoyInARoomIsChildSizedAndClearOfKeysAndStars) {
     const auto [size, level] = GetParam();
     startGame(launch({.machine = {.edition = "english", .size = size}}), "house", "comp", level);
     const auto view = runningGame()->aview.as<RoomsView>();
@@ -58,13 +90,16 @@ TEST_P(HouseRoomsTest, TheBoyInARoomIsLargeAndClearOfKeysAndStars) {
             MovieClip& boy = room->child("character");
             if (!boy.isShown() || boy.currentLabel() == "rest") continue;
             seen.rooms.insert(room->currentLabel());
-            seen.narrowest = std::min(seen.narrowest, boy.stageBounds().width);
+            const double tall = boy.stageBounds().height / room->child("over").stageBounds().height;
+            seen.smallest = std::min(seen.smallest, tall);
+            seen.largest = std::max(seen.largest, tall);
             std::vector<DisplayObject*> faces;
             Misc::collectShown(boy, {"head", "face"}, faces);
             seen.facesSeen += static_cast<int>(faces.size());
             for (const auto& keyRoom : view->rooms()) {
                 const DisplayObject& key = view->marker(*keyRoom);
                 if (!key.isShown() || key.alpha < 0.05) continue;
+                if (level > 1) seen.keysAfterLevelOne.insert(keyRoom->currentLabel());
                 for (const DisplayObject* face : faces) {
                     if (key.stageBounds().intersects(face->stageBounds()))
                         seen.keysOnFaces.push_back(keyRoom->currentLabel() + " on " + room->currentLabel());
@@ -84,14 +119,12 @@ TEST_P(HouseRoomsTest, TheBoyInARoomIsLargeAndClearOfKeysAndStars) {
     play(*app, Skill::wrong, 15s);
     EXPECT_GE(seen.rooms.size(), 6U);
     EXPECT_GT(seen.facesSeen, 0);
-    if (size.width == 1334) {
-        EXPECT_GE(seen.narrowest, 80);
-    }
+    // About four fifths of a door's height, jumping with his arms up included.
+    EXPECT_GT(seen.smallest, 0.3);
+    EXPECT_LT(seen.largest, 0.6);
+    EXPECT_EQ(seen.keysAfterLevelOne, std::set<std::string>{});
     EXPECT_EQ(seen.keysOnFaces, std::vector<std::string>{});
-    // On a 4:3 screen the star of a room found upstairs at the left still comes down over its ceiling.
-    if (size.width != 1024) {
-        EXPECT_EQ(seen.starsOverRooms, std::vector<std::string>{});
-    }
+    EXPECT_EQ(seen.starsOverRooms, std::vector<std::string>{});
 }
 
 std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& info) {

@@ -19,9 +19,10 @@ std::vector<std::string> roomNames() {
     return rooms;
 }
 
-// From the boy on the lawn towards the rooms downstairs, in the scene's units; the hand takes him by the body, below
-// his face, which must stay seen while he says the word.
-constexpr Point wayToHouse{220, -170};
+// From the boy on the lawn towards the middle of the house, in the scene's units, stopping short of the rooms: a hand
+// that ended over a room would show which one to take him to. It takes him by the body, below his face, which must
+// stay seen while he says the word.
+constexpr Point wayToHouse{130, -80};
 constexpr Point gripOnBody{0, -110};
 constexpr Seconds idleBeforeReminder = 9s;
 // High on the roof, in the decor: a star shown there crosses none of the floors and walls between the rooms, and keeps
@@ -65,9 +66,10 @@ void HouseCompModel::removeRoom() {
     setNewItem();
 }
 
-// Where the boy stands in each room and where its key hangs, in the room's units. He stands on its floor, to one side,
-// where what names the room stays seen beside him or behind his legs; his feet are at his spot. The key hangs on the
-// wall on the far side of him, so that neither it nor its glow comes near his face.
+// Where the boy stands in each room and where the bottom of its key's board is, in the room's units. He stands on its
+// floor beside the furniture that names the room, leaving it seen; his feet are at his spot. The board is low on a
+// clear part of the wall, away from him and from that furniture, so that neither the key nor its glow comes near his
+// face.
 struct Place {
     Point feet;
     Point key;
@@ -75,16 +77,16 @@ struct Place {
 
 Place placeIn(const std::string& room) {
     static const std::map<std::string, Place, std::less<>> places{
-        {"attic", {{54, 114}, {-78, 40}}},        {"balcony", {{-54, 108}, {78, 0}}},
-        {"bathroom", {{54, 114}, {-78, -8}}},     {"bedroom", {{54, 114}, {-78, -10}}},
-        {"hall", {{-54, 112}, {78, -8}}},         {"study", {{54, 114}, {-78, -10}}},
-        {"toilet", {{54, 108}, {-78, -14}}},      {"cellar", {{-54, 114}, {78, -10}}},
-        {"garage", {{-54, 114}, {78, -10}}},      {"garden", {{-54, 110}, {78, 0}}},
-        {"terrace", {{-54, 108}, {78, 0}}},       {"entrance", {{-54, 110}, {78, -10}}},
-        {"dining_room", {{-54, 114}, {78, -10}}}, {"living_room", {{54, 114}, {-78, -10}}},
+        {"attic", {{-64, 114}, {87, 57}}},       {"balcony", {{-86, 110}, {96, 60}}},
+        {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-72, -11}}},
+        {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-72, -15}}},
+        {"toilet", {{-90, 112}, {-26, -15}}},    {"cellar", {{-72, 114}, {21, 45}}},
+        {"garage", {{92, 114}, {-89, 42}}},      {"garden", {{-80, 112}, {45, 45}}},
+        {"terrace", {{-86, 110}, {98, 60}}},     {"entrance", {{68, 114}, {-94, 8}}},
+        {"dining_room", {{83, 114}, {-79, -8}}}, {"living_room", {{23, 114}, {-76, -8}}},
     };
     const auto found = places.find(room);
-    return found == places.end() ? Place{{-54, 110}, {78, -10}} : found->second;
+    return found == places.end() ? Place{{-80, 112}, {80, 20}} : found->second;
 }
 
 void hangOnItsHook(DisplayObject& key, const std::string& room) {
@@ -96,20 +98,7 @@ void hangOnItsHook(DisplayObject& key, const std::string& room) {
 void HouseCompView::standIn(MovieClip& room, const std::string& label) const {
     MovieClip& boy = room.child("character");
     const Point feet = placeIn(room.currentLabel()).feet;
-    double across = feet.x;
-    // Taken into the room beside the one where the key shines, he stands on the side away from it, so that its glow
-    // across the wall keeps off his face.
-    const auto& all = rooms();
-    const auto at = [&](const MovieClip* wanted) {
-        return std::ranges::find_if(all, [&](const auto& one) { return one.get() == wanted; }) - all.begin();
-    };
-    if (level == 1 && currentRoom && currentRoom.get() != &room) {
-        const auto here = at(&room), key = at(currentRoom.get());
-        const std::ptrdiff_t perFloor = HouseCompModel::roomsPerFloor;
-        if (here / perFloor == key / perFloor && (here - key == 1 || key - here == 1))
-            across = std::abs(feet.x) * (here > key ? 1 : -1);
-    }
-    boy.x = ResolutionTools::posX(across);
+    boy.x = ResolutionTools::posX(feet.x);
     boy.y = ResolutionTools::posX(feet.y - 100);
     boy.gotoAndPlay(label);
 }
@@ -143,7 +132,9 @@ void HouseCompView::updateNewItem(const std::string& key) {
 Rect HouseCompView::goodMarkOn(const MovieClip&) const {
     const Point roof = ui->localToGlobal(
         {1.0 * ResolutionTools::posX(middleOfTheRoof.x), 1.0 * ResolutionTools::posX(middleOfTheRoof.y)});
-    return {roof.x, roof.y, 1, 1};
+    // A point, not a thing: the star goes on it, or as near as the buttons let it, rather than beside it, which at
+    // 4:3 would be down over the rooms upstairs, the buttons leaving no room beside it on the roof.
+    return {roof.x, roof.y, 0, 0};
 }
 
 void HouseCompView::markerShows(MovieClip&) {
@@ -182,11 +173,19 @@ void HouseCompView::enteredRight(MovieClip& room) {
     if (level == 1) sayWord(room.currentLabel());
     closeRoom(room);
     react(*character, "goodAnswer", nullptr, 1s);
-    // The room's key shines on its hook, away from him, and then rises out of the room.
+    // At level 1 the room's key shines on its board, away from him, and then rises out of the room; from level 2 no
+    // key was asked for, and none shows.
     MovieClip& key = room.child("key");
     hangOnItsHook(key, room.currentLabel());
-    key.visible = true;
-    tween(key, 200ms).alpha(1).next(600ms).next(500ms).alpha(0).y(key.y - ResolutionTools::posX(40)).ease(Ease::quadIn);
+    key.visible = level == 1;
+    if (level == 1)
+        tween(key, 200ms)
+            .alpha(1)
+            .next(600ms)
+            .next(500ms)
+            .alpha(0)
+            .y(key.y - ResolutionTools::posX(40))
+            .ease(Ease::quadIn);
     standIn(room, "takeKey");
     after(1800ms, [this, found = Ref<MovieClip>(room)] {
         found->child("character").gotoAndStop("rest");

@@ -34,7 +34,7 @@ private:
 };
 
 // The child takes the boy into the room where a golden key shows (level 1) or that is named, and he holds up its key; a
-// found room then has its light on and a star.
+// found room then has its light on.
 class HouseCompView : public RoomsView {
 public:
     HouseCompView();

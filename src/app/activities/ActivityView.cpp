@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -36,6 +37,10 @@ constexpr Seconds goodAnswerDelay = 500ms;
 constexpr Seconds markPops = 150ms, markFades = 550ms;
 // How far a mark keeps from the screen's sides, in design units.
 constexpr double markEdge = 10;
+// How much more a place near another thing on offer, or on its picture, costs a star than a face's margin.
+constexpr double offeredWeight = 10;
+// And how much a face itself, or the bar, costs it: more than any number of things on offer.
+constexpr double faceWeight = 1e6;
 // The cross of a wrong answer, which goes on the thing answered rather than beside it.
 constexpr const char* wrongMark = "WrongAnswerUI";
 // How far eyes turn toward what they look at, in design units of the head.
@@ -70,8 +75,8 @@ constexpr double smallerHint = 0.9;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
 // screen, that covers none of the boxes to keep clear, or, in a scene too full for that, least of them.
-Point nearestClear(Point wanted, double width, double height, const std::vector<Rect>& clear, Rect screen,
-                   double step) {
+Point nearestClear(Point wanted, double width, double height, const std::vector<Rect>& clear, Rect screen, double step,
+                   const std::function<double(Point)>& cost = nullptr) {
     const auto line = [step](double from, double to, double through) {
         std::vector<double> places{from, to};
         for (double at = through - std::floor((through - from) / step) * step; at < to; at += step) {
@@ -87,7 +92,7 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
     for (const double y : ys) {
         for (const double x : xs) {
             const Rect box{x - width / 2, y - height / 2, width, height};
-            double covered = 0;
+            double covered = cost ? cost({x, y}) : 0;
             for (const Rect& kept : clear) {
                 const Rect over = kept.intersected(box);
                 if (!over.isEmpty()) covered += over.width * over.height;
@@ -103,6 +108,19 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
     return best;
 }
 
+// How far a point is from a box, nothing inside it.
+double distanceTo(Point point, Rect box) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Another thing on offer than the one answered, and the boxes of the pictures that it shows.
+struct Offered {
+    Rect whole;
+    std::vector<Rect> pictures;
+};
+
 // Where a mark of that size goes for an answered thing. A star goes beside its upper right corner, so that the thing
 // itself, which may be an animal or a child, stays in sight: at the nearest place on the screen that covers neither it
 // nor any of the boxes to keep clear (the heads, faces and bodies of the scene, the bar over it). A cross goes on the
@@ -110,9 +128,13 @@ Point nearestClear(Point wanted, double width, double height, const std::vector<
 // given a margin, as a character may still be moving. In a scene too full for that, the place that covers least of
 // them. What stays still, such as the things on offer and a game's controls, is kept clear of by a quarter of the mark;
 // people and the bar by more. A cross is not pushed off its own thing by it. A face that never moves, a portrait, is
-// kept clear of without a margin, so that a mark can come on the portrait's card, beside the face.
+// kept clear of without a margin, so that a mark can come on the portrait's card, beside the face. Before all that, a
+// star keeps off the pictures of the other things on offer (`others`) and is nearer the thing answered than any of
+// them, so that it never seems to praise another.
 Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear, const std::vector<Rect>& still,
-                const std::vector<Rect>& portraits, Rect screen, bool onThing) {
+                const std::vector<Rect>& portraits, Rect screen, bool onThing,
+                const std::vector<Offered>& others = {}) {
+    const std::vector<Rect> kept = clear;
     // Three times as much to the sides, as characters walk and are dragged sideways, into a mark beside them.
     const double margin = std::max(width, height) / 3;
     for (Rect& box : clear) {
@@ -130,8 +152,29 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
         clear.push_back(thing);
         wanted = {thing.right(), thing.y};
     }
+    // A place nearer another thing, or on its picture, weighs more than any face's margin that it may cover, and less
+    // than the face itself.
+    const auto praisesAnother = [&](Point middle) {
+        const Rect box{middle.x - width / 2, middle.y - height / 2, width, height};
+        const double own = distanceTo(middle, thing);
+        double cost = 0;
+        for (const Rect& face : kept) {
+            const Rect over = face.intersected(box);
+            if (!over.isEmpty()) cost += faceWeight * over.width * over.height;
+        }
+        for (const Offered& other : others) {
+            if (distanceTo(middle, other.whole) <= own) cost += offeredWeight * width * height;
+            for (const Rect& picture : other.pictures) {
+                const Rect over = picture.grown(std::min(width, height) / 8).intersected(box);
+                if (!over.isEmpty()) cost += offeredWeight * over.width * over.height;
+            }
+        }
+        return cost;
+    };
     // A line, such as the foot of a photo, gives its middle. A quarter of the mark apart.
-    return nearestClear(wanted, width, height, clear, screen, std::max(4.0, std::min(width, height) / 4));
+    const double step = std::max(4.0, std::min(width, height) / 4);
+    if (onThing || thing.isEmpty() || others.empty()) return nearestClear(wanted, width, height, clear, screen, step);
+    return nearestClear(wanted, width, height, clear, screen, step, praisesAnother);
 }
 
 // What a mark draws on the screen, but for its glow: a part laid under all the others and reaching beyond them.
@@ -370,12 +413,44 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     const Size stage = Runtime::current().stage().size();
     const Rect screen{sideIn, rise + endIn, stage.width - 2 * sideIn, stage.height - rise - 2 * endIn};
     const bool onThing = mark->name == wrongMark;
-    const Point at =
-        marks->globalToLocal(markPlace(answered, width, height, clear, keptClearOfMarks(), portraits, screen, onThing));
+    marked = answered;
+    std::vector<Offered> others;
+    // A speaking game names one thing at a time.
+    if (!onThing && isListeningGame) {
+        for (const DisplayObject* thing : thingsOnOffer()) {
+            const Rect box = thing->stageBounds();
+            // The thing answered, or a part of it or what holds it.
+            const Rect shared = box.intersected(answered);
+            const double smaller = std::min(box.width * box.height, answered.width * answered.height);
+            if (!shared.isEmpty() && shared.width * shared.height > smaller / 2) continue;
+            Offered& other = others.emplace_back(Offered{box, {}});
+            addPictures(*thing, other.pictures, 0);
+        }
+    }
+    const Point at = marks->globalToLocal(
+        markPlace(answered, width, height, clear, keptClearOfMarks(), portraits, screen, onThing, others));
     mark->setPosition(at);
     tween(mark, markPops).alpha(1).next(markFades).alpha(0).y(at.y - rise).ease(Ease::quadIn).then([mark] {
         mark->removeFromParent();
     });
+}
+
+std::vector<DisplayObject*> ActivityView::thingsOnOffer() const {
+    // The things of the game are named after its words, or show one of them.
+    const auto& words = ActivityContent::getThemeVocabularyList(AccountManager::currentThemeSelected);
+    const auto isWord = [&](const std::string& name) { return std::ranges::find(words, name) != words.end(); };
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(
+        *activityView,
+        [&](const DisplayObject& object) {
+            if (object.name == "head" || object.name == "face") return false;
+            if (mouthForLipSync && &object == mouthForLipSync->clip.get()) return false;
+            if (isWord(object.name)) return true;
+            const auto* clip = dynamic_cast<const MovieClip*>(&object);
+            return clip && isWord(clip->currentLabel());
+        },
+        found);
+    return found;
 }
 
 void ActivityView::lookAt(Rect thing) {

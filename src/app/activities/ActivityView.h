@@ -41,6 +41,8 @@ public:
     void onWrongAnswer(const DisplayObject& answered, Seconds delay = 0s) {
         onWrongAnswer(answered.stageBounds(), delay);
     }
+    // The box of the stage that the last mark was placed for.
+    [[nodiscard]] Rect lastMarked() const { return marked; }
     // What a speaking game shows to be named, where the mark of a spoken answer goes.
     [[nodiscard]] virtual const DisplayObject& presented() const { return *ui; }
     void openKivoBubble(const std::string& item, bool forceSound = false);
@@ -149,6 +151,8 @@ private:
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
     void placeMark(const Ref<MovieClip>& mark, Rect answered);
+    // The shown things of the scene that are named after a word of the game or show one.
+    [[nodiscard]] std::vector<DisplayObject*> thingsOnOffer() const;
     // Where the hint is looked for: beside the head of the one who says it; near it, above the head too; under the word
     // book, as far as its tail reaches; or in a place of the scene's own.
     enum class HintSpot { besideHead, nearHead, underBook, scenePlace };
@@ -189,6 +193,7 @@ private:
     Ref<ActivityBar> interfaceUI;
     Ref<KivoBubble> kivoBubble;
     std::optional<LipSyncMouth> mouthForLipSync;
+    Rect marked;
     DragHint dragHint;
     // What the hand shows how to drag once the countdown has ended.
     struct DraggedToShow {

@@ -6,10 +6,12 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/MemoryGame.h"
 #include "app/activities/speaking/ExpView.h"
+#include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
@@ -501,6 +503,121 @@ TEST_P(ReactionsTest, MarksKeepOffFacesAndGoWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ReactionsTest, testing::ValuesIn(finishedGames()), testing::PrintToStringParamName());
+
+struct Shaped {
+    std::string theme;
+    Size screen;
+};
+
+void PrintTo(const Shaped& game, std::ostream* out) {
+    *out << game.theme << "_comp_" << game.screen.width;
+}
+
+// Scenes whose people stand so close around each thing that no place beside it is clear of their faces: there the star
+// keeps off the faces first, and may come nearer another thing.
+constexpr const char* crowded[] = {"everydayClothes", "summerClothes", "house", "music", "jobs",
+                                   "meals",           "winterSports",  "travel"};
+
+std::vector<Shaped> listeningGamesAtEachShape() {
+    std::vector<Shaped> games;
+    for (const Game& game : finishedGames()) {
+        if (game.type != "comp" || std::ranges::find(crowded, game.theme) != std::end(crowded)) continue;
+        for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}})
+            games.push_back({game.theme, screen});
+    }
+    return games;
+}
+
+// The word that a thing of the scene stands for: its name or the label it shows, if either is a word of the game.
+std::string wordOf(const DisplayObject& object, const std::vector<std::string>& words) {
+    if (object.name == "head" || object.name == "face") return {};
+    if (std::ranges::find(words, object.name) != words.end()) return object.name;
+    const auto* clip = dynamic_cast<const MovieClip*>(&object);
+    if (clip && std::ranges::find(words, clip->currentLabel()) != words.end()) return clip->currentLabel();
+    return {};
+}
+
+void collectOnOffer(const DisplayObject& object, const std::vector<std::string>& words,
+                    std::vector<std::pair<std::string, const DisplayObject*>>& found) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (std::string word = wordOf(object, words); !word.empty()) {
+        found.emplace_back(word, &object);
+        return;
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collectOnOffer(*child, words, found);
+    }
+}
+
+void collectPictures(const DisplayObject& object, std::vector<Rect>& pictures) {
+    if (!object.visible || object.alpha <= 0) return;
+    if (dynamic_cast<const Bitmap*>(&object)) return pictures.push_back(object.stageBounds());
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) collectPictures(*child, pictures);
+    }
+}
+
+double distanceTo(Point point, Rect box) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+class PraisedThingTest : public AppTest, public testing::WithParamInterface<Shaped> {};
+
+// The star of a good answer bursts at the thing answered: its middle is nearer that thing than any other thing on offer
+// (what is named after or shows another word of the game), and covers none of their pictures, so that it never seems
+// to praise another number, photo or animal.
+TEST_P(PraisedThingTest, TheStarIsNearestTheThingAnswered) {
+    launch({.machine = {.edition = "english", .size = GetParam().screen}});
+    startGame(*app, GetParam().theme, "comp", 3);
+    const ActivityView& view = *runningGame()->aview;
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    const std::vector<std::string> words = ActivityContent::getThemeVocabularyList(GetParam().theme);
+    std::vector<const DisplayObject*> judged;
+    int stars = 0;
+    const auto inspect = [&] {
+        std::erase_if(judged, [&](const DisplayObject* mark) {
+            return std::ranges::none_of(marks.children(), [&](const auto& shown) { return shown.get() == mark; });
+        });
+        for (const auto& mark : marks.children()) {
+            if (mark->name != "GoodAnswerUI" || mark->alpha <= 0) continue;
+            if (std::ranges::find(judged, mark.get()) != judged.end()) continue;
+            judged.push_back(mark.get());
+            const Rect answered = view.lastMarked();
+            if (answered.isEmpty()) continue;
+            ++stars;
+            std::vector<std::pair<std::string, const DisplayObject*>> offered;
+            collectOnOffer(*view.activityView, words, offered);
+            const Rect middle = markMiddle(mark->stageBounds());
+            const double own = distanceTo(middle.center(), answered);
+            for (const auto& [word, thing] : offered) {
+                // The thing answered, a part of it, or what holds it.
+                const Rect box = thing->stageBounds();
+                const Rect shared = box.intersected(answered);
+                const double smaller = std::min(box.width * box.height, answered.width * answered.height);
+                if (!shared.isEmpty() && shared.width * shared.height > smaller / 2) continue;
+                EXPECT_LT(own, distanceTo(middle.center(), box))
+                    << "the star at " << middle.center().x << "," << middle.center().y << " for " << answered.x << ","
+                    << answered.y << " " << answered.width << "x" << answered.height << " is nearer " << word << " at "
+                    << box.x << "," << box.y << " " << box.width << "x" << box.height;
+                std::vector<Rect> pictures;
+                collectPictures(*thing, pictures);
+                for (const Rect& picture : pictures) {
+                    EXPECT_FALSE(picture.intersects(middle)) << "the star covers " << word << ": " << middle.x << ","
+                                                             << middle.y << " " << middle.width << "x" << middle.height;
+                }
+            }
+        }
+    };
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, inspect);
+    play(*app, Skill::perfect, 40s);
+    if (stars == 0) GTEST_SKIP() << "the player gave no good answer here";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PraisedThingTest, testing::ValuesIn(listeningGamesAtEachShape()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kz

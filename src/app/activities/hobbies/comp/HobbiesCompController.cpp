@@ -16,6 +16,8 @@ constexpr Seconds fadeInAfter = 700ms;
 constexpr Seconds fadeIn = 500ms;
 constexpr Seconds firstTargetOfASet = 1s;
 constexpr Seconds nextTarget = 200ms;
+// How long a photo dropped on a wrong place takes to fly back to the table.
+constexpr Seconds flyBack = 400ms;
 // Where the boy who asks for the photos stands.
 constexpr Point boyFeet{300, 640};
 
@@ -118,8 +120,16 @@ void HobbiesCompView::droppedRight(DisplayObject& photo, DisplayObject& place) {
     photo.setOpacity(0);
 }
 
-void HobbiesCompView::droppedWrong(DisplayObject&, DisplayObject&) {
-    onWrongAnswer(droppedAt());
+// The cross shows on the place where the photo was dropped, and the photo flies back from there to the table.
+void HobbiesCompView::droppedWrong(DisplayObject& photo, DisplayObject& place) {
+    onWrongAnswer(place);
+    const Sprite& table = *photo.parent();
+    const Point home{photo.x, photo.y};
+    const Point from =
+        home + table.globalToLocal(droppedAt().center()) - table.globalToLocal(photo.stageBounds().center());
+    photo.x = from.x;
+    photo.y = from.y;
+    tween(photos.at(indexIn(photos, photo)), flyBack).moveTo(home).ease(Ease::quadOut);
 }
 
 HobbiesCompController::HobbiesCompController() {

@@ -16,13 +16,13 @@ constexpr Seconds revealTime = 3s;
 constexpr Seconds sinkingTime = 1500ms;
 constexpr Seconds feedbackDelay = 200ms;
 // The captain's head in the ship's space, and its scale: her mouth is so far below its middle, in units of the head.
-constexpr Point captainHead{50, -22};
-constexpr double captainScale = 0.36, mouthBelowHead = 36;
+constexpr Point captainHead{64, -66};
+constexpr double captainScale = 0.56, mouthBelowHead = 36;
 
-// The flag would hide what an open chest holds.
+// The flag would hide the gold of an open chest; an octopus peeks out under it, so that the number chosen stays seen.
 void show(const Numbers020CompView::Chest& chest, std::string_view label) {
     chest.clip->gotoAndStop(label);
-    chest.clip->child("flag").visible = label == "closed" || label == "over";
+    chest.clip->child("flag").visible = label != "good";
 }
 
 }  // namespace
@@ -57,17 +57,29 @@ void Numbers020CompView::updateChests(const std::vector<std::string>& keys) {
         chest.shownGold = Random::index(2) == 0 || ++octopuses > mostOctopuses;
         show(chest, chest.shownGold ? "good" : "bad");
     }
-    if (level > 1) return launchShip();
-    after(revealTime, [this] {
-        SoundManager::play("safeBoxClose");
-        for (const Chest& chest : chests) show(chest, "closed");
-        after(100ms, [this] { launchShip(); });
-    });
+    if (level > 1) return launchShip(!isPlaying());
+    // The first set is shown under the countdown, and closes as play begins; a later one is shown for a while.
+    if (isPlaying()) after(revealTime, [this] { closeChests(false); });
 }
 
-void Numbers020CompView::launchShip() {
+void Numbers020CompView::onCountdownFinished() {
+    if (level == 1) closeChests(true);
+}
+
+void Numbers020CompView::closeChests(bool atOnce) {
+    if (shipIsFree || chests.empty()) return;
+    SoundManager::play("safeBoxClose");
+    for (const Chest& chest : chests) show(chest, "closed");
+    launchShip(atOnce);
+}
+
+void Numbers020CompView::launchShip(bool atOnce) {
     ship->gotoAndStop(1);
-    tween(ship, 500ms, Replace::none).alpha(1);
+    if (atOnce) {
+        ship->setOpacity(1);
+    } else {
+        tween(ship, 500ms, Replace::none).alpha(1);
+    }
     shipIsFree = true;
 }
 

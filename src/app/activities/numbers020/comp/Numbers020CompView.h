@@ -35,7 +35,10 @@ public:
 
 private:
     void finish() override { dropRoute(); }
-    void launchShip();
+    void onCountdownFinished() override;
+    // The ship comes back for a new set: at once when play begins with it, else fading in.
+    void closeChests(bool atOnce);
+    void launchShip(bool atOnce);
     void beginRoute();
     void hover(Chest* chest);
     void endRoute();

@@ -149,7 +149,7 @@ void WinterClothesCompView::throwBall() {
 
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
-    // The cross and the star go where the ball struck, on its body rather than its face.
+    // The cross goes where the ball struck, on its body rather than its face.
     const MovieClip& body = struck.child("body");
     if (!isWanted(index)) {
         onWrongAnswer(body, 600ms);
@@ -158,7 +158,7 @@ void WinterClothesCompView::hit(int index) {
             react(thrower->child("face"), "sad", nullptr, personFaceTime);
         });
     }
-    onGoodAnswer(body, 500ms);
+    onGoodAnswer(struck, 500ms);
     after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
     tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.

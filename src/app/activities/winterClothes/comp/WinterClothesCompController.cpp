@@ -20,6 +20,12 @@ constexpr Seconds fadeTime = 500ms;
 // The thrower is a person rig drawn at this scale on her origin, her face apart so that it can react.
 constexpr Point throwerFeet{0, 0};
 constexpr double throwerScale = 0.64;
+// Where her snowball is in her hand, how far up it flies when she stands between two snowmen, how long it flies and
+// how much smaller it is when it strikes, far from her.
+constexpr Point ballInHand{92, -142};
+constexpr double ballFlies = -330;
+constexpr Seconds flight = 340ms;
+constexpr double ballShrinks = 0.7;
 
 }  // namespace
 
@@ -108,19 +114,45 @@ bool WinterClothesCompView::isWanted(int index) const {
 }
 
 void WinterClothesCompView::throwBall() {
-    thrower->child("arm").gotoAndPlay("throwBall");
     reloading = true;
-    after(500ms, [this] { reloading = false; });
+    int aimed = -1;
     for (int index = 0; index < snowmanCount; ++index) {
         const auto [left, right] = throwingZones.at(index);
-        if (thrower->x > posX(left) && thrower->x < posX(right) && canBeHit(index)) hit(index);
+        if (thrower->x > posX(left) && thrower->x < posX(right)) aimed = index;
     }
+    // The ball flies from her hand to the middle of the snowman in front of her, or as far up the field between two.
+    MovieClip& arm = thrower->child("arm");
+    killTweens(arm);
+    arm.gotoAndStop("flying");
+    arm.setPosition({});
+    arm.setScale(1);
+    const Point hand{1.0 * posX(ballInHand.x), 1.0 * posX(ballInHand.y)};
+    const Point strikes = aimed < 0 ? Point{0, 1.0 * posX(ballFlies)}
+                                    : thrower->globalToLocal(snowman(aimed).child("splat").localToGlobal({}));
+    tween(arm, flight)
+        .x(strikes.x - hand.x * ballShrinks)
+        .y(strikes.y - hand.y * ballShrinks)
+        .scale(ballShrinks)
+        .ease(Ease::quadOut)
+        .then([this, &arm, aimed] {
+            arm.gotoAndStop("empty");
+            arm.setPosition({});
+            arm.setScale(1);
+            if (aimed >= 0) snowman(aimed).child("splat").gotoAndPlay("hit");
+        });
+    after(500ms, [this, &arm] {
+        reloading = false;
+        arm.gotoAndPlay("ready");
+    });
+    if (aimed >= 0 && canBeHit(aimed)) hit(aimed);
 }
 
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
+    // The cross goes where the ball struck, on its body rather than its face.
+    const MovieClip& body = struck.child("body");
     if (!isWanted(index)) {
-        onWrongAnswer(struck, 600ms);
+        onWrongAnswer(body, 600ms);
         return after(400ms, [this, &struck] {
             struck.child("face").gotoAndPlay(2);
             react(thrower->child("face"), "sad", nullptr, personFaceTime);

@@ -30,13 +30,6 @@ DisplayObject* topScreenIn(const Sprite& layer) {
     return top == children.rend() ? nullptr : top->get();
 }
 
-// A touch at the point reaches the object, and not something laid over it.
-bool landsOn(const Ref<DisplayObject>& object, Point point) {
-    DisplayObject& target = stage().targetAt(point);
-    const auto sprite = object.as<Sprite>();
-    return object == &target || (sprite && sprite->contains(target));
-}
-
 }  // namespace
 
 Driver::Driver(const DriveOptions& options)
@@ -140,11 +133,13 @@ std::optional<Point> Driver::touchPoint(const Ref<DisplayObject>& object) {
     if (!object->isShown()) return std::nullopt;
     const Rect box = object->stageBounds().intersected({0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height});
     if (box.isEmpty()) return std::nullopt;
+    const auto sprite = object.as<Sprite>();
     constexpr std::array fractions{0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92};
     for (const double down : fractions) {
         for (const double across : fractions) {
             const Point point{box.x + across * box.width, box.y + down * box.height};
-            if (landsOn(object, point)) return point;
+            DisplayObject& target = stage().targetAt(point);
+            if (object == &target || (sprite && sprite->contains(target))) return point;
         }
     }
     return std::nullopt;
@@ -217,14 +212,8 @@ bool Driver::grab(const Ref<DisplayObject>& object) {
         return false;
     }
     glideTo(*point);
-    // A game may end while the finger is on its way, and the score screen, laid over the game, has its buttons where
-    // the game's things were: a press there would leave it. A thing that only moved on is followed for one frame.
+    // A game may end while the finger is on its way, and the score screen's buttons lie where the game's were.
     if (!object->isOnStage()) return false;
-    if (!landsOn(object, *point)) {
-        const auto moved = touchPoint(object);
-        if (!moved) return false;
-        glideTo(*moved, oneFrame);
-    }
     if (sought) sought(object);
     press();
     return true;

@@ -35,6 +35,12 @@ protected:
         return *view;
     }
 
+    // Takes hold of the rod's tool once it is back home and nothing swims over it.
+    [[nodiscard]] bool grabTool() {
+        const Ref<DisplayObject> tool = view->lineTool().tool;
+        return app->waitUntil([&] { return Driver::touchPoint(tool).has_value(); }, 5s) && app->grab(tool);
+    }
+
     // A fish well inside the screen, with no other over its middle, that counts as a good catch, or one that does not.
     [[nodiscard]] Ref<DisplayObject> fishToCatch(bool wanted) const {
         const auto& all = view->lineTool().catchable();
@@ -67,7 +73,7 @@ protected:
     // Takes the hook over the fish and lets go there.
     void cast(const Ref<DisplayObject>& fish) {
         ASSERT_TRUE(fish);
-        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        ASSERT_TRUE(grabTool());
         app->glideTo(fish->stageBounds().center(), 100ms);
         app->glideTo(fish->stageBounds().center(), 50ms);
         app->release();
@@ -104,14 +110,14 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     EXPECT_EQ(view->target(), target);
 
     // Letting go over open water is no answer at all.
-    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(grabTool());
     app->glideTo(ResolutionTools::pos(Point{900, 700}), 100ms);
     app->release();
     EXPECT_EQ(summary().errors(), 1);
 
     // Under the hook it lights up.
     const Ref<DisplayObject> named = fishToCatch(true);
-    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(grabTool());
     app->glideTo(named->stageBounds().center(), 100ms);
     app->glideTo(named->stageBounds().center(), 50ms);
     EXPECT_EQ(named.as<MovieClip>()->currentLabel(), "over");
@@ -212,7 +218,7 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
             return live != nullptr;
         },
         30s));
-    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(grabTool());
     for (int step = 1; step <= 10; ++step) {
         app->glideTo(live->stageBounds().center(), 20ms);
         for (const DisplayObject* part : parts) {
@@ -403,7 +409,7 @@ TEST_P(AdjectivesScreensTest, TheStarBurstsBesideTheCatchAndOffEveryFace) {
     for (int tries = 0; tries < 8 && catches < 4; ++tries) {
         ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 30s));
         const Ref<DisplayObject> named = fishToCatch(true);
-        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        ASSERT_TRUE(grabTool());
         app->glideTo(named->stageBounds().center(), 100ms);
         app->glideTo(named->stageBounds().center(), 50ms);
         const Rect caughtAt = named->stageBounds();
@@ -549,7 +555,7 @@ TEST_P(AdjectivesScreensTest, TheLineBendsSmoothlyWhereverTheHookGoes) {
         }
         return most;
     };
-    ASSERT_TRUE(app->grab(view->lineTool().tool));
+    ASSERT_TRUE(grabTool());
     const double surface = view->ui->localToGlobal(ResolutionTools::pos(Point{0, 232})).y;
     for (double x = 0.04; x < 1; x += 0.08) {
         for (double y = 0.1; y < 1; y += 0.2) {
@@ -563,7 +569,7 @@ TEST_P(AdjectivesScreensTest, TheLineBendsSmoothlyWhereverTheHookGoes) {
             app->wait(50ms);
             ASSERT_LT(sharpest(), 30) << "a kink in the line as the hook comes back from " << x;
         }
-        ASSERT_TRUE(app->grab(view->lineTool().tool));
+        ASSERT_TRUE(grabTool());
     }
     app->release();
 }

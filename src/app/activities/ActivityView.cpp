@@ -181,7 +181,7 @@ struct Said {
 };
 std::optional<Said> lastSaid;
 // The longest a word waits for the mouth; then it is heard all the same.
-constexpr Seconds mouthAwaited = 1s;
+constexpr Seconds mouthAwaited = 1400ms;
 
 void speakWithMouth(const std::string& key) {
     SoundManager::startComputingSound("activity-" + key);

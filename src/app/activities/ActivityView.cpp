@@ -174,19 +174,15 @@ HeldVoice heldVoice;
 
 // The listening game shown, whose speaker a word waits for while a reaction has their mouth.
 ActivityView* mouthedGame = nullptr;
-// The word last said with the mouth, and when: a reaction that takes the mouth away while it is heard sends it after.
-struct Said {
-    std::string word;
-    Seconds at;
-};
-std::optional<Said> lastSaid;
+// The word last said with the mouth: a reaction that takes the mouth away while it is heard sends it after.
+std::optional<std::string> lastSaid;
 // The longest a word waits for the mouth; then it is heard all the same.
 constexpr Seconds mouthAwaited = 1400ms;
 
 void speakWithMouth(const std::string& key) {
     SoundManager::startComputingSound("activity-" + key);
     SoundManager::play("activity-" + key);
-    lastSaid = Said{key, now()};
+    lastSaid = key;
 }
 
 Ref<MovieClip> wideScreenBackdrop() {
@@ -272,10 +268,10 @@ void ActivityView::mouthTaken() {
     // A word still heard as a reaction takes the mouth would go on from a frozen face: it is said again, from its
     // start, once the mouth is back.
     if (!lastSaid) return;
-    const std::string sound = "activity-" + lastSaid->word;
+    const std::string sound = "activity-" + *lastSaid;
     if (!soundLibrary().isPlaying(sound)) return;
     SoundManager::stopPlaying(sound);
-    awaitMouth(std::exchange(lastSaid, std::nullopt)->word, now() + mouthAwaited);
+    awaitMouth(*std::exchange(lastSaid, std::nullopt), now() + mouthAwaited);
 }
 
 void ActivityView::dropWordAwaitingMouth(const std::string& key) {
@@ -489,9 +485,7 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
     if (faces.empty()) return;
     // These faces have mouths of their own; one that the scene has hidden for good stays so, and one hidden for a
     // shorter reaction stays away until the look ends.
-    if (mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) {
-        hideMouth(lasting);
-    }
+    if (mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) hideMouth(lasting);
     // A later mood of the same faces outlasts this one.
     const int shown = ++moodsShown;
     for (const Ref<MovieClip>& face : faces) {

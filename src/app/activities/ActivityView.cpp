@@ -25,9 +25,11 @@
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ScoresView.h"
+#include "runtime/core/Numbers.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/sound/SoundLibrary.h"
 
 namespace kz {
 namespace {
@@ -213,6 +215,19 @@ struct HeldVoice {
 };
 HeldVoice heldVoice;
 
+// The listening game shown, whose speaker a word waits for while a reaction has their mouth.
+ActivityView* mouthedGame = nullptr;
+// The word last said with the mouth: a reaction that takes the mouth away while it is heard sends it after.
+std::optional<std::string> lastSaid;
+// The longest a word waits for the mouth; then it is heard all the same.
+constexpr Seconds mouthAwaited = 1400ms;
+
+void speakWithMouth(const std::string& key) {
+    SoundManager::startComputingSound("activity-" + key);
+    SoundManager::play("activity-" + key);
+    lastSaid = key;
+}
+
 Ref<MovieClip> wideScreenBackdrop() {
     auto backdrop = global::getMCInterface("iPhoneXBG");
     backdrop->setTouchEnabled(false);
@@ -243,9 +258,12 @@ ActivityView::ActivityView()
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
     drag.began.add(this, [this] { endDragHint(); });
+    if (isListeningGame) mouthedGame = this;
 }
 
-ActivityView::~ActivityView() = default;
+ActivityView::~ActivityView() {
+    if (mouthedGame == this) mouthedGame = nullptr;
+}
 
 Ref<MovieClip> ActivityView::getClip(const std::string& name) {
     return SWFAssetsManager::getAsset(AccountManager::currentThemeSelected + "_" + AccountManager::currentActivityType +
@@ -263,17 +281,57 @@ void ActivityView::sayWord(const std::string& key) {
         heldVoice.word = key;
         return;
     }
-    SoundManager::startComputingSound("activity-" + key);
-    SoundManager::play("activity-" + key);
+    if (mouthedGame && mouthedGame->waitsForMouth(key)) return;
+    speakWithMouth(key);
+}
+
+bool ActivityView::waitsForMouth(const std::string& key) {
+    if (!mouthForLipSync || mouthForLipSync->clip->visible) return false;
+    // Only a mouth that a reaction has taken away for a while; one hidden for good does not hold the word.
+    const bool reaction = mouthForLipSync->isComingBack() || (mouthTakenAt && now() - *mouthTakenAt < mouthAwaited);
+    if (!reaction) return false;
+    awaitMouth(key, now() + mouthAwaited);
+    return true;
+}
+
+void ActivityView::awaitMouth(const std::string& key, Seconds until) {
+    wordAwaitingMouth = key;
+    mouthWatch.cancelAll();
+    // Looked at every frame, so that the word begins on the frame the mouth comes back.
+    mouthWatch.after(Seconds(0.5 / framesPerSecond), [this, until] {
+        const bool back = mouthForLipSync && mouthForLipSync->clip->visible;
+        if (!back && (now() < until || paused)) return awaitMouth(wordAwaitingMouth, until);
+        speakWithMouth(std::exchange(wordAwaitingMouth, {}));
+    });
+}
+
+void ActivityView::mouthTaken() {
+    if (!isListeningGame) return;
+    mouthTakenAt = now();
+    // A word still heard as a reaction takes the mouth would go on from a frozen face: it is said again, from its
+    // start, once the mouth is back.
+    if (!lastSaid) return;
+    const std::string sound = "activity-" + *lastSaid;
+    if (!soundLibrary().isPlaying(sound)) return;
+    SoundManager::stopPlaying(sound);
+    awaitMouth(*std::exchange(lastSaid, std::nullopt), now() + mouthAwaited);
+}
+
+void ActivityView::dropWordAwaitingMouth(const std::string& key) {
+    if (key.empty() || wordAwaitingMouth != key) return;
+    wordAwaitingMouth.clear();
+    mouthWatch.cancelAll();
 }
 
 void ActivityView::sayPicked(const std::string& key, bool withMouth) {
     if (level > 1) return;
+    dropWordAwaitingMouth(lastPicked);
     SoundManager::stopPlaying("activity-" + std::exchange(lastPicked, key));
     withMouth ? sayWord(key) : SoundManager::play("activity-" + key);
 }
 
-void ActivityView::cutOffTarget() const {
+void ActivityView::cutOffTarget() {
+    dropWordAwaitingMouth(currentTarget);
     if (!currentTarget.empty()) SoundManager::stopPlaying("activity-" + currentTarget);
 }
 
@@ -899,7 +957,9 @@ MovieClip& ActivityView::addMouthForLipSync(Point at, double scale, MouthType ty
 }
 
 void ActivityView::hideMouth(Seconds showMouthDelay) {
-    if (mouthForLipSync) mouthForLipSync->hide(showMouthDelay);
+    if (!mouthForLipSync) return;
+    mouthForLipSync->hide(showMouthDelay);
+    mouthTaken();
 }
 
 void ActivityView::showMouth() {
@@ -914,8 +974,9 @@ void ActivityView::react(MovieClip& character, std::string_view label, const cha
 
 void ActivityView::hideMouthWhile(MovieClip& face, Seconds atMost) {
     if (!mouthForLipSync) return;
-    if (atMost <= 0s) return mouthForLipSync->hide(atMost);
+    if (atMost <= 0s) return hideMouth(atMost);
     mouthForLipSync->hideWhile(Ref<MovieClip>(&face), face.currentLabel(), atMost);
+    mouthTaken();
 }
 
 void ActivityView::pause() {
@@ -934,6 +995,7 @@ void ActivityView::resumeAmbiance() {
 
 void ActivityView::superFinish() {
     drag.cancel();
+    dropWordAwaitingMouth(wordAwaitingMouth);
     finish();
     disposeKivoBubble();
     dragHint.end();
@@ -963,6 +1025,8 @@ void ActivityView::showScores() {
 
 void ActivityView::superDispose() {
     heldVoice = {};
+    lastSaid.reset();
+    dropWordAwaitingMouth(wordAwaitingMouth);
     framework.close();
     AndroidHelper::instance().disposeSignal(this);
     mouthForLipSync.reset();

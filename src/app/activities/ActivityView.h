@@ -79,13 +79,15 @@ public:
 protected:
     // Registers "ambiance" and the game's effects, and starts the first.
     static void startSounds(double ambianceVolume, const std::vector<std::string>& effects = {});
-    // Says a word, with the mouth following it; during the countdown, as soon as it ends.
+    // Says a word, with the mouth following it; during the countdown, as soon as it ends. In a listening game whose
+    // speaker's mouth a reaction has taken for a while (a glad face with a laugh of its own), the word waits until the
+    // mouth is back, a second at most, so that it is seen said; one begun as such a reaction starts is said again then.
     static void sayWord(const std::string& key);
     // Level 1: the name of the thing that the child picks up is heard at once, and cuts off the name of the one picked
     // before. Without `withMouth` the mouth goes on following the word asked for.
     void sayPicked(const std::string& key, bool withMouth = true);
     // Stops the word asked for, where a new one is not to wait for it.
-    void cutOffTarget() const;
+    void cutOffTarget();
     // A new word asked for cuts off the one before, which in these games may be heard again and again.
     bool newTargetCutsOff = false;
 
@@ -147,6 +149,13 @@ private:
     friend class EventMouth;
 
     void endCountdown();
+    // Holds the word until the mouth is back, if a reaction has it now.
+    bool waitsForMouth(const std::string& key);
+    void awaitMouth(const std::string& key, Seconds until);
+    // The mouth has just been hidden.
+    void mouthTaken();
+    // A word cut off before it was said is not said later.
+    void dropWordAwaitingMouth(const std::string& key);
     void showGoodAnswer(const std::string& word, Rect answered);
     void showWrongAnswer(const std::string& word, Rect answered);
     void showMark(const std::string& clipName, Rect answered);
@@ -194,6 +203,9 @@ private:
     Ref<KivoBubble> kivoBubble;
     std::optional<LipSyncMouth> mouthForLipSync;
     Rect marked;
+    std::optional<Seconds> mouthTakenAt;
+    std::string wordAwaitingMouth;
+    Owner mouthWatch;
     DragHint dragHint;
     // What the hand shows how to drag once the countdown has ended.
     struct DraggedToShow {

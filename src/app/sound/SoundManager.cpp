@@ -139,6 +139,10 @@ void startComputingSound(const std::string& id) {
     state().meter.restart();
 }
 
+const std::string& computingSound() {
+    return state().currentComputingSound;
+}
+
 void stopComputingSound() {
     state().meter.stop();
 }

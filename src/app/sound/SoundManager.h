@@ -45,6 +45,8 @@ void resume(const std::string& id);
 void setMasterVolume(double volume);
 
 void startComputingSound(const std::string& id);
+// The sound that the level of soundComputeEvent is measured on.
+[[nodiscard]] const std::string& computingSound();
 void stopComputingSound();
 
 void loadCompActivityVoices();

@@ -201,7 +201,7 @@ void WinterSportsCompView::droppedRight(DisplayObject& thing, DisplayObject&) {
     react(character, "goodAnswer", "happy", 1s);
     withdraw(given);
     if (level == 1) {
-        SoundManager::play("activity-" + key);
+        sayWord(key);
         std::erase(correct, key);
         if (DisplayObject* wish = picture.find(key)) tween(*wish, fade).alpha(givenAlpha);
         given->removeFromParent();

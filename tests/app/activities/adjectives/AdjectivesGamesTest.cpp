@@ -175,11 +175,6 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_EQ(summary().goodAnswers(), 1);
     EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
     EXPECT_TRUE(view->target().empty());
-    // Julia says it with the mouth that follows the word, never with the still one of a glad face.
-    for (Seconds waited = 0s; waited < 600ms; waited += 100ms) {
-        EXPECT_TRUE(view->lipSyncMouth().isShown()) << "no mouth says the word at " << waited.count() << " s";
-        app->wait(100ms);
-    }
 }
 
 // The hook taken down to a fish right of the boat draws its line down into the water by the boat and under its hull;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/sound/SoundManager.h"
-#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/display/Stage.h"
@@ -138,7 +137,7 @@ AdjectivesCompView::AdjectivesCompView()
     };
     hook->caught = [this](DisplayObject& thing, bool good) { caught(thing, good); };
     jennifer.setTouchEnabled(false);
-    mouth = &addMouthForLipSync({780, 112}, 0.8);
+    addMouthForLipSync({780, 112}, 0.8);
 }
 
 std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, const std::string& name,
@@ -483,14 +482,6 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
         if (landing) water.reportGone(landing, true);
-        // She says it herself: the glad face of a catch, which has a mouth of its own that keeps still, gives way at
-        // once to her calm one and the mouth that follows the word.
-        std::vector<DisplayObject*> faces;
-        Misc::collectShown(jennifer, {"gaze"}, faces);
-        for (DisplayObject* face : faces) {
-            if (auto* clip = dynamic_cast<MovieClip*>(face); clip && clip->hasLabel("rest")) clip->gotoAndStop("rest");
-        }
-        showMouth();
         sayWord(thing.name);
     } else {
         const bool gentle = std::ranges::find(comforted, thing.name) != comforted.end();

@@ -87,8 +87,6 @@ public:
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
     [[nodiscard]] bool dartingIn(const DisplayObject& fish) const;
 
-    // The mouth that follows what Julia says.
-    [[nodiscard]] const MovieClip& lipSyncMouth() const { return *mouth; }
     // The fish of that name as a caught one lies in the boat, at its far end, clear of Julia.
     Ref<MovieClip> layInBoat(const std::string& name);
 
@@ -162,7 +160,6 @@ private:
 
     MovieClip& jennifer;
     MovieClip& fishContainer;
-    MovieClip* mouth = nullptr;
     const Ref<Shape> line;
     std::optional<LineTool> hook;
     std::vector<int> posY;

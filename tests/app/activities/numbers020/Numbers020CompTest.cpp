@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ostream>
+#include <set>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/numbers020/comp/Numbers020CompView.h"
@@ -7,6 +8,7 @@
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -72,6 +74,61 @@ TEST_P(Numbers020CompTest, AWrongChestKeepsItsFlagAndTheShipStaysSolid) {
     EXPECT_GT(play(*app, Skill::wrong, 8s).wrong, 0);
     EXPECT_GT(faintest, 0.99);
     EXPECT_EQ(flagless, 0);
+}
+
+// Moored for a good chest, the ship lies beside that island and clear of every other island, flag and chest.
+TEST_P(Numbers020CompTest, TheShipMoorsClearOfTheOtherIslands) {
+    Numbers020CompView& view = start();
+    int moorings = 0;
+    std::set<std::string> overlaps;
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, [&] {
+        const auto& chests = view.chestSet();
+        for (std::size_t i = 0; i < chests.size(); ++i) {
+            const auto& moored = chests[i];
+            if (moored.clip->currentLabel() != "good" || view.ship->position() != moored.stop) continue;
+            if (opacity(*view.ship) < 0.99) continue;
+            ++moorings;
+            const Rect ship = view.ship->stageBounds();
+            for (std::size_t j = 0; j < chests.size(); ++j) {
+                // A chest that the child's route passes over grows for a moment.
+                if (j == i || chests[j].clip->currentLabel() == "over") continue;
+                const Rect island = view.ui->child("island" + std::to_string(j)).stageBounds();
+                if (ship.intersects(island) || ship.intersects(chests[j].clip->stageBounds())) {
+                    overlaps.insert(moored.key + " over " + chests[j].key);
+                }
+            }
+        }
+    });
+    EXPECT_GT(play(*app, Skill::perfect, 12s).good, 0);
+    EXPECT_GT(moorings, 0);
+    EXPECT_EQ(overlaps, std::set<std::string>{});
+}
+
+// The cross of a wrong chest leaves every number, the octopus and the captain's face to be seen.
+TEST_P(Numbers020CompTest, TheCrossCoversNoNumberAndNoFace) {
+    Numbers020CompView& view = start();
+    int crosses = 0;
+    std::vector<std::string> covered;
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, [&] {
+        const DisplayObject* cross = shownCross(view);
+        if (!cross || cross->alpha < 0.5) return;
+        ++crosses;
+        const Rect mark = markMiddle(cross->stageBounds());
+        for (const auto& chest : view.chestSet()) {
+            const auto& number = chest.clip->get<DisplayObject>("flag.flagNumber");
+            if (opacity(number) > 0 && mark.intersects(number.stageBounds())) covered.push_back(chest.key);
+        }
+        std::vector<DisplayObject*> faces;
+        Misc::collectShown(*view.ui, {"head", "face", "octopus"}, faces);
+        for (const DisplayObject* face : faces) {
+            if (mark.intersects(face->stageBounds())) covered.push_back(face->name);
+        }
+    });
+    EXPECT_GT(play(*app, Skill::wrong, 8s).wrong, 0);
+    EXPECT_GT(crosses, 0);
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Numbers020CompTest,

@@ -16,8 +16,10 @@ constexpr Seconds revealTime = 3s;
 constexpr Seconds sinkingTime = 1500ms;
 constexpr Seconds feedbackDelay = 200ms;
 // The captain's head in the ship's space, and its scale: her mouth is so far below its middle, in units of the head.
-constexpr Point captainHead{64, -66};
-constexpr double captainScale = 0.56, mouthBelowHead = 36;
+constexpr Point captainHead{60, -58};
+constexpr double captainScale = 0.38, mouthBelowHead = 36;
+// Beside a chest, on its island's sand: a cross there leaves its number and its octopus to be seen.
+constexpr Point besideChest{60, -50}, besideChestEnd{150, 26};
 
 // The flag would hide the gold of an open chest; an octopus peeks out under it, so that the number chosen stays seen.
 void show(const Numbers020CompView::Chest& chest, std::string_view label) {
@@ -168,7 +170,10 @@ void Numbers020CompView::openChest(Chest& chest, bool gold) {
     SoundManager::stopPlaying("boatMove");
     show(chest, gold ? "good" : "bad");
     chest.open = gold || level == 1;
-    gold ? onGoodAnswer(*chest.clip, feedbackDelay) : onWrongAnswer(*chest.clip, feedbackDelay);
+    if (gold) return onGoodAnswer(*chest.clip, feedbackDelay);
+    const Point from = chest.clip->localToGlobal(ResolutionTools::pos(besideChest));
+    const Point to = chest.clip->localToGlobal(ResolutionTools::pos(besideChestEnd));
+    onWrongAnswer(Rect{from.x, from.y, to.x - from.x, to.y - from.y}, feedbackDelay);
 }
 
 void Numbers020CompView::eraseMap() {

@@ -98,7 +98,8 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     clothes.setOpacity(1);
     clothes.gotoAndStop(key);
     MovieClip& base = snowman(index).child("base");
-    base.gotoAndStop(key == "socks" || key == "boots" || key == "shoes" ? "foot" : "noFoot");
+    // Boots and shoes lift the belly onto them; socks are pulled on the feet at its foot.
+    base.gotoAndStop(key == "boots" || key == "shoes" ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
     if (!snowman(index).visible) tween(snowman(index), 200ms).alpha(1);
 }

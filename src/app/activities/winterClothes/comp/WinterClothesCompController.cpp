@@ -150,10 +150,10 @@ void WinterClothesCompView::throwBall() {
 
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
-    // The cross goes where the ball struck, on its body rather than its face.
-    const MovieClip& body = struck.child("body");
+    // The cross goes where the ball struck, on its middle rather than its face.
+    const MovieClip& middle = struck.child("middle");
     if (!isWanted(index)) {
-        onWrongAnswer(body, 600ms);
+        onWrongAnswer(middle, 600ms);
         return after(400ms, [this, &struck] {
             struck.child("face").gotoAndPlay(2);
             react(thrower->child("face"), "sad", nullptr, personFaceTime);

@@ -98,7 +98,8 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     clothes.setOpacity(1);
     clothes.gotoAndStop(key);
     MovieClip& base = snowman(index).child("base");
-    base.gotoAndStop(key == "socks" || key == "boots" || key == "shoes" ? "foot" : "noFoot");
+    // Boots and shoes lift the belly onto them; socks are pulled on the feet at its foot.
+    base.gotoAndStop(key == "boots" || key == "shoes" ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
     if (!snowman(index).visible) tween(snowman(index), 200ms).alpha(1);
 }
@@ -149,10 +150,10 @@ void WinterClothesCompView::throwBall() {
 
 void WinterClothesCompView::hit(int index) {
     MovieClip& struck = snowman(index);
-    // The cross goes where the ball struck, on its body rather than its face.
-    const MovieClip& body = struck.child("body");
+    // The cross goes where the ball struck, on its middle rather than its face.
+    const MovieClip& middle = struck.child("middle");
     if (!isWanted(index)) {
-        onWrongAnswer(body, 600ms);
+        onWrongAnswer(middle, 600ms);
         return after(400ms, [this, &struck] {
             struck.child("face").gotoAndPlay(2);
             react(thrower->child("face"), "sad", nullptr, personFaceTime);

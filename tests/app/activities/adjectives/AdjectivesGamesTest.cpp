@@ -173,6 +173,8 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     ASSERT_TRUE(live);
     cast(live);
     EXPECT_EQ(summary().goodAnswers(), 1);
+    // Her word comes once her glad face has given the mouth back.
+    app->wait(1500ms);
     EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
     EXPECT_TRUE(view->target().empty());
 }

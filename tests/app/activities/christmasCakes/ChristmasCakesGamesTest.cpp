@@ -108,6 +108,8 @@ TEST_F(ChristmasCakesCompTest, AtLevelOneAnyIngredientIsStirredInAndNamedAndHoll
     app->takeSounds();
     dropOnConnie(given);
     EXPECT_EQ(summary().goodAnswers(), 1);
+    // The word comes once the glad face has given the mouth back.
+    app->wait(1500ms);
     EXPECT_THAT(app->takeSounds(), Contains("activity-" + ingredient));
     EXPECT_THAT(view->things, Not(Contains(given))) << "it hides, and takes no more presses";
     EXPECT_TRUE(app->waitUntil([&] { return !given->visible; }, 1s));

@@ -95,9 +95,16 @@ void hangOnItsHook(DisplayObject& key, const std::string& room) {
     key.y = ResolutionTools::posX(hook.y);
 }
 
+// How far from the middle of a room his feet may be, in the room's units. Its opening in the house's front is 111 of
+// them either side of the middle; he is about 56 wide with his arms up, and keeps a little off the posts and in
+// front of the floor between the storeys, which would otherwise cut his ear, his arm or his shoes.
+constexpr double furthestToTheSide = 60;
+constexpr double furthestToTheFront = 102;
+
 void HouseCompView::standIn(MovieClip& room, const std::string& label) const {
     MovieClip& boy = room.child("character");
-    const Point feet = placeIn(room.currentLabel()).feet;
+    const Point spot = placeIn(room.currentLabel()).feet;
+    const Point feet{std::clamp(spot.x, -furthestToTheSide, furthestToTheSide), std::min(spot.y, furthestToTheFront)};
     boy.x = ResolutionTools::posX(feet.x);
     boy.y = ResolutionTools::posX(feet.y - 100);
     boy.gotoAndPlay(label);

@@ -32,6 +32,36 @@ TEST_F(HouseCompTest, AHandShowsTheBoyIsCarriedAtTheStartAndAgainWhileHeIsLeftSt
     EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried him";
 }
 
+// At level 1 the first key hangs, whole and large enough to be seen at once, in one room as the countdown ends, and
+// stays there for a while as the child begins.
+TEST_F(HouseCompTest, AtLevelOneTheFirstKeyIsThereWholeAsTheCountdownEnds) {
+    startGame(launch({.machine = {.edition = "english", .size = Size{1334, 750}}}), "house", "comp", 1);
+    const auto view = runningGame()->aview.as<RoomsView>();
+    ASSERT_TRUE(view);
+    const auto keysShown = [&] {
+        std::vector<const DisplayObject*> shown;
+        for (const auto& room : view->rooms()) {
+            const DisplayObject& key = view->marker(*room);
+            if (key.isShown() && key.alpha > 0.05) shown.push_back(&key);
+        }
+        return shown;
+    };
+    const auto first = keysShown();
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_GT(first.front()->alpha, 0.95);
+    // Its glow breathes: the largest it grows while it hangs there.
+    double wide = 0, tall = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(keysShown(), first) << frame;
+        EXPECT_GT(first.front()->alpha, 0.95) << frame;
+        wide = std::max(wide, first.front()->stageBounds().width);
+        tall = std::max(tall, first.front()->stageBounds().height);
+        app->wait(40ms);
+    }
+    EXPECT_GE(wide, 45);
+    EXPECT_GE(tall, 100);
+}
+
 // The hand that shows the boy being carried takes him towards the house but never over a room, whichever level: over
 // one, it would show the child where to take him. Watched through the first hand and the reminder after it.
 class HouseHandTest : public AppTest, public testing::WithParamInterface<int> {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -79,7 +80,7 @@ Place placeIn(const std::string& room) {
     static const std::map<std::string, Place, std::less<>> places{
         {"attic", {{-64, 114}, {87, 57}}},       {"balcony", {{-86, 110}, {96, 60}}},
         {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-72, -11}}},
-        {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-72, -15}}},
+        {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-76, -8}}},
         {"toilet", {{-90, 112}, {-26, -15}}},    {"cellar", {{-72, 114}, {21, 45}}},
         {"garage", {{92, 114}, {-89, 42}}},      {"garden", {{-80, 112}, {45, 45}}},
         {"terrace", {{-86, 110}, {98, 60}}},     {"entrance", {{68, 114}, {-94, 8}}},
@@ -130,10 +131,14 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
 }
 
 void HouseCompView::updateNewItem(const std::string& key) {
+    // The first key hangs there already while the countdown runs, and its time to be found starts as it ends, so that
+    // it is still there, whole, when the child may first take the boy; the later ones fade in.
+    if (level == 1 && !countedDown) {
+        firstKey = key;
+        if (const auto room = roomOf(key)) room->child("key").setOpacity(1);
+        return;
+    }
     RoomsView::updateNewItem(key);
-    // The first key is there already as the countdown ends; the later ones fade in.
-    if (level == 1 && !firstKeyShown && currentRoom) currentRoom->child("key").setOpacity(1);
-    firstKeyShown = true;
 }
 
 Rect HouseCompView::goodMarkOn(const MovieClip&) const {
@@ -156,6 +161,8 @@ void HouseCompView::pickedUp(DisplayObject&) {
 
 void HouseCompView::onCountdownFinished() {
     RoomsView::onCountdownFinished();
+    countedDown = true;
+    if (!firstKey.empty()) RoomsView::updateNewItem(std::exchange(firstKey, {}));
     showHowToDrag(character, wayToHouse, gripOnBody);
     remindToDrag(drags);
 }

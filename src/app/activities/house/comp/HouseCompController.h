@@ -57,7 +57,9 @@ private:
 
     std::optional<DragHint> idleHint;
     int drags = 0;
-    bool firstKeyShown = false;
+    // Level 1: the countdown has ended, and the first room asked for while it ran.
+    bool countedDown = false;
+    std::string firstKey;
 };
 
 class HouseCompController : public GameController<HouseCompView, HouseCompModel> {

@@ -51,7 +51,7 @@ TEST_F(HouseCompTest, AtLevelOneTheFirstKeyIsThereWholeAsTheCountdownEnds) {
     EXPECT_GT(first.front()->alpha, 0.95);
     // Its glow breathes: the largest it grows while it hangs there.
     double wide = 0, tall = 0;
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 36; ++frame) {
         ASSERT_EQ(keysShown(), first) << frame;
         EXPECT_GT(first.front()->alpha, 0.95) << frame;
         wide = std::max(wide, first.front()->stageBounds().width);

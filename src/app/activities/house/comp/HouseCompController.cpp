@@ -79,7 +79,7 @@ struct Place {
 Place placeIn(const std::string& room) {
     static const std::map<std::string, Place, std::less<>> places{
         {"attic", {{-64, 114}, {87, 57}}},       {"balcony", {{-86, 110}, {96, 60}}},
-        {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-72, -11}}},
+        {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-34, 38}}},
         {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-76, -8}}},
         {"toilet", {{-90, 112}, {-26, -15}}},    {"cellar", {{-72, 114}, {21, 45}}},
         {"garage", {{92, 114}, {-89, 42}}},      {"garden", {{-80, 112}, {45, 45}}},

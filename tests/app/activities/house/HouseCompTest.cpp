@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/house/comp/HouseCompController.h"
 #include "app/activities/mechanics/Rooms.h"
 #include "app/utils/Misc.h"
 #include "players/Players.h"
@@ -29,6 +30,36 @@ TEST_F(HouseCompTest, AHandShowsTheBoyIsCarriedAtTheStartAndAgainWhileHeIsLeftSt
     EXPECT_FALSE(Driver::find("dragHint")) << "once the child carries him";
     app->wait(5s);
     EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried him";
+}
+
+// At level 1 the first key hangs, whole and large enough to be seen at once, in one room as the countdown ends, and
+// stays there for a while as the child begins.
+TEST_F(HouseCompTest, AtLevelOneTheFirstKeyIsThereWholeAsTheCountdownEnds) {
+    startGame(launch({.machine = {.edition = "english", .size = Size{1334, 750}}}), "house", "comp", 1);
+    const auto view = runningGame()->aview.as<RoomsView>();
+    ASSERT_TRUE(view);
+    const auto keysShown = [&] {
+        std::vector<const DisplayObject*> shown;
+        for (const auto& room : view->rooms()) {
+            const DisplayObject& key = view->marker(*room);
+            if (key.isShown() && key.alpha > 0.05) shown.push_back(&key);
+        }
+        return shown;
+    };
+    const auto first = keysShown();
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_GT(first.front()->alpha, 0.95);
+    // Its glow breathes: the largest it grows while it hangs there.
+    double wide = 0, tall = 0;
+    for (int frame = 0; frame < 36; ++frame) {
+        ASSERT_EQ(keysShown(), first) << frame;
+        EXPECT_GT(first.front()->alpha, 0.95) << frame;
+        wide = std::max(wide, first.front()->stageBounds().width);
+        tall = std::max(tall, first.front()->stageBounds().height);
+        app->wait(40ms);
+    }
+    EXPECT_GE(wide, 45);
+    EXPECT_GE(tall, 100);
 }
 
 // The hand that shows the boy being carried takes him towards the house but never over a room, whichever level: over
@@ -132,6 +163,56 @@ std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& 
     return std::to_string(size.width) + "x" + std::to_string(size.height) + "_level" +
            std::to_string(std::get<1>(info.param));
 }
+
+// The boy glad or sorry in a room stands wholly inside its opening in the house's front, a little off its posts, floor
+// and ceiling, in every room that may show there and through the whole of either face, at each shape of screen.
+class HouseBoyInsideTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(HouseBoyInsideTest, TheBoyInARoomIsNeverCutByItsWalls) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "house", "comp", 3);
+    const auto view = runningGame()->aview.as<HouseCompView>();
+    ASSERT_TRUE(view);
+    // The opening is 204 of the scene's units wide and high; the room's lit frame, 236 of its own at 0.92 of the scene.
+    constexpr double openingInFrame = 204.0 / (236 * 0.92);
+    std::set<std::string> cut;
+    int checked = 0;
+    for (const auto& room : view->rooms()) {
+        for (const std::string& word : RoomsView::wordsOf(*room)) {
+            room->gotoAndStop(word);
+            const Rect frame = room->child("over").stageBounds();
+            const double margin = 0.02 * frame.width;
+            const Rect inside{frame.center().x - frame.width * openingInFrame / 2 + margin,
+                              frame.center().y - frame.height * openingInFrame / 2 + margin,
+                              frame.width * openingInFrame - 2 * margin, frame.height * openingInFrame - 2 * margin};
+            MovieClip& boy = room->child("character");
+            for (const char* face : {"takeKey", "wrong1"}) {
+                view->standIn(*room, face);
+                for (int frameNo = 0; frameNo < 30; ++frameNo) {
+                    const Rect shown = boy.stageBounds();
+                    ++checked;
+                    if (shown.x < inside.x || shown.y < inside.y || shown.x + shown.width > inside.x + inside.width ||
+                        shown.y + shown.height > inside.y + inside.height) {
+                        cut.insert(word + " " + face + " " + std::to_string(int(shown.x - inside.x)) + "," +
+                                   std::to_string(int(inside.x + inside.width - shown.x - shown.width)) + "," +
+                                   std::to_string(int(shown.y - inside.y)) + "," +
+                                   std::to_string(int(inside.y + inside.height - shown.y - shown.height)));
+                        break;
+                    }
+                    app->wait(40ms);
+                }
+            }
+            boy.gotoAndStop("rest");
+        }
+    }
+    EXPECT_GT(checked, 2000);
+    EXPECT_EQ(cut, std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HouseBoyInsideTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, HouseRoomsTest,
                          testing::Combine(testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),

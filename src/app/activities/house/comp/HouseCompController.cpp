@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -78,8 +79,8 @@ struct Place {
 Place placeIn(const std::string& room) {
     static const std::map<std::string, Place, std::less<>> places{
         {"attic", {{-64, 114}, {87, 57}}},       {"balcony", {{-86, 110}, {96, 60}}},
-        {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-72, -11}}},
-        {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-72, -15}}},
+        {"bathroom", {{83, 114}, {-64, 26}}},    {"bedroom", {{83, 114}, {-34, 38}}},
+        {"hall", {{88, 112}, {-97, 40}}},        {"study", {{-76, 114}, {-76, -8}}},
         {"toilet", {{-90, 112}, {-26, -15}}},    {"cellar", {{-72, 114}, {21, 45}}},
         {"garage", {{92, 114}, {-89, 42}}},      {"garden", {{-80, 112}, {45, 45}}},
         {"terrace", {{-86, 110}, {98, 60}}},     {"entrance", {{68, 114}, {-94, 8}}},
@@ -95,9 +96,16 @@ void hangOnItsHook(DisplayObject& key, const std::string& room) {
     key.y = ResolutionTools::posX(hook.y);
 }
 
+// How far from the middle of a room his feet may be, in the room's units. Its opening in the house's front is 111 of
+// them either side of the middle; he is about 56 wide with his arms up, and keeps a little off the posts and in
+// front of the floor between the storeys, which would otherwise cut his ear, his arm or his shoes.
+constexpr double furthestToTheSide = 60;
+constexpr double furthestToTheFront = 102;
+
 void HouseCompView::standIn(MovieClip& room, const std::string& label) const {
     MovieClip& boy = room.child("character");
-    const Point feet = placeIn(room.currentLabel()).feet;
+    const Point spot = placeIn(room.currentLabel()).feet;
+    const Point feet{std::clamp(spot.x, -furthestToTheSide, furthestToTheSide), std::min(spot.y, furthestToTheFront)};
     boy.x = ResolutionTools::posX(feet.x);
     boy.y = ResolutionTools::posX(feet.y - 100);
     boy.gotoAndPlay(label);
@@ -123,10 +131,14 @@ void HouseCompView::updateHouse(const std::vector<std::string>& up, const std::v
 }
 
 void HouseCompView::updateNewItem(const std::string& key) {
+    // The first key hangs there already while the countdown runs, and its time to be found starts as it ends, so that
+    // it is still there, whole, when the child may first take the boy; the later ones fade in.
+    if (level == 1 && !countedDown) {
+        firstKey = key;
+        if (const auto room = roomOf(key)) room->child("key").setOpacity(1);
+        return;
+    }
     RoomsView::updateNewItem(key);
-    // The first key is there already as the countdown ends; the later ones fade in.
-    if (level == 1 && !firstKeyShown && currentRoom) currentRoom->child("key").setOpacity(1);
-    firstKeyShown = true;
 }
 
 Rect HouseCompView::goodMarkOn(const MovieClip&) const {
@@ -149,6 +161,8 @@ void HouseCompView::pickedUp(DisplayObject&) {
 
 void HouseCompView::onCountdownFinished() {
     RoomsView::onCountdownFinished();
+    countedDown = true;
+    if (!firstKey.empty()) RoomsView::updateNewItem(std::exchange(firstKey, {}));
     showHowToDrag(character, wayToHouse, gripOnBody);
     remindToDrag(drags);
 }

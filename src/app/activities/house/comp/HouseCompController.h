@@ -41,10 +41,10 @@ public:
 
     void updateHouse(const std::vector<std::string>& up, const std::vector<std::string>& down);
     void updateNewItem(const std::string& key) override;
+    // The boy shows in the room on its free spot, glad or sorry, wholly inside its opening in the house's front.
+    void standIn(MovieClip& room, const std::string& label) const;
 
 private:
-    // The boy shows in the room on its free spot, glad or sorry.
-    void standIn(MovieClip& room, const std::string& label) const;
     void markerShows(MovieClip& room) override;
     [[nodiscard]] Rect goodMarkOn(const MovieClip& room) const override;
     void enteredRight(MovieClip& room) override;
@@ -57,7 +57,9 @@ private:
 
     std::optional<DragHint> idleHint;
     int drags = 0;
-    bool firstKeyShown = false;
+    // Level 1: the countdown has ended, and the first room asked for while it ran.
+    bool countedDown = false;
+    std::string firstKey;
 };
 
 class HouseCompController : public GameController<HouseCompView, HouseCompModel> {

@@ -26,6 +26,7 @@ constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;
 constexpr Seconds placedFadeIn = 150ms;
+constexpr Seconds flyHomeTime = 450ms;
 // In the eagle's space: the corner of its beak, and the turn from there along the underside of its upper beak towards
 // the tip. Open, the lower half drops away from the upper one there, under the eye and clear of it.
 constexpr Point beakHinge{-61, 10};
@@ -177,6 +178,21 @@ void NatureCompView::droppedWrong(DisplayObject& sticker, DisplayObject&) {
         }
     }
     onWrongAnswer(at);
+    // It flies home from where it was let go, so that the child sees which one it was.
+    if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+        const Point home = pos(slots[slot->second]);
+        sticker.setPosition(stickerContainer->globalToLocal(droppedAt().center()));
+        tween(sticker, flyHomeTime).x(home.x).y(home.y).ease(Ease::quadOut);
+    }
+}
+
+void NatureCompView::droppedOutside(DisplayObject& sticker) {
+    // Taken up again while it flew home, it goes on home from where it was let go.
+    if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+        const Point home = pos(slots[slot->second]);
+        sticker.setPosition(stickerContainer->globalToLocal(droppedAt().center()));
+        tween(sticker, flyHomeTime).x(home.x).y(home.y).ease(Ease::quadOut);
+    }
 }
 
 void NatureCompView::reacted(bool good) {

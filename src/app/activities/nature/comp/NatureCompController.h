@@ -29,6 +29,7 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void letGo() override;
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
+    void droppedOutside(DisplayObject& sticker) override;
 
     // Where the mark of a good drop goes: the silhouette of the thing placed.
     void markAt(const std::string& key);

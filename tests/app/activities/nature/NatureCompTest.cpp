@@ -66,5 +66,54 @@ TEST_F(NatureCompTest, TheCrossOfAWrongStickerNeverSitsOnAStickerPlacedRight) {
     }
 }
 
+class NatureStarTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+const DisplayObject* shownStar(const ActivityView& view) {
+    for (const auto& mark : view.activityInterface->get<Sprite>("marks").children()) {
+        if (mark->name == "GoodAnswerUI" && mark->alpha > 0.3) return mark.get();
+    }
+    return nullptr;
+}
+
+// The star of a good drop bursts by the sticker just placed, and never on the eagle's head, crest and beak included,
+// while it shows.
+TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "nature", "comp", 3);
+    auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+    const DisplayObject* outline = shownNamed(view, "shadow_" + view.target());
+    ASSERT_NE(outline, nullptr);
+    const Rect silhouette = outline->stageBounds();
+    DisplayObject* eagle = shownNamed(view, "eagle");
+    ASSERT_NE(eagle, nullptr);
+    play(*app, Skill::perfect, 100ms, true);
+    ASSERT_TRUE(app->waitUntil([&] { return shownStar(view) != nullptr; }, 1s));
+    // Near the silhouette that the sticker covers now: its middle within a silhouette's width of it.
+    const Rect near{silhouette.x - silhouette.width, silhouette.y - silhouette.height, silhouette.width * 3,
+                    silhouette.height * 3};
+    EXPECT_TRUE(near.contains(markMiddle(shownStar(view)->stageBounds()).center()));
+    int seen = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const DisplayObject* star = shownStar(view);
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*eagle, {"head"}, heads);
+        if (!star || heads.empty()) break;
+        ++seen;
+        // The head as drawn, from the beak's tip to the back of the crest and from the crest's tip to under the beak,
+        // in the space of the face, which hops with the eagle.
+        const Point from = heads.front()->localToGlobal({-94, -194});
+        const Point to = heads.front()->localToGlobal({63, 52});
+        const Rect head{from.x, from.y, to.x - from.x, to.y - from.y};
+        EXPECT_FALSE(markMiddle(star->stageBounds()).intersects(head)) << "frame " << frame;
+        app->wait(50ms);
+    }
+    EXPECT_GT(seen, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NatureStarTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 }  // namespace
 }  // namespace kz

@@ -26,10 +26,12 @@ constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;
 constexpr Seconds placedFadeIn = 150ms;
-// In the eagle's space: the hinge of its beak, and the turn from there along the underside of its upper beak towards
-// the tip, which the beak opens from.
-constexpr Point beakHinge{-48, 1.5};
-constexpr double beakTurn = 130;
+constexpr Seconds flyHomeTime = 450ms;
+// In the eagle's space: the corner of its beak, and the turn from there along the underside of its upper beak towards
+// the tip. Open, the lower half drops away from the upper one there, under the eye and clear of it.
+constexpr Point beakHinge{-61, 10};
+constexpr double beakTurn = 118;
+constexpr double beakSize = 0.8;
 // Its glad and sorry cries, with a frame to spare.
 constexpr Seconds cryTime = 1050ms;
 
@@ -74,9 +76,11 @@ NatureCompView::NatureCompView()
     ui->addChild(eagle);
     eagle.setTouchEnabled(false);
     // The eagle says the words with its beak.
-    MovieClip& beak = addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 1, MouthType::beak);
+    MovieClip& beak =
+        addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
     beak.rotation = beakTurn;
     eagle.addChild(beak);
+    stickerValidated.add(this, &NatureCompView::markAt);
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
@@ -88,7 +92,7 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
     poster->gotoAndStop("poster" + std::to_string(number));
     poster->touchable = false;
     // The drop zone, centred on the poster.
-    auto dropZone = make<Shape>();
+    dropZone = make<Shape>();
     dropZone->name = "dropZone";
     dropZone->beginFill(0xffffff, 0)
         .drawRect({.x = 1.0 * posX(dropZoneBox.x),
@@ -111,6 +115,27 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
         posterContainer->addChild(outline);
     }
     zones.push_back(dropZone);
+}
+
+void NatureCompView::markAt(const std::string& key) {
+    // A good drop is marked by the thing placed, not beside the whole poster, whose side the eagle is on: for the
+    // instant that the mark is placed for, the drop zone lies over the thing's silhouette, and then over the poster
+    // again.
+    const auto* outline = posterContainer->find("shadow_" + key);
+    if (!dropZone || !outline) return;
+    const Rect box = outline->stageBounds();
+    const Point from = posterContainer->globalToLocal({box.x, box.y});
+    const Point to = posterContainer->globalToLocal({box.x + box.width, box.y + box.height});
+    const Rect whole{1.0 * posX(dropZoneBox.x), 1.0 * posY(dropZoneBox.y), 1.0 * posX(dropZoneBox.width),
+                     1.0 * posY(dropZoneBox.height)};
+    dropZone->scaleX = (to.x - from.x) / whole.width;
+    dropZone->scaleY = (to.y - from.y) / whole.height;
+    dropZone->x = from.x - whole.x * dropZone->scaleX;
+    dropZone->y = from.y - whole.y * dropZone->scaleY;
+    later([zone = dropZone] {
+        zone->setPosition({0, 0});
+        zone->setScale(1);
+    });
 }
 
 void NatureCompView::showPlaced(const std::string& key) {
@@ -153,6 +178,21 @@ void NatureCompView::droppedWrong(DisplayObject& sticker, DisplayObject&) {
         }
     }
     onWrongAnswer(at);
+    // It flies home from where it was let go, so that the child sees which one it was.
+    if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+        const Point home = pos(slots[slot->second]);
+        sticker.setPosition(stickerContainer->globalToLocal(droppedAt().center()));
+        tween(sticker, flyHomeTime).x(home.x).y(home.y).ease(Ease::quadOut);
+    }
+}
+
+void NatureCompView::droppedOutside(DisplayObject& sticker) {
+    // Taken up again while it flew home, it goes on home from where it was let go.
+    if (const auto slot = slotOf.find(sticker.name); slot != slotOf.end()) {
+        const Point home = pos(slots[slot->second]);
+        sticker.setPosition(stickerContainer->globalToLocal(droppedAt().center()));
+        tween(sticker, flyHomeTime).x(home.x).y(home.y).ease(Ease::quadOut);
+    }
 }
 
 void NatureCompView::reacted(bool good) {

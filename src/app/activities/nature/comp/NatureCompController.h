@@ -4,6 +4,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/StickerPoster.h"
+#include "runtime/display/Shape.h"
 
 namespace kz {
 
@@ -28,8 +29,13 @@ private:
     void hoverChanged(DisplayObject& zone, bool hovered) override;
     void letGo() override;
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
+    void droppedOutside(DisplayObject& sticker) override;
+
+    // Where the mark of a good drop goes: the silhouette of the thing placed.
+    void markAt(const std::string& key);
 
     const Ref<Sprite> posterContainer;
+    Ref<Shape> dropZone;
     const Ref<Sprite> stickerContainer;
     Ref<MovieClip> posterRollOver;
     // The things of the poster on show, in the order of their spots.

@@ -205,8 +205,8 @@ void StickerPosterView::droppedRight(DisplayObject& sticker, DisplayObject& zone
     stickerValidated.dispatch(key);
     ++goodSticker;
     reacted(true);
-    // The mark goes beside the poster, not where the finger let go: the pictures on it show people's faces.
-    onGoodAnswer(zone.stageBounds());
+    // The mark goes beside what the scene says, not where the finger let go.
+    onGoodAnswer(markedForGoodDrop(key, zone));
     // It shrinks away where it was let go, on the poster: a sticker is drawn about its origin.
     if (const auto* parent = sticker.parent()) sticker.setPosition(parent->globalToLocal(droppedAt().center()));
     if (slot >= 0) clearSlot(slot, true);

@@ -105,6 +105,11 @@ protected:
     virtual void reacted(bool good) = 0;
     // Takes the full poster away, then calls `gone`.
     virtual void posterLeaves(std::function<void()> gone) { gone(); }
+    // What the mark of a good drop goes beside: the whole poster, whose pictures may show people's faces.
+    [[nodiscard]] virtual Rect markedForGoodDrop(const std::string& key, const DisplayObject& zone) const {
+        (void)key;
+        return zone.stageBounds();
+    }
 
     [[nodiscard]] int posterNumber() const { return currentPosterNumber; }
 

@@ -80,7 +80,6 @@ NatureCompView::NatureCompView()
         addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
     beak.rotation = beakTurn;
     eagle.addChild(beak);
-    stickerValidated.add(this, &NatureCompView::markAt);
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
@@ -92,7 +91,7 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
     poster->gotoAndStop("poster" + std::to_string(number));
     poster->touchable = false;
     // The drop zone, centred on the poster.
-    dropZone = make<Shape>();
+    auto dropZone = make<Shape>();
     dropZone->name = "dropZone";
     dropZone->beginFill(0xffffff, 0)
         .drawRect({.x = 1.0 * posX(dropZoneBox.x),
@@ -117,25 +116,9 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
     zones.push_back(dropZone);
 }
 
-void NatureCompView::markAt(const std::string& key) {
-    // A good drop is marked by the thing placed, not beside the whole poster, whose side the eagle is on: for the
-    // instant that the mark is placed for, the drop zone lies over the thing's silhouette, and then over the poster
-    // again.
+Rect NatureCompView::markedForGoodDrop(const std::string& key, const DisplayObject& zone) const {
     const auto* outline = posterContainer->find("shadow_" + key);
-    if (!dropZone || !outline) return;
-    const Rect box = outline->stageBounds();
-    const Point from = posterContainer->globalToLocal({box.x, box.y});
-    const Point to = posterContainer->globalToLocal({box.x + box.width, box.y + box.height});
-    const Rect whole{1.0 * posX(dropZoneBox.x), 1.0 * posY(dropZoneBox.y), 1.0 * posX(dropZoneBox.width),
-                     1.0 * posY(dropZoneBox.height)};
-    dropZone->scaleX = (to.x - from.x) / whole.width;
-    dropZone->scaleY = (to.y - from.y) / whole.height;
-    dropZone->x = from.x - whole.x * dropZone->scaleX;
-    dropZone->y = from.y - whole.y * dropZone->scaleY;
-    later([zone = dropZone] {
-        zone->setPosition({0, 0});
-        zone->setScale(1);
-    });
+    return outline ? outline->stageBounds() : zone.stageBounds();
 }
 
 void NatureCompView::showPlaced(const std::string& key) {

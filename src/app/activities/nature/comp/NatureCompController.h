@@ -4,7 +4,6 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/StickerPoster.h"
-#include "runtime/display/Shape.h"
 
 namespace kz {
 
@@ -31,11 +30,10 @@ private:
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
     void droppedOutside(DisplayObject& sticker) override;
 
-    // Where the mark of a good drop goes: the silhouette of the thing placed.
-    void markAt(const std::string& key);
+    // A good drop is marked by the thing placed, not beside the whole poster, whose side the eagle is on.
+    [[nodiscard]] Rect markedForGoodDrop(const std::string& key, const DisplayObject& zone) const override;
 
     const Ref<Sprite> posterContainer;
-    Ref<Shape> dropZone;
     const Ref<Sprite> stickerContainer;
     Ref<MovieClip> posterRollOver;
     // The things of the poster on show, in the order of their spots.

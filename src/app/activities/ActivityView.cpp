@@ -257,7 +257,11 @@ ActivityView::ActivityView()
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
-    drag.began.add(this, [this] { endDragHint(); });
+    drag.began.add(this, [this] {
+        endDragHint();
+        if (reminder) reminder->end();
+        quietSince = now();
+    });
     if (isListeningGame) mouthedGame = this;
 }
 
@@ -372,6 +376,19 @@ void ActivityView::endCountdown() {
 void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip) {
     if (isPlaying()) return dragHint.show(*marks, thing, way, grip);
     draggedToShow = {thing, way, grip};
+}
+
+void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind) {
+    reminderWatch.cancelAll();
+    quietSince = now();
+    Runtime::current().enterFrame.add(&reminderWatch, [this, idle, remind = std::move(remind)] {
+        if (!isPlaying() || now() - quietSince < idle) return;
+        if (!reminder || reminder->isClosed()) {
+            reminder.reset();
+            reminder.emplace();
+        }
+        if (remind(*reminder)) quietSince = now();
+    });
 }
 
 Ref<DisplayObject> ActivityView::bar() const {
@@ -999,6 +1016,8 @@ void ActivityView::superFinish() {
     finish();
     disposeKivoBubble();
     dragHint.end();
+    reminderWatch.cancelAll();
+    if (reminder) reminder->end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {
         if (owner) owner->close();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -110,6 +111,10 @@ protected:
     void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt);
     // A drag that does not go through `drag` ends the hint itself.
     void endDragHint() { dragHint.end(); }
+    // For a child who waits: whenever nothing has been dragged for `idle` since this call, the last drag or the last
+    // reminder, `remind` is given a fresh hand to show, and says whether it showed it; if not, it is asked again on the
+    // next frame. The hand goes at the child's next drag.
+    void remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind);
 
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);
@@ -207,6 +212,9 @@ private:
     std::string wordAwaitingMouth;
     Owner mouthWatch;
     DragHint dragHint;
+    std::optional<DragHint> reminder;
+    Owner reminderWatch;
+    Seconds quietSince{0};
     // What the hand shows how to drag once the countdown has ended.
     struct DraggedToShow {
         Ref<DisplayObject> thing;

@@ -154,8 +154,6 @@ void HouseCompView::markerShows(MovieClip&) {
 }
 
 void HouseCompView::pickedUp(DisplayObject&) {
-    ++drags;
-    if (idleHint) idleHint->end();
     SoundManager::play("drag");
 }
 
@@ -164,18 +162,11 @@ void HouseCompView::onCountdownFinished() {
     countedDown = true;
     if (!firstKey.empty()) RoomsView::updateNewItem(std::exchange(firstKey, {}));
     showHowToDrag(character, wayToHouse, gripOnBody);
-    remindToDrag(drags);
-}
-
-void HouseCompView::remindToDrag(int dragsBefore) {
-    after(idleBeforeReminder, [this, dragsBefore] {
-        if (!isPlaying()) return;
-        if (drags == dragsBefore && character->parent()) {
-            idleHint.reset();
-            idleHint.emplace();
-            idleHint->show(*character->parent(), character, wayToHouse, gripOnBody);
-        }
-        remindToDrag(drags);
+    // While the child leaves the boy where he stands, the hand shows again now and then how he is taken to a room.
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        if (!character->parent()) return false;
+        hand.show(*character->parent(), character, wayToHouse, gripOnBody);
+        return true;
     });
 }
 

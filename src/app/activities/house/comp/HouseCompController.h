@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
 #include "app/activities/ActivityController.h"
-
-#include "app/activities/mechanics/DragHint.h"
 #include "app/activities/mechanics/Rooms.h"
 #include "runtime/core/DrawPool.h"
 
@@ -52,11 +49,7 @@ private:
     void pickedUp(DisplayObject& thing) override;
     void letGo() override;
     void onCountdownFinished() override;
-    // While the child leaves the boy where he stands, the hand shows again now and then how he is taken to a room.
-    void remindToDrag(int dragsBefore);
 
-    std::optional<DragHint> idleHint;
-    int drags = 0;
     // Level 1: the countdown has ended, and the first room asked for while it ran.
     bool countedDown = false;
     std::string firstKey;

@@ -117,32 +117,29 @@ TransportationsCompView::TransportationsCompView()
     heldTicket = Ref<DisplayObject>(held.front());
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
     Runtime::current().enterFrame.add(&leaveWatch, [this] { watchLeaving(); });
-    if (level == 1) Runtime::current().enterFrame.add(&idleWatch, [this] { hintWhenIdle(); });
 }
 
-void TransportationsCompView::hintWhenIdle() {
-    if (!isPlaying() || !hintGiven) return;
-    if (lastActive < Seconds{0}) lastActive = now();
-    if (now() - lastActive < idleHintAfter) return;
+bool TransportationsCompView::remindOfTicket(DragHint& hand) {
     auto* layer = activityInterface->find<Sprite>("marks");
-    if (layer && layer->find<MovieClip>("dragHint")) return;
+    if (layer && layer->find<MovieClip>("dragHint")) return false;
     // To a vehicle that takes a ticket, in view; none such, and it waits for one.
     const std::vector<std::string> whole = wholeInView();
-    if (whole.empty()) return;
-    lastActive = now();
-    leadHintTo(whole.front(), true);
+    if (whole.empty()) return false;
+    leadHintTo(whole.front(), &hand);
     hintWatch.cancelAll();
     Runtime::current().enterFrame.add(&hintWatch, [this] { carryWithHint(); });
+    return true;
 }
 
 void TransportationsCompView::onCountdownFinished() {
+    if (level == 1) remindHowToDrag(idleHintAfter, [this](DragHint& hand) { return remindOfTicket(hand); });
     // At level 1 the hand carries the ticket to a vehicle that takes it; later, to the one Kevin asks for.
     if (level > 1 && target().empty()) return;
     const std::vector<std::string> whole = wholeInView();
     leadHintTo(level > 1 ? target() : whole.empty() ? "" : whole.front());
 }
 
-void TransportationsCompView::leadHintTo(const std::string& key, bool again) {
+void TransportationsCompView::leadHintTo(const std::string& key, DragHint* again) {
     // Asked for during the countdown, it is led to once play begins, from where it is then.
     if (!heldTicket || (hintGiven && !again) || !isPlaying()) return;
     hintGiven = true;
@@ -150,9 +147,7 @@ void TransportationsCompView::leadHintTo(const std::string& key, bool again) {
     const auto vehicle = std::ranges::find_if(zones, [&](const Ref<DisplayObject>& zone) { return zone->name == key; });
     const auto show = [&](Point way) {
         if (!again) return showHowToDrag(heldTicket, way);
-        // The game's own hand shows once; this one comes each time the child has waited.
-        shownAgain.emplace();
-        shownAgain->show(*layer, heldTicket, way);
+        if (layer) again->show(*layer, heldTicket, way);
     };
     if (!layer || vehicle == zones.end()) return show(ticketHintWay);
     // Where it will be when the hand, which takes a second to come and slide, gets there.
@@ -254,8 +249,6 @@ Ref<DisplayObject> TransportationsCompView::standIn(DisplayObject&) {
 }
 
 void TransportationsCompView::pickedUp(DisplayObject&) {
-    lastActive = now();
-    if (shownAgain) shownAgain->end();
     SoundManager::play("drag");
 }
 

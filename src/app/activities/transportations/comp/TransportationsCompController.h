@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -106,12 +105,13 @@ private:
     [[nodiscard]] static Rect inLane(const DisplayObject& vehicle);
     // The ticket goes with the hand that shows how to carry it.
     void carryWithHint();
-    // The hand carries the ticket to where that vehicle will be, once, or `again` for a child who waits; to the road
-    // where none is named.
-    void leadHintTo(const std::string& key, bool again = false);
+    // The hand carries the ticket to where that vehicle will be, once, or on `again`, a reminder's hand, for a child
+    // who waits; to the road where none is named.
+    void leadHintTo(const std::string& key, DragHint* again = nullptr);
     void onCountdownFinished() override;
-    // At level 1, after a while with nothing done, the hand shows again how a ticket is given to a vehicle in view.
-    void hintWhenIdle();
+    // At level 1, for a child who has done nothing for a while, the hand shows again how a ticket is given to a
+    // vehicle in view; with none in view, or the first hand still there, it does not.
+    bool remindOfTicket(DragHint& hand);
     void arrived(const Ref<MovieClip>& vehicle);
     // Kevin looks after a vehicle that leaves without its ticket: at level 1 any, later the one he asked for, and
     // that one leaves him puzzled for a moment.
@@ -140,10 +140,6 @@ private:
     Owner hintWatch;
     Owner tailWatch;
     bool hintGiven = false;
-    Owner idleWatch;
-    std::optional<DragHint> shownAgain;
-    // When the child last took a ticket, or play began.
-    Seconds lastActive{-1};
     Seconds watchedUntil{0};
     Owner leaveWatch;
     // Those that have begun to leave: each is looked after once.

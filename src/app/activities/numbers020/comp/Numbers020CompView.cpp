@@ -11,6 +11,8 @@ namespace kz {
 namespace {
 
 constexpr Point home{678, 432};
+// The ship stands larger than an island, and its captain's head and shoulders as tall as a chest.
+constexpr double shipScale = 1.15;
 constexpr int mostOctopuses = 6;
 constexpr Seconds revealTime = 3s;
 constexpr Seconds sinkingTime = 1500ms;
@@ -35,6 +37,7 @@ Numbers020CompView::Numbers020CompView() : line(ui->add<Shape>()), ship(getClip(
     ship->name = "ship";
     ship->handCursor = true;
     ship->setPosition(ResolutionTools::pos(home));
+    ship->setScale(shipScale);
     ship->setOpacity(0);
     ship->on(Event::pointerDown).add(this, &Numbers020CompView::beginRoute);
     ui->addChild(ship);
@@ -113,7 +116,7 @@ void Numbers020CompView::endRoute() {
     if (!chosen) return;
     refloat();
     shipIsFree = false;
-    ship->scaleX = chosen->stop.x > ship->x ? -1 : 1;
+    ship->scaleX = chosen->stop.x > ship->x ? -shipScale : shipScale;
     holdsGold(*chosen) ? sailTo(*chosen) : sinkBefore(*chosen);
 }
 
@@ -163,7 +166,9 @@ void Numbers020CompView::refloat() {
     ship->setPosition(start);
     ship->gotoAndStop(1);
     showMouth();
-    if (!chest->open && chest != hovered) show(*chest, "closed");
+    // The octopus goes back into its chest, so that the island does not look searched; at level 1 the chest stays
+    // known to be empty.
+    if (chest != hovered) show(*chest, "closed");
 }
 
 void Numbers020CompView::openChest(Chest& chest, bool gold) {
@@ -178,7 +183,7 @@ void Numbers020CompView::openChest(Chest& chest, bool gold) {
 
 void Numbers020CompView::eraseMap() {
     for (const Chest& chest : chests) {
-        if (!chest.open) show(chest, "bad");
+        if (chest.clip->currentLabel() != "good") show(chest, "bad");
         tween(chest.clip, 1s).delay(1s).alpha(0).then([clip = chest.clip] { clip->removeFromParent(); });
     }
     after(1s, [this] {

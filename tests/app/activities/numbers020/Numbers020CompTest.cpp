@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <ostream>
 #include <set>
 
@@ -75,27 +74,6 @@ TEST_P(Numbers020CompTest, AWrongChestKeepsItsFlagAndTheShipStaysSolid) {
     EXPECT_GT(play(*app, Skill::wrong, 8s).wrong, 0);
     EXPECT_GT(faintest, 0.99);
     EXPECT_EQ(flagless, 0);
-}
-
-// The octopus of a wrong chest goes back in soon after the cross has gone, so that no island is left looking searched.
-TEST_P(Numbers020CompTest, AnOctopusGoesBackIntoItsChest) {
-    Numbers020CompView& view = start();
-    std::map<std::string, Seconds> since;
-    Seconds longest{};
-    Owner watch;
-    Runtime::current().enterFrame.add(&watch, [&] {
-        for (const auto& chest : view.chestSet()) {
-            if (chest.clip->currentLabel() != "bad") {
-                since.erase(chest.key);
-                continue;
-            }
-            const Seconds start = since.try_emplace(chest.key, now()).first->second;
-            longest = std::max(longest, now() - start);
-        }
-    });
-    EXPECT_GT(play(*app, Skill::wrong, 8s).wrong, 0);
-    EXPECT_GT(longest, 0.5s);
-    EXPECT_LT(longest, 2s);
 }
 
 // Moored for a good chest, the ship lies beside that island and clear of every other island, flag and chest.

@@ -166,14 +166,15 @@ void Numbers020CompView::refloat() {
     ship->setPosition(start);
     ship->gotoAndStop(1);
     showMouth();
-    // The octopus goes back into its chest, so that the island does not look searched; closed, it takes a route again.
+    // The octopus goes back into its chest, so that the island does not look searched; at level 1 the chest stays
+    // known to be empty.
     if (chest != hovered) show(*chest, "closed");
 }
 
 void Numbers020CompView::openChest(Chest& chest, bool gold) {
     SoundManager::stopPlaying("boatMove");
     show(chest, gold ? "good" : "bad");
-    chest.open = gold;
+    chest.open = gold || level == 1;
     if (gold) return onGoodAnswer(*chest.clip, feedbackDelay);
     const Point from = chest.clip->localToGlobal(ResolutionTools::pos(besideChest));
     const Point to = chest.clip->localToGlobal(ResolutionTools::pos(besideChestEnd));

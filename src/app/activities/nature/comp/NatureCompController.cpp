@@ -28,12 +28,15 @@ constexpr Seconds fadeTime = 400ms;
 constexpr Seconds placedFadeIn = 150ms;
 constexpr Seconds flyHomeTime = 450ms;
 // In the eagle's space: the corner of its beak, and the turn from there along the underside of its upper beak towards
-// the tip. Open, the lower half drops away from the upper one there, under the eye and clear of it.
-constexpr Point beakHinge{-61, 10};
-constexpr double beakTurn = 118;
-constexpr double beakSize = 0.8;
-// Its glad and sorry cries, with a frame to spare.
-constexpr Seconds cryTime = 1050ms;
+// the hook. Open, the lower half drops away from the upper one there, down under the head and clear of the eye, and
+// wide enough to be seen across the room.
+constexpr Point beakHinge{-64, 4};
+constexpr double beakTurn = 170;
+constexpr double beakSize = 0.75;
+constexpr double beakDrop = 3;
+// Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
+constexpr Seconds gladTime = 750ms;
+constexpr Seconds sorryTime = 1050ms;
 
 Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
     return pos(spots[std::ranges::find(keys, key) - keys.begin()]);
@@ -75,11 +78,15 @@ NatureCompView::NatureCompView()
     MovieClip& eagle = ui->child("eagle");
     ui->addChild(eagle);
     eagle.setTouchEnabled(false);
-    // The eagle says the words with its beak.
-    MovieClip& beak =
-        addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
-    beak.rotation = beakTurn;
-    eagle.addChild(beak);
+    // The eagle says the words with its beak, whose lower half drops from the hinge as far as the voice is loud.
+    MovieClip& beak = addMouthForLipSync({-Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
+    auto hinge = make<Sprite>();
+    hinge->setPosition(pos(beakHinge));
+    hinge->rotation = beakTurn;
+    hinge->scaleY = beakDrop;
+    hinge->setTouchEnabled(false);
+    hinge->addChild(beak);
+    eagle.addChild(hinge);
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
@@ -180,7 +187,7 @@ void NatureCompView::droppedOutside(DisplayObject& sticker) {
 
 void NatureCompView::reacted(bool good) {
     // Glad or sorry, it cries out with a beak of its own.
-    react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, cryTime);
+    react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, good ? gladTime : sorryTime);
     SoundManager::play(good ? "eagle_happy" : "eagle_unhappy", false, 0.8);
 }
 

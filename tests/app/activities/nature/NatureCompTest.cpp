@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/utils/Misc.h"
@@ -75,23 +76,28 @@ const DisplayObject* shownStar(const ActivityView& view) {
     return nullptr;
 }
 
-// The star of a good drop bursts by the sticker just placed, and never on the eagle's head, crest and beak included,
-// while it shows.
+// The star of a good drop bursts on the sticker just placed, not pushed off past its neighbours or over the poster's
+// edge, and never on the eagle's head, crest and beak included, while it shows.
 TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "nature", "comp", 3);
     auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
-    const DisplayObject* outline = shownNamed(view, "shadow_" + view.target());
+    const std::string key = view.target();
+    const DisplayObject* outline = shownNamed(view, "shadow_" + key);
     ASSERT_NE(outline, nullptr);
     const Rect silhouette = outline->stageBounds();
     DisplayObject* eagle = shownNamed(view, "eagle");
     ASSERT_NE(eagle, nullptr);
     play(*app, Skill::perfect, 100ms, true);
     ASSERT_TRUE(app->waitUntil([&] { return shownStar(view) != nullptr; }, 1s));
-    // Near the silhouette that the sticker covers now: its middle within a silhouette's width of it.
-    const Rect near{silhouette.x - silhouette.width, silhouette.y - silhouette.height, silhouette.width * 3,
-                    silhouette.height * 3};
-    EXPECT_TRUE(near.contains(markMiddle(shownStar(view)->stageBounds()).center()));
+    // On the sticker placed: the star's middle within a sticker's width of the sticker's middle.
+    const DisplayObject* placed = shownNamed(view, "placed_" + key);
+    ASSERT_NE(placed, nullptr);
+    const Rect sticker = placed->stageBounds();
+    const Point star = markMiddle(shownStar(view)->stageBounds()).center();
+    EXPECT_LE(std::hypot(star.x - sticker.center().x, star.y - sticker.center().y), sticker.width)
+        << "the star is off the sticker placed";
+    EXPECT_LE(std::hypot(star.x - silhouette.center().x, star.y - silhouette.center().y), silhouette.width);
     int seen = 0;
     for (int frame = 0; frame < 12; ++frame) {
         const DisplayObject* star = shownStar(view);
@@ -101,8 +107,8 @@ TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead
         ++seen;
         // The head as drawn, from the beak's tip to the back of the crest and from the crest's tip to under the beak,
         // in the space of the face, which hops with the eagle.
-        const Point from = heads.front()->localToGlobal({-94, -194});
-        const Point to = heads.front()->localToGlobal({63, 52});
+        const Point from = heads.front()->localToGlobal({-112, -100});
+        const Point to = heads.front()->localToGlobal({60, 60});
         const Rect head{from.x, from.y, to.x - from.x, to.y - from.y};
         EXPECT_FALSE(markMiddle(star->stageBounds()).intersects(head)) << "frame " << frame;
         app->wait(50ms);

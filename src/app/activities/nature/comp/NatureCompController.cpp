@@ -124,8 +124,11 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 }
 
 Rect NatureCompView::markedForGoodDrop(const std::string& key, const DisplayObject& zone) const {
+    // The middle of the thing placed, so that the star bursts on it and is not pushed off beside it, past its
+    // neighbours on the poster and over the poster's edge, as it would be beside the whole silhouette.
     const auto* outline = posterContainer->find("shadow_" + key);
-    return outline ? outline->stageBounds() : zone.stageBounds();
+    const Point middle = (outline ? outline->stageBounds() : zone.stageBounds()).center();
+    return {middle.x - 1, middle.y - 1, 2, 2};
 }
 
 void NatureCompView::showPlaced(const std::string& key) {

@@ -30,7 +30,7 @@ private:
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
     void droppedOutside(DisplayObject& sticker) override;
 
-    // A good drop is marked by the thing placed, not beside the whole poster, whose side the eagle is on.
+    // A good drop is marked on the thing placed, not beside the whole poster, whose side the eagle is on.
     [[nodiscard]] Rect markedForGoodDrop(const std::string& key, const DisplayObject& zone) const override;
 
     const Ref<Sprite> posterContainer;

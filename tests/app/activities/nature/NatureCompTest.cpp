@@ -2,8 +2,11 @@
 #include <cmath>
 
 #include "app/activities/nature/comp/NatureCompController.h"
+#include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
+#include "drive/Driver.h"
 #include "players/Players.h"
+#include "runtime/core/Owner.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
@@ -65,6 +68,59 @@ TEST_F(NatureCompTest, TheCrossOfAWrongStickerNeverSitsOnAStickerPlacedRight) {
             EXPECT_TRUE(onto.contains(middle.center())) << "not where the sticker was let go";
         ASSERT_TRUE(app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms));
     }
+}
+
+// At level 1 a child who does nothing is shown again every nine seconds or so how a sticker that has a silhouette on
+// the poster is taken onto it: the hand carries a pale copy of it while the sticker itself stays in its slot, and
+// nothing is counted. A drag puts the next showing off.
+TEST_F(NatureCompTest, AtLevelOneTheHandShowsAWaitingChildASticker) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "nature", "comp", 1);
+    auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
+    const auto summary = [] { return AccountManager::currentAccountSelected->currentActivitySummary; };
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    std::vector<double> came;
+    bool shown = false;
+    int carriedFrames = 0;
+    const auto watch = [&](Seconds span) {
+        for (Seconds waited{0}; waited < span; waited += 50ms) {
+            app->wait(50ms);
+            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+            if (hand && !shown) came.push_back(now().count());
+            shown = hand != nullptr;
+            if (!hand || hand->currentLabel() != "down") continue;
+            const auto* copy = dynamic_cast<const MovieClip*>(Driver::find("carried"));
+            ASSERT_NE(copy, nullptr) << "the hand carries nothing";
+            if (!copy->isShown()) continue;
+            ++carriedFrames;
+            EXPECT_LT(copy->alpha, 0.8) << "the copy is not pale";
+            // A sticker of the poster, whose own sticker stays in its slot.
+            EXPECT_NE(shownNamed(view, "shadow_" + copy->currentLabel()), nullptr) << copy->currentLabel();
+            const DisplayObject* own = shownNamed(view, copy->currentLabel());
+            ASSERT_NE(own, nullptr);
+            EXPECT_GT(own->alpha, 0.9);
+        }
+    };
+    watch(24s);
+    ASSERT_GE(came.size(), 2U) << "the hand came once, and not again";
+    EXPECT_GT(carriedFrames, 0);
+    for (std::size_t at = 1; at < came.size(); ++at) {
+        EXPECT_GE(came[at] - came[at - 1], 8.5);
+        EXPECT_LE(came[at] - came[at - 1], 12.0);
+    }
+    EXPECT_EQ(summary()->goodAnswers(), 0);
+    EXPECT_EQ(summary()->errors(), 0);
+    EXPECT_EQ(wrong, 0);
+    // A sticker taken and let go off the poster puts the next showing off for as long again.
+    app->wait(500ms);
+    came.clear();
+    shown = false;
+    ASSERT_TRUE(app->grab(view.things.front()));
+    app->glideTo({80, 700}, 200ms);
+    app->release();
+    watch(7s);
+    EXPECT_TRUE(came.empty());
 }
 
 class NatureStarTest : public AppTest, public testing::WithParamInterface<Size> {};

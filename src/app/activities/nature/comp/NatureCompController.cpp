@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/activities/mechanics/DragHint.h"
+
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Shape.h"
 
 namespace kz {
@@ -37,6 +40,11 @@ constexpr double beakDrop = 3;
 // Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
 constexpr Seconds gladTime = 750ms;
 constexpr Seconds sorryTime = 1050ms;
+
+// At level 1, after so long without a drag, a hand shows again how a sticker is taken onto its silhouette, carrying
+// a pale copy of it.
+constexpr Seconds remindAfter = 9s;
+constexpr double carriedAlpha = 0.55;
 
 Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
     return pos(spots[std::ranges::find(keys, key) - keys.begin()]);
@@ -192,6 +200,53 @@ void NatureCompView::reacted(bool good) {
     // Glad or sorry, it cries out with a beak of its own.
     react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, good ? gladTime : sorryTime);
     SoundManager::play(good ? "eagle_happy" : "eagle_unhappy", false, 0.8);
+}
+
+void NatureCompView::onCountdownFinished() {
+    if (level == 1) remindHowToDrag(remindAfter, [this](DragHint& hand) { return remindOfSticker(hand); });
+}
+
+bool NatureCompView::remindOfSticker(DragHint& hand) {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    if (!layer || layer->find<MovieClip>("dragHint")) return false;
+    // A sticker of the poster, waiting in its slot, and its silhouette; between two batches, or while the poster
+    // changes, it waits for one.
+    for (const Ref<DisplayObject>& sticker : things) {
+        const DisplayObject* outline = posterContainer->find("shadow_" + sticker->name);
+        if (!outline || !sticker->touchable || !sticker->isShown() || sticker->alpha < 1 ||
+            posterContainer->alpha < 1) {
+            continue;
+        }
+        const double unit = posX(1000.0) / 1000.0;
+        const Point from = layer->globalToLocal(sticker->stageBounds().center());
+        const Point to = layer->globalToLocal(outline->stageBounds().center());
+        hand.show(*layer, sticker, (to - from) * (1 / unit));
+        carriedKey = sticker->name;
+        carryWatch.cancelAll();
+        Runtime::current().enterFrame.add(&carryWatch, [this] { carryWithHand(); });
+        return true;
+    }
+    return false;
+}
+
+void NatureCompView::carryWithHand() {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    auto* hand = layer ? layer->find<MovieClip>("dragHint") : nullptr;
+    if (!hand) {
+        if (carried) carried->removeFromParent();
+        carried = Ref<MovieClip>();
+        return carryWatch.cancelAll();
+    }
+    // While the hand presses and slides, a pale copy of the sticker goes with it; the sticker stays in its slot.
+    if (!carried) {
+        carried = makeSticker(carriedKey);
+        carried->name = "carried";
+        carried->setTouchEnabled(false);
+        ui->addChild(carried);
+    }
+    carried->visible = hand->currentLabel() == "down";
+    carried->alpha = hand->alpha * carriedAlpha;
+    carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())));
 }
 
 void NatureCompView::posterLeaves(std::function<void()> gone) {

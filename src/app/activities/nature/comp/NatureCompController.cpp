@@ -38,7 +38,7 @@ constexpr double beakTurn = 170;
 constexpr double beakSize = 0.75;
 constexpr double beakDrop = 3;
 // Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
-constexpr Seconds gladTime = 750ms;
+constexpr Seconds gladTime = 850ms;
 constexpr Seconds sorryTime = 1050ms;
 
 // At level 1, after so long without a drag, a hand shows again how a sticker is taken onto its silhouette, carrying

@@ -146,14 +146,14 @@ TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead
     ASSERT_NE(eagle, nullptr);
     play(*app, Skill::perfect, 100ms, true);
     ASSERT_TRUE(app->waitUntil([&] { return shownStar(view) != nullptr; }, 1s));
-    // On the sticker placed: the star's middle within a sticker's width of the sticker's middle.
+    // On the sticker placed: the star's middle within half a sticker's width of the sticker's middle.
     const DisplayObject* placed = shownNamed(view, "placed_" + key);
     ASSERT_NE(placed, nullptr);
     const Rect sticker = placed->stageBounds();
     const Point star = markMiddle(shownStar(view)->stageBounds()).center();
-    EXPECT_LE(std::hypot(star.x - sticker.center().x, star.y - sticker.center().y), sticker.width)
+    EXPECT_LE(std::hypot(star.x - sticker.center().x, star.y - sticker.center().y), sticker.width / 2)
         << "the star is off the sticker placed";
-    EXPECT_LE(std::hypot(star.x - silhouette.center().x, star.y - silhouette.center().y), silhouette.width);
+    EXPECT_LE(std::hypot(star.x - silhouette.center().x, star.y - silhouette.center().y), silhouette.width / 2);
     int seen = 0;
     for (int frame = 0; frame < 12; ++frame) {
         const DisplayObject* star = shownStar(view);

@@ -132,11 +132,11 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 }
 
 Rect NatureCompView::markedForGoodDrop(const std::string& key, const DisplayObject& zone) const {
-    // The middle of the thing placed, so that the star bursts on it and is not pushed off beside it, past its
+    // Only the middle of the thing placed, so that the star bursts on it and is not pushed off beside it, past its
     // neighbours on the poster and over the poster's edge, as it would be beside the whole silhouette.
     const auto* outline = posterContainer->find("shadow_" + key);
     const Point middle = (outline ? outline->stageBounds() : zone.stageBounds()).center();
-    return {middle.x - 1, middle.y - 1, 2, 2};
+    return {middle.x, middle.y, 0, 0};
 }
 
 void NatureCompView::showPlaced(const std::string& key) {
@@ -147,6 +147,8 @@ void NatureCompView::showPlaced(const std::string& key) {
     placed->setPosition(spotOf(keysShown, key) + pos({0, 1}));
     placed->alpha = 0;
     posterContainer->addChild(placed);
+    // The eagle looks at it, as the star, which bursts on its middle alone, does not show it where.
+    lookAt(placed->stageBounds());
     tween(placed, placedFadeIn).alpha(1).then([this, key] {
         if (auto* outline = posterContainer->find("shadow_" + key)) outline->removeFromParent();
     });

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/activities/nature/comp/NatureCompController.h"
+#include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
+#include "drive/Driver.h"
 #include "players/Players.h"
+#include "runtime/core/Owner.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
@@ -66,6 +70,59 @@ TEST_F(NatureCompTest, TheCrossOfAWrongStickerNeverSitsOnAStickerPlacedRight) {
     }
 }
 
+// At level 1 a child who does nothing is shown again every nine seconds or so how a sticker that has a silhouette on
+// the poster is taken onto it: the hand carries a pale copy of it while the sticker itself stays in its slot, and
+// nothing is counted. A drag puts the next showing off.
+TEST_F(NatureCompTest, AtLevelOneTheHandShowsAWaitingChildASticker) {
+    startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "nature", "comp", 1);
+    auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
+    const auto summary = [] { return AccountManager::currentAccountSelected->currentActivitySummary; };
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    std::vector<double> came;
+    bool shown = false;
+    int carriedFrames = 0;
+    const auto watch = [&](Seconds span) {
+        for (Seconds waited{0}; waited < span; waited += 50ms) {
+            app->wait(50ms);
+            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+            if (hand && !shown) came.push_back(now().count());
+            shown = hand != nullptr;
+            if (!hand || hand->currentLabel() != "down") continue;
+            const auto* copy = dynamic_cast<const MovieClip*>(Driver::find("carried"));
+            ASSERT_NE(copy, nullptr) << "the hand carries nothing";
+            if (!copy->isShown()) continue;
+            ++carriedFrames;
+            EXPECT_LT(copy->alpha, 0.8) << "the copy is not pale";
+            // A sticker of the poster, whose own sticker stays in its slot.
+            EXPECT_NE(shownNamed(view, "shadow_" + copy->currentLabel()), nullptr) << copy->currentLabel();
+            const DisplayObject* own = shownNamed(view, copy->currentLabel());
+            ASSERT_NE(own, nullptr);
+            EXPECT_GT(own->alpha, 0.9);
+        }
+    };
+    watch(24s);
+    ASSERT_GE(came.size(), 2U) << "the hand came once, and not again";
+    EXPECT_GT(carriedFrames, 0);
+    for (std::size_t at = 1; at < came.size(); ++at) {
+        EXPECT_GE(came[at] - came[at - 1], 8.5);
+        EXPECT_LE(came[at] - came[at - 1], 12.0);
+    }
+    EXPECT_EQ(summary()->goodAnswers(), 0);
+    EXPECT_EQ(summary()->errors(), 0);
+    EXPECT_EQ(wrong, 0);
+    // A sticker taken and let go off the poster puts the next showing off for as long again.
+    app->wait(500ms);
+    came.clear();
+    shown = false;
+    ASSERT_TRUE(app->grab(view.things.front()));
+    app->glideTo({80, 700}, 200ms);
+    app->release();
+    watch(7s);
+    EXPECT_TRUE(came.empty());
+}
+
 class NatureStarTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 const DisplayObject* shownStar(const ActivityView& view) {
@@ -75,23 +132,28 @@ const DisplayObject* shownStar(const ActivityView& view) {
     return nullptr;
 }
 
-// The star of a good drop bursts by the sticker just placed, and never on the eagle's head, crest and beak included,
-// while it shows.
+// The star of a good drop bursts on the sticker just placed, not pushed off past its neighbours or over the poster's
+// edge, and never on the eagle's head, crest and beak included, while it shows.
 TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "nature", "comp", 3);
     auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
-    const DisplayObject* outline = shownNamed(view, "shadow_" + view.target());
+    const std::string key = view.target();
+    const DisplayObject* outline = shownNamed(view, "shadow_" + key);
     ASSERT_NE(outline, nullptr);
     const Rect silhouette = outline->stageBounds();
     DisplayObject* eagle = shownNamed(view, "eagle");
     ASSERT_NE(eagle, nullptr);
     play(*app, Skill::perfect, 100ms, true);
     ASSERT_TRUE(app->waitUntil([&] { return shownStar(view) != nullptr; }, 1s));
-    // Near the silhouette that the sticker covers now: its middle within a silhouette's width of it.
-    const Rect near{silhouette.x - silhouette.width, silhouette.y - silhouette.height, silhouette.width * 3,
-                    silhouette.height * 3};
-    EXPECT_TRUE(near.contains(markMiddle(shownStar(view)->stageBounds()).center()));
+    // On the sticker placed: the star's middle within half a sticker's width of the sticker's middle.
+    const DisplayObject* placed = shownNamed(view, "placed_" + key);
+    ASSERT_NE(placed, nullptr);
+    const Rect sticker = placed->stageBounds();
+    const Point star = markMiddle(shownStar(view)->stageBounds()).center();
+    EXPECT_LE(std::hypot(star.x - sticker.center().x, star.y - sticker.center().y), sticker.width / 2)
+        << "the star is off the sticker placed";
+    EXPECT_LE(std::hypot(star.x - silhouette.center().x, star.y - silhouette.center().y), silhouette.width / 2);
     int seen = 0;
     for (int frame = 0; frame < 12; ++frame) {
         const DisplayObject* star = shownStar(view);
@@ -101,8 +163,8 @@ TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead
         ++seen;
         // The head as drawn, from the beak's tip to the back of the crest and from the crest's tip to under the beak,
         // in the space of the face, which hops with the eagle.
-        const Point from = heads.front()->localToGlobal({-94, -194});
-        const Point to = heads.front()->localToGlobal({63, 52});
+        const Point from = heads.front()->localToGlobal({-112, -100});
+        const Point to = heads.front()->localToGlobal({60, 60});
         const Rect head{from.x, from.y, to.x - from.x, to.y - from.y};
         EXPECT_FALSE(markMiddle(star->stageBounds()).intersects(head)) << "frame " << frame;
         app->wait(50ms);

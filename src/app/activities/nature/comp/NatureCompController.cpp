@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/activities/mechanics/DragHint.h"
+
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Shape.h"
 
 namespace kz {
@@ -28,12 +31,20 @@ constexpr Seconds fadeTime = 400ms;
 constexpr Seconds placedFadeIn = 150ms;
 constexpr Seconds flyHomeTime = 450ms;
 // In the eagle's space: the corner of its beak, and the turn from there along the underside of its upper beak towards
-// the tip. Open, the lower half drops away from the upper one there, under the eye and clear of it.
-constexpr Point beakHinge{-61, 10};
-constexpr double beakTurn = 118;
-constexpr double beakSize = 0.8;
-// Its glad and sorry cries, with a frame to spare.
-constexpr Seconds cryTime = 1050ms;
+// the hook. Open, the lower half drops away from the upper one there, down under the head and clear of the eye, and
+// wide enough to be seen across the room.
+constexpr Point beakHinge{-64, 4};
+constexpr double beakTurn = 170;
+constexpr double beakSize = 0.75;
+constexpr double beakDrop = 3;
+// Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
+constexpr Seconds gladTime = 850ms;
+constexpr Seconds sorryTime = 1050ms;
+
+// At level 1, after so long without a drag, a hand shows again how a sticker is taken onto its silhouette, carrying
+// a pale copy of it.
+constexpr Seconds remindAfter = 9s;
+constexpr double carriedAlpha = 0.55;
 
 Point spotOf(const std::vector<std::string>& keys, const std::string& key) {
     return pos(spots[std::ranges::find(keys, key) - keys.begin()]);
@@ -75,11 +86,15 @@ NatureCompView::NatureCompView()
     MovieClip& eagle = ui->child("eagle");
     ui->addChild(eagle);
     eagle.setTouchEnabled(false);
-    // The eagle says the words with its beak.
-    MovieClip& beak =
-        addMouthForLipSync(beakHinge - Point{Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
-    beak.rotation = beakTurn;
-    eagle.addChild(beak);
+    // The eagle says the words with its beak, whose lower half drops from the hinge as far as the voice is loud.
+    MovieClip& beak = addMouthForLipSync({-Constants::IPHONEX_FORMAT_GAP, 0}, beakSize, MouthType::beak);
+    auto hinge = make<Sprite>();
+    hinge->setPosition(pos(beakHinge));
+    hinge->rotation = beakTurn;
+    hinge->scaleY = beakDrop;
+    hinge->setTouchEnabled(false);
+    hinge->addChild(beak);
+    eagle.addChild(hinge);
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {
@@ -117,8 +132,11 @@ void NatureCompView::showPoster(int number, const std::vector<std::string>& keys
 }
 
 Rect NatureCompView::markedForGoodDrop(const std::string& key, const DisplayObject& zone) const {
+    // Only the middle of the thing placed, so that the star bursts on it and is not pushed off beside it, past its
+    // neighbours on the poster and over the poster's edge, as it would be beside the whole silhouette.
     const auto* outline = posterContainer->find("shadow_" + key);
-    return outline ? outline->stageBounds() : zone.stageBounds();
+    const Point middle = (outline ? outline->stageBounds() : zone.stageBounds()).center();
+    return {middle.x, middle.y, 0, 0};
 }
 
 void NatureCompView::showPlaced(const std::string& key) {
@@ -129,6 +147,8 @@ void NatureCompView::showPlaced(const std::string& key) {
     placed->setPosition(spotOf(keysShown, key) + pos({0, 1}));
     placed->alpha = 0;
     posterContainer->addChild(placed);
+    // The eagle looks at it, as the star, which bursts on its middle alone, does not show it where.
+    lookAt(placed->stageBounds());
     tween(placed, placedFadeIn).alpha(1).then([this, key] {
         if (auto* outline = posterContainer->find("shadow_" + key)) outline->removeFromParent();
     });
@@ -180,8 +200,55 @@ void NatureCompView::droppedOutside(DisplayObject& sticker) {
 
 void NatureCompView::reacted(bool good) {
     // Glad or sorry, it cries out with a beak of its own.
-    react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, cryTime);
+    react(ui->child("eagle"), good ? "goodAnswer" : "wrongAnswer", nullptr, good ? gladTime : sorryTime);
     SoundManager::play(good ? "eagle_happy" : "eagle_unhappy", false, 0.8);
+}
+
+void NatureCompView::onCountdownFinished() {
+    if (level == 1) remindHowToDrag(remindAfter, [this](DragHint& hand) { return remindOfSticker(hand); });
+}
+
+bool NatureCompView::remindOfSticker(DragHint& hand) {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    if (!layer || layer->find<MovieClip>("dragHint")) return false;
+    // A sticker of the poster, waiting in its slot, and its silhouette; between two batches, or while the poster
+    // changes, it waits for one.
+    for (const Ref<DisplayObject>& sticker : things) {
+        const DisplayObject* outline = posterContainer->find("shadow_" + sticker->name);
+        if (!outline || !sticker->touchable || !sticker->isShown() || sticker->alpha < 1 ||
+            posterContainer->alpha < 1) {
+            continue;
+        }
+        const double unit = posX(1000.0) / 1000.0;
+        const Point from = layer->globalToLocal(sticker->stageBounds().center());
+        const Point to = layer->globalToLocal(outline->stageBounds().center());
+        hand.show(*layer, sticker, (to - from) * (1 / unit));
+        carriedKey = sticker->name;
+        carryWatch.cancelAll();
+        Runtime::current().enterFrame.add(&carryWatch, [this] { carryWithHand(); });
+        return true;
+    }
+    return false;
+}
+
+void NatureCompView::carryWithHand() {
+    auto* layer = activityInterface->find<Sprite>("marks");
+    auto* hand = layer ? layer->find<MovieClip>("dragHint") : nullptr;
+    if (!hand) {
+        if (carried) carried->removeFromParent();
+        carried = Ref<MovieClip>();
+        return carryWatch.cancelAll();
+    }
+    // While the hand presses and slides, a pale copy of the sticker goes with it; the sticker stays in its slot.
+    if (!carried) {
+        carried = makeSticker(carriedKey);
+        carried->name = "carried";
+        carried->setTouchEnabled(false);
+        ui->addChild(carried);
+    }
+    carried->visible = hand->currentLabel() == "down";
+    carried->alpha = hand->alpha * carriedAlpha;
+    carried->setPosition(ui->globalToLocal(layer->localToGlobal(hand->position())));
 }
 
 void NatureCompView::posterLeaves(std::function<void()> gone) {

@@ -30,7 +30,12 @@ private:
     void droppedWrong(DisplayObject& sticker, DisplayObject& zone) override;
     void droppedOutside(DisplayObject& sticker) override;
 
-    // A good drop is marked by the thing placed, not beside the whole poster, whose side the eagle is on.
+    void onCountdownFinished() override;
+    // Shows a hand taking a sticker that has a silhouette onto it, if one waits in its slot.
+    bool remindOfSticker(DragHint& hand);
+    void carryWithHand();
+
+    // A good drop is marked on the thing placed, not beside the whole poster, whose side the eagle is on.
     [[nodiscard]] Rect markedForGoodDrop(const std::string& key, const DisplayObject& zone) const override;
 
     const Ref<Sprite> posterContainer;
@@ -40,6 +45,10 @@ private:
     std::vector<std::string> keysShown;
     // Each sticker's slot on the board, by its key.
     std::map<std::string, int> slotOf;
+    // The pale copy of a sticker that the hand carries, and its key.
+    Ref<MovieClip> carried;
+    std::string carriedKey;
+    Owner carryWatch;
 };
 
 class NatureCompController : public StickerPosterController<NatureCompView, NatureCompModel> {};

@@ -70,6 +70,11 @@ constexpr double besideRise = 1.6, besideReach = 4.0;
 constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 // In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
 constexpr double coveredSliver = 0.25;
+// In a listening game, in radii: the tail's tip ends about so far from the middle of the speaker's mouth, by its
+// corner, and reaches at most so far beyond the bubble's edge (as drawn), or, where nothing nearer is clear, this far.
+constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, farTail = 1.1;
+// The sizes it is tried at near the speaker, before it goes further from them.
+constexpr std::array hintSizes{1.0, 0.85};
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
 // Where nothing else is clear, the hint may be drawn at so much of its size.
@@ -633,27 +638,12 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         kivoBubble->hideTail();
         return keepHintClear(spot, speaker, leeway);
     };
-    // A listening scene says the hint beside the speaker's head; where no place there is clear, it hangs from the word
-    // book, and only where that is not clear either does it go above the head. In a scene too full for all of these,
-    // it goes near the head with its tail over something, or else hangs from the book over what it covers least.
     HintSpot spot = place ? HintSpot::scenePlace : speaker ? HintSpot::nearHead : HintSpot::underBook;
-    if (spot == HintSpot::nearHead && isListeningGame) {
-        const std::array<std::pair<HintSpot, HintLeeway>, 6> tries{{{HintSpot::besideHead, HintLeeway::none},
-                                                                    {HintSpot::underBook, HintLeeway::none},
-                                                                    {HintSpot::nearHead, HintLeeway::none},
-                                                                    {HintSpot::nearHead, HintLeeway::tailCrosses},
-                                                                    {HintSpot::underBook, HintLeeway::covers},
-                                                                    {HintSpot::nearHead, HintLeeway::covers}}};
-        for (const auto& [tried, leeway] : tries) {
-            spot = tried;
-            if (hang(tried, leeway)) break;
-        }
-    } else {
-        hang(spot, HintLeeway::covers);
-    }
+    // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody.
+    hang(spot, HintLeeway::covers);
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
     if (withMouth) {
-        const double mouth = kivoBubble->radius() * mouthClear;
+        const double mouth = kivoBubble->radius() * (isListeningGame ? tipClear : mouthClear);
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
     } else if (spot == HintSpot::scenePlace) {
         kivoBubble->pointAt(interfaceUI->wordBook());
@@ -851,6 +841,10 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         moveHintTo(*near);
         return true;
     }
+    if (isListeningGame && speaker) {
+        sayHintNear(*speaker, clear, weighedFaces(clear, faces, onOffer), faces, pictured, screen);
+        return true;
+    }
     Rect within = screen;
     // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth close
     // under the bar, as high as it goes) and a few of its radii to the side at most, even where that means covering a
@@ -942,6 +936,102 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     }
     moveHintTo(fine);
     return true;
+}
+
+void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
+                               const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen) {
+    const Size stage = Runtime::current().stage().size();
+    const double step = ResolutionTools::posY(hintStep);
+    const double middleSide = mouth.x < stage.width / 2.0 ? 1 : -1;
+    // Whether a bubble of that radius there covers any of those boxes, and how much it covers of them.
+    const auto placed = [](Point middle, double round) {
+        return Rect{middle.x - round, middle.y - round, 2 * round, 2 * round * hintShadow};
+    };
+    const auto covers = [&](Point middle, double round) {
+        const Rect box = placed(middle, round);
+        return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(box); });
+    };
+    const auto coverage = [&](Point middle, double round) {
+        const Rect box = placed(middle, round);
+        double covered = 0;
+        for (const Rect& kept : weighed) {
+            const Rect over = kept.intersected(box);
+            if (!over.isEmpty()) covered += over.width * over.height;
+        }
+        return covered;
+    };
+    // Whether the tail, from the bubble's edge to its tip by the mouth, runs over nothing on offer.
+    const auto tailClear = [&](Point middle, double round) {
+        const Point way = mouth - middle;
+        const double length = way.length();
+        const Point along = way * (1 / length);
+        for (double at = round; at <= length - round * tipSpan; at += step / 3) {
+            const Point point = middle + along * at;
+            if (std::ranges::any_of(pictured, [&](const Rect& thing) { return thing.contains(point); })) return false;
+        }
+        return true;
+    };
+    // Any side of the head: the side of the middle of the screen a little first, below the mouth a little later.
+    const auto cost = [&](Point middle, double round) {
+        const Point way = middle - mouth;
+        return way.length() + (way.x * middleSide < 0 ? round * 0.3 : 0) + (way.y > 0 ? round * 0.5 : 0);
+    };
+    // The clear place round the mouth, as near as a short tail reaches, at the full size and then smaller, before one
+    // further off; then one whose tail crosses something; and in a scene too full for all of those, the place near the
+    // mouth that covers least.
+    struct Try {
+        double part, tail;
+        bool tailMayCross, mayCover, overFaces;
+    };
+    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, false, false, false},
+                                    {hintSizes[1], nearTail, false, false, false},
+                                    {hintSizes[0], farTail, false, false, false},
+                                    {hintSizes[1], farTail, false, false, false},
+                                    {hintSizes[0], nearTail, true, false, false},
+                                    {hintSizes[1], farTail, true, false, false},
+                                    {hintSizes[1], farTail, true, true, false},
+                                    {hintSizes[1], farTail, true, true, true}}};
+    for (const Try& tried : tries) {
+        kivoBubble->resize(tried.part);
+        const double round = kivoBubble->radius();
+        const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tipSpan);
+        std::optional<Point> best;
+        std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
+        for (double y = std::max(screen.y + round, mouth.y - furthest);
+             y <= std::min(stage.height - round * hintShadow, mouth.y + furthest); y += step / 3) {
+            for (double x = std::max(round, mouth.x - furthest); x <= std::min(stage.width - round, mouth.x + furthest);
+                 x += step / 3) {
+                const Point middle{x, y};
+                const double distance = (middle - mouth).length();
+                if (distance < nearest || distance > furthest) continue;
+                if (!tried.mayCover && covers(middle, round)) continue;
+                // No face is covered, even where something else must be.
+                if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
+                        return face.intersects(placed(middle, round));
+                    })) {
+                    continue;
+                }
+                if (!tried.tailMayCross && !tailClear(middle, round)) continue;
+                const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0, cost(middle, round)};
+                if (paid < least) {
+                    least = paid;
+                    best = middle;
+                }
+            }
+        }
+        if (best) return moveHintTo(*best);
+    }
+}
+
+std::vector<Rect> ActivityView::weighedFaces(const std::vector<Rect>& clear, const std::vector<Rect>& faces,
+                                             const std::vector<Rect>& onOffer) {
+    // Faces and what is on offer count five times.
+    std::vector<Rect> weighed = clear;
+    for (int more = 0; more < 4; ++more) {
+        std::ranges::copy(faces, std::back_inserter(weighed));
+        std::ranges::copy(onOffer, std::back_inserter(weighed));
+    }
+    return weighed;
 }
 
 Rect ActivityView::hintBox() const {

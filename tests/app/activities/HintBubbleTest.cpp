@@ -181,8 +181,9 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
     EXPECT_LE(std::abs(middle.x - said.x), 6 * bubble.radius()) << "the hint hangs far from the one who says it";
 }
 
-// In a listening game whose scene has someone with the lip-sync mouth, the hint said by them has its tail reaching to
-// their mouth wherever it had to go to leave what the child looks for uncovered.
+// In a listening game whose scene has someone with the lip-sync mouth, the hint is said by them at every size of
+// screen, never hung from the book, and its short tail ends by the corner of their mouth, not on their head, a hand or
+// the ground, wherever it had to go to leave what the child looks for uncovered.
 TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     app->wait(400ms);
@@ -192,8 +193,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     collect(
         *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
     if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
-    // Where no place beside the head is clear, it hangs from the word book, which the test below checks.
-    if (Driver::findAll<ActivityBar>().front()->contains(bubble)) return;
+    ASSERT_FALSE(Driver::findAll<ActivityBar>().front()->contains(bubble)) << "hung from the book, with a speaker";
     std::vector<const DisplayObject*> tails;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
@@ -216,7 +216,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
                                             return (mouth->localToGlobal({}) - tip).length();
                                         }));
-    EXPECT_LE(gap, 2.3 * bubble->radius()) << "the tail ends far from the mouth";
+    EXPECT_LE(gap, 0.75 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the
@@ -242,6 +242,8 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Rect local = reach.localBounds();
     const Point tip = reach.localToGlobal({local.right(), local.y + local.height / 2});
     const Point middle = bubble->middle();
+    // Every tail is the same short wedge, however far the one who says it is: the bubble comes nearer instead.
+    EXPECT_LE((tip - middle).length(), 2.25 * bubble->radius()) << "a long thin tail";
     if (fromBook) {
         const Rect book = drawn(*Driver::find("btnKivoBook"));
         const double rim = std::min(book.width, book.height) / 2;

@@ -70,9 +70,10 @@ constexpr double besideRise = 1.6, besideReach = 4.0;
 constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 // In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
 constexpr double coveredSliver = 0.25;
-// In a listening game, in radii: the tail's tip ends about so far from the middle of the speaker's mouth, by its
-// corner, and reaches at most so far beyond the bubble's edge (as drawn), or, where nothing nearer is clear, this far.
-constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, farTail = 1.1;
+// In a listening game, in radii: the tail's tip is aimed so far from the middle of the speaker's mouth, by its corner,
+// and reaches at most so far beyond the bubble's edge (as drawn) and ends that near the mouth, or, for a big head with
+// nothing nearer clear, this far beyond the edge and on the cheek by the mouth.
+constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
 // The sizes it is tried at near the speaker, before it goes further from them.
 constexpr std::array hintSizes{1.0, 0.85};
 // In radii, how far short of the mouth a hint's longest tail may end.
@@ -842,7 +843,16 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         return true;
     }
     if (isListeningGame && speaker) {
-        sayHintNear(*speaker, clear, weighedFaces(clear, faces, onOffer), faces, pictured, screen);
+        // Every face of the scene, wherever it is held, even inside something named after a word; the speaker's mouth
+        // as the small part of their face it is, whatever its clip's frames hold.
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*activityView, {"head", "face"}, heads);
+        std::vector<Rect> allFaces;
+        for (const DisplayObject* head : heads) allFaces.push_back(head->stageBounds().grown(thingGap));
+        const double lips = radius * 0.3;
+        allFaces.push_back({speaker->x - lips, speaker->y - lips, 2 * lips, 2 * lips});
+        std::ranges::copy(allFaces, std::back_inserter(clear));
+        sayHintNear(*speaker, clear, weighedFaces(clear, allFaces, onOffer), allFaces, pictured, screen);
         return true;
     }
     Rect within = screen;
@@ -980,21 +990,21 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     // further off; then one whose tail crosses something; and in a scene too full for all of those, the place near the
     // mouth that covers least.
     struct Try {
-        double part, tail;
+        double part, tail, tip;
         bool tailMayCross, mayCover, overFaces;
     };
-    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, false, false, false},
-                                    {hintSizes[1], nearTail, false, false, false},
-                                    {hintSizes[0], farTail, false, false, false},
-                                    {hintSizes[1], farTail, false, false, false},
-                                    {hintSizes[0], nearTail, true, false, false},
-                                    {hintSizes[1], farTail, true, false, false},
-                                    {hintSizes[1], farTail, true, true, false},
-                                    {hintSizes[1], farTail, true, true, true}}};
+    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+                                    {hintSizes[1], nearTail, nearTip, false, false, false},
+                                    {hintSizes[0], farTail, farTip, false, false, false},
+                                    {hintSizes[1], farTail, farTip, false, false, false},
+                                    {hintSizes[0], nearTail, nearTip, true, false, false},
+                                    {hintSizes[1], farTail, farTip, true, false, false},
+                                    {hintSizes[1], farTail, farTip, true, true, false},
+                                    {hintSizes[1], farTail, farTip, true, true, true}}};
     for (const Try& tried : tries) {
         kivoBubble->resize(tried.part);
         const double round = kivoBubble->radius();
-        const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tipSpan);
+        const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
         std::optional<Point> best;
         std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
         for (double y = std::max(screen.y + round, mouth.y - furthest);

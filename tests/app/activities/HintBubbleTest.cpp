@@ -216,7 +216,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
                                             return (mouth->localToGlobal({}) - tip).length();
                                         }));
-    EXPECT_LE(gap, 0.75 * bubble->radius()) << "the tail ends far from the mouth";
+    EXPECT_LE(gap, 1.3 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the
@@ -243,7 +243,7 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Point tip = reach.localToGlobal({local.right(), local.y + local.height / 2});
     const Point middle = bubble->middle();
     // Every tail is the same short wedge, however far the one who says it is: the bubble comes nearer instead.
-    EXPECT_LE((tip - middle).length(), 2.25 * bubble->radius()) << "a long thin tail";
+    EXPECT_LE((tip - middle).length(), 2.6 * bubble->radius()) << "a long thin tail";
     if (fromBook) {
         const Rect book = drawn(*Driver::find("btnKivoBook"));
         const double rim = std::min(book.width, book.height) / 2;

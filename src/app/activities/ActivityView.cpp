@@ -74,6 +74,8 @@ constexpr double coveredSliver = 0.25;
 // and reaches at most so far beyond the bubble's edge (as drawn) and ends that near the mouth, or, for a big head with
 // nothing nearer clear, this far beyond the edge and on the cheek by the mouth.
 constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
+// In a scene with no room nearer, its tip may end so far from the mouth, rather than the bubble cover a thing to find.
+constexpr double widestTip = 2.2;
 // The sizes it is tried at near the speaker, before it goes further from them.
 constexpr std::array hintSizes{1.0, 0.85};
 // In radii, how far short of the mouth a hint's longest tail may end.
@@ -993,10 +995,11 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
         double part, tail, tip;
         bool tailMayCross, mayCover, overFaces;
     };
-    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+    const std::array<Try, 9> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
                                     {hintSizes[1], nearTail, nearTip, false, false, false},
                                     {hintSizes[0], farTail, farTip, false, false, false},
                                     {hintSizes[1], farTail, farTip, false, false, false},
+                                    {hintSizes[1], farTail, widestTip, false, false, false},
                                     {hintSizes[0], nearTail, nearTip, true, false, false},
                                     {hintSizes[1], farTail, farTip, true, false, false},
                                     {hintSizes[1], farTail, farTip, true, true, false},

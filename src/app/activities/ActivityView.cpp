@@ -76,6 +76,8 @@ constexpr double coveredSliver = 0.25;
 constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
 // In a scene with no room nearer, its tip may end so far from the mouth, rather than the bubble cover a thing to find.
 constexpr double widestTip = 2.2;
+// Beside the head, its middle is no lower than so many radii under the mouth.
+constexpr double besideDrop = 0.3;
 // The sizes it is tried at near the speaker, before it goes further from them.
 constexpr std::array hintSizes{1.0, 0.85};
 // In radii, how far short of the mouth a hint's longest tail may end.
@@ -1004,35 +1006,41 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                                     {hintSizes[1], farTail, farTip, true, false, false},
                                     {hintSizes[1], farTail, farTip, true, true, false},
                                     {hintSizes[1], farTail, farTip, true, true, true}}};
-    for (const Try& tried : tries) {
-        kivoBubble->resize(tried.part);
-        const double round = kivoBubble->radius();
-        const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
-        std::optional<Point> best;
-        std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
-        for (double y = std::max(screen.y + round, mouth.y - furthest);
-             y <= std::min(stage.height - round * hintShadow, mouth.y + furthest); y += step / 3) {
-            for (double x = std::max(round, mouth.x - furthest); x <= std::min(stage.width - round, mouth.x + furthest);
-                 x += step / 3) {
-                const Point middle{x, y};
-                const double distance = (middle - mouth).length();
-                if (distance < nearest || distance > furthest) continue;
-                if (!tried.mayCover && covers(middle, round)) continue;
-                // No face is covered, even where something else must be.
-                if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
-                        return face.intersects(placed(middle, round));
-                    })) {
-                    continue;
-                }
-                if (!tried.tailMayCross && !tailClear(middle, round)) continue;
-                const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0, cost(middle, round)};
-                if (paid < least) {
-                    least = paid;
-                    best = middle;
+    // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
+    for (const bool below : {false, true}) {
+        for (const Try& tried : tries) {
+            if (!below && (tried.tailMayCross || tried.mayCover)) continue;
+            kivoBubble->resize(tried.part);
+            const double round = kivoBubble->radius();
+            const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
+            std::optional<Point> best;
+            std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
+            for (double y = std::max(screen.y + round, mouth.y - furthest);
+                 y <= std::min(stage.height - round * hintShadow, mouth.y + furthest); y += step / 3) {
+                for (double x = std::max(round, mouth.x - furthest);
+                     x <= std::min(stage.width - round, mouth.x + furthest); x += step / 3) {
+                    const Point middle{x, y};
+                    const double distance = (middle - mouth).length();
+                    if (distance < nearest || distance > furthest) continue;
+                    if (!below && y > mouth.y + round * besideDrop) continue;
+                    if (!tried.mayCover && covers(middle, round)) continue;
+                    // No face is covered, even where something else must be.
+                    if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
+                            return face.intersects(placed(middle, round));
+                        })) {
+                        continue;
+                    }
+                    if (!tried.tailMayCross && !tailClear(middle, round)) continue;
+                    const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0,
+                                                         cost(middle, round)};
+                    if (paid < least) {
+                        least = paid;
+                        best = middle;
+                    }
                 }
             }
+            if (best) return moveHintTo(*best);
         }
-        if (best) return moveHintTo(*best);
     }
 }
 

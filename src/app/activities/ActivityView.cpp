@@ -74,8 +74,6 @@ constexpr double coveredSliver = 0.25;
 // and reaches at most so far beyond the bubble's edge (as drawn) and ends that near the mouth, or, for a big head with
 // nothing nearer clear, this far beyond the edge and on the cheek by the mouth.
 constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
-// In a scene with no room nearer, its tip may end so far from the mouth, rather than the bubble cover a thing to find.
-constexpr double widestTip = 2.2;
 // Beside the head, its middle is no lower than so many radii under the mouth.
 constexpr double besideDrop = 0.3;
 // The sizes it is tried at near the speaker, before it goes further from them.
@@ -617,9 +615,14 @@ void ActivityView::carryMood(const DisplayObject* besides) {
 void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     if (Constants::USE_FAKE_FINGER || !isPlaying() || item.empty()) return;
     disposeKivoBubble();
-    // A scene whose top right corner holds what the child needs says the hint from a place of its own.
+    // A listening scene too full for a clear place by its speaker at some shape of screen says so, and has the hint
+    // hang from the word book at every shape, so that the same one says it on every device.
+    std::vector<DisplayObject*> byBook;
+    if (isListeningGame) Misc::collectShown(*activityView, {"hintFromBook"}, byBook);
     auto* place = ui->find<Sprite>("hint");
-    const std::optional<Point> speaker = hintSpeaker();
+    const std::optional<Point> speaker = byBook.empty() ? hintSpeaker() : std::nullopt;
+    // A scene whose top right corner holds what the child needs says the hint from a place of its own, its tail to the
+    // speaker's mouth or to the book.
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
@@ -644,7 +647,8 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         return keepHintClear(spot, speaker, leeway);
     };
     HintSpot spot = place ? HintSpot::scenePlace : speaker ? HintSpot::nearHead : HintSpot::underBook;
-    // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody.
+    // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody, or one
+    // that asks for it.
     hang(spot, HintLeeway::covers);
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
     if (withMouth) {
@@ -997,11 +1001,10 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
         double part, tail, tip;
         bool tailMayCross, mayCover, overFaces;
     };
-    const std::array<Try, 9> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
                                     {hintSizes[1], nearTail, nearTip, false, false, false},
                                     {hintSizes[0], farTail, farTip, false, false, false},
                                     {hintSizes[1], farTail, farTip, false, false, false},
-                                    {hintSizes[1], farTail, widestTip, false, false, false},
                                     {hintSizes[0], nearTail, nearTip, true, false, false},
                                     {hintSizes[1], farTail, farTip, true, false, false},
                                     {hintSizes[1], farTail, farTip, true, true, false},

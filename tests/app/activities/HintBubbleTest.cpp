@@ -182,8 +182,9 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
 }
 
 // In a listening game whose scene has someone with the lip-sync mouth, the hint is said by them at every size of
-// screen, never hung from the book, and its short tail ends by the corner of their mouth, not on their head, a hand or
-// the ground, wherever it had to go to leave what the child looks for uncovered.
+// screen, or, in a scene that asks for it, hung from the book at every size; said by them, its short tail ends by the
+// corner of their mouth, not on their head, a hand or the ground, wherever it had to go to leave what the child looks
+// for uncovered.
 TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     app->wait(400ms);
@@ -193,7 +194,15 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     collect(
         *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
     if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
-    ASSERT_FALSE(Driver::findAll<ActivityBar>().front()->contains(bubble)) << "hung from the book, with a speaker";
+    // The same one says it at every shape of screen: the word book where the scene is too full by its speaker at some
+    // shape, and asks for it, else the speaker.
+    std::vector<const DisplayObject*> byBook;
+    collect(
+        *view.activityView, [](const DisplayObject& object) { return object.name == "hintFromBook"; }, byBook);
+    const bool fromBook = Driver::findAll<ActivityBar>().front()->contains(bubble);
+    ASSERT_EQ(fromBook, !byBook.empty()) << (fromBook ? "hung from the book, with a speaker"
+                                                      : "said in a scene too full");
+    if (fromBook) return;
     std::vector<const DisplayObject*> tails;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);

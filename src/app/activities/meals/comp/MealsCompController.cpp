@@ -32,7 +32,7 @@ constexpr Seconds askedWithRideLeft = 6s;
 // At most about this many dishes ride the belts at once, however wide the screen, for a child to search among.
 constexpr double mostDishes = 12;
 
-// In the decor's units. The boy and his wish keep their place from the left edge of the screen, as at 4:3;
+// In the decor's units. The boy, his wish and the hint keep their place from the left edge of the screen, as at 4:3;
 // the belts start right of them and end a little short of the right edge.
 constexpr double leftAtFourThirds = 170;
 constexpr double beltsFromLeft = 360;
@@ -106,7 +106,7 @@ double MealsCompView::layOut() {
     using ResolutionTools::posX;
     const auto [left, right] = seenDecor();
     const double shift = left - leftAtFourThirds;
-    for (const char* name : {"character", "bubble"}) ui->child(name).x += posX(shift);
+    for (const char* name : {"character", "bubble", "hint"}) ui->child(name).x += posX(shift);
 
     MovieClip& belts = ui->child("room.belts");
     const double unit = posX(1.0);

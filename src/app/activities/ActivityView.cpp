@@ -978,6 +978,14 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
         }
         return covered;
     };
+    // The places a third of a step apart from `from` to `to`, both ends included: the last may be the one place, by
+    // the edge of the screen, that clears what lies just beyond the step before it.
+    const auto lattice = [&](double from, double to) {
+        std::vector<double> at;
+        for (double next = from; next < to; next += step / 3) at.push_back(next);
+        if (from <= to) at.push_back(to);
+        return at;
+    };
     // Whether the tail, from the bubble's edge to its tip by the mouth, runs over nothing on offer.
     const auto tailClear = [&](Point middle, double round) {
         const Point way = mouth - middle;
@@ -1018,10 +1026,10 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
             const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
             std::optional<Point> best;
             std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
-            for (double y = std::max(screen.y + round, mouth.y - furthest);
-                 y <= std::min(stage.height - round * hintShadow, mouth.y + furthest); y += step / 3) {
-                for (double x = std::max(round, mouth.x - furthest);
-                     x <= std::min(stage.width - round, mouth.x + furthest); x += step / 3) {
+            for (const double y : lattice(std::max(screen.y + round, mouth.y - furthest),
+                                          std::min(stage.height - round * hintShadow, mouth.y + furthest))) {
+                for (const double x :
+                     lattice(std::max(round, mouth.x - furthest), std::min(stage.width - round, mouth.x + furthest))) {
                     const Point middle{x, y};
                     const double distance = (middle - mouth).length();
                     if (distance < nearest || distance > furthest) continue;

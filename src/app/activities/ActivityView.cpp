@@ -77,7 +77,7 @@ constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5,
 // Beside the head, its middle is no lower than so many radii under the mouth.
 constexpr double besideDrop = 0.3;
 // The sizes it is tried at near the speaker, before it goes further from them.
-constexpr std::array hintSizes{1.0, 0.85};
+constexpr std::array hintSizes{1.0, 0.85, 0.78};
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
 // Where nothing else is clear, the hint may be drawn at so much of its size.
@@ -1009,14 +1009,16 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
         double part, tail, tip;
         bool tailMayCross, mayCover, overFaces;
     };
-    const std::array<Try, 8> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
-                                    {hintSizes[1], nearTail, nearTip, false, false, false},
-                                    {hintSizes[0], farTail, farTip, false, false, false},
-                                    {hintSizes[1], farTail, farTip, false, false, false},
-                                    {hintSizes[0], nearTail, nearTip, true, false, false},
-                                    {hintSizes[1], farTail, farTip, true, false, false},
-                                    {hintSizes[1], farTail, farTip, true, true, false},
-                                    {hintSizes[1], farTail, farTip, true, true, true}}};
+    const std::array<Try, 10> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+                                     {hintSizes[1], nearTail, nearTip, false, false, false},
+                                     {hintSizes[2], nearTail, nearTip, false, false, false},
+                                     {hintSizes[0], farTail, farTip, false, false, false},
+                                     {hintSizes[1], farTail, farTip, false, false, false},
+                                     {hintSizes[2], farTail, farTip, false, false, false},
+                                     {hintSizes[0], nearTail, nearTip, true, false, false},
+                                     {hintSizes[2], farTail, farTip, true, false, false},
+                                     {hintSizes[2], farTail, farTip, true, true, false},
+                                     {hintSizes[2], farTail, farTip, true, true, true}}};
     // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
     for (const bool below : {false, true}) {
         for (const Try& tried : tries) {

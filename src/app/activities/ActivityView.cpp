@@ -78,6 +78,15 @@ constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5,
 constexpr double besideDrop = 0.3;
 // The sizes it is tried at near the speaker, before it goes further from them.
 constexpr std::array hintSizes{1.0, 0.85, 0.78};
+// What a face covers: for a head drawn inside a larger picture, the head as drawn.
+Rect faceBounds(const DisplayObject& face) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&face)) {
+        for (const auto& child : sprite->children()) {
+            if (child->name == "drawnHead") return child->stageBounds();
+        }
+    }
+    return face.stageBounds();
+}
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
 // Where nothing else is clear, the hint may be drawn at so much of its size.
@@ -716,12 +725,14 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     std::vector<Rect> onOffer, faces, pictured;
     for (const DisplayObject* thing : found) {
         if (thing == kivoBubble.get()) continue;
-        const Rect kept = thing->stageBounds().grown(thingGap);
-        clear.push_back(kept);
-        touched.push_back(thing->stageBounds());
         // The lip-sync mouth, which a game of faces may name after its word, is where the tail ends.
         const bool face =
             thing->name == "head" || thing->name == "face" || (mouthForLipSync && thing == mouthForLipSync->clip.get());
+        // A listening game's hint may come right beside a head, off the empty corners of its picture.
+        const Rect seen = face && isListeningGame ? faceBounds(*thing) : thing->stageBounds();
+        const Rect kept = seen.grown(thingGap);
+        clear.push_back(kept);
+        touched.push_back(seen);
         (face ? faces : onOffer).push_back(kept);
         if (!face) addPictures(*thing, pictured, thingGap);
     }
@@ -856,7 +867,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         std::vector<DisplayObject*> heads;
         Misc::collectShown(*activityView, {"head", "face"}, heads);
         std::vector<Rect> allFaces;
-        for (const DisplayObject* head : heads) allFaces.push_back(head->stageBounds().grown(thingGap));
+        for (const DisplayObject* head : heads) allFaces.push_back(faceBounds(*head).grown(thingGap));
         const double lips = radius * 0.3;
         allFaces.push_back({speaker->x - lips, speaker->y - lips, 2 * lips, 2 * lips});
         std::ranges::copy(allFaces, std::back_inserter(clear));

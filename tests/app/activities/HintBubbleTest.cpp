@@ -78,6 +78,18 @@ std::vector<const DisplayObject*> thingsOnOffer(const ActivityView& view, const 
     return found;
 }
 
+// What is drawn of a thing: for a head, the head as drawn, not the empty corners of its picture's square.
+Rect drawnOf(const DisplayObject& thing) {
+    if (thing.name == "head") {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&thing)) {
+            for (const auto& child : sprite->children()) {
+                if (child->name == "drawnHead") return child->stageBounds();
+            }
+        }
+    }
+    return thing.stageBounds();
+}
+
 // Its round part on the stage, without the tail.
 Rect roundOf(const KivoBubble& bubble) {
     const double radius = bubble.radius();
@@ -135,7 +147,7 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     for (const DisplayObject* thing : found) {
         if (thing == bubble.get()) continue;
         // Less a few pixels, for a thing that has drifted since the hint came.
-        const Rect over = box.intersected(thing->stageBounds().grown(-4));
+        const Rect over = box.intersected(drawnOf(*thing).grown(-4));
         EXPECT_TRUE(over.isEmpty()) << "over " << thing->path() << " by " << over.width << "x" << over.height;
     }
     // Nor does the answer come behind it while it is shown, falling or driving along its way.

@@ -1027,9 +1027,9 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                                      {hintSizes[1], farTail, farTip, false, false, false},
                                      {hintSizes[2], farTail, farTip, false, false, false},
                                      {hintSizes[0], nearTail, nearTip, true, false, false},
-                                     {hintSizes[2], farTail, farTip, true, false, false},
-                                     {hintSizes[2], farTail, farTip, true, true, false},
-                                     {hintSizes[2], farTail, farTip, true, true, true}}};
+                                     {hintSizes[1], farTail, farTip, true, false, false},
+                                     {hintSizes[1], farTail, farTip, true, true, false},
+                                     {hintSizes[1], farTail, farTip, true, true, true}}};
     // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
     for (const bool below : {false, true}) {
         for (const Try& tried : tries) {

@@ -1030,6 +1030,17 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                                      {hintSizes[1], farTail, farTip, true, false, false},
                                      {hintSizes[1], farTail, farTip, true, true, false},
                                      {hintSizes[1], farTail, farTip, true, true, true}}};
+    // The speaker's own head: the hint never stands right above it, with its tail coming down through their hair, as
+    // if they thought it rather than said it.
+    std::optional<Rect> ownHead;
+    for (const Rect& face : faces) {
+        if (face.contains(mouth) && (!ownHead || face.width * face.height > ownHead->width * ownHead->height)) {
+            ownHead = face;
+        }
+    }
+    const auto overHead = [&](Point middle) {
+        return ownHead && middle.x > ownHead->x && middle.x < ownHead->right() && middle.y < ownHead->y;
+    };
     // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
     for (const bool below : {false, true}) {
         for (const Try& tried : tries) {
@@ -1047,6 +1058,7 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                     const double distance = (middle - mouth).length();
                     if (distance < nearest || distance > furthest) continue;
                     if (!below && y > mouth.y + round * besideDrop) continue;
+                    if (overHead(middle)) continue;
                     if (!tried.mayCover && covers(middle, round)) continue;
                     // No face is covered, even where something else must be.
                     if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {

@@ -70,6 +70,23 @@ constexpr double besideRise = 1.6, besideReach = 4.0;
 constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 // In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
 constexpr double coveredSliver = 0.25;
+// In a listening game, in radii: the tail's tip is aimed so far from the middle of the speaker's mouth, by its corner,
+// and reaches at most so far beyond the bubble's edge (as drawn) and ends that near the mouth, or, for a big head with
+// nothing nearer clear, this far beyond the edge and on the cheek by the mouth.
+constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
+// Beside the head, its middle is no lower than so many radii under the mouth.
+constexpr double besideDrop = 0.3;
+// The sizes it is tried at near the speaker, before it goes further from them.
+constexpr std::array hintSizes{1.0, 0.85, 0.78};
+// What a face covers: for a head drawn inside a larger picture, the head as drawn.
+Rect faceBounds(const DisplayObject& face) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&face)) {
+        for (const auto& child : sprite->children()) {
+            if (child->name == "drawnHead") return child->stageBounds();
+        }
+    }
+    return face.stageBounds();
+}
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
 // Where nothing else is clear, the hint may be drawn at so much of its size.
@@ -607,9 +624,14 @@ void ActivityView::carryMood(const DisplayObject* besides) {
 void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     if (Constants::USE_FAKE_FINGER || !isPlaying() || item.empty()) return;
     disposeKivoBubble();
-    // A scene whose top right corner holds what the child needs says the hint from a place of its own.
+    // A listening scene too full for a clear place by its speaker at some shape of screen says so, and has the hint
+    // hang from the word book at every shape, so that the same one says it on every device.
+    std::vector<DisplayObject*> byBook;
+    if (isListeningGame) Misc::collectShown(*activityView, {"hintFromBook"}, byBook);
     auto* place = ui->find<Sprite>("hint");
-    const std::optional<Point> speaker = hintSpeaker();
+    const std::optional<Point> speaker = byBook.empty() ? hintSpeaker() : std::nullopt;
+    // A scene whose top right corner holds what the child needs says the hint from a place of its own, its tail to the
+    // speaker's mouth or to the book.
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
@@ -633,27 +655,13 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         kivoBubble->hideTail();
         return keepHintClear(spot, speaker, leeway);
     };
-    // A listening scene says the hint beside the speaker's head; where no place there is clear, it hangs from the word
-    // book, and only where that is not clear either does it go above the head. In a scene too full for all of these,
-    // it goes near the head with its tail over something, or else hangs from the book over what it covers least.
     HintSpot spot = place ? HintSpot::scenePlace : speaker ? HintSpot::nearHead : HintSpot::underBook;
-    if (spot == HintSpot::nearHead && isListeningGame) {
-        const std::array<std::pair<HintSpot, HintLeeway>, 6> tries{{{HintSpot::besideHead, HintLeeway::none},
-                                                                    {HintSpot::underBook, HintLeeway::none},
-                                                                    {HintSpot::nearHead, HintLeeway::none},
-                                                                    {HintSpot::nearHead, HintLeeway::tailCrosses},
-                                                                    {HintSpot::underBook, HintLeeway::covers},
-                                                                    {HintSpot::nearHead, HintLeeway::covers}}};
-        for (const auto& [tried, leeway] : tries) {
-            spot = tried;
-            if (hang(tried, leeway)) break;
-        }
-    } else {
-        hang(spot, HintLeeway::covers);
-    }
+    // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody, or one
+    // that asks for it.
+    hang(spot, HintLeeway::covers);
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
     if (withMouth) {
-        const double mouth = kivoBubble->radius() * mouthClear;
+        const double mouth = kivoBubble->radius() * (isListeningGame ? tipClear : mouthClear);
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
     } else if (spot == HintSpot::scenePlace) {
         kivoBubble->pointAt(interfaceUI->wordBook());
@@ -717,12 +725,14 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     std::vector<Rect> onOffer, faces, pictured;
     for (const DisplayObject* thing : found) {
         if (thing == kivoBubble.get()) continue;
-        const Rect kept = thing->stageBounds().grown(thingGap);
-        clear.push_back(kept);
-        touched.push_back(thing->stageBounds());
         // The lip-sync mouth, which a game of faces may name after its word, is where the tail ends.
         const bool face =
             thing->name == "head" || thing->name == "face" || (mouthForLipSync && thing == mouthForLipSync->clip.get());
+        // A listening game's hint may come right beside a head, off the empty corners of its picture.
+        const Rect seen = face && isListeningGame ? faceBounds(*thing) : thing->stageBounds();
+        const Rect kept = seen.grown(thingGap);
+        clear.push_back(kept);
+        touched.push_back(seen);
         (face ? faces : onOffer).push_back(kept);
         if (!face) addPictures(*thing, pictured, thingGap);
     }
@@ -851,6 +861,19 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         moveHintTo(*near);
         return true;
     }
+    if (isListeningGame && speaker) {
+        // Every face of the scene, wherever it is held, even inside something named after a word; the speaker's mouth
+        // as the small part of their face it is, whatever its clip's frames hold.
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*activityView, {"head", "face"}, heads);
+        std::vector<Rect> allFaces;
+        for (const DisplayObject* head : heads) allFaces.push_back(faceBounds(*head).grown(thingGap));
+        const double lips = radius * 0.3;
+        allFaces.push_back({speaker->x - lips, speaker->y - lips, 2 * lips, 2 * lips});
+        std::ranges::copy(allFaces, std::back_inserter(clear));
+        sayHintNear(*speaker, clear, weighedFaces(clear, allFaces, onOffer), allFaces, pictured, screen);
+        return true;
+    }
     Rect within = screen;
     // Beside the head of the one who says it, or above it: its middle no lower than their mouth (or, for a mouth close
     // under the bar, as high as it goes) and a few of its radii to the side at most, even where that means covering a
@@ -942,6 +965,130 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     }
     moveHintTo(fine);
     return true;
+}
+
+void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
+                               const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen) {
+    const Size stage = Runtime::current().stage().size();
+    const double step = ResolutionTools::posY(hintStep);
+    const double middleSide = mouth.x < stage.width / 2.0 ? 1 : -1;
+    // Whether a bubble of that radius there covers any of those boxes, and how much it covers of them.
+    const auto placed = [](Point middle, double round) {
+        return Rect{middle.x - round, middle.y - round, 2 * round, 2 * round * hintShadow};
+    };
+    const auto covers = [&](Point middle, double round) {
+        const Rect box = placed(middle, round);
+        return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(box); });
+    };
+    const auto coverage = [&](Point middle, double round) {
+        const Rect box = placed(middle, round);
+        double covered = 0;
+        for (const Rect& kept : weighed) {
+            const Rect over = kept.intersected(box);
+            if (!over.isEmpty()) covered += over.width * over.height;
+        }
+        return covered;
+    };
+    // The places a third of a step apart from `from` to `to`, both ends included: the last may be the one place, by
+    // the edge of the screen, that clears what lies just beyond the step before it.
+    const auto lattice = [&](double from, double to) {
+        std::vector<double> at;
+        for (double next = from; next < to; next += step / 3) at.push_back(next);
+        if (from <= to) at.push_back(to);
+        return at;
+    };
+    // Whether the tail, from the bubble's edge to its tip by the mouth, runs over nothing on offer.
+    const auto tailClear = [&](Point middle, double round) {
+        const Point way = mouth - middle;
+        const double length = way.length();
+        const Point along = way * (1 / length);
+        for (double at = round; at <= length - round * tipSpan; at += step / 3) {
+            const Point point = middle + along * at;
+            if (std::ranges::any_of(pictured, [&](const Rect& thing) { return thing.contains(point); })) return false;
+        }
+        return true;
+    };
+    // Any side of the head: the side of the middle of the screen a little first, below the mouth a little later.
+    const auto cost = [&](Point middle, double round) {
+        const Point way = middle - mouth;
+        return way.length() + (way.x * middleSide < 0 ? round * 0.3 : 0) + (way.y > 0 ? round * 0.5 : 0);
+    };
+    // The clear place round the mouth, as near as a short tail reaches, at the full size and then smaller, before one
+    // further off; then one whose tail crosses something; and in a scene too full for all of those, the place near the
+    // mouth that covers least.
+    struct Try {
+        double part, tail, tip;
+        bool tailMayCross, mayCover, overFaces;
+    };
+    const std::array<Try, 10> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+                                     {hintSizes[1], nearTail, nearTip, false, false, false},
+                                     {hintSizes[2], nearTail, nearTip, false, false, false},
+                                     {hintSizes[0], farTail, farTip, false, false, false},
+                                     {hintSizes[1], farTail, farTip, false, false, false},
+                                     {hintSizes[2], farTail, farTip, false, false, false},
+                                     {hintSizes[0], nearTail, nearTip, true, false, false},
+                                     {hintSizes[1], farTail, farTip, true, false, false},
+                                     {hintSizes[1], farTail, farTip, true, true, false},
+                                     {hintSizes[1], farTail, farTip, true, true, true}}};
+    // The speaker's own head: the hint never stands right above it, with its tail coming down through their hair, as
+    // if they thought it rather than said it.
+    std::optional<Rect> ownHead;
+    for (const Rect& face : faces) {
+        if (face.contains(mouth) && (!ownHead || face.width * face.height > ownHead->width * ownHead->height)) {
+            ownHead = face;
+        }
+    }
+    const auto overHead = [&](Point middle) {
+        return ownHead && middle.x > ownHead->x && middle.x < ownHead->right() && middle.y < ownHead->y;
+    };
+    // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
+    for (const bool below : {false, true}) {
+        for (const Try& tried : tries) {
+            if (!below && (tried.tailMayCross || tried.mayCover)) continue;
+            kivoBubble->resize(tried.part);
+            const double round = kivoBubble->radius();
+            const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
+            std::optional<Point> best;
+            std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
+            for (const double y : lattice(std::max(screen.y + round, mouth.y - furthest),
+                                          std::min(stage.height - round * hintShadow, mouth.y + furthest))) {
+                for (const double x :
+                     lattice(std::max(round, mouth.x - furthest), std::min(stage.width - round, mouth.x + furthest))) {
+                    const Point middle{x, y};
+                    const double distance = (middle - mouth).length();
+                    if (distance < nearest || distance > furthest) continue;
+                    if (!below && y > mouth.y + round * besideDrop) continue;
+                    if (overHead(middle)) continue;
+                    if (!tried.mayCover && covers(middle, round)) continue;
+                    // No face is covered, even where something else must be.
+                    if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
+                            return face.intersects(placed(middle, round));
+                        })) {
+                        continue;
+                    }
+                    if (!tried.tailMayCross && !tailClear(middle, round)) continue;
+                    const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0,
+                                                         cost(middle, round)};
+                    if (paid < least) {
+                        least = paid;
+                        best = middle;
+                    }
+                }
+            }
+            if (best) return moveHintTo(*best);
+        }
+    }
+}
+
+std::vector<Rect> ActivityView::weighedFaces(const std::vector<Rect>& clear, const std::vector<Rect>& faces,
+                                             const std::vector<Rect>& onOffer) {
+    // Faces and what is on offer count five times.
+    std::vector<Rect> weighed = clear;
+    for (int more = 0; more < 4; ++more) {
+        std::ranges::copy(faces, std::back_inserter(weighed));
+        std::ranges::copy(onOffer, std::back_inserter(weighed));
+    }
+    return weighed;
 }
 
 Rect ActivityView::hintBox() const {

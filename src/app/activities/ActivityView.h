@@ -183,6 +183,13 @@ private:
     // Where the one who says the hint has their mouth, on the stage: whoever has the lip-sync mouth, in every game. A
     // scene without one hangs the hint from the word book.
     [[nodiscard]] std::optional<Point> hintSpeaker() const;
+    // In a listening game, the hint said by whoever has the mouth goes to the nearest clear place all round their head,
+    // its short tail ending by the corner of their mouth: drawn smaller before further off, and in a scene too full for
+    // a clear place, over what covers least of `weighed` near them, but none of the `faces`.
+    void sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
+                     const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen);
+    [[nodiscard]] static std::vector<Rect> weighedFaces(const std::vector<Rect>& clear, const std::vector<Rect>& faces,
+                                                        const std::vector<Rect>& onOffer);
     // Moves the hint so that its round part, as given by `hintBox`, has its middle there, on the stage.
     void moveHintTo(Point at);
     [[nodiscard]] Rect hintBox() const;

@@ -17,7 +17,7 @@ namespace {
 // outside the picture and inside its ring, and how far its tip reaches as drawn and at most; and half the width of the
 // tail where it leaves the bubble. Only the part of the tail beyond where it leaves is drawn longer or shorter, so
 // that its white runs on from the bubble's and its edges from the ring at every length.
-constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 200, tailHalfWidth = 20;
+constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 160, tailHalfWidth = 20;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
 

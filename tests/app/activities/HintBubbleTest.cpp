@@ -78,6 +78,18 @@ std::vector<const DisplayObject*> thingsOnOffer(const ActivityView& view, const 
     return found;
 }
 
+// What is drawn of a thing: for a head, the head as drawn, not the empty corners of its picture's square.
+Rect drawnOf(const DisplayObject& thing) {
+    if (thing.name == "head") {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&thing)) {
+            for (const auto& child : sprite->children()) {
+                if (child->name == "drawnHead") return child->stageBounds();
+            }
+        }
+    }
+    return thing.stageBounds();
+}
+
 // Its round part on the stage, without the tail.
 Rect roundOf(const KivoBubble& bubble) {
     const double radius = bubble.radius();
@@ -135,7 +147,7 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     for (const DisplayObject* thing : found) {
         if (thing == bubble.get()) continue;
         // Less a few pixels, for a thing that has drifted since the hint came.
-        const Rect over = box.intersected(thing->stageBounds().grown(-4));
+        const Rect over = box.intersected(drawnOf(*thing).grown(-4));
         EXPECT_TRUE(over.isEmpty()) << "over " << thing->path() << " by " << over.width << "x" << over.height;
     }
     // Nor does the answer come behind it while it is shown, falling or driving along its way.
@@ -181,8 +193,10 @@ TEST_P(HintBubbleTest, TheSaidHintHangsBesideTheHeadOfItsSpeaker) {
     EXPECT_LE(std::abs(middle.x - said.x), 6 * bubble.radius()) << "the hint hangs far from the one who says it";
 }
 
-// In a listening game whose scene has someone with the lip-sync mouth, the hint said by them has its tail reaching to
-// their mouth wherever it had to go to leave what the child looks for uncovered.
+// In a listening game whose scene has someone with the lip-sync mouth, the hint is said by them at every size of
+// screen, or, in a scene that asks for it, hung from the book at every size; said by them, its short tail ends by the
+// corner of their mouth, not on their head, a hand or the ground, wherever it had to go to leave what the child looks
+// for uncovered.
 TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
     app->wait(400ms);
@@ -192,8 +206,15 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     collect(
         *view.activityView, [](const DisplayObject& object) { return object.name == "mouth"; }, mouths);
     if (mouths.empty()) GTEST_SKIP() << "nobody to say it";
-    // Where no place beside the head is clear, it hangs from the word book, which the test below checks.
-    if (Driver::findAll<ActivityBar>().front()->contains(bubble)) return;
+    // The same one says it at every shape of screen: the word book where the scene is too full by its speaker at some
+    // shape, and asks for it, else the speaker.
+    std::vector<const DisplayObject*> byBook;
+    collect(
+        *view.activityView, [](const DisplayObject& object) { return object.name == "hintFromBook"; }, byBook);
+    const bool fromBook = Driver::findAll<ActivityBar>().front()->contains(bubble);
+    ASSERT_EQ(fromBook, !byBook.empty()) << (fromBook ? "hung from the book, with a speaker"
+                                                      : "said in a scene too full");
+    if (fromBook) return;
     std::vector<const DisplayObject*> tails;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "tail"; }, tails);
@@ -216,7 +237,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
                                             return (mouth->localToGlobal({}) - tip).length();
                                         }));
-    EXPECT_LE(gap, 2.3 * bubble->radius()) << "the tail ends far from the mouth";
+    EXPECT_LE(gap, 1.3 * bubble->radius()) << "the tail ends far from the mouth";
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the
@@ -242,6 +263,8 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Rect local = reach.localBounds();
     const Point tip = reach.localToGlobal({local.right(), local.y + local.height / 2});
     const Point middle = bubble->middle();
+    // Every tail is the same short wedge, however far the one who says it is: the bubble comes nearer instead.
+    EXPECT_LE((tip - middle).length(), 2.6 * bubble->radius()) << "a long thin tail";
     if (fromBook) {
         const Rect book = drawn(*Driver::find("btnKivoBook"));
         const double rim = std::min(book.width, book.height) / 2;

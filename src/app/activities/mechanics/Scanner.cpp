@@ -112,6 +112,22 @@ void ScannerView::addNewThing(const std::string& name) {
     fly(clip);
 }
 
+std::vector<Rect> ScannerView::movingThingsWays() const {
+    std::vector<Rect> ways;
+    if (!things->isOnStage()) return ways;
+    const double width = stage().size().width, from = catcher().stageBounds().x;
+    const Rect drawn = getClip(rules.things)->localBounds();
+    for (std::size_t lane = 0; lane < rules.lanes.size(); ++lane) {
+        const double nearness =
+            rules.lanes.size() > 1 ? static_cast<double>(lane) / static_cast<double>(rules.lanes.size() - 1) : 1;
+        const double scale = rules.lanes.size() > 1 ? rules.farScale + (1 - rules.farScale) * nearness : 1;
+        const Rect seen = things->stageMatrix().mapBox(
+            {0, posY(rules.lanes[lane]) + drawn.y * scale, drawn.width * scale, drawn.height * scale});
+        ways.push_back({from, seen.y, width - from, seen.height});
+    }
+    return ways;
+}
+
 std::size_t ScannerView::laneFor(const std::string& name, double edge) const {
     std::vector<std::size_t> open;
     std::vector<std::size_t> others;

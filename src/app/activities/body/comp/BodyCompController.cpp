@@ -33,8 +33,8 @@ BodyCompView::BodyCompView()
                    .fitSound = "finalTouchSound"}) {
     startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
-    addMouthForLipSync({368, 552});
-    ui->child("face").on("animFinished").add(this, [this] { showMouth(); });
+    addMouthForLipSync({388, 552});
+    ui->child("boy").on("animFinished").add(this, [this] { showMouth(); });
 }
 
 void BodyCompView::updateNewItem(const std::string& key) {
@@ -61,7 +61,7 @@ void BodyCompView::answeredWrong(DisplayObject& pot) {
 
 void BodyCompView::react(const char* mood) {
     hideMouth();
-    ui->child("face").gotoAndPlay(mood);
+    ui->child("boy").gotoAndPlay(mood);
 }
 
 void BodyCompView::vacuumRobot() {

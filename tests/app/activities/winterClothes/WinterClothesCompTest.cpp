@@ -1,13 +1,25 @@
+#include <cmath>
+#include <map>
+#include <sstream>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
 
 class WinterClothesCompTest : public AppTest {};
+
+// How far a point is from a box, nothing inside it.
+double distanceTo(Point point, Rect box) {
+    const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+    const double dy = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+    return std::hypot(dx, dy);
+}
 
 int hittable(const WinterClothesCompView& view) {
     int count = 0;
@@ -58,6 +70,78 @@ TEST_P(WinterClothesCompLevelTest, PlayedInShortStepsThePerfectPlayerHitsTheRigh
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinterClothesCompLevelTest, testing::Values(1, 2, 3));
+
+// The star of a good answer bursts over the snowman hit: its middle is nearer that snowman's column, from its head to
+// its feet, than any other's, and off the thrower's face, at each shape of screen, with snowmen coming and going
+// (level 1) and with every one dressed (level 3). Nearer another, it would tell the child that one was right.
+class WinterClothesStarTest : public AppTest, public testing::WithParamInterface<std::tuple<Size, int>> {};
+
+TEST_P(WinterClothesStarTest, TheStarBurstsOverTheSnowmanHitAndOffHerFace) {
+    const auto [size, level] = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = size}}), "winterClothes", "comp", level);
+    const auto& view = dynamic_cast<const WinterClothesCompView&>(*runningGame()->aview);
+    const auto column = [&](int index) {
+        const MovieClip& snowman = view.snowman(index);
+        const Rect face = snowman.child("face").stageBounds();
+        return Rect{face.x, face.y, face.width, snowman.localToGlobal({}).y - face.y};
+    };
+    // The snowman hit is the one that the snowball splats on as its star comes; the next throw comes later.
+    std::map<const DisplayObject*, int> hitOf;
+    int stars = 0;
+    std::vector<std::string> faults;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        const auto shown = view.activityInterface->get<Sprite>("marks").children();
+        // A new mark may take the place in memory of one gone.
+        std::erase_if(hitOf, [&](const auto& judged) {
+            return std::ranges::none_of(shown, [&](const auto& mark) { return mark.get() == judged.first; });
+        });
+        for (const auto& mark : shown) {
+            if (mark->name != "GoodAnswerUI" || mark->alpha <= 0) continue;
+            if (!hitOf.contains(mark.get())) {
+                int splat = -1;
+                for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+                    if (view.snowman(index).child("splat").currentLabel() == "hit") splat = splat < 0 ? index : -2;
+                }
+                hitOf[mark.get()] = splat;
+                if (splat >= 0) ++stars;
+            }
+            const int hit = hitOf[mark.get()];
+            if (hit < 0 || mark->alpha < 0.3) continue;
+            const Rect star = markMiddle(mark->stageBounds());
+            std::ostringstream where;
+            where << "star at " << star.center().x << "," << star.center().y << " for snowman " << hit;
+            for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+                const Rect c = column(index);
+                where << " [" << c.x << "," << c.y << " " << c.width << "x" << c.height << "]";
+            }
+            const Rect m = view.lastMarked();
+            where << " marked " << m.x << "," << m.y;
+            if (star.intersects(view.thrower->child("face").stageBounds()))
+                faults.push_back(where.str() + " on her face");
+            const double own = distanceTo(star.center(), column(hit));
+            for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+                if (index != hit && distanceTo(star.center(), column(index)) <= own)
+                    faults.push_back(where.str() + " nearer snowman " + std::to_string(index));
+                if (!faults.empty()) break;
+            }
+        }
+    });
+    EXPECT_GT(play(*app, Skill::perfect, 25s).good, 2);
+    EXPECT_GT(stars, 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+std::string screenAndLevel(const testing::TestParamInfo<std::tuple<Size, int>>& info) {
+    const Size size = std::get<0>(info.param);
+    return std::to_string(size.width) + "x" + std::to_string(size.height) + "_level" +
+           std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WinterClothesStarTest,
+                         testing::Combine(testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                                          testing::Values(1, 3)),
+                         screenAndLevel);
 
 }  // namespace
 }  // namespace kz

@@ -159,7 +159,12 @@ void WinterClothesCompView::hit(int index) {
             react(thrower->child("face"), "sad", nullptr, personFaceTime);
         });
     }
-    onGoodAnswer(struck, 500ms);
+    // The star bursts on its belly, halfway between its face and hers in front of it, both of which the star keeps
+    // well clear of: a point of its own rather than the snowman's box, beside which it would land on the next snowman.
+    // Over its head the buttons leave no room for it.
+    const Rect face = struck.child("face").stageBounds();
+    const double belly = (face.bottom() + thrower->child("face").stageBounds().y) / 2;
+    onGoodAnswer(Rect{face.center().x, belly, 0, 0}, 500ms);
     after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
     tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.

@@ -71,6 +71,38 @@ TEST_P(WinterClothesCompLevelTest, PlayedInShortStepsThePerfectPlayerHitsTheRigh
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinterClothesCompLevelTest, testing::Values(1, 2, 3));
 
+// She does not look as if she could be dragged: a hand takes her by her coat and slides sideways along her path at the
+// start, and at level 1 again while the child leaves her standing, until the child drags her.
+class WinterClothesDragHandTest : public AppTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WinterClothesDragHandTest, AHandShowsSheIsDraggedAlongHerPath) {
+    const int level = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = Size{1334, 750}}}), "winterClothes", "comp", level);
+    const auto& view = dynamic_cast<const WinterClothesCompView&>(*runningGame()->aview);
+    app->wait(300ms);
+    const auto* hand = Driver::find("dragHint");
+    ASSERT_TRUE(hand) << "at the start of play";
+    EXPECT_TRUE(view.thrower->stageBounds().intersects(hand->stageBounds())) << "the hand presses on her";
+    const Point pressed = hand->localToGlobal({});
+    app->wait(900ms);
+    ASSERT_EQ(Driver::find("dragHint"), hand);
+    const Point slid = hand->localToGlobal({});
+    EXPECT_GT(std::abs(slid.x - pressed.x), 100) << "along her path";
+    EXPECT_LT(std::abs(slid.y - pressed.y), 2) << "sideways only";
+    app->wait(5s);
+    ASSERT_FALSE(Driver::find("dragHint")) << "the first hand has gone by itself";
+    const bool again = app->waitUntil([] { return Driver::find("dragHint") != nullptr; }, 5s);
+    if (level > 1) {
+        EXPECT_FALSE(again) << "only the first level reminds";
+        return;
+    }
+    ASSERT_TRUE(again) << "none while she is left standing";
+    play(*app, Skill::perfect, 2s, true);
+    EXPECT_FALSE(Driver::find("dragHint")) << "once the child drags her";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinterClothesDragHandTest, testing::Values(1, 3));
+
 // The star of a good answer bursts over the snowman hit: its middle is nearer that snowman's column, from its head to
 // its feet, than any other's, and off the thrower's face, at each shape of screen, with snowmen coming and going
 // (level 1) and with every one dressed (level 3). Nearer another, it would tell the child that one was right.

@@ -26,6 +26,11 @@ constexpr Point ballInHand{92, -142};
 constexpr double ballFlies = -330;
 constexpr Seconds flight = 340ms;
 constexpr double ballShrinks = 0.7;
+// The hand that shows that she is dragged takes her by her coat along her path, about as far as the next snowman, and
+// at level 1 shows it again to a child who has left her where she stands for that long.
+constexpr Point gripOnCoat{0, -100};
+constexpr double toNextSnowman = 220;
+constexpr Seconds idleBeforeReminder = 9s;
 
 }  // namespace
 
@@ -71,9 +76,20 @@ void WinterClothesCompView::initSnowmen() {
 }
 
 void WinterClothesCompView::onCountdownFinished() {
+    showHowToDrag(thrower, wayAlongPath(), gripOnCoat);
     if (level > 1) return;
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        if (reloading || !thrower->parent()) return false;
+        hand.show(*thrower->parent(), thrower, wayAlongPath(), gripOnCoat);
+        return true;
+    });
     // Not all at once: each stays its own while before it first goes.
     for (int index = 0; index < snowmanCount; ++index) stay(index, Seconds(Random::between(2, 4)));
+}
+
+Point WinterClothesCompView::wayAlongPath() const {
+    // Toward the wider side of her path, so that the hand never leaves it.
+    return {thrower->x < posX(decorWidth) / 2.0 ? toNextSnowman : -toNextSnowman, 0};
 }
 
 void WinterClothesCompView::comeAndGo(int index) {

@@ -95,7 +95,7 @@ Point WinterClothesCompView::wayAlongPath() const {
 void WinterClothesCompView::comeAndGo(int index) {
     after(Seconds(Random::between(1, 4)), [this, index] {
         snowmanNeedClothe.dispatch(index);
-        tween(snowman(index), fadeTime).alpha(1);
+        fade(index, fadeTime, 1);
         SoundManager::play("appear");
         stay(index, 2s);
     });
@@ -104,7 +104,7 @@ void WinterClothesCompView::comeAndGo(int index) {
 void WinterClothesCompView::stay(int index, Seconds time) {
     after(time, [this, index] {
         removeSnowman.dispatch(wornBy(index));
-        tween(snowman(index), fadeTime).alpha(0).then([this, index] { comeAndGo(index); });
+        fade(index, fadeTime, 0).then([this, index] { comeAndGo(index); });
     });
 }
 
@@ -113,11 +113,25 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     killTweens(clothes);
     clothes.setOpacity(1);
     clothes.gotoAndStop(key);
+    MovieClip& behind = snowman(index).child("behind");
+    killTweens(behind);
+    behind.setOpacity(1);
+    behind.gotoAndStop(key == "backpack" ? "backpack" : "none");
     MovieClip& base = snowman(index).child("base");
-    // Boots and shoes lift the belly onto them; socks are pulled on the feet at its foot.
-    base.gotoAndStop(key == "boots" || key == "shoes" ? "foot" : "noFoot");
+    // Boots, shoes and socks lift the belly onto the two feet that they are worn on.
+    base.gotoAndStop(key == "boots" || key == "shoes" || key == "socks" ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
-    if (!snowman(index).visible) tween(snowman(index), 200ms).alpha(1);
+    if (!snowman(index).visible) fade(index, 200ms, 1);
+}
+
+Tween WinterClothesCompView::fade(int index, Seconds time, double to) {
+    // As one picture, so that what it wears fades with its body rather than showing whole over a see-through snowman.
+    MovieClip& whole = snowman(index);
+    whole.cacheAsBitmap = true;
+    Tween fading = tween(whole, time);
+    fading.alpha(to);
+    if (to >= 1) fading.then([&whole] { whole.cacheAsBitmap = false; });
+    return fading;
 }
 
 bool WinterClothesCompView::canBeHit(int index) const {
@@ -182,10 +196,11 @@ void WinterClothesCompView::hit(int index) {
     const double belly = (face.bottom() + thrower->child("face").stageBounds().y) / 2;
     onGoodAnswer(Rect{face.center().x, belly, 0, 0}, 500ms);
     after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
-    tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
+    for (const char* worn : {"clothes", "behind"}) tween(struck.child(worn), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));
-    tween(struck, fadeTime).delay(1200ms).alpha(0).then([this, index] { snowmanNeedClothe.dispatch(index); });
+    after(1200ms,
+          [this, index] { fade(index, fadeTime, 0).then([this, index] { snowmanNeedClothe.dispatch(index); }); });
 }
 
 WinterClothesCompController::WinterClothesCompController() {

@@ -47,6 +47,8 @@ private:
     // In design units, from where she stands toward a snowman beside her.
     [[nodiscard]] Point wayAlongPath() const;
     void comeAndGo(int index);
+    // The whole snowman, to that opacity.
+    Tween fade(int index, Seconds time, double to);
     void stay(int index, Seconds time);
     void throwBall();
     void hit(int index);

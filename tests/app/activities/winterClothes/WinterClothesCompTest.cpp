@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/winterClothes/comp/WinterClothesCompController.h"
 #include "drive/Places.h"
 #include "players/Players.h"
@@ -42,6 +43,54 @@ TEST_F(WinterClothesCompTest, AtTheFirstLevelEverySnowmanIsThereWhenPlayStartsAn
     }
     EXPECT_LT(fewest, WinterClothesCompView::snowmanCount) << "they no longer come and go";
 }
+
+// A snowman that comes or goes fades as one picture with what it wears: drawn apart, a garment would show nearly whole
+// over a see-through body. What it wears is not faded apart from it while it does, but for a good hit's garment.
+TEST_F(WinterClothesCompTest, AComingOrGoingSnowmanFadesAsOneWithItsClothes) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterClothes", "comp", 1);
+    const auto& view = dynamic_cast<const WinterClothesCompView&>(*runningGame()->aview);
+    int fadingFrames = 0;
+    std::vector<std::string> apart;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+            const MovieClip& snowman = view.snowman(index);
+            if (!snowman.visible || snowman.alpha <= 0 || snowman.alpha >= 1) continue;
+            ++fadingFrames;
+            if (!snowman.cacheAsBitmap) apart.push_back("snowman " + std::to_string(index) + " drawn apart");
+        }
+    });
+    play(*app, Skill::idle, 12s);
+    EXPECT_GT(fadingFrames, 0);
+    EXPECT_EQ(apart, std::vector<std::string>{});
+    for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+        if (view.snowman(index).alpha < 1) continue;
+        EXPECT_FALSE(view.snowman(index).cacheAsBitmap) << index << " left composed";
+    }
+}
+
+// The level-3 hint, said by the girl, opens beside her head but never over the snowball that she holds up beside it.
+class WinterClothesHintTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(WinterClothesHintTest, TheHintLeavesHerSnowballInSight) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "winterClothes", "comp", 3);
+    const auto& view = dynamic_cast<const WinterClothesCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 20s));
+    app->wait(300ms);
+    const KivoBubble& bubble = *Driver::findAll<KivoBubble>().front();
+    const double radius = bubble.radius();
+    const Rect round{bubble.middle().x - radius, bubble.middle().y - radius, 2 * radius, 2 * radius};
+    const Rect ball = view.thrower->child("arm").stageBounds();
+    ASSERT_FALSE(ball.isEmpty());
+    EXPECT_FALSE(round.intersects(ball)) << "the hint at " << round.x << "," << round.y << " covers her snowball at "
+                                         << ball.x << "," << ball.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WinterClothesHintTest,
+                         testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // Played as the drive plays it, a quarter of a second at a time, the perfect player hits a snowman that wears what is
 // asked and the wrong player one that doesn't, at every level, however the moves fall across the calls.

@@ -87,6 +87,12 @@ void WinterClothesCompView::onCountdownFinished() {
     for (int index = 0; index < snowmanCount; ++index) stay(index, Seconds(Random::between(2, 4)));
 }
 
+std::vector<Rect> WinterClothesCompView::keptClearOfHint() const {
+    const MovieClip& ball = thrower->child("arm");
+    if (!ball.isShown() || ball.stageBounds().isEmpty()) return {};
+    return {ball.stageBounds()};
+}
+
 Point WinterClothesCompView::wayAlongPath() const {
     // Toward the wider side of her path, so that the hand never leaves it.
     return {thrower->x < posX(decorWidth) / 2.0 ? toNextSnowman : -toNextSnowman, 0};

@@ -26,6 +26,11 @@ constexpr Point ballInHand{92, -142};
 constexpr double ballFlies = -330;
 constexpr Seconds flight = 340ms;
 constexpr double ballShrinks = 0.7;
+// The hand that shows that she is dragged takes her by her coat along her path, about as far as the next snowman, and
+// at level 1 shows it again to a child who has left her where she stands for that long.
+constexpr Point gripOnCoat{0, -100};
+constexpr double toNextSnowman = 220;
+constexpr Seconds idleBeforeReminder = 9s;
 
 }  // namespace
 
@@ -71,15 +76,32 @@ void WinterClothesCompView::initSnowmen() {
 }
 
 void WinterClothesCompView::onCountdownFinished() {
+    showHowToDrag(thrower, wayAlongPath(), gripOnCoat);
     if (level > 1) return;
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        if (reloading || !thrower->parent()) return false;
+        hand.show(*thrower->parent(), thrower, wayAlongPath(), gripOnCoat);
+        return true;
+    });
     // Not all at once: each stays its own while before it first goes.
     for (int index = 0; index < snowmanCount; ++index) stay(index, Seconds(Random::between(2, 4)));
+}
+
+std::vector<Rect> WinterClothesCompView::keptClearOfHint() const {
+    const MovieClip& ball = thrower->child("arm");
+    if (!ball.isShown() || ball.stageBounds().isEmpty()) return {};
+    return {ball.stageBounds()};
+}
+
+Point WinterClothesCompView::wayAlongPath() const {
+    // Toward the wider side of her path, so that the hand never leaves it.
+    return {thrower->x < posX(decorWidth) / 2.0 ? toNextSnowman : -toNextSnowman, 0};
 }
 
 void WinterClothesCompView::comeAndGo(int index) {
     after(Seconds(Random::between(1, 4)), [this, index] {
         snowmanNeedClothe.dispatch(index);
-        tween(snowman(index), fadeTime).alpha(1);
+        fade(index, fadeTime, 1);
         SoundManager::play("appear");
         stay(index, 2s);
     });
@@ -88,7 +110,7 @@ void WinterClothesCompView::comeAndGo(int index) {
 void WinterClothesCompView::stay(int index, Seconds time) {
     after(time, [this, index] {
         removeSnowman.dispatch(wornBy(index));
-        tween(snowman(index), fadeTime).alpha(0).then([this, index] { comeAndGo(index); });
+        fade(index, fadeTime, 0).then([this, index] { comeAndGo(index); });
     });
 }
 
@@ -97,11 +119,25 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     killTweens(clothes);
     clothes.setOpacity(1);
     clothes.gotoAndStop(key);
+    MovieClip& behind = snowman(index).child("behind");
+    killTweens(behind);
+    behind.setOpacity(1);
+    behind.gotoAndStop(key == "backpack" ? "backpack" : "none");
     MovieClip& base = snowman(index).child("base");
-    // Boots and shoes lift the belly onto them; socks are pulled on the feet at its foot.
-    base.gotoAndStop(key == "boots" || key == "shoes" ? "foot" : "noFoot");
+    // Boots, shoes and socks lift the belly onto the two feet that they are worn on.
+    base.gotoAndStop(key == "boots" || key == "shoes" || key == "socks" ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
-    if (!snowman(index).visible) tween(snowman(index), 200ms).alpha(1);
+    if (!snowman(index).visible) fade(index, 200ms, 1);
+}
+
+Tween WinterClothesCompView::fade(int index, Seconds time, double to) {
+    // As one picture, so that what it wears fades with its body rather than showing whole over a see-through snowman.
+    MovieClip& whole = snowman(index);
+    whole.cacheAsBitmap = true;
+    Tween fading = tween(whole, time);
+    fading.alpha(to);
+    if (to >= 1) fading.then([&whole] { whole.cacheAsBitmap = false; });
+    return fading;
 }
 
 bool WinterClothesCompView::canBeHit(int index) const {
@@ -159,12 +195,18 @@ void WinterClothesCompView::hit(int index) {
             react(thrower->child("face"), "sad", nullptr, personFaceTime);
         });
     }
-    onGoodAnswer(struck, 500ms);
+    // The star bursts on its belly, halfway between its face and hers in front of it, both of which the star keeps
+    // well clear of: a point of its own rather than the snowman's box, beside which it would land on the next snowman.
+    // Over its head the buttons leave no room for it.
+    const Rect face = struck.child("face").stageBounds();
+    const double belly = (face.bottom() + thrower->child("face").stageBounds().y) / 2;
+    onGoodAnswer(Rect{face.center().x, belly, 0, 0}, 500ms);
     after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
-    tween(struck.child("clothes"), 400ms).delay(400ms).alpha(0);
+    for (const char* worn : {"clothes", "behind"}) tween(struck.child(worn), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));
-    tween(struck, fadeTime).delay(1200ms).alpha(0).then([this, index] { snowmanNeedClothe.dispatch(index); });
+    after(1200ms,
+          [this, index] { fade(index, fadeTime, 0).then([this, index] { snowmanNeedClothe.dispatch(index); }); });
 }
 
 WinterClothesCompController::WinterClothesCompController() {

@@ -44,7 +44,13 @@ public:
 private:
     [[nodiscard]] std::string wornBy(int index) const { return snowman(index).child("clothes").currentLabel(); }
     void onCountdownFinished() override;
+    // The snowball in her hand, which a hint beside her head would cover.
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
+    // In design units, from where she stands toward a snowman beside her.
+    [[nodiscard]] Point wayAlongPath() const;
     void comeAndGo(int index);
+    // The whole snowman, to that opacity.
+    Tween fade(int index, Seconds time, double to);
     void stay(int index, Seconds time);
     void throwBall();
     void hit(int index);

@@ -31,6 +31,11 @@ constexpr double ballShrinks = 0.7;
 constexpr Point gripOnCoat{0, -100};
 constexpr double toNextSnowman = 220;
 constexpr Seconds idleBeforeReminder = 9s;
+// Boots, shoes and socks are worn on two feet of snow, on which all of the snowman above them stands this much higher;
+// these are the parts that go up, at their heights on a snowman without feet.
+constexpr double liftOnFeet = 52;
+constexpr std::array<std::pair<const char*, double>, 4> standOnBelly{
+    {{"top", 0}, {"face", -256}, {"splat", -150}, {"middle", -182}}};
 
 }  // namespace
 
@@ -124,9 +129,10 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     behind.setOpacity(1);
     behind.gotoAndStop(key == "backpack" ? "backpack" : "none");
     MovieClip& base = snowman(index).child("base");
-    // Boots, shoes and socks lift the belly onto the two feet that they are worn on.
-    base.gotoAndStop(key == "boots" || key == "shoes" || key == "socks" ? "foot" : "noFoot");
+    const bool onFeet = key == "boots" || key == "shoes" || key == "socks";
+    base.gotoAndStop(onFeet ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
+    for (const auto& [part, y] : standOnBelly) snowman(index).child(part).y = posX(y - (onFeet ? liftOnFeet : 0));
     if (!snowman(index).visible) fade(index, 200ms, 1);
 }
 

@@ -164,6 +164,7 @@ void WinterClothesCompView::throwBall() {
         if (thrower->x > posX(left) && thrower->x < posX(right)) aimed = index;
     }
     // The ball flies from her hand to the middle of the snowman in front of her, or as far up the field between two.
+    thrower->child("body.throwingArm").gotoAndPlay("throwBall");
     MovieClip& arm = thrower->child("arm");
     killTweens(arm);
     arm.gotoAndStop("flying");
@@ -207,7 +208,10 @@ void WinterClothesCompView::hit(int index) {
     const Rect face = struck.child("face").stageBounds();
     const double belly = (face.bottom() + thrower->child("face").stageBounds().y) / 2;
     onGoodAnswer(Rect{face.center().x, belly, 0, 0}, 500ms);
-    after(400ms, [this] { react(thrower->child("face"), "happy", nullptr, personFaceTime); });
+    after(400ms, [this, &struck] {
+        struck.child("face").gotoAndPlay(2);
+        react(thrower->child("face"), "happy", nullptr, personFaceTime);
+    });
     for (const char* worn : {"clothes", "behind"}) tween(struck.child(worn), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));

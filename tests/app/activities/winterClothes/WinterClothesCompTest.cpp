@@ -69,6 +69,30 @@ TEST_F(WinterClothesCompTest, AComingOrGoingSnowmanFadesAsOneWithItsClothes) {
     }
 }
 
+// Whatever it wears, a snowman is one whole body: with boots, shoes or socks all of it stands higher on its feet, its
+// belly as big as a bare one's, and its face, the place a snowball strikes and the snow it leaves go up with it.
+TEST_F(WinterClothesCompTest, ASnowmanOnFeetIsLiftedWholeAndNotShrunk) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterClothes", "comp", 3);
+    auto& view = dynamic_cast<WinterClothesCompView&>(*runningGame()->aview);
+    const MovieClip& snowman = view.snowman(0);
+    const auto measure = [&](const std::string& key) {
+        view.updateSnowman(0, key);
+        const Rect top = snowman.child("top").stageBounds();
+        const auto above = [&](const char* part) { return top.y - snowman.child(part).stageBounds().y; };
+        return std::tuple{snowman.child("base").stageBounds().width, top.y, above("face"), above("middle"),
+                          above("splat")};
+    };
+    const auto [bareWidth, bareTop, face, middle, splat] = measure("scarf");
+    for (const std::string key : {"boots", "shoes", "socks"}) {
+        const auto [width, top, faceHere, middleHere, splatHere] = measure(key);
+        EXPECT_NEAR(width, bareWidth, 0.5) << key << ": belly shrunk";
+        EXPECT_LT(top, bareTop - 20) << key << ": not lifted onto its feet";
+        EXPECT_NEAR(faceHere, face, 0.5) << key << ": face left behind";
+        EXPECT_NEAR(middleHere, middle, 0.5) << key << ": where it is struck left behind";
+        EXPECT_NEAR(splatHere, splat, 0.5) << key << ": snow left behind";
+    }
+}
+
 // The level-3 hint, said by the girl, opens beside her head but never over the snowball that she holds up beside it.
 class WinterClothesHintTest : public AppTest, public testing::WithParamInterface<Size> {};
 

@@ -5,7 +5,7 @@
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
-                                       [--rivals=WEIGHT]
+                                       [--rivals=WEIGHT] [--warps]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -13,6 +13,8 @@
 
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
+--rivals teaches tune to hear each recording as its own line rather than another of its theme, at that weight beside
+the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -71,8 +73,17 @@ def mel(hertz):
     return 2595.0 * np.log10(1.0 + hertz / 700.0)
 
 
-def mel_filters():
+def warped(hertz, warp):
+    """Frequencies laid `warp` times higher, up to a bend above which the bands close up again to the highest."""
+    bend = 0.85 * HIGHEST_HERTZ * min(1.0, 1.0 / warp)
+    return np.where(hertz <= bend, hertz * warp,
+                    warp * bend + (HIGHEST_HERTZ - warp * bend) * (hertz - bend) / (HIGHEST_HERTZ - bend))
+
+
+def mel_filters(warp=1.0):
     edges = 700.0 * (10.0 ** (np.linspace(mel(LOWEST_HERTZ), mel(HIGHEST_HERTZ), BANDS + 2) / 2595.0) - 1.0)
+    if warp != 1.0:
+        edges = warped(edges, warp)
     bins = np.arange(FFT // 2 + 1) * RATE / FFT
     filters = np.zeros((BANDS, FFT // 2 + 1), dtype=np.float64)
     for band in range(BANDS):
@@ -87,8 +98,9 @@ FILTERS = mel_filters()
 HANN = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(WINDOW) / WINDOW)
 
 
-def features(samples):
-    """40 log-mel energies per 10 ms of 16 kHz samples, less their mean over the sound."""
+def features(samples, warp=1.0):
+    """40 log-mel energies per 10 ms of 16 kHz samples, less their mean over the sound; with `warp`, the bands laid
+    that many times higher."""
     sound = np.asarray(samples, dtype=np.float64)
     peak = max(np.max(np.abs(sound)) if sound.size else 0.0, 1e-9)
     sound = sound / peak * 0.5
@@ -98,7 +110,7 @@ def features(samples):
         return np.zeros((0, BANDS), dtype=np.float32)
     index = np.arange(WINDOW)[None, :] + HOP * np.arange(frames)[:, None]
     spectrum = np.abs(np.fft.rfft(sound[index] * HANN, FFT)) ** 2
-    energies = np.log(spectrum @ FILTERS.T + FLOOR)
+    energies = np.log(spectrum @ (FILTERS if warp == 1.0 else mel_filters(warp)).T + FLOOR)
     return (energies - energies.mean(axis=0)).astype(np.float32)
 
 
@@ -568,8 +580,9 @@ def ctc_costs(model, scale, feature, candidates, code):
 
 def job_person(args):
     """A person's recording, changed as a new voice, room and microphone change it: its speed (pitch and formants
-    together), its pitch alone, a room, a microphone, hiss or hum."""
-    file, labels, seed, plain = args
+    together), its pitch alone, a room, a microphone, hiss or hum; with `warps`, half of them heard through mel bands
+    laid higher or lower, as another vocal tract puts the formants."""
+    file, labels, seed, plain, warps = args
     rng = random.Random(seed)
     with tempfile.TemporaryDirectory() as folder:
         out = Path(folder) / "out.wav"
@@ -582,9 +595,12 @@ def job_person(args):
         subprocess.run(["sox", "-R", "-q", file, "-r", str(RATE), "-c", "1", "-b", "16", str(out)] + effects,
                        check=True)
         samples, _ = read_wave(out)
+    warp = 1.0
     if not plain:
         samples = noisy(samples, rng)
-    return features(samples), labels
+        if warps and rng.random() < 0.5:
+            warp = rng.uniform(0.88, 1.12)
+    return features(samples, warp), labels
 
 
 def people(recordings, language, voices, model, scale, code):
@@ -704,7 +720,7 @@ def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
     return loss.item()
 
 
-def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0):
+def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False):
     import torch
     from torch import nn
 
@@ -736,7 +752,7 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
         rivals = [[[code[symbol] for symbol in way if symbol in code] for way in ways if way]
                   for other, (ways, _) in ways_of(language, theme).items() if other != line] if rival_weight else []
         for copy in range(TUNE_COPIES):
-            jobs.append((job_person, (file, phones, rng.randrange(1 << 30), copy == 0)))
+            jobs.append((job_person, (file, phones, rng.randrange(1 << 30), copy == 0, warps)))
             rivals_of.append(rivals)
     heard = run_jobs(jobs)
     assert len(heard) == len(jobs)
@@ -851,6 +867,6 @@ if __name__ == "__main__":
         options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
-             options.get("work"), float(options.get("rivals", 0)))
+             options.get("work"), float(options.get("rivals", 0)), "warps" in options)
     else:
         sys.exit(__doc__)

@@ -25,16 +25,22 @@ TEST(PhonemeFeatures, AreThoseThatTheNetworkWasTrainedOn) {
         sound.push_back(static_cast<float>(std::sin(2 * std::numbers::pi * 440 * time) * index / 1599.0 +
                                            0.5 * std::sin(2 * std::numbers::pi * 3000 * time)));
     }
-    const auto features = Features::logMel(sound);
-    ASSERT_EQ(features.size(), 8U * Features::bands);
-    struct Value {
-        int frame;
-        int band;
-        float expected;
+    // The same six values, with the bands laid at 1, 0.8 and 1.2 times their frequencies.
+    struct Warp {
+        double warp;
+        std::array<float, 6> expected;
     };
-    for (const auto [frame, band, expected] : {Value{0, 2, -1.97611f}, Value{0, 6, -2.32634f}, Value{0, 12, -0.38392f},
-                                               Value{7, 2, 1.36653f}, Value{7, 6, 1.40053f}, Value{4, 10, 0.24518f}}) {
-        EXPECT_NEAR(features[frame * Features::bands + band], expected, 2e-3) << frame << " " << band;
+    constexpr std::array<std::pair<int, int>, 6> places{{{0, 2}, {0, 6}, {0, 12}, {7, 2}, {7, 6}, {4, 10}}};
+    for (const auto& [warp, expected] : {Warp{1, {-1.97611f, -2.32634f, -0.38392f, 1.36653f, 1.40053f, 0.24518f}},
+                                         Warp{0.8, {-1.26175f, -2.06572f, -1.02973f, 1.14037f, 1.3333f, 0.28713f}},
+                                         Warp{1.2, {-1.34323f, -2.18534f, -0.09375f, 1.12102f, 1.36512f, 0.10509f}}}) {
+        const auto features = Features::logMel(sound, warp);
+        ASSERT_EQ(features.size(), 8U * Features::bands);
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            const auto [frame, band] = places[index];
+            EXPECT_NEAR(features[frame * Features::bands + band], expected[index], 2e-3)
+                << warp << ": " << frame << " " << band;
+        }
     }
     EXPECT_TRUE(Features::logMel(std::vector<float>(399)).empty());
 }
@@ -205,6 +211,25 @@ TEST_F(WeightsFile, RewardPerPhonemeBesideItIsReadOrRefused) {
     std::filesystem::remove_all(folder);
 }
 
+// The warps beside the network: 1 alone without the file, and a file with anything but warps above 0 is an error.
+TEST_F(WeightsFile, WarpsBesideItAreReadOrRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("phonemes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    path = folder / PhonemeScorer::fileName;
+    write();
+    SpeechModel model;
+    model.acousticModel = folder;
+    for (const char* text : {"1\n", "1 0.8 1.2\n", "0.9\n1.1"}) {
+        std::ofstream(folder / PhonemeScorer::warpsFile) << text;
+        EXPECT_NO_THROW(PhonemeScorer{model}) << text;
+    }
+    for (const char* text : {"", "\n", "1 x\n", "0\n", "1 -1\n"}) {
+        std::ofstream(folder / PhonemeScorer::warpsFile) << text;
+        EXPECT_THROW(PhonemeScorer{model}, std::runtime_error) << text;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 class PhonemeScorerOnTheAppsVoice : public SpeechTest {
 protected:
     void SetUp() override { start("spanish"); }
@@ -234,6 +259,50 @@ TEST_F(PhonemeScorerOnTheAppsVoice, HearsNoPhonemeWhereTheRoomBegins) {
     ASSERT_GT(heard.cols(), quietFrames);
     for (int frame = 0; frame < quietFrames; ++frame) {
         EXPECT_GT(std::exp(heard(0, frame)), 0.5f) << "frame " << frame;
+    }
+}
+
+// With several warps, every phrase of a recording is scored at the one warp whose best phrase costs least: the
+// scores are all those of that warp heard alone, not each phrase's best over the warps, nor the first warp's.
+TEST_F(PhonemeScorerOnTheAppsVoice, ScoresEveryPhraseAtTheWarpThatFitsTheSoundBest) {
+    const auto shipped = SpeechModel::shipped(platform().files->folder(Folder::application), "es", "farmAnimals", 2);
+    const auto folder = std::filesystem::temp_directory_path() / ("warps-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(shipped.acousticModel / PhonemeScorer::fileName, folder / PhonemeScorer::fileName);
+    auto model = shipped;
+    model.acousticModel = folder;
+    // The app's voice a fifth quicker, its formants a fifth higher, as a smaller speaker's are, in a loud hiss, so that
+    // no phrase fits it as well as the network's best guess.
+    const Utterance voice = ownVoice("farmAnimals", "sound", "toro");
+    std::minstd_rand hiss(3);
+    Utterance quicker{{}, voice.rate};
+    for (double place = 0; place + 1 < static_cast<double>(voice.samples.size()); place += 1.2) {
+        const auto index = static_cast<std::size_t>(place);
+        const auto part = static_cast<float>(place - static_cast<double>(index));
+        const float noise = 2.0f * static_cast<float>(hiss()) / static_cast<float>(std::minstd_rand::max()) - 1;
+        quicker.samples.push_back(voice.samples[index] * (1 - part) + voice.samples[index + 1] * part + 0.1f * noise);
+    }
+    const auto scoredAt = [&](const std::string& warps) {
+        std::ofstream(folder / PhonemeScorer::warpsFile) << warps;
+        PhonemeScorer scorer(model);
+        return scorer.score(quicker, {{model, false}});
+    };
+    const std::vector<std::string> warps{"1", "0.8", "1.2"};
+    std::vector<std::vector<PhraseScore>> alone;
+    std::size_t best = 0;
+    for (std::size_t index = 0; index < warps.size(); ++index) {
+        alone.push_back(scoredAt(warps[index]));
+        ASSERT_FALSE(alone[index].empty());
+        if (alone[index].front().cost < alone[best].front().cost) best = index;
+    }
+    const auto together = scoredAt("1 0.8 1.2");
+    std::filesystem::remove_all(folder);
+
+    ASSERT_NE(best, 0U) << "the sound fits the plain bands best";
+    ASSERT_EQ(together.size(), alone[best].size());
+    for (std::size_t index = 0; index < together.size(); ++index) {
+        EXPECT_EQ(together[index].line, alone[best][index].line);
+        EXPECT_FLOAT_EQ(together[index].cost, alone[best][index].cost);
     }
 }
 

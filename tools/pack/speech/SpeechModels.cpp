@@ -41,6 +41,8 @@ struct PhonemeNetwork {
     bool isTunedOnPeople = false;
     // The nats that each phoneme of a phrase takes off its cost, chosen with the limits.
     const char* rewardPerPhoneme = "0\n";
+    // The warps of the mel bands at which the network hears each sound, the one that fits it best counting.
+    const char* warps = "1\n";
 };
 
 // The languages in which the English model and a phoneme network together measure better than the English model
@@ -48,7 +50,7 @@ struct PhonemeNetwork {
 // `Decision` that suit both best on all the voices of the benchmark: worst cost per frame, per frame of a word, share
 // of the lead, smallest and largest lead (see docs/speech.md).
 const std::map<Language, PhonemeNetwork> heardByBoth{
-    {Language::spanish, {"phonemes-es.bin", "27 45 0.2 400 3000\n", true, "4\n"}},
+    {Language::spanish, {"phonemes-es.bin", "27 45 0.15 400 3000\n", true, "4\n", "1 0.8 1.2\n"}},
     {Language::french, {"phonemes-fr.bin", "32.4 112.5 0.15 400 3000\n", true}},
     {Language::english, {"phonemes.bin", "48.6 180 0.15 400 3000\n"}},
 };
@@ -220,6 +222,7 @@ std::set<std::filesystem::path> buildSpeechModels(Language language, const std::
         writeFile(model.acousticModel / "phonemes.bin", readFile(network));
         writeFile(model.acousticModel / "limits.txt", both->second.limits);
         writeFile(model.acousticModel / "phonemeReward.txt", both->second.rewardPerPhoneme);
+        writeFile(model.acousticModel / "phonemeWarps.txt", both->second.warps);
         copied.insert(network);
     }
     return copied;

@@ -27,12 +27,22 @@ double hertzOf(double mel) {
     return 700.0 * (std::pow(10.0, mel / 2595.0) - 1.0);
 }
 
+// A frequency laid `warp` times higher, up to a bend above which the bands close up again, so that the highest still
+// ends at the highest frequency heard.
+double warped(double hertz, double warp) {
+    if (warp == 1) return hertz;
+    const double bend = 0.85 * highestHertz * std::min(1.0, 1.0 / warp);
+    if (hertz <= bend) return hertz * warp;
+    return warp * bend + (highestHertz - warp * bend) * (hertz - bend) / (highestHertz - bend);
+}
+
 // Triangles over the spectrum's bins, each from its lower neighbour's centre to its upper neighbour's.
-std::vector<std::array<double, bins>> melFilters() {
+std::vector<std::array<double, bins>> melFilters(double warp) {
     std::array<double, bands + 2> edges{};
     const double low = melOf(lowestHertz);
     const double high = melOf(highestHertz);
-    for (int edge = 0; edge < bands + 2; ++edge) edges[edge] = hertzOf(low + (high - low) * edge / (bands + 1));
+    for (int edge = 0; edge < bands + 2; ++edge)
+        edges[edge] = warped(hertzOf(low + (high - low) * edge / (bands + 1)), warp);
     std::vector<std::array<double, bins>> filters(bands);
     for (int band = 0; band < bands; ++band) {
         for (int bin = 0; bin < bins; ++bin) {
@@ -70,9 +80,12 @@ void transform(std::array<std::complex<double>, fftSize>& values) {
 
 }  // namespace
 
-std::vector<float> logMel(std::span<const float> samples) {
+std::vector<float> logMel(std::span<const float> samples, double warp) {
     if (samples.size() < window) return {};
-    static const auto filters = melFilters();
+    static const auto plain = melFilters(1);
+    std::vector<std::array<double, bins>> warpedFilters;
+    if (warp != 1) warpedFilters = melFilters(warp);
+    const auto& filters = warp == 1 ? plain : warpedFilters;
     double peak = 1e-9;
     for (const float sample : samples) peak = std::max(peak, static_cast<double>(std::abs(sample)));
     std::vector<double> sound(samples.size());

@@ -1,6 +1,7 @@
 #include "platform/backends/phonemes/PhonemeScorer.h"
 
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "platform/PhraseList.h"
@@ -58,6 +59,20 @@ float rewardIn(const std::filesystem::path& file) {
     return reward;
 }
 
+// The warps of the mel bands at which the network hears, if the language has any beyond 1: numbers above 0 on a line.
+std::vector<double> warpsIn(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return {1};
+    std::ifstream input(file);
+    std::vector<double> warps;
+    for (double warp = 0; input >> warp;) {
+        if (warp <= 0) throw std::runtime_error("Speech recognition: cannot read " + file.string());
+        warps.push_back(warp);
+    }
+    if (!input.eof() || warps.empty()) throw std::runtime_error("Speech recognition: cannot read " + file.string());
+    return warps;
+}
+
 }  // namespace
 
 bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
@@ -68,7 +83,8 @@ bool PhonemeScorer::isModel(const std::filesystem::path& folder) {
 PhonemeScorer::PhonemeScorer(const SpeechModel& model)
     : folder(model.acousticModel),
       network(model.acousticModel / fileName),
-      rewardPerPhoneme(rewardIn(model.acousticModel / rewardFile)) {
+      rewardPerPhoneme(rewardIn(model.acousticModel / rewardFile)),
+      warps(warpsIn(model.acousticModel / warpsFile)) {
     for (std::size_t index = 0; index < network.phonemes().size(); ++index) {
         outputOf[network.phonemes()[index]] = static_cast<int>(index) + 1;
     }
@@ -143,24 +159,42 @@ void PhonemeScorer::prepare(const Phrases& phrases) {
 
 // With the same faint hiss as the English model: where a recording begins or ends close to the voice, its margin is
 // digital silence, and the step from there into the room's noise would be heard as a "p".
-Eigen::MatrixXf PhonemeScorer::hear(const Utterance& speech) const {
+Eigen::MatrixXf PhonemeScorer::hear(const Utterance& speech, double warp) const {
     const auto samples = VoiceSignal::resampled(speech, Features::rate, 1);
-    return network.logProbabilities(Features::logMel(std::vector<float>(samples.begin(), samples.end())));
+    return network.logProbabilities(Features::logMel(std::vector<float>(samples.begin(), samples.end()), warp));
 }
 
+// At each warp of the language, on a thread of its own but the first, the network hears the sound and every phrase is
+// aligned with it; the warp whose best phrase costs least is the one of the whole sound, so that no phrase gets a warp
+// of its own and a wrong word gains no more from the warps than the right one.
 std::vector<PhraseScore> PhonemeScorer::score(const Utterance& recording, const std::vector<Phrases>& themes) {
     const auto speech = VoiceSignal::trimmed(recording);
     if (!speech) return {};
-    const Eigen::MatrixXf heard = hear(*speech);
-    const int speechFrames = std::max(static_cast<int>(heard.cols()) - 2 * marginFrames, fewestSpeechFrames);
+    std::vector<const std::vector<PhonemePhrase>*> phrases;
+    for (const auto& theme : themes) phrases.push_back(&phrasesOf(theme));
 
-    BestPerLine best;
-    for (const auto& theme : themes) {
-        for (const auto& phrase : phrasesOf(theme)) {
-            if (const auto score = phrase.align(heard, speechFrames, rewardPerPhoneme)) best.offer(*score);
+    const auto scoredAt = [&](double warp) {
+        const Eigen::MatrixXf heard = hear(*speech, warp);
+        const int speechFrames = std::max(static_cast<int>(heard.cols()) - 2 * marginFrames, fewestSpeechFrames);
+        BestPerLine best;
+        for (const auto* list : phrases) {
+            for (const auto& phrase : *list) {
+                if (const auto score = phrase.align(heard, speechFrames, rewardPerPhoneme)) best.offer(*score);
+            }
         }
+        return std::move(best).sorted();
+    };
+    std::vector<std::future<std::vector<PhraseScore>>> others;
+    for (std::size_t index = 1; index < warps.size(); ++index) {
+        others.push_back(std::async(std::launch::async, scoredAt, warps[index]));
     }
-    return std::move(best).sorted();
+    auto chosen = scoredAt(warps.front());
+    for (auto& other : others) {
+        auto scores = other.get();
+        if (!scores.empty() && (chosen.empty() || scores.front().cost < chosen.front().cost))
+            chosen = std::move(scores);
+    }
+    return chosen;
 }
 
 }  // namespace kz

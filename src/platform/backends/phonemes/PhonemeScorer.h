@@ -15,6 +15,8 @@ public:
     static constexpr const char* fileName = "phonemes.bin";
     // Beside it, if the language has one: the nats that each phoneme of a phrase takes off the phrase's cost.
     static constexpr const char* rewardFile = "phonemeReward.txt";
+    // And the warps of the mel bands at which it hears each sound, if more than 1 (see Features::logMel).
+    static constexpr const char* warpsFile = "phonemeWarps.txt";
 
     // Whether a model folder holds a phoneme network.
     static bool isModel(const std::filesystem::path& folder);
@@ -29,7 +31,7 @@ public:
     static Decision::Limits ownLimits();
 
     // What the network hears in a sound: a column of log probabilities per frame of 10 ms.
-    [[nodiscard]] Eigen::MatrixXf hear(const Utterance& speech) const;
+    [[nodiscard]] Eigen::MatrixXf hear(const Utterance& speech, double warp = 1) const;
 
 private:
     const std::vector<PhonemePhrase>& phrasesOf(const Phrases& phrases);
@@ -38,6 +40,7 @@ private:
     std::filesystem::path folder;
     PhonemeNetwork network;
     float rewardPerPhoneme = 0;
+    std::vector<double> warps;
     std::map<std::string, int> outputOf;
     std::map<std::pair<std::filesystem::path, bool>, std::vector<PhonemePhrase>> ready;
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "drive/Sounds.h"
@@ -190,42 +191,34 @@ TEST_F(WeightsFile, CutShortIsRefused) {
     }
 }
 
-// The reward per phoneme beside the network: none without the file, and a file that says no number is an error, not
-// a reward of nothing.
-TEST_F(WeightsFile, RewardPerPhonemeBesideItIsReadOrRefused) {
+// The files beside the network: the reward per phoneme (none without its file) and the warps it hears at (1 alone
+// without theirs). A file that says no number, or one out of range, is an error, not a reward of nothing or no warp.
+TEST_F(WeightsFile, SettingsBesideItAreReadOrRefused) {
+    struct Setting {
+        const char* file;
+        std::vector<const char*> read, refused;
+    };
+    const Setting settings[] = {
+        {PhonemeScorer::rewardFile, {"4\n", "0\n"}, {"", "four\n", "-1\n"}},
+        {PhonemeScorer::warpsFile, {"1\n", "1 0.8 1.2\n", "0.9\n1.1"}, {"", "\n", "1 x\n", "0\n", "1 -1\n"}},
+    };
     const auto folder = std::filesystem::temp_directory_path() / ("phonemes-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
     path = folder / PhonemeScorer::fileName;
-    write();
     SpeechModel model;
     model.acousticModel = folder;
-    EXPECT_NO_THROW(PhonemeScorer{model});
-    for (const char* text : {"4\n", "0\n"}) {
-        std::ofstream(folder / PhonemeScorer::rewardFile) << text;
-        EXPECT_NO_THROW(PhonemeScorer{model}) << text;
-    }
-    for (const char* text : {"", "four\n", "-1\n"}) {
-        std::ofstream(folder / PhonemeScorer::rewardFile) << text;
-        EXPECT_THROW(PhonemeScorer{model}, std::runtime_error) << text;
-    }
-    std::filesystem::remove_all(folder);
-}
-
-// The warps beside the network: 1 alone without the file, and a file with anything but warps above 0 is an error.
-TEST_F(WeightsFile, WarpsBesideItAreReadOrRefused) {
-    const auto folder = std::filesystem::temp_directory_path() / ("phonemes-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    path = folder / PhonemeScorer::fileName;
-    write();
-    SpeechModel model;
-    model.acousticModel = folder;
-    for (const char* text : {"1\n", "1 0.8 1.2\n", "0.9\n1.1"}) {
-        std::ofstream(folder / PhonemeScorer::warpsFile) << text;
-        EXPECT_NO_THROW(PhonemeScorer{model}) << text;
-    }
-    for (const char* text : {"", "\n", "1 x\n", "0\n", "1 -1\n"}) {
-        std::ofstream(folder / PhonemeScorer::warpsFile) << text;
-        EXPECT_THROW(PhonemeScorer{model}, std::runtime_error) << text;
+    for (const Setting& setting : settings) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        write();
+        EXPECT_NO_THROW(PhonemeScorer{model}) << "without " << setting.file;
+        for (const char* text : setting.read) {
+            std::ofstream(folder / setting.file) << text;
+            EXPECT_NO_THROW(PhonemeScorer{model}) << setting.file << ": " << text;
+        }
+        for (const char* text : setting.refused) {
+            std::ofstream(folder / setting.file) << text;
+            EXPECT_THROW(PhonemeScorer{model}, std::runtime_error) << setting.file << ": " << text;
+        }
     }
     std::filesystem::remove_all(folder);
 }

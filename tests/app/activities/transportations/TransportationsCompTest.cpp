@@ -20,6 +20,7 @@
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
+#include "support/Reminders.h"
 #include "support/RuntimeTest.h"
 
 namespace kz {
@@ -330,12 +331,8 @@ TEST_F(TransportationsCompGameTest, AtLevelOneTheHandComesAgainToAChildWhoWaitsA
         }
     };
     watch(24s);
-    ASSERT_GE(came.size(), 3U) << "the hand came once, and not again";
+    expectRemindedEveryNineSeconds(came, 3);
     EXPECT_GT(pressedFrames, 0);
-    for (std::size_t at = 1; at < came.size(); ++at) {
-        EXPECT_GE(came[at] - came[at - 1], 8.5);
-        EXPECT_LE(came[at] - came[at - 1], 12.0);
-    }
     EXPECT_EQ(summary()->goodAnswers(), 0);
     EXPECT_EQ(summary()->errors(), 0);
     EXPECT_EQ(wrong, 0);

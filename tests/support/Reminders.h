@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
+
+#include "drive/Driver.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/display/MovieClip.h"
 
 namespace kz {
 
@@ -16,5 +21,22 @@ inline void expectRemindedEveryNineSeconds(const std::vector<double>& came, std:
         EXPECT_LE(came[at] - came[at - 1], 12.0) << "after the reminder at " << came[at - 1] << " s";
     }
 }
+
+// Waits for the span given in steps of 50 ms, noting in `came` the moment, in seconds, at which the drag hand comes
+// into view, and hands each step's hand (null while none shows) to the check given.
+struct HandWatch {
+    std::vector<double> came;
+    bool shown = false;
+
+    void operator()(Driver& driver, Seconds span, const std::function<void(MovieClip*)>& each) {
+        for (Seconds waited{0}; waited < span; waited += 50ms) {
+            driver.wait(50ms);
+            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
+            if (hand && !shown) came.push_back(now().count());
+            shown = hand != nullptr;
+            each(hand);
+        }
+    }
+};
 
 }  // namespace kz

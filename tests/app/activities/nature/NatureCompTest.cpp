@@ -81,43 +81,35 @@ TEST_F(NatureCompTest, AtLevelOneTheHandShowsAWaitingChildASticker) {
     int wrong = 0;
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++wrong; });
-    std::vector<double> came;
-    bool shown = false;
+    HandWatch watch;
     int carriedFrames = 0;
-    const auto watch = [&](Seconds span) {
-        for (Seconds waited{0}; waited < span; waited += 50ms) {
-            app->wait(50ms);
-            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
-            if (hand && !shown) came.push_back(now().count());
-            shown = hand != nullptr;
-            if (!hand || hand->currentLabel() != "down") continue;
-            const auto* copy = dynamic_cast<const MovieClip*>(Driver::find("carried"));
-            ASSERT_NE(copy, nullptr) << "the hand carries nothing";
-            if (!copy->isShown()) continue;
-            ++carriedFrames;
-            EXPECT_LT(copy->alpha, 0.8) << "the copy is not pale";
-            // A sticker of the poster, whose own sticker stays in its slot.
-            EXPECT_NE(shownNamed(view, "shadow_" + copy->currentLabel()), nullptr) << copy->currentLabel();
-            const DisplayObject* own = shownNamed(view, copy->currentLabel());
-            ASSERT_NE(own, nullptr);
-            EXPECT_GT(own->alpha, 0.9);
-        }
+    const auto checkCarried = [&](MovieClip* hand) {
+        if (!hand || hand->currentLabel() != "down") return;
+        const auto* copy = dynamic_cast<const MovieClip*>(Driver::find("carried"));
+        ASSERT_NE(copy, nullptr) << "the hand carries nothing";
+        if (!copy->isShown()) return;
+        ++carriedFrames;
+        EXPECT_LT(copy->alpha, 0.8) << "the copy is not pale";
+        // A sticker of the poster, whose own sticker stays in its slot.
+        EXPECT_NE(shownNamed(view, "shadow_" + copy->currentLabel()), nullptr) << copy->currentLabel();
+        const DisplayObject* own = shownNamed(view, copy->currentLabel());
+        ASSERT_NE(own, nullptr);
+        EXPECT_GT(own->alpha, 0.9);
     };
-    watch(24s);
-    expectRemindedEveryNineSeconds(came, 2);
+    watch(*app, 24s, checkCarried);
+    expectRemindedEveryNineSeconds(watch.came, 2);
     EXPECT_GT(carriedFrames, 0);
     EXPECT_EQ(summary()->goodAnswers(), 0);
     EXPECT_EQ(summary()->errors(), 0);
     EXPECT_EQ(wrong, 0);
     // A sticker taken and let go off the poster puts the next showing off for as long again.
     app->wait(500ms);
-    came.clear();
-    shown = false;
+    watch = {};
     ASSERT_TRUE(app->grab(view.things.front()));
     app->glideTo({80, 700}, 200ms);
     app->release();
-    watch(7s);
-    EXPECT_TRUE(came.empty());
+    watch(*app, 7s, checkCarried);
+    EXPECT_TRUE(watch.came.empty());
 }
 
 class NatureStarTest : public AppTest, public testing::WithParamInterface<Size> {};

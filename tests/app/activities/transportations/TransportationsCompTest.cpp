@@ -312,38 +312,30 @@ TEST_F(TransportationsCompGameTest, AtLevelOneTheHandComesAgainToAChildWhoWaitsA
     ASSERT_NE(held, nullptr);
     const auto summary = [] { return AccountManager::currentAccountSelected->currentActivitySummary; };
     // The times at which the hand came, counted from the first.
-    std::vector<double> came;
+    HandWatch watch;
     int wrong = 0;
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++wrong; });
-    bool shown = false;
     int pressedFrames = 0;
-    const auto watch = [&](Seconds span) {
-        for (Seconds waited{0}; waited < span; waited += 50ms) {
-            app->wait(50ms);
-            auto* hand = dynamic_cast<MovieClip*>(Driver::find("dragHint"));
-            if (hand && !shown) came.push_back(now().count());
-            shown = hand != nullptr;
-            if (hand && hand->currentLabel() == "down") {
-                ++pressedFrames;
-                EXPECT_TRUE(held->visible && held->alpha > 0.9) << "Kevin's ticket left his hand";
-            }
-        }
+    const auto checkTicketHeld = [&](MovieClip* hand) {
+        if (!hand || hand->currentLabel() != "down") return;
+        ++pressedFrames;
+        EXPECT_TRUE(held->visible && held->alpha > 0.9) << "Kevin's ticket left his hand";
     };
-    watch(24s);
-    expectRemindedEveryNineSeconds(came, 3);
+    watch(*app, 24s, checkTicketHeld);
+    expectRemindedEveryNineSeconds(watch.came, 3);
     EXPECT_GT(pressedFrames, 0);
     EXPECT_EQ(summary()->goodAnswers(), 0);
     EXPECT_EQ(summary()->errors(), 0);
     EXPECT_EQ(wrong, 0);
     // Taken, the ticket puts off the next showing for as long again.
-    came.clear();
+    watch.came.clear();
     ASSERT_TRUE(app->grab(view.things.front()));
     // Onto the empty pavement.
     app->glideTo({250, 560}, 200ms);
     app->release();
-    watch(7s);
-    EXPECT_TRUE(came.empty());
+    watch(*app, 7s, checkTicketHeld);
+    EXPECT_TRUE(watch.came.empty());
 }
 
 // At level 3, on every screen, the hint that comes to a child who waits hangs where the scene keeps for it, whole on

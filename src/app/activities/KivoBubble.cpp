@@ -90,6 +90,12 @@ void KivoBubble::pointAt(Rect speaker) {
     reachTo(speaker.center(), std::max(shortest, room));
 }
 
+void KivoBubble::sayFrom(Point mouth) {
+    if (mouth == middle()) return hideTail();
+    const double scale = radius() / ResolutionTools::posX(bodyRadius);
+    reachTo(mouth, std::max(radius() + ResolutionTools::posX(shortestTail) * scale, (mouth - middle()).length()));
+}
+
 void KivoBubble::hangFrom(Rect button) {
     // The button is round: the tip ends on its rim, whichever way it comes.
     const double rim = std::min(button.width, button.height) / 2;

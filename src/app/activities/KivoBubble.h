@@ -22,6 +22,8 @@ public:
     void resize(double part);
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
+    // Turns the tail to the mouth of the one who says it, its tip on that point, as far as the longest tail reaches.
+    void sayFrom(Point mouth);
     // Turns the tail to a round button, its tip on the button's rim.
     void hangFrom(Rect button);
     void hideTail();

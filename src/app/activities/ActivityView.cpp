@@ -674,7 +674,8 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     }
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
     if (withMouth && isListeningGame) {
-        kivoBubble->sayFrom(*speaker);
+        // A tail that could not keep off what is on offer on its way stops short, rather than run on over it.
+        kivoBubble->sayFrom(*speaker, tailOverThings);
     } else if (withMouth) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
@@ -984,6 +985,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
 
 void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
                                const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen) {
+    tailOverThings = false;
     const Size stage = Runtime::current().stage().size();
     const double step = ResolutionTools::posY(hintStep);
     const double middleSide = mouth.x < stage.width / 2.0 ? 1 : -1;
@@ -1061,21 +1063,23 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     // It keeps off the screen's sides.
     const double sideGap = ResolutionTools::posY(hintEdge);
     // First where its tail reaches the mouth, clear of everything; then there, into the gap it keeps round things;
-    // then, with no such place, clear of everything further off, first beside the face, then above it too; and only
+    // then, with no such place, clear of everything further off and above the face too; then with its tail over
+    // something; and only
     // in a scene too full for all of those, over what covers least (but no face), as its tail reaches or further off,
     // and at the last over a face. In each, first no lower than the mouth, where it reads as said rather than
     // lying on their body; then on any side.
     const double slack = ResolutionTools::posY(hintGap) / 2;
     struct Pass {
-        bool reached, inGap, aboveToo, covering, overFaces;
+        bool reached, inGap, aboveToo, crossing, covering, overFaces;
     };
-    for (const Pass pass : {Pass{true, false, false, false, false}, Pass{true, true, false, false, false},
-                            Pass{false, false, false, false, false}, Pass{false, false, true, false, false},
-                            Pass{false, false, true, true, false}, Pass{true, false, false, true, false},
-                            Pass{true, false, false, true, true}}) {
+    for (const Pass pass : {Pass{true, false, false, false, false, false}, Pass{true, true, false, false, false, false},
+                            Pass{false, false, true, false, false, false}, Pass{true, false, false, true, false, false},
+                            Pass{false, false, true, true, false, false}, Pass{false, false, true, true, true, false},
+                            Pass{true, false, false, true, true, false}, Pass{true, false, false, true, true, true}}) {
         for (const bool below : {false, true}) {
             for (const Try& tried : tries) {
                 if (tried.mayCover != pass.covering || tried.overFaces != pass.overFaces) continue;
+                if (tried.tailMayCross && !pass.crossing) continue;
                 if (!below && (tried.tailMayCross || tried.mayCover)) continue;
                 kivoBubble->resize(tried.part);
                 const double round = kivoBubble->radius();
@@ -1111,7 +1115,10 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                         }
                     }
                 }
-                if (best) return moveHintTo(*best);
+                if (best) {
+                    tailOverThings = tried.tailMayCross && !tailClear(*best, round);
+                    return moveHintTo(*best);
+                }
             }
         }
     }

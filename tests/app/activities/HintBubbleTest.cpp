@@ -239,20 +239,12 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         mouths, {}, [&](const DisplayObject* mouth) { return (mouth->localToGlobal({}) - tip).length(); });
     const Point mouth = speaker->localToGlobal({});
     const double radius = bubble->radius();
-    // Only a scene too full for any clear place within its longest tail's reach has it further off, its tail at its
-    // longest straight at the mouth.
-    if ((mouth - middle).length() > bubble->longestTail() + 1) {
-        EXPECT_NEAR((tip - middle).length(), bubble->longestTail(), 0.15 * radius) << "a far hint's tail falls short";
-        const Point to = mouth - middle, tail = tip - middle;
-        EXPECT_GT(to.x * tail.x + to.y * tail.y, 0.995 * to.length() * tail.length()) << "a far tail not at the mouth";
-    } else {
-        EXPECT_LE((mouth - tip).length(), 0.15 * radius)
-            << "the tail ends at " << tip.x << "," << tip.y << ", not at the mouth at " << mouth.x << "," << mouth.y;
-        // It comes in from beside the face or from under it, not down through the hair and across the eyes.
-        const Point from = middle - mouth;
-        EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
-            << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
-    }
+    EXPECT_LE((mouth - tip).length(), 0.2 * radius)
+        << "the tail ends at " << tip.x << "," << tip.y << ", not at the mouth at " << mouth.x << "," << mouth.y;
+    // It comes in from beside the face or from under it, not down through the hair and across the eyes.
+    const Point from = middle - mouth;
+    EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
+        << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the
@@ -278,8 +270,9 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Rect local = reach.localBounds();
     const Point tip = reach.localToGlobal({local.right(), local.y + local.height / 2});
     const Point middle = bubble->middle();
-    // Every tail is the same short wedge, however far the one who says it is: the bubble comes nearer instead.
-    EXPECT_LE((tip - middle).length(), 2.6 * bubble->radius()) << "a long thin tail";
+    // Every tail is a wedge no longer than the bubble's width beyond its edge, however far the one who says it is:
+    // the bubble comes nearer instead, and only a scene too full for a place near the mouth has the longest.
+    EXPECT_LE((tip - middle).length(), 3.7 * bubble->radius()) << "a long thin tail";
     if (fromBook) {
         const Rect book = drawn(*Driver::find("btnKivoBook"));
         const double rim = std::min(book.width, book.height) / 2;

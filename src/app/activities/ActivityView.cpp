@@ -70,10 +70,14 @@ constexpr double besideRise = 1.6, besideReach = 4.0;
 constexpr double bookHang = 1.5, shortestHang = 0.25, tailSide = 0.2;
 // In a scene too full for a clear place, it may cover so much of its box where its tail reaches the book.
 constexpr double coveredSliver = 0.25;
-// In a listening game, in radii: the tail's tip is aimed so far from the middle of the speaker's mouth, by its corner,
-// and reaches at most so far beyond the bubble's edge (as drawn) and ends that near the mouth, or, for a big head with
-// nothing nearer clear, this far beyond the edge and on the cheek by the mouth.
-constexpr double tipClear = 0.05, tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
+// In a listening game, in radii: the tail's tip is on the speaker's mouth, and the bubble's middle is first no further
+// from it than the edge and so much more, then, for a big head with nothing nearer clear, this much more (as far as
+// the longest tail reaches); the part of the tail by the tip, that long, lies on the face.
+constexpr double tipSpan = 0.35, nearTail = 1.0, nearTip = 0.5, farTail = 1.4, farTip = 1.2;
+// How far a hint said in a listening game keeps from the screen's sides, in design units.
+constexpr double hintEdge = 12;
+// How steeply at most a tail to the mouth comes down to it: tan 30°, from beside the face rather than over the eyes.
+constexpr double tailRise = 0.577;
 // Beside the head, its middle is no lower than so many radii under the mouth.
 constexpr double besideDrop = 0.3;
 // The sizes it is tried at near the speaker, before it goes further from them.
@@ -659,9 +663,21 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody, or one
     // that asks for it.
     hang(spot, HintLeeway::covers);
+    // A listening scene's own place that its tail cannot reach the speaker's mouth from, or only down across their
+    // face, gives way to the nearest clear place by their head.
+    if (spot == HintSpot::scenePlace && isListeningGame && speaker) {
+        const Point way = kivoBubble->middle() - *speaker;
+        if (way.length() > kivoBubble->longestTail() || -way.y > tailRise * std::abs(way.x)) {
+            spot = HintSpot::nearHead;
+            hang(spot, HintLeeway::covers);
+        }
+    }
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
-    if (withMouth) {
-        const double mouth = kivoBubble->radius() * (isListeningGame ? tipClear : mouthClear);
+    if (withMouth && isListeningGame) {
+        // A tail that could not keep off what is on offer on its way stops short, rather than run on over it.
+        kivoBubble->sayFrom(*speaker, tailOverThings);
+    } else if (withMouth) {
+        const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});
     } else if (spot == HintSpot::scenePlace) {
         kivoBubble->pointAt(interfaceUI->wordBook());
@@ -969,6 +985,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
 
 void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
                                const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen) {
+    tailOverThings = false;
     const Size stage = Runtime::current().stage().size();
     const double step = ResolutionTools::posY(hintStep);
     const double middleSide = mouth.x < stage.width / 2.0 ? 1 : -1;
@@ -976,8 +993,8 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     const auto placed = [](Point middle, double round) {
         return Rect{middle.x - round, middle.y - round, 2 * round, 2 * round * hintShadow};
     };
-    const auto covers = [&](Point middle, double round) {
-        const Rect box = placed(middle, round);
+    const auto covers = [&](Point middle, double round, double slack) {
+        const Rect box = placed(middle, round).grown(-slack);
         return std::ranges::any_of(clear, [&](const Rect& kept) { return kept.intersects(box); });
     };
     const auto coverage = [&](Point middle, double round) {
@@ -1041,41 +1058,68 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     const auto overHead = [&](Point middle) {
         return ownHead && middle.x > ownHead->x && middle.x < ownHead->right() && middle.y < ownHead->y;
     };
-    // First no lower than the mouth, where it reads as said rather than lying on their body; then on any side.
-    for (const bool below : {false, true}) {
-        for (const Try& tried : tries) {
-            if (!below && (tried.tailMayCross || tried.mayCover)) continue;
-            kivoBubble->resize(tried.part);
-            const double round = kivoBubble->radius();
-            const double nearest = round * (1 + 0.15 + tipSpan), furthest = round * (1 + tried.tail + tried.tip);
-            std::optional<Point> best;
-            std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
-            for (const double y : lattice(std::max(screen.y + round, mouth.y - furthest),
-                                          std::min(stage.height - round * hintShadow, mouth.y + furthest))) {
-                for (const double x :
-                     lattice(std::max(round, mouth.x - furthest), std::min(stage.width - round, mouth.x + furthest))) {
-                    const Point middle{x, y};
-                    const double distance = (middle - mouth).length();
-                    if (distance < nearest || distance > furthest) continue;
-                    if (!below && y > mouth.y + round * besideDrop) continue;
-                    if (overHead(middle)) continue;
-                    if (!tried.mayCover && covers(middle, round)) continue;
-                    // No face is covered, even where something else must be.
-                    if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
-                            return face.intersects(placed(middle, round));
-                        })) {
-                        continue;
-                    }
-                    if (!tried.tailMayCross && !tailClear(middle, round)) continue;
-                    const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0,
-                                                         cost(middle, round)};
-                    if (paid < least) {
-                        least = paid;
-                        best = middle;
+    // Its tail comes in to the mouth from beside the face or from under it, never down across the eyes.
+    const auto fromAbove = [&](Point middle) { return mouth.y - middle.y > tailRise * std::abs(middle.x - mouth.x); };
+    // It keeps off the screen's sides.
+    const double sideGap = ResolutionTools::posY(hintEdge);
+    // First where its tail reaches the mouth, clear of everything; then there, into the gap it keeps round things;
+    // then, with no such place, clear of everything further off and above the face too; then with its tail over
+    // something; and only
+    // in a scene too full for all of those, over what covers least (but no face), as its tail reaches or further off,
+    // and at the last over a face. In each, first no lower than the mouth, where it reads as said rather than
+    // lying on their body; then on any side.
+    const double slack = ResolutionTools::posY(hintGap) / 2;
+    struct Pass {
+        bool reached, inGap, aboveToo, crossing, covering, overFaces;
+    };
+    for (const Pass pass : {Pass{true, false, false, false, false, false}, Pass{true, true, false, false, false, false},
+                            Pass{false, false, true, false, false, false}, Pass{true, false, false, true, false, false},
+                            Pass{false, false, true, true, false, false}, Pass{false, false, true, true, true, false},
+                            Pass{true, false, false, true, true, false}, Pass{true, false, false, true, true, true}}) {
+        for (const bool below : {false, true}) {
+            for (const Try& tried : tries) {
+                if (tried.mayCover != pass.covering || tried.overFaces != pass.overFaces) continue;
+                if (tried.tailMayCross && !pass.crossing) continue;
+                if (!below && (tried.tailMayCross || tried.mayCover)) continue;
+                kivoBubble->resize(tried.part);
+                const double round = kivoBubble->radius();
+                const double nearest = round * (1 + 0.15 + tipSpan),
+                             furthest = pass.reached
+                                            ? std::min(round * (1 + tried.tail + tried.tip), kivoBubble->longestTail())
+                                            : round * (1 + tried.tail + tried.tip);
+                const double edge = pass.aboveToo ? 0 : sideGap;
+                std::optional<Point> best;
+                std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
+                for (const double y : lattice(std::max(screen.y + round, mouth.y - furthest),
+                                              std::min(stage.height - round * hintShadow - edge, mouth.y + furthest))) {
+                    for (const double x : lattice(std::max(round + edge, mouth.x - furthest),
+                                                  std::min(stage.width - round - edge, mouth.x + furthest))) {
+                        const Point middle{x, y};
+                        const double distance = (middle - mouth).length();
+                        if (distance < nearest || distance > furthest) continue;
+                        if (!below && y > mouth.y + round * besideDrop) continue;
+                        if (overHead(middle) || (!pass.aboveToo && fromAbove(middle))) continue;
+                        if (!tried.mayCover && covers(middle, round, pass.inGap ? slack : 0)) continue;
+                        // No face is covered, even where something else must be.
+                        if (tried.mayCover && !tried.overFaces && std::ranges::any_of(faces, [&](const Rect& face) {
+                                return face.intersects(placed(middle, round));
+                            })) {
+                            continue;
+                        }
+                        if (!tried.tailMayCross && !tailClear(middle, round)) continue;
+                        const std::pair<double, double> paid{tried.mayCover ? coverage(middle, round) : 0,
+                                                             cost(middle, round)};
+                        if (paid < least) {
+                            least = paid;
+                            best = middle;
+                        }
                     }
                 }
+                if (best) {
+                    tailOverThings = tried.tailMayCross && !tailClear(*best, round);
+                    return moveHintTo(*best);
+                }
             }
-            if (best) return moveHintTo(*best);
         }
     }
 }

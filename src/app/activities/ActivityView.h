@@ -218,6 +218,8 @@ private:
     std::optional<Seconds> mouthTakenAt;
     std::string wordAwaitingMouth;
     Owner mouthWatch;
+    // The hint's tail to its speaker's mouth must pass over something on offer.
+    bool tailOverThings = false;
     DragHint dragHint;
     std::optional<DragHint> reminder;
     Owner reminderWatch;

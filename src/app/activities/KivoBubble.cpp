@@ -17,7 +17,9 @@ namespace {
 // outside the picture and inside its ring, and how far its tip reaches as drawn and at most; and half the width of the
 // tail where it leaves the bubble. Only the part of the tail beyond where it leaves is drawn longer or shorter, so
 // that its white runs on from the bubble's and its edges from the ring at every length.
-constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 160, tailHalfWidth = 20;
+constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 238, tailHalfWidth = 20;
+// How far at most from the middle a tail reaches that passes over something on its way.
+constexpr double overReach = 160;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
 
@@ -88,6 +90,14 @@ void KivoBubble::pointAt(Rect speaker) {
     // shortest worth showing.
     const double shortest = radius() + ResolutionTools::posX(shortestTail) * scale;
     reachTo(speaker.center(), std::max(shortest, room));
+}
+
+void KivoBubble::sayFrom(Point mouth, bool shortTail) {
+    if (mouth == middle()) return hideTail();
+    const double scale = radius() / ResolutionTools::posX(bodyRadius);
+    double reach = (mouth - middle()).length();
+    if (shortTail) reach = std::min(reach, ResolutionTools::posX(overReach) * scale);
+    reachTo(mouth, std::max(radius() + ResolutionTools::posX(shortestTail) * scale, reach));
 }
 
 void KivoBubble::hangFrom(Rect button) {

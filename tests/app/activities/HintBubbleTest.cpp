@@ -227,17 +227,24 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         return (to.x * tail.x + to.y * tail.y) > std::cos(25 * std::numbers::pi / 180) * to.length() * tail.length();
     });
     EXPECT_TRUE(said) << "the tail points at nobody's mouth";
-    // And it reaches towards it: its end, the corner of its bounds furthest from the middle, is near the mouth.
-    const Rect drawn = tails.front()->stageBounds();
-    Point tip = drawn.topLeft();
-    for (const Point corner :
-         {Point{drawn.right(), drawn.y}, Point{drawn.x, drawn.bottom()}, Point{drawn.right(), drawn.bottom()}}) {
-        if ((corner - middle).length() > (tip - middle).length()) tip = corner;
-    }
-    const double gap = std::ranges::min(mouths | std::views::transform([&](const DisplayObject* mouth) {
-                                            return (mouth->localToGlobal({}) - tip).length();
-                                        }));
-    EXPECT_LE(gap, 1.3 * bubble->radius()) << "the tail ends far from the mouth";
+    // And its tip, the far end of the part drawn longer or shorter on its middle line, is at the mouth of the one
+    // who speaks: not on their hair, brow, chin or hand.
+    std::vector<const DisplayObject*> reaches;
+    collect(
+        *bubble, [](const DisplayObject& object) { return object.name == "reach"; }, reaches);
+    ASSERT_EQ(reaches.size(), 1U);
+    const Rect local = reaches.front()->localBounds();
+    const Point tip = reaches.front()->localToGlobal({local.right(), local.y + local.height / 2});
+    const DisplayObject* speaker = *std::ranges::min_element(
+        mouths, {}, [&](const DisplayObject* mouth) { return (mouth->localToGlobal({}) - tip).length(); });
+    const Point mouth = speaker->localToGlobal({});
+    const double radius = bubble->radius();
+    EXPECT_LE((mouth - tip).length(), 0.2 * radius)
+        << "the tail ends at " << tip.x << "," << tip.y << ", not at the mouth at " << mouth.x << "," << mouth.y;
+    // It comes in from beside the face or from under it, not down through the hair and across the eyes.
+    const Point from = middle - mouth;
+    EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
+        << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the
@@ -263,8 +270,9 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     const Rect local = reach.localBounds();
     const Point tip = reach.localToGlobal({local.right(), local.y + local.height / 2});
     const Point middle = bubble->middle();
-    // Every tail is the same short wedge, however far the one who says it is: the bubble comes nearer instead.
-    EXPECT_LE((tip - middle).length(), 2.6 * bubble->radius()) << "a long thin tail";
+    // Every tail is a wedge no longer than the bubble's width beyond its edge, however far the one who says it is:
+    // the bubble comes nearer instead, and only a scene too full for a place near the mouth has the longest.
+    EXPECT_LE((tip - middle).length(), 3.7 * bubble->radius()) << "a long thin tail";
     if (fromBook) {
         const Rect book = drawn(*Driver::find("btnKivoBook"));
         const double rim = std::min(book.width, book.height) / 2;

@@ -123,7 +123,24 @@ std::vector<Rect> ScannerView::movingThingsWays() const {
         const double scale = rules.lanes.size() > 1 ? rules.farScale + (1 - rules.farScale) * nearness : 1;
         const Rect seen = things->stageMatrix().mapBox(
             {0, posY(rules.lanes[lane]) + drawn.y * scale, drawn.width * scale, drawn.height * scale});
-        ways.push_back({from, seen.y, width - from, seen.height});
+        const Rect way{from, seen.y, width - from, seen.height};
+        if (!rules.clearOf) {
+            ways.push_back(way);
+            continue;
+        }
+        // What flies round the catcher never crosses its body: the lane goes by above it, below it and beyond it,
+        // and a hint that sits on the body, beside the pilot's face, hides nothing that comes.
+        const Rect body = catcher().child(rules.clearOf).stageBounds();
+        if (!way.intersects(body)) {
+            ways.push_back(way);
+            continue;
+        }
+        if (body.x > way.x) ways.push_back({way.x, way.y, body.x - way.x, way.height});
+        if (body.right() < way.right()) ways.push_back({body.right(), way.y, way.right() - body.right(), way.height});
+        const double left = std::max(way.x, body.x), right = std::min(way.right(), body.right());
+        if (body.y > way.y) ways.push_back({left, way.y, right - left, body.y - way.y});
+        if (body.bottom() < way.bottom())
+            ways.push_back({left, body.bottom(), right - left, way.bottom() - body.bottom()});
     }
     return ways;
 }

@@ -95,7 +95,8 @@ protected:
     const ScannerRules rules;
 
 private:
-    // Every lane, from the catcher on to the right of the screen, where what comes next flies too.
+    // Every lane, from the catcher on to the right of the screen, where what comes next flies too, but for the
+    // catcher's body where what flies keeps off it.
     [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     void scroll(const Ref<MovieClip>& strip, Seconds period);
     void grab();

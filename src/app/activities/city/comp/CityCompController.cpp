@@ -27,7 +27,9 @@ constexpr std::array<Slot, CityCompModel::buildingsPerMap> truckPos{{
     {"right0", {1050, 336}, -1},
     {"right1", {1050, 642}, -1},
 }};
-constexpr Point truckHome{495, 642};
+// Where the truck waits, low on the lower street: the firefighter's mouth below the buildings' fronts, so that the
+// hint's tail comes to it across the street rather than over what is to be found.
+constexpr Point truckHome{495, 666};
 // The firefighter in the truck's space: where his feet stand, and his scale.
 constexpr Point firefighterFeet{118, 76};
 constexpr double firefighterScale = 0.38;

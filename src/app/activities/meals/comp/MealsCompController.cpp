@@ -33,9 +33,10 @@ constexpr Seconds askedWithRideLeft = 6s;
 constexpr double mostDishes = 12;
 
 // In the decor's units. The boy, his wish and the hint keep their place from the left edge of the screen, as at 4:3;
-// the belts start right of them and end a little short of the right edge.
+// the belts start right of them, far enough that the hint fits between his head and the first dish, and end a little
+// short of the right edge.
 constexpr double leftAtFourThirds = 170;
-constexpr double beltsFromLeft = 360;
+constexpr double beltsFromLeft = 405;
 constexpr double beltsToRight = 16;
 // In the belts' units: the length that the decor draws them, a dish's half-width, which keeps it whole on the rubber,
 // and the room that the last one leaves at its right end for the bin, whose middle a dish falls into.
@@ -43,6 +44,9 @@ constexpr double drawnLength = 600;
 constexpr double dishHalfWidth = 90;
 constexpr double tubRoom = 170;
 constexpr double tubFromBelt = 83;
+// In a dish's units, how far it reaches to each side of its origin (and a little more, for the hint's shadow and
+// ring), above it and below it.
+constexpr double dishReach = 106, dishTop = 155, dishFoot = 34;
 constexpr double inTheTub = 584;
 // In the decor's units.
 constexpr double tubDrawnAt = 1118;
@@ -98,7 +102,7 @@ MealsCompView::MealsCompView()
     ui->addChild(ui->child("tub"));
     startSounds(1, {"treadmill", "drag"});
     SoundManager::play("treadmill", true);
-    mouth = &addMouthForLipSync({332 + shift, 518});
+    mouth = &addMouthForLipSync({312 + shift, 518});
     zones = {character};
 }
 
@@ -140,6 +144,19 @@ double MealsCompView::layOut() {
     const double tubX = belts.x / unit + route.tub.x * belts.scaleX;
     for (const char* name : {"room.tubBack", "tub.tubFront"}) ui->child(name).x += posX(tubX - tubDrawnAt);
     return shift;
+}
+
+std::vector<Rect> MealsCompView::keptClearOfHint() const {
+    // A hint that stays a while must not have dishes ride under it: it keeps off all three belts, from the first
+    // dish's place at their left ends, where one falls from the middle belt onto the last, to their right ends.
+    std::vector<Rect> kept = DropView::keptClearOfHint();
+    const double unit = ResolutionTools::posX(1.0);
+    const Mill& top = route.mills.front();
+    const Mill& last = route.mills.back();
+    const Point from = millSprite->localToGlobal(Point{top.start.x - dishReach, top.start.y - dishTop} * unit);
+    const Point to = millSprite->localToGlobal(Point{top.end.x + dishReach, last.start.y + dishFoot} * unit);
+    kept.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+    return kept;
 }
 
 std::vector<std::string> MealsCompView::askable() const {

@@ -51,6 +51,8 @@ public:
     // At level 1 the wanted dish shows in the bubble; from level 2 it is said.
     void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& dish, const DisplayObject& character) const override;
+    // Besides the boy and the dishes there now, everywhere a dish rides or falls from belt to belt.
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
 
     void pause() override;
     void resume() override;

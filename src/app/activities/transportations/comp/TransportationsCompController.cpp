@@ -53,8 +53,6 @@ constexpr double askedBefore = 0.45;
 constexpr Seconds watchTurn = 250ms;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
-// Half the width of the hint's tail where it leaves its bubble, in radii of the bubble.
-constexpr double hintTailHalfWidth = 20.0 / 66;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
@@ -189,23 +187,14 @@ void TransportationsCompView::carryWithHint() {
 }
 
 void TransportationsCompView::tailToMouth() {
-    // The bubble beside his head would have its tail stop short of his face, by his ear: it ends at his mouth instead.
+    // The bubble in its own place beside his head has its tail end at his mouth.
     const auto* place = ui->find<Sprite>("hint");
     if (!place || !mouth) return;
     for (const Ref<DisplayObject>& child : place->children()) {
         auto* bubble = dynamic_cast<KivoBubble*>(child.get());
         if (!bubble || child == hintAimed) continue;
         hintAimed = child;
-        const Point from = bubble->middle();
-        const Rect lips = mouth->stageBounds();
-        const Point middle = lips.isEmpty() ? mouth->localToGlobal({}) : lips.center();
-        const Point way = from - middle;
-        if (way.length() <= 0) continue;
-        // The corner of his mouth on the bubble's side; the tail stops its own half width short of what it is turned
-        // to.
-        const Point corner = middle + way * (lips.width / 2 / way.length());
-        const Point beyond = corner - way * (bubble->radius() * hintTailHalfWidth / way.length());
-        bubble->pointAt({beyond.x, beyond.y, 0, 0});
+        bubble->sayFrom(mouth->localToGlobal({}));
     }
 }
 

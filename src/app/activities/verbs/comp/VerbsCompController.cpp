@@ -13,10 +13,11 @@ namespace {
 using ResolutionTools::pos;
 
 // The televisions on the floor of the set, in design units of the decor: two at the back, their feet on the back edge
-// of the floor, and three in front, between the director and the camera, all clear of the film strip above them.
+// of the floor, a little right of the front ones so that the hint fits beside the director's face, and three in front,
+// between the director and the camera, all clear of the film strip above them.
 constexpr std::array<Point, VerbsCompModel::televisions> tvPlaces{{
-    {550, 432},
-    {760, 432},
+    {595, 432},
+    {805, 432},
     {445, 620},
     {655, 620},
     {865, 620},
@@ -30,9 +31,9 @@ constexpr Seconds rollAfter = 2s;
 constexpr Seconds rollTime = 800ms;
 constexpr std::size_t takesKept = 3;
 constexpr double dragHintRise = 150;
-// The director stands at 295, 740 with scale 0.64; his faces of a reaction have mouths of their own for that long.
+// The director stands at 295, 660 with scale 0.64; his faces of a reaction have mouths of their own for that long.
 constexpr double directorScale = 0.64;
-constexpr Point directorMouth = mouthOfPerson({295, 740}, directorScale);
+constexpr Point directorMouth = mouthOfPerson({295, 660}, directorScale);
 constexpr Seconds reaction = 1050ms;
 
 }  // namespace

@@ -186,6 +186,18 @@ TEST_P(TutorialBannerTest, OnTheFirstScoresTheTextLeavesEveryButtonInView) {
     expectClearOfButtons();
 }
 
+// After a game won, the text leaves the stars won and the chilis in view as well.
+TEST_P(TutorialBannerTest, OnTheFirstScoresWonTheTextLeavesTheStarsInView) {
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = GetParam()}});
+    startGame(*app, "fruits", "comp", 1);
+    play(*app, Skill::perfect);
+    ASSERT_TRUE(app->waitUntil(
+        [] { return Driver::find("tutoTitle") != nullptr && Driver::find("tutoTitle")->isShown(); }, 20s));
+    app->wait(1s);
+    expectClearOfButtons();
+    expectClear({"star1", "star2", "star3", "chiliScore"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -675,7 +675,8 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     const bool withMouth = speaker.has_value() && spot != HintSpot::underBook;
     if (withMouth && isListeningGame) {
         // A tail that could not keep off what is on offer on its way stops short, rather than run on over it.
-        kivoBubble->sayFrom(*speaker, tailOverThings);
+        kivoBubble->sayFrom(*speaker, tailOverThings,
+                            mouthForLipSync ? std::optional{mouthForLipSync->clip->stageBounds()} : std::nullopt);
     } else if (withMouth) {
         const double mouth = kivoBubble->radius() * mouthClear;
         kivoBubble->pointAt({speaker->x - mouth, speaker->y - mouth, 2 * mouth, 2 * mouth});

@@ -14,12 +14,15 @@ namespace kz {
 namespace {
 
 // In design units of the art: the bubble's outer radius; how far from the middle the tail leaves the bubble, just
-// outside the picture and inside its ring, and how far its tip reaches as drawn and at most; and half the width of the
-// tail where it leaves the bubble. Only the part of the tail beyond where it leaves is drawn longer or shorter, so
-// that its white runs on from the bubble's and its edges from the ring at every length.
-constexpr double bodyRadius = 66, tailBase = 56, tipReach = 132, longestReach = 238, tailHalfWidth = 20;
+// outside the picture and inside its ring, and how far its tip reaches as drawn, the round end of its ring included,
+// and at most; and half the width of the tail where it leaves the bubble. Only the part of the tail beyond where it
+// leaves is drawn longer or shorter, so that its white runs on from the bubble's and its edges from the ring at every
+// length.
+constexpr double bodyRadius = 66, tailBase = 56, tipReach = 136, longestReach = 238, tailHalfWidth = 20;
 // How far at most from the middle a tail reaches that passes over something on its way.
 constexpr double overReach = 160;
+// How far short of the lips a tail to a mouth stops.
+constexpr double lipsGap = 3;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
 
@@ -92,9 +95,15 @@ void KivoBubble::pointAt(Rect speaker) {
     reachTo(speaker.center(), std::max(shortest, room));
 }
 
-void KivoBubble::sayFrom(Point mouth, bool shortTail) {
-    if (mouth == middle()) return hideTail();
+void KivoBubble::sayFrom(Point mouth, bool shortTail, std::optional<Rect> lips) {
     const double scale = radius() / ResolutionTools::posX(bodyRadius);
+    // Given the lips, the tip rests at their corner on the bubble's side, level with the mouth, rather than across the
+    // smile or up through the chin into a mouth that opens down toward it.
+    if (lips) {
+        const double gap = ResolutionTools::posX(lipsGap) * scale;
+        mouth = {middle().x < lips->center().x ? lips->x - gap : lips->right() + gap, mouth.y};
+    }
+    if (mouth == middle()) return hideTail();
     double reach = (mouth - middle()).length();
     if (shortTail) reach = std::min(reach, ResolutionTools::posX(overReach) * scale);
     reachTo(mouth, std::max(radius() + ResolutionTools::posX(shortestTail) * scale, reach));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/display/MovieClip.h"
 
 namespace kz {
@@ -22,9 +24,10 @@ public:
     void resize(double part);
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
-    // Turns the tail to the mouth of the one who says it, its tip on that point, as far as the longest tail reaches;
-    // or, `short`, no further than a tail that must pass over something should, which then stops short of the mouth.
-    void sayFrom(Point mouth, bool shortTail = false);
+    // Turns the tail to the mouth of the one who says it, its tip on that point, or, given the box of its `lips`, at
+    // their corner on the bubble's side, as far as the longest tail reaches; or, `short`, no further than a tail that
+    // must pass over something should, which then stops short of the mouth.
+    void sayFrom(Point mouth, bool shortTail = false, std::optional<Rect> lips = std::nullopt);
     // Turns the tail to a round button, its tip on the button's rim.
     void hangFrom(Rect button);
     void hideTail();

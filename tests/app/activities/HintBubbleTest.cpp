@@ -228,7 +228,7 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     });
     EXPECT_TRUE(said) << "the tail points at nobody's mouth";
     // And its tip, the far end of the part drawn longer or shorter on its middle line, is at the mouth of the one
-    // who speaks: not on their hair, brow, chin or hand.
+    // who speaks, at the corner of their lips: not on their hair, brow, chin or hand, nor across their smile.
     std::vector<const DisplayObject*> reaches;
     collect(
         *bubble, [](const DisplayObject& object) { return object.name == "reach"; }, reaches);
@@ -239,8 +239,10 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         mouths, {}, [&](const DisplayObject* mouth) { return (mouth->localToGlobal({}) - tip).length(); });
     const Point mouth = speaker->localToGlobal({});
     const double radius = bubble->radius();
-    EXPECT_LE((mouth - tip).length(), 0.2 * radius)
+    const Rect lips = speaker->stageBounds();
+    EXPECT_LE((lips.clamp(tip) - tip).length(), 0.15 * radius)
         << "the tail ends at " << tip.x << "," << tip.y << ", not at the mouth at " << mouth.x << "," << mouth.y;
+    EXPECT_FALSE(lips.grown(-2).contains(tip)) << "the tail runs on over the lips to " << tip.x << "," << tip.y;
     // It comes in from beside the face or from under it, not down through the hair and across the eyes.
     const Point from = middle - mouth;
     EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)

@@ -194,7 +194,7 @@ void TransportationsCompView::tailToMouth() {
         auto* bubble = dynamic_cast<KivoBubble*>(child.get());
         if (!bubble || child == hintAimed) continue;
         hintAimed = child;
-        bubble->sayFrom(mouth->localToGlobal({}));
+        bubble->sayFrom(mouth->localToGlobal({}), false, mouth->stageBounds());
     }
 }
 

@@ -888,6 +888,25 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         const double lips = radius * 0.3;
         allFaces.push_back({speaker->x - lips, speaker->y - lips, 2 * lips, 2 * lips});
         std::ranges::copy(allFaces, std::back_inserter(clear));
+        // Nor does it lie on the speaker's own body, under their head, or on what they hold: it is said, not worn.
+        std::vector<DisplayObject*> bodies;
+        Misc::collectShown(*activityView, {"body"}, bodies);
+        std::optional<Rect> ownBody;
+        for (const DisplayObject* body : bodies) {
+            const Rect drawn = body->stageBounds();
+            const bool under = drawn.x < speaker->x && drawn.right() > speaker->x && drawn.y > speaker->y &&
+                               drawn.y < speaker->y + 2 * radius;
+            if (under && (!ownBody || drawn.y < ownBody->y)) ownBody = drawn;
+        }
+        // Where it cannot be said from beside their face without, it may lie on them rather than come from above.
+        if (ownBody) {
+            std::vector<Rect> offBody = clear;
+            offBody.push_back(ownBody->grown(thingGap));
+            if (sayHintNear(*speaker, offBody, weighedFaces(offBody, allFaces, onOffer), allFaces, pictured, screen,
+                            true)) {
+                return true;
+            }
+        }
         sayHintNear(*speaker, clear, weighedFaces(clear, allFaces, onOffer), allFaces, pictured, screen);
         return true;
     }
@@ -984,8 +1003,9 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
     return true;
 }
 
-void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
-                               const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen) {
+bool ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
+                               const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen,
+                               bool besideOnly) {
     tailOverThings = false;
     const Size stage = Runtime::current().stage().size();
     const double step = ResolutionTools::posY(hintStep);
@@ -1077,6 +1097,7 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                             Pass{false, false, true, false, false, false}, Pass{true, false, false, true, false, false},
                             Pass{false, false, true, true, false, false}, Pass{false, false, true, true, true, false},
                             Pass{true, false, false, true, true, false}, Pass{true, false, false, true, true, true}}) {
+        if (besideOnly && (pass.aboveToo || pass.covering)) continue;
         for (const bool below : {false, true}) {
             for (const Try& tried : tries) {
                 if (tried.mayCover != pass.covering || tried.overFaces != pass.overFaces) continue;
@@ -1118,11 +1139,13 @@ void ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                 }
                 if (best) {
                     tailOverThings = tried.tailMayCross && !tailClear(*best, round);
-                    return moveHintTo(*best);
+                    moveHintTo(*best);
+                    return true;
                 }
             }
         }
     }
+    return false;
 }
 
 std::vector<Rect> ActivityView::weighedFaces(const std::vector<Rect>& clear, const std::vector<Rect>& faces,

@@ -185,9 +185,11 @@ private:
     [[nodiscard]] std::optional<Point> hintSpeaker() const;
     // In a listening game, the hint said by whoever has the mouth goes to the nearest clear place all round their head,
     // its short tail ending by the corner of their mouth: drawn smaller before further off, and in a scene too full for
-    // a clear place, over what covers least of `weighed` near them, but none of the `faces`.
-    void sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
-                     const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen);
+    // a clear place, over what covers least of `weighed` near them, but none of the `faces`. `besideOnly`, only where
+    // it covers nothing and its tail comes from beside or under the face, and says whether it found such a place.
+    bool sayHintNear(Point mouth, const std::vector<Rect>& clear, const std::vector<Rect>& weighed,
+                     const std::vector<Rect>& faces, const std::vector<Rect>& pictured, Rect screen,
+                     bool besideOnly = false);
     [[nodiscard]] static std::vector<Rect> weighedFaces(const std::vector<Rect>& clear, const std::vector<Rect>& faces,
                                                         const std::vector<Rect>& onOffer);
     // Moves the hint so that its round part, as given by `hintBox`, has its middle there, on the stage.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <ostream>
 #include <ranges>
@@ -149,6 +150,18 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
         // Less a few pixels, for a thing that has drifted since the hint came.
         const Rect over = box.intersected(drawnOf(*thing).grown(-4));
         EXPECT_TRUE(over.isEmpty()) << "over " << thing->path() << " by " << over.width << "x" << over.height;
+    }
+    // Nor over what a speaker holds: the gardener's bowl, Santa's sack with its star, the winter girl's arm held out
+    // with her mitten, and her snowball.
+    static const std::map<std::string, std::vector<std::string>> held{
+        {"fruits", {"character.cauldron"}},
+        {"toys", {"character.sack"}},
+        {"winterClothes", {"character.body.throwingArm", "character.arm"}}};
+    if (const auto parts = held.find(hinted.theme); parts != held.end()) {
+        for (const std::string& part : parts->second) {
+            const Rect over = box.intersected(view.ui->child(part).stageBounds().grown(-4));
+            EXPECT_TRUE(over.isEmpty()) << "over " << part << " by " << over.width << "x" << over.height;
+        }
     }
     // Nor does the answer come behind it while it is shown, falling or driving along its way.
     for (int look = 0; look < 20; ++look) {

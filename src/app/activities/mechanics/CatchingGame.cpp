@@ -99,6 +99,14 @@ std::vector<Rect> CatchingView::movingThingsWays() const {
     return ways;
 }
 
+std::vector<Rect> CatchingView::keptClearOfHint() const {
+    std::vector<Rect> kept;
+    for (const char* part : rules.keptClear) {
+        if (part) kept.push_back(character->child(part).stageBounds());
+    }
+    return kept;
+}
+
 bool CatchingView::isWanted(const std::string& thing) const {
     return level == 1 ? !thing.starts_with(rules.decoy) : thing == target();
 }

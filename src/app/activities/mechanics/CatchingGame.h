@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/Steering.h"
 #include "runtime/core/DrawPool.h"
@@ -17,6 +19,9 @@ struct CatchingRules {
     const char* catcher = nullptr;
     // In design units of the character.
     Point mouthAt;
+    // What the hint that the character says keeps clear of, inside `character`: what they hold out to catch with, and
+    // their body, beside which it would seem to lie on them rather than be said.
+    std::array<const char*, 2> keptClear{};
 };
 
 // Decides what falls next, and which of the falling words is asked for.
@@ -67,6 +72,7 @@ protected:
 private:
     // What falls goes on down its lane to the ground.
     [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
     void finish() override;
     void catchThings();
     void catchThing(const Ref<MovieClip>& clip);

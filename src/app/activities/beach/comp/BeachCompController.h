@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 
@@ -58,6 +63,7 @@ public:
         newTargetCutsOff = true;
         // In the swimmer, so that it moves with him.
         catcher().addChild(addMouthForLipSync(Point{0, -52} - Point{Constants::IPHONEX_FORMAT_GAP, 0}, 0.5));
+        Runtime::current().enterFrame.add(this, [this] { keepHintBySwimmer(); });
     }
 
     // Heard at every level: at level 1 it is a word to listen to, and changes nothing in what counts.
@@ -72,6 +78,26 @@ public:
     }
 
 private:
+    // The hint he says goes up and down the rail with him, its tail still at his mouth, rather than being left behind
+    // where he was when it opened.
+    void keepHintBySwimmer() {
+        const double at = catcher().localToGlobal({}).y;
+        const double moved = at - swimmerWas.value_or(at);
+        swimmerWas = at;
+        if (moved == 0) return;
+        std::vector<DisplayObject*> hints;
+        Misc::collectShown(
+            *activityInterface,
+            [](const DisplayObject& object) { return dynamic_cast<const KivoBubble*>(&object) != nullptr; }, hints);
+        for (DisplayObject* hint : hints) {
+            const Sprite* holder = hint->parent();
+            if (!holder) continue;
+            const Point was = holder->globalToLocal({0, 0}), now = holder->globalToLocal({0, moved});
+            hint->x += now.x - was.x;
+            hint->y += now.y - was.y;
+        }
+    }
+
     void celebrate(const std::string& thing) override {
         if (level == 1) sayWord(thing);
         react(catcher(), "goodAnswer", "happy", 1s);
@@ -79,6 +105,8 @@ private:
     void regret(const std::string&) override { react(catcher(), "wrongAnswer", "unhappy", 1s); }
     void grabbed() override { SoundManager::play("swim", true); }
     void released() override { SoundManager::stop("swim"); }
+
+    std::optional<double> swimmerWas;
 };
 
 class BeachCompController : public ScannerController<BeachCompView, BeachCompModel> {};

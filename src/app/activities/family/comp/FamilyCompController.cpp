@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/activities/family/FamilyPaintings.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
@@ -26,6 +27,22 @@ constexpr int litHole = 3;
 constexpr int piecesOnShelf = 4;
 constexpr Point firstPiece{400, 538};
 constexpr double pieceGap = 172;
+
+// The photographer's mouth, in the decor's units, where the screen is wide enough.
+constexpr Point photographerMouth{1038, 390};
+// How much room he needs between his middle and the screen's right edge for the hint beside his head.
+constexpr double roomBesideHim = 260;
+
+// How far the photographer, the painting and its shelf stand to the left of where the decor draws them, so that a
+// narrow screen leaves room for the hint beside his head: on a wide one, nothing moves.
+double shiftLeft() {
+    using namespace Constants;
+    const double unit = ResolutionTools::posX(1.0);
+    const double seenRight =
+        std::min((STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP,
+                 REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP);
+    return std::max(0.0, photographerMouth.x + roomBesideHim - seenRight);
+}
 
 int pieceCount() {
     int count = 0;
@@ -54,7 +71,10 @@ void FamilyCompModel::getNewItem() {
 
 FamilyCompView::FamilyCompView() : DropView(Aim::pointer), ScribbleGame(familyBrush), fragmentSprite(make<Sprite>()) {
     startSounds(0.5, {"drag", "diapo", "brush"});
-    addMouthForLipSync({1038, 390});
+    const double shift = shiftLeft();
+    for (const char* name : {"paintingContainer", "line", "face"}) ui->child(name).x -= ResolutionTools::posX(shift);
+    firstPieceX = firstPiece.x - shift;
+    addMouthForLipSync({photographerMouth.x - shift, photographerMouth.y});
     MovieClip& line = ui->child("line");
     line.gotoAndStop(level == 1 ? 1 : 2);
     line.setTouchEnabled(false);
@@ -127,7 +147,7 @@ void FamilyCompView::hangJigsaw(const std::string& name) {
     while (std::ssize(pieces) < piecesOnShelf) pieces.push_back(decoyFor(name));
     for (int place = 0; place < piecesOnShelf; ++place) {
         const Ref<MovieClip> piece = Random::take(pieces);
-        piece->setPosition(ResolutionTools::pos({firstPiece.x + pieceGap * place, firstPiece.y}));
+        piece->setPosition(ResolutionTools::pos({firstPieceX + pieceGap * place, firstPiece.y}));
         fragmentSprite->addChild(piece);
         offer(piece);
     }

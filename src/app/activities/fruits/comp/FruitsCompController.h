@@ -11,6 +11,7 @@ inline constexpr CatchingRules fruitsCatching{
     .decoyKinds = 6,
     .catcher = "cauldron",
     .mouthAt = {144, 422},
+    .keptClear = {"cauldron"},
 };
 
 // A gardener catches fruit in her cauldron of jam.

@@ -1,6 +1,7 @@
 #include "app/activities/nature/comp/NatureCompController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/activities/mechanics/DragHint.h"
 
@@ -37,6 +38,10 @@ constexpr Point beakHinge{-64, 4};
 constexpr double beakTurn = 170;
 constexpr double beakSize = 0.75;
 constexpr double beakDrop = 3;
+// In the eagle's space: its wings and back, from behind its head to the tip of its tail feathers, and its breast and
+// talons on the branch, under its head.
+constexpr Rect wingsAndBack{8, -105, 97, 210};
+constexpr Rect breastAndTalons{-105, 25, 113, 80};
 // Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
 constexpr Seconds gladTime = 850ms;
 constexpr Seconds sorryTime = 1050ms;
@@ -95,6 +100,18 @@ NatureCompView::NatureCompView()
     hinge->setTouchEnabled(false);
     hinge->addChild(beak);
     eagle.addChild(hinge);
+}
+
+std::vector<Rect> NatureCompView::keptClearOfHint() const {
+    std::vector<Rect> kept = StickerPosterView::keptClearOfHint();
+    const MovieClip& eagle = ui->child("eagle");
+    for (const Rect& part : {wingsAndBack, breastAndTalons}) {
+        const Point from = eagle.localToGlobal(pos({part.x, part.y}));
+        const Point to = eagle.localToGlobal(pos({part.right(), part.bottom()}));
+        kept.push_back(
+            {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)});
+    }
+    return kept;
 }
 
 void NatureCompView::showPoster(int number, const std::vector<std::string>& keys) {

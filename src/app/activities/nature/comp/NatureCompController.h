@@ -35,6 +35,8 @@ private:
     bool remindOfSticker(DragHint& hand);
     void carryWithHand();
 
+    // The eagle's body round its head, its wings, back, breast and talons, which the hint that it says keeps clear of.
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
     // A good drop is marked on the thing placed, not beside the whole poster, whose side the eagle is on.
     [[nodiscard]] Rect markedForGoodDrop(const std::string& key, const DisplayObject& zone) const override;
 

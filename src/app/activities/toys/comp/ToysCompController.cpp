@@ -8,7 +8,7 @@ ToysCompView::ToysCompView() : CatchingView(toysCatching) {
     startSounds(0.5,
                 {"santaHappy1", "santaHappy2", "santaHappy3", "santaSad1", "santaSad2", "santaSad3", "presentSack"});
     character->addChild(character->child("moustache"));
-    character->child("face").on("SHOW_MOUTH").add(this, [this] { showMouth(); });
+    character->child("looks").on("SHOW_MOUTH").add(this, [this] { showMouth(); });
 }
 
 void ToysCompView::celebrate(const std::string& toy) {
@@ -20,7 +20,7 @@ void ToysCompView::celebrate(const std::string& toy) {
 
     // Santa keeps a straight face, as he has the word to say.
     showMouth();
-    character->child("face").gotoAndStop(1);
+    character->child("looks").gotoAndStop(1);
     delayedCall(this, 500ms, [toy] { sayWord(toy); });
 }
 
@@ -38,7 +38,7 @@ void ToysCompView::playSanta(const std::string& mood) {
 
 void ToysCompView::pullFace(const char* label) {
     hideMouth();
-    character->child("face").gotoAndPlay(label);
+    character->child("looks").gotoAndPlay(label);
 }
 
 }  // namespace kz

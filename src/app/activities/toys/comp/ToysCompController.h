@@ -10,6 +10,7 @@ inline constexpr CatchingRules toysCatching{
     .decoyKinds = 3,
     .catcher = "sack.hitZone",
     .mouthAt = {190, 246},
+    .keptClear = {"sack", "body"},
 };
 
 // Santa catches toys in a sack, which fills with every good catch and empties on a wrong one.

@@ -93,9 +93,11 @@ void WinterClothesCompView::onCountdownFinished() {
 }
 
 std::vector<Rect> WinterClothesCompView::keptClearOfHint() const {
+    // Her arm held out with its mitten, and the snowball in her hand.
+    std::vector<Rect> kept{thrower->child("body.throwingArm").stageBounds()};
     const MovieClip& ball = thrower->child("arm");
-    if (!ball.isShown() || ball.stageBounds().isEmpty()) return {};
-    return {ball.stageBounds()};
+    if (ball.isShown() && !ball.stageBounds().isEmpty()) kept.push_back(ball.stageBounds());
+    return kept;
 }
 
 Point WinterClothesCompView::wayAlongPath() const {

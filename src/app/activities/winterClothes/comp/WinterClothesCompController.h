@@ -44,7 +44,7 @@ public:
 private:
     [[nodiscard]] std::string wornBy(int index) const { return snowman(index).child("clothes").currentLabel(); }
     void onCountdownFinished() override;
-    // The snowball in her hand, which a hint beside her head would cover.
+    // Her arm held out with the snowball in her hand, which a hint beside her head would cover.
     [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
     // In design units, from where she stands toward a snowman beside her.
     [[nodiscard]] Point wayAlongPath() const;

@@ -68,8 +68,10 @@ TEST_F(BeachCompHintTest, TheSwimmersHintGoesWithHimAsHeIsSteered) {
     const DisplayObject& mouth = **said;
     const std::optional<Point> tip = tipOf(*bubble);
     ASSERT_TRUE(tip.has_value()) << "a hint said with no tail";
-    const double near = 0.2 * bubble->radius();
-    ASSERT_LE((*tip - mouth.localToGlobal({})).length(), near) << "the hint is not said by the swimmer";
+    // Its tip by the corner of his lips.
+    const double near = 0.15 * bubble->radius();
+    const auto offLips = [&mouth](Point at) { return (mouth.stageBounds().clamp(at) - at).length(); };
+    ASSERT_LE(offLips(*tip), near) << "the hint is not said by the swimmer";
     const Point middle = bubble->middle();
     // Down the sea, by a good part of his way, and back up a little.
     const Point grip = view.catcher().child("grip").stageBounds().center();
@@ -79,7 +81,7 @@ TEST_F(BeachCompHintTest, TheSwimmersHintGoesWithHimAsHeIsSteered) {
     const double moved = mouth.localToGlobal({}).y - (*tip).y;
     ASSERT_GT(moved, near) << "the swimmer did not move";
     ASSERT_FALSE(Driver::findAll<KivoBubble>().empty()) << "the hint went as he moved";
-    EXPECT_LE((*tipOf(*bubble) - mouth.localToGlobal({})).length(), near) << "the tail is left behind";
+    EXPECT_LE(offLips(*tipOf(*bubble)), near) << "the tail is left behind";
     EXPECT_NEAR(bubble->middle().x, middle.x, 1) << "the hint went sideways";
 }
 

@@ -1,6 +1,7 @@
 #include "app/activities/LipSyncMouth.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/sound/SoundManager.h"
 #include "app/utils/global.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr double quietLevel = 0.09;
 constexpr double openingPerLevel = 1.6;
+// The opening goes by steps of less than a pixel, so that a voice brings back the shapes drawn before instead of a new
+// one each frame.
+constexpr double openingSteps = 48;
 // In the order of MouthType.
 constexpr std::array labelVariants{"", "White", "Dark", "VeryDark", "Beak"};
 
@@ -31,7 +35,7 @@ LipSyncMouth::LipSyncMouth(double scale, MouthType type)
 void LipSyncMouth::follow(double level) {
     const bool open = level >= quietLevel;
     clip->gotoAndStop((open ? "open" : "closed") + variant);
-    clip->scaleY = open ? level * openingPerLevel * baseScale : baseScale;
+    clip->scaleY = open ? std::round(level * openingPerLevel * openingSteps) / openingSteps * baseScale : baseScale;
 }
 
 void LipSyncMouth::hide(Seconds showAfter) {

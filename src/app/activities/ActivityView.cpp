@@ -639,7 +639,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
-        kivoBubble = make<KivoBubble>(item, level, said);
+        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item));
         if (spot == HintSpot::scenePlace)
             place->addChild(kivoBubble);
         else if (said)

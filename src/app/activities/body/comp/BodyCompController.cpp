@@ -42,6 +42,12 @@ void BodyCompView::updateNewItem(const std::string& key) {
     if (level > 1) delayedCall(this, 500ms, [key] { sayWord(key); });
 }
 
+Ref<DisplayObject> BodyCompView::hintPicture(const std::string& key) const {
+    auto part = getClip("part");
+    part->gotoAndStop(key);
+    return part;
+}
+
 void BodyCompView::stock() {
     const auto pots = selection(ActivityContent::themeWords(), potPos.size());
     for (std::size_t slot = 0; slot < pots.size(); ++slot) shelve("pot", pots[slot], potPos.at(slot));

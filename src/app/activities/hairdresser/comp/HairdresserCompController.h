@@ -49,6 +49,8 @@ public:
     [[nodiscard]] static std::vector<std::string> deal(const std::vector<std::string>& styles,
                                                        const std::string& feature);
     [[nodiscard]] bool isWanted(const DisplayObject& card) const { return hasFeature(card.name, feature); }
+    // The portrait of a customer on the table who has that kind of hair, as her card shows it.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
 
 private:
     void touchCard(MovieClip& card);

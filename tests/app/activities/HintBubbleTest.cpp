@@ -314,6 +314,20 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
     }
 }
 
+// The round part of a listening game's hint keeps a little off every edge of the screen, where it would look cut.
+TEST_P(HintBubbleTest, TheListeningHintKeepsOffTheScreensEdges) {
+    if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
+    app->wait(400ms);
+    const Rect round = roundOf(*Driver::findAll<KivoBubble>().front());
+    const Size stage = Runtime::current().stage().size();
+    const Matrix toScreen = MainView::instance().stageMatrix();
+    const double edge = ResolutionTools::posX(12) * (toScreen.map({1, 0}).x - toScreen.map({}).x) - 0.5;
+    EXPECT_GE(round.x, edge) << "by the left edge";
+    EXPECT_GE(round.y, edge) << "by the top edge";
+    EXPECT_GE(stage.width - round.right(), edge) << "by the right edge";
+    EXPECT_GE(stage.height - round.bottom(), edge) << "by the bottom edge";
+}
+
 // Whatever a listening game's hint shows, for any of its words and at each size the bubble is drawn at, all that is
 // drawn of the picture lies inside the ring, a little off it, and fills the inside as far as that allows: a round
 // picture as wide as the inside, a square one to its corners.

@@ -33,7 +33,7 @@ BodyCompView::BodyCompView()
                    .fitSound = "finalTouchSound"}) {
     startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
-    addMouthForLipSync({388, 552});
+    addMouthForLipSync({406, 552});
     ui->child("boy").on("animFinished").add(this, [this] { showMouth(); });
 }
 

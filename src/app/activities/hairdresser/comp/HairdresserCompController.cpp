@@ -192,9 +192,13 @@ Ref<DisplayObject> HairdresserCompView::hintPicture(const std::string& key) cons
         if (style.empty() && hasFeature(each, wanted)) style = each;
     }
     if (style.empty()) return nullptr;
+    // On its card's pale face, as on the table: white hair shows against it.
+    auto card = getClip("card");
+    card->child("turning.imageCard").gotoAndStop("recto");
     auto face = getClip("icons");
     face->gotoAndStop(style);
-    return face;
+    card->child("turning.containerIllu").addChild(face);
+    return card;
 }
 
 void HairdresserCompView::touchCard(MovieClip& card) {

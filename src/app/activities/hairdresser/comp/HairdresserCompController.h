@@ -49,7 +49,7 @@ public:
     [[nodiscard]] static std::vector<std::string> deal(const std::vector<std::string>& styles,
                                                        const std::string& feature);
     [[nodiscard]] bool isWanted(const DisplayObject& card) const { return hasFeature(card.name, feature); }
-    // The portrait of a customer on the table who has that kind of hair, as her card shows it.
+    // The card of a customer on the table who has that kind of hair, her portrait on it as the child sees it there.
     [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
 
 private:

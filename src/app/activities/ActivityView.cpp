@@ -639,7 +639,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
-        kivoBubble = make<KivoBubble>(item, level, said);
+        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item));
         if (spot == HintSpot::scenePlace)
             place->addChild(kivoBubble);
         else if (said)
@@ -779,7 +779,11 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         }
     }
     const Size stage = Runtime::current().stage().size();
-    const Rect screen{0, barBottom + barGap, static_cast<double>(stage.width), stage.height - barBottom - barGap};
+    // A listening game's hint keeps a little off the screen's sides and foot, where it would look cut.
+    const Matrix toStage = stageMatrix();
+    const double edge =
+        isListeningGame ? ResolutionTools::posY(hintEdge) * (toStage.map({1, 0}) - toStage.map({})).length() : 0;
+    const Rect screen{edge, barBottom + barGap, stage.width - 2 * edge, stage.height - barBottom - barGap - edge};
     const double step = ResolutionTools::posY(hintStep);
     const auto covers = [&](Point middle) {
         const Rect placed{middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height};
@@ -967,16 +971,16 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
             moveHintTo(*clearPlace);
             return true;
         }
-        // With no room at the usual distance, it may come as near as touching what it keeps off, its shadow past the
-        // foot of the screen, and then be drawn a little smaller, its picture at its own size, rather than lie over any
-        // of it; nearest the mouth, its tail to which crosses nothing on offer if it can.
+        // With no room at the usual distance, it may come as near as touching what it keeps off, its shadow into the
+        // gap it keeps at the foot of the screen, and then be drawn a little smaller, rather than lie over any of it;
+        // nearest the mouth, its tail to which crosses nothing on offer if it can.
         for (const double part : {1.0, smallerHint}) {
             kivoBubble->resize(part);
             const double round = kivoBubble->radius();
             std::optional<Point> nearest;
             double least = std::numeric_limits<double>::infinity();
             // From the foot of the screen up, the lowest row on it.
-            for (double y = stage.height - round; y >= screen.y + round - 0.5; y -= step / 2) {
+            for (double y = screen.bottom() - round; y >= screen.y + round - 0.5; y -= step / 2) {
                 for (double x = screen.x + round; x <= screen.right() - round + 0.5; x += step / 2) {
                     const Point middle{x, y};
                     const double distance = (middle - *speaker).length();
@@ -1081,7 +1085,7 @@ bool ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     };
     // Its tail comes in to the mouth from beside the face or from under it, never down across the eyes.
     const auto fromAbove = [&](Point middle) { return mouth.y - middle.y > tailRise * std::abs(middle.x - mouth.x); };
-    // It keeps off the screen's sides.
+    // Near the mouth it keeps that far off the screen's sides and foot; further off, as far as the screen given keeps.
     const double sideGap = ResolutionTools::posY(hintEdge);
     // First where its tail reaches the mouth, clear of everything; then there, into the gap it keeps round things;
     // then, with no such place, clear of everything further off and above the face too; then with its tail over
@@ -1110,12 +1114,14 @@ bool ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
                                             ? std::min(round * (1 + tried.tail + tried.tip), kivoBubble->longestTail())
                                             : round * (1 + tried.tail + tried.tip);
                 const double edge = pass.aboveToo ? 0 : sideGap;
+                const double left = std::max(screen.x, edge), right = std::min(screen.right(), stage.width - edge),
+                             foot = std::min(screen.bottom(), stage.height - edge);
                 std::optional<Point> best;
                 std::pair<double, double> least{std::numeric_limits<double>::infinity(), 0};
                 for (const double y : lattice(std::max(screen.y + round, mouth.y - furthest),
-                                              std::min(stage.height - round * hintShadow - edge, mouth.y + furthest))) {
-                    for (const double x : lattice(std::max(round + edge, mouth.x - furthest),
-                                                  std::min(stage.width - round - edge, mouth.x + furthest))) {
+                                              std::min(foot - round * hintShadow, mouth.y + furthest))) {
+                    for (const double x : lattice(std::max(left + round, mouth.x - furthest),
+                                                  std::min(right - round, mouth.x + furthest))) {
                         const Point middle{x, y};
                         const double distance = (middle - mouth).length();
                         if (distance < nearest || distance > furthest) continue;

@@ -9,6 +9,8 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/display/BitmapData.h"
 
 namespace kz {
 namespace {
@@ -25,15 +27,71 @@ constexpr double overReach = 160;
 constexpr double lipsGap = 3;
 // The shortest tail worth showing, beyond the bubble's edge.
 constexpr double shortestTail = 8;
+// The radius of the cream inside the ring, and how far within it all that is drawn of the picture stays.
+constexpr double innerRadius = 59, pictureMargin = 2.5;
+// Pixels fainter than this, of 255, are not counted as drawn: the faint fringe of a soft edge.
+constexpr std::uint32_t drawnAlpha = 8;
+// The longer side, in pixels, at which a picture is drawn to find where its drawing reaches.
+constexpr double measuredSide = 512;
+
+// Where the drawing of a picture is, in its own units: the middle of the box round what is drawn, and how far from that
+// middle the furthest drawn pixel reaches.
+std::pair<Point, double> drawnCircle(const Ref<DisplayObject>& picture) {
+    const Rect box = picture->localBounds();
+    if (box.isEmpty()) return {box.center(), 0};
+    const double scale = measuredSide / std::max(box.width, box.height);
+    BitmapData pixels(std::max(1, toInt(std::ceil(box.width * scale))),
+                      std::max(1, toInt(std::ceil(box.height * scale))));
+    pixels.draw(picture, Matrix::translation(box.topLeft() * -1).then(Matrix::scaling(scale, scale)));
+    const auto drawn = [&](int x, int y) { return (pixels.pixel(x, y) >> 24) > drawnAlpha; };
+    int left = pixels.width(), top = pixels.height(), right = -1, bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!drawn(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {box.center(), 0};
+    const Point middle{(left + right + 1) / 2.0, (top + bottom + 1) / 2.0};
+    double furthest = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            // The pixel's far corner from the middle.
+            if (drawn(x, y)) {
+                furthest = std::max(furthest, std::hypot(std::max(std::abs(x - middle.x), std::abs(x + 1 - middle.x)),
+                                                         std::max(std::abs(y - middle.y), std::abs(y + 1 - middle.y))));
+            }
+        }
+    }
+    return {box.topLeft() + middle * (1 / scale), furthest / scale};
+}
+
+// The picture in a holder that centres what is drawn of it on the holder's origin, as large as fits in a circle of
+// that radius, and never enlarged.
+Ref<Sprite> fittedInCircle(const Ref<DisplayObject>& picture, double radius) {
+    auto holder = make<Sprite>();
+    holder->addChild(picture);
+    const auto [middle, reach] = drawnCircle(holder);
+    const double scale = reach > 0 ? std::min(1.0, radius / reach) : 1.0;
+    holder->setScale(scale);
+    holder->setPosition(middle * -scale);
+    holder->touchChildren = false;
+    return holder;
+}
 
 }  // namespace
 
-KivoBubble::KivoBubble(const std::string& item, int level, bool said)
+KivoBubble::KivoBubble(const std::string& item, int level, bool said, Ref<DisplayObject> shown)
     : voice(level == 3 ? "kivobook-soundlong-" + TranslationManager::getTranslation(item) : "kivobook-" + item),
       art(global::getMCInterface("kivoBubble")) {
     name = item;
     MovieClip& picture = art->child("illuContainer");
-    picture.addChild(fittedWordPicture(item, {80, 80}));
+    // The word book's picture at its own size, which the ring then makes smaller.
+    if (!shown) shown = fittedWordPicture(item, {320, 320});
+    picture.addChild(fittedInCircle(shown, ResolutionTools::posX(innerRadius - pictureMargin)));
     if (said) art->setPosition(Point{} - picture.position());
     addChild(art);
     alpha = 0;
@@ -65,11 +123,6 @@ void KivoBubble::resize(double part) {
     MovieClip& holder = art->child("illuContainer");
     const Point middle = art->localToGlobal(holder.position());
     art->scaleX = art->scaleY = part;
-    for (const auto& picture : holder.children()) {
-        picture->scaleX *= drawnPart / part;
-        picture->scaleY *= drawnPart / part;
-    }
-    drawnPart = part;
     const Point moved = globalToLocal(middle) - globalToLocal(art->localToGlobal(holder.position()));
     art->x += moved.x;
     art->y += moved.y;

@@ -7,10 +7,11 @@
 namespace kz {
 
 // The hint: a bubble with the picture of the word that the child is looking for, hanging under the word-book button or,
-// `said` by someone of the scene, with its middle at its origin. Its tail turns to whoever says it.
+// `said` by someone of the scene, with its middle at its origin. Its tail turns to whoever says it. It shows the word
+// book's picture, or `shown`, the thing as the scene draws it; either is made to fit inside its ring.
 class KivoBubble : public Sprite {
 public:
-    KivoBubble(const std::string& item, int level, bool said = false);
+    KivoBubble(const std::string& item, int level, bool said = false, Ref<DisplayObject> shown = nullptr);
 
     // Says the word; `withMouth`, the lip-sync mouth of the one who says it moves with it.
     void speak(bool withMouth = false) const;
@@ -20,7 +21,7 @@ public:
     // The middle of the round bubble, on the stage, and its radius there.
     [[nodiscard]] Point middle() const;
     [[nodiscard]] double radius() const;
-    // Drawn at that part of its size, about its middle, while its picture keeps its own.
+    // Drawn at that part of its size, about its middle, its picture with it, still inside its ring.
     void resize(double part);
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
@@ -40,8 +41,6 @@ private:
 
     std::string voice;
     Ref<MovieClip> art;
-    // The part of its size it is drawn at.
-    double drawnPart = 1;
 };
 
 }  // namespace kz

@@ -19,7 +19,10 @@
 #include "app/view/MainView.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
+#include "runtime/core/Numbers.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -109,7 +112,8 @@ protected:
 };
 
 // The hint that comes at level 3 to a child who does not answer is part of the scene: it touches none of the bar's
-// buttons, lies over no face and no thing of the game (each named after its word), and shows its picture at full size.
+// buttons, lies over no face and no thing of the game (each named after its word), and shows its picture as large as
+// its ring holds.
 TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
     const Hinted& hinted = GetParam();
     if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
@@ -181,10 +185,12 @@ TEST_P(HintBubbleTest, TheHintTouchesNeitherTheBarNorAFaceNorAThingOfTheGame) {
         *bubble, [](const DisplayObject& object) { return object.name == "illuContainer"; }, holders);
     ASSERT_EQ(holders.size(), 1U);
     const Rect picture = holders.front()->stageBounds();
-    // Its 80 units, wherever the hint hangs, on the screen.
+    // Its 80 units, wherever the hint hangs, on the screen, as much of that as a bubble drawn smaller holds inside its
+    // ring.
     const Matrix toScreen = MainView::instance().stageMatrix();
     const double unit = toScreen.map({1, 0}).x - toScreen.map({}).x;
-    EXPECT_GE(std::max(picture.width, picture.height), (ResolutionTools::posX(80) - 2) * unit);
+    const double part = bubble->radius() / (ResolutionTools::posX(66) * unit);
+    EXPECT_GE(std::max(picture.width, picture.height), (ResolutionTools::posX(80) - 2) * unit * part);
 }
 
 // In a speaking game the hint is said by the one who listens: it hangs beside or above their head, no lower than their
@@ -320,6 +326,68 @@ TEST_P(HintBubbleTest, ItsTailReachesTheBookOrTheMouthAcrossNothingOnOffer) {
                 << middle.x << "," << middle.y << " to " << tip.x << "," << tip.y;
         }
         if (testing::Test::HasFailure()) break;
+    }
+}
+
+// The round part of a listening game's hint keeps a little off every edge of the screen, where it would look cut.
+TEST_P(HintBubbleTest, TheListeningHintKeepsOffTheScreensEdges) {
+    if (!hintComes("comp", 15s)) GTEST_SKIP() << "no hint for a child who waits";
+    app->wait(400ms);
+    const Rect round = roundOf(*Driver::findAll<KivoBubble>().front());
+    const Size stage = Runtime::current().stage().size();
+    const Matrix toScreen = MainView::instance().stageMatrix();
+    const double edge = ResolutionTools::posX(12) * (toScreen.map({1, 0}).x - toScreen.map({}).x) - 0.5;
+    EXPECT_GE(round.x, edge) << "by the left edge";
+    EXPECT_GE(round.y, edge) << "by the top edge";
+    EXPECT_GE(stage.width - round.right(), edge) << "by the right edge";
+    EXPECT_GE(stage.height - round.bottom(), edge) << "by the bottom edge";
+}
+
+// Whatever a listening game's hint shows, for any of its words and at each size the bubble is drawn at, all that is
+// drawn of the picture lies inside the ring, a little off it, and fills the inside as far as that allows: a round
+// picture as wide as the inside, a square one to its corners.
+TEST_P(HintBubbleTest, EveryHintPictureLiesInsideTheRing) {
+    const Hinted& hinted = GetParam();
+    launch({.machine = {.edition = "english", .size = hinted.screen}});
+    startGame(*app, hinted.theme, "comp", 3);
+    ASSERT_TRUE(app->waitUntil([] { return runningGame() && runningGame()->aview->isPlaying(); }, 8s));
+    app->wait(4s);
+    const ActivityView& view = *runningGame()->aview;
+    const Matrix toScreen = MainView::instance().stageMatrix();
+    const double unit = ResolutionTools::posX(1) * (toScreen.map({1, 0}).x - toScreen.map({}).x);
+    for (const std::string& word : ActivityContent::getThemeVocabularyList(hinted.theme)) {
+        const auto bubble = make<KivoBubble>(word, 3, true, view.hintPicture(word));
+        MainView::instance().addChild(bubble);
+        bubble->setPosition(MainView::instance().globalToLocal({400, 400}));
+        for (const double part : {1.0, 0.85, 0.78}) {
+            bubble->resize(part);
+            const Ref<DisplayObject> art = bubble->children().front();
+            Ref<DisplayObject> holder;
+            for (const auto& child : dynamic_cast<Sprite&>(*art).children()) {
+                if (child->name == "illuContainer") holder = child;
+            }
+            ASSERT_TRUE(holder);
+            const Rect box = roundOf(*bubble);
+            BitmapData pixels(toInt(std::ceil(box.width)), toInt(std::ceil(box.height)));
+            pixels.draw(holder, holder->stageMatrix().then(Matrix::translation(box.topLeft() * -1)));
+            const Point middle = bubble->middle() - box.topLeft();
+            // How far what is clearly drawn reaches from the middle, and anything drawn, a soft edge's faint fringe
+            // too.
+            double reach = 0, fringe = 0;
+            for (int y = 0; y < pixels.height(); ++y) {
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const std::uint32_t alpha = pixels.pixel(x, y) >> 24;
+                    const double distance = std::hypot(x + 0.5 - middle.x, y + 0.5 - middle.y);
+                    if (alpha > 0) fringe = std::max(fringe, distance);
+                    if (alpha > 24) reach = std::max(reach, distance);
+                }
+            }
+            // The cream inside the ring, 59 of its 66 units.
+            const double inside = bubble->radius() * 59 / 66;
+            EXPECT_LE(reach, inside - unit * part) << word << " at " << part << " of its size runs onto the ring";
+            EXPECT_GE(fringe, inside - 6 * unit * part) << word << " at " << part << " of its size is small in it";
+        }
+        bubble->dismiss();
     }
 }
 

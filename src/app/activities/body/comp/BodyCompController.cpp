@@ -33,13 +33,19 @@ BodyCompView::BodyCompView()
                    .fitSound = "finalTouchSound"}) {
     startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
-    addMouthForLipSync({388, 552});
+    addMouthForLipSync({406, 552});
     ui->child("boy").on("animFinished").add(this, [this] { showMouth(); });
 }
 
 void BodyCompView::updateNewItem(const std::string& key) {
     currentTarget = key;
     if (level > 1) delayedCall(this, 500ms, [key] { sayWord(key); });
+}
+
+Ref<DisplayObject> BodyCompView::hintPicture(const std::string& key) const {
+    auto part = getClip("part");
+    part->gotoAndStop(key);
+    return part;
 }
 
 void BodyCompView::stock() {

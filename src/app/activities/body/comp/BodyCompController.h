@@ -22,6 +22,8 @@ public:
     BodyCompView();
 
     void updateNewItem(const std::string& key) override;
+    // The part as its pot's card shows it, without the card.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
 
 private:
     void stock() override;

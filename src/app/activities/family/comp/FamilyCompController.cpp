@@ -7,6 +7,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
+#include "runtime/display/Bitmap.h"
 
 namespace kz {
 namespace {
@@ -93,6 +94,22 @@ std::vector<Ref<MovieClip>> FamilyCompView::members(MovieClip& painting) {
         if (auto* member = dynamic_cast<MovieClip*>(&child)) found.emplace_back(member);
     }
     return found;
+}
+
+Ref<DisplayObject> FamilyCompView::hintPicture(const std::string& member) const {
+    if (!currentPainting) return nullptr;
+    // From a painting of its own: the figure alone, without the zone of the head or what the child scribbled.
+    const Ref<MovieClip> painting = getClip(level == 1 ? "1_" + currentPainting->name : currentPainting->name);
+    auto* drawn = painting->find<Sprite>(member);
+    if (!drawn) return nullptr;
+    for (const auto& part : drawn->children()) {
+        if (dynamic_cast<const Bitmap*>(part.get())) {
+            Ref<DisplayObject> figure = part;
+            figure->removeFromParent();
+            return figure;
+        }
+    }
+    return nullptr;
 }
 
 void FamilyCompView::updateNewPainting(const std::string& name) {

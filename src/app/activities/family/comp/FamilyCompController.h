@@ -41,6 +41,8 @@ public:
     [[nodiscard]] bool isWanted(const DisplayObject& member) const override;
 
     [[nodiscard]] const Ref<MovieClip>& painting() const { return currentPainting; }
+    // The member as the painting on the wall draws them.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& member) const override;
 
     // Level 1: every hole of the painting is filled.
     Signal<> paintingRestored;

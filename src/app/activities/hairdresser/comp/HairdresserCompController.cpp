@@ -176,6 +176,31 @@ void HairdresserCompView::updateNewItem(const std::string& key) {
     }
 }
 
+Ref<DisplayObject> HairdresserCompView::hintPicture(const std::string& key) const {
+    const std::string wanted = featureOf(key);
+    // One still to be found first, then one found, then any style with it.
+    std::string style;
+    for (const bool found : {false, true}) {
+        for (const auto& card : cards->children()) {
+            const auto* clip = dynamic_cast<const MovieClip*>(card.get());
+            if (style.empty() && clip && hasFeature(card->name, wanted) && clip->child("found").visible == found) {
+                style = card->name;
+            }
+        }
+    }
+    for (const std::string& each : styles) {
+        if (style.empty() && hasFeature(each, wanted)) style = each;
+    }
+    if (style.empty()) return nullptr;
+    // On its card's pale face, as on the table: white hair shows against it.
+    auto card = getClip("card");
+    card->child("turning.imageCard").gotoAndStop("recto");
+    auto face = getClip("icons");
+    face->gotoAndStop(style);
+    card->child("turning.containerIllu").addChild(face);
+    return card;
+}
+
 void HairdresserCompView::touchCard(MovieClip& card) {
     if (!isWanted(card)) {
         const double home = placeOnBoard(cards->indexOf(card), card.localBounds(), rowGap).x;

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] static std::vector<std::string> deal(const std::vector<std::string>& styles,
                                                        const std::string& feature);
     [[nodiscard]] bool isWanted(const DisplayObject& card) const { return hasFeature(card.name, feature); }
+    // The card of a customer on the table who has that kind of hair, her portrait on it as the child sees it there.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
 
 private:
     void touchCard(MovieClip& card);

@@ -172,6 +172,12 @@ bool PrepositionsCompView::standsBeside(const std::string& word) const {
     return cat->find("beside") != nullptr;
 }
 
+Ref<DisplayObject> PrepositionsCompView::hintPicture(const std::string& word) const {
+    auto cat = getClip("cat");
+    cat->gotoAndStop(word);
+    return cat;
+}
+
 std::vector<std::string> PrepositionsCompView::houseWords() const {
     std::vector<std::string> words;
     for (const auto& house : houseList) words.push_back(house->child("houses").currentLabel());

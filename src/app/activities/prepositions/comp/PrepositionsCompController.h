@@ -44,6 +44,8 @@ public:
 
     // Whether the cat of that word stands beside its box, as the scene marks it.
     [[nodiscard]] bool standsBeside(const std::string& word) const;
+    // The cat by its box as a yard shows it for that word, without the photo's sky.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& word) const override;
     // The word that each cottage's cat shows, in the order of the cottages.
     [[nodiscard]] std::vector<std::string> houseWords() const;
 

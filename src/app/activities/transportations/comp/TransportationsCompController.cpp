@@ -105,8 +105,8 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
-    // He stands on the pavement in front of the stone end at (942, 738) at 0.68 of the rig's size.
-    mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({942, 738}, 0.68), 0.75));
+    // He stands on the pavement in front of the stone end at (938, 738) at 0.68 of the rig's size.
+    mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({938, 738}, 0.68), 0.75));
     Runtime::current().enterFrame.add(&tailWatch, [this] { tailToMouth(); });
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;

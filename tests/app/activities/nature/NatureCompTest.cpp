@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/activities/KivoBubble.h"
 #include "app/activities/nature/comp/NatureCompController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/utils/Misc.h"
@@ -162,6 +163,46 @@ TEST_P(NatureStarTest, TheStarOfAGoodDropIsByTheStickerPlacedAndOffTheEaglesHead
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NatureStarTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+class NatureHintTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+// The level-3 hint stands beside the eagle's head, on the poster's side, with its tail coming in from the side to the
+// beak: not hung below the branch with a long tail up to it. It covers neither the eagle's head, nor the poster's
+// silhouettes, nor a sticker placed on it.
+TEST_P(NatureHintTest, TheHintStandsBesideTheEaglesHead) {
+    startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "nature", "comp", 3);
+    auto& view = dynamic_cast<NatureCompView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 15s)) << "no hint";
+    app->wait(400ms);
+    const KivoBubble& bubble = *Driver::findAll<KivoBubble>().front();
+    const double radius = bubble.radius();
+    const Point middle = bubble.middle();
+    const Rect round{middle.x - radius, middle.y - radius, 2 * radius, 2 * radius};
+    const DisplayObject* mouth = shownNamed(view, "mouth");
+    const DisplayObject* head = shownNamed(view, "head");
+    ASSERT_NE(mouth, nullptr);
+    ASSERT_NE(head, nullptr);
+    const Point beak = mouth->localToGlobal({});
+    // Beside the head, on the poster's side: left of the beak, its middle no lower than a little under it.
+    EXPECT_LT(middle.x, beak.x - radius) << "not on the poster's side of the eagle";
+    EXPECT_LE(middle.y, beak.y + 0.3 * radius + 1) << "hung below the eagle's head";
+    EXPECT_FALSE(round.intersects(head->stageBounds())) << "over the eagle's head";
+    std::vector<DisplayObject*> offered;
+    Misc::collectShown(
+        *view.activityView,
+        [](const DisplayObject& object) {
+            return object.name.starts_with("shadow_") || object.name.starts_with("placed_");
+        },
+        offered);
+    for (const DisplayObject* thing : offered) {
+        EXPECT_FALSE(round.intersects(thing->stageBounds())) << "over " << thing->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NatureHintTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -19,13 +19,14 @@ using ResolutionTools::pos;
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// Clear of the stars at 4:3.
-constexpr Point posterAt{525, 23};
+// Clear of the stars at 4:3, and close by the board, so that the hint the eagle says has room between the poster and
+// its head.
+constexpr Point posterAt{464, 23};
 constexpr Rect dropZoneBox{25, 75, 370, 450};
 // The places of the seven things on a poster, in the order of its row.
 constexpr Point spots[] = {{115, 130}, {305, 130}, {75, 300}, {210, 300}, {345, 300}, {115, 470}, {305, 470}};
 // The slots on the board, from the top, all of them within it and under the bar.
-constexpr Point slots[] = {{285, 200}, {371, 354}, {290, 508}, {371, 662}};
+constexpr Point slots[] = {{269, 200}, {355, 354}, {274, 508}, {355, 662}};
 constexpr Seconds changeSoundAfter = 1500ms;
 constexpr Seconds fadeAfter = 1500ms;
 constexpr Seconds fadeTime = 400ms;

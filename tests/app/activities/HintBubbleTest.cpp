@@ -266,6 +266,13 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const Point from = middle - mouth;
     EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
         << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
+    // Where the scene makes way for it, it does not hang under the face either, on the speaker's own body with its
+    // tail up to their chin: by the hairdresser between her board and her customer, by the shopper at the edge of a
+    // 4:3 screen beside the stand, and by the diver there beside his chest.
+    static const std::vector<std::string> besideTheFace{"hairdresser", "supermarket", "seaAnimals"};
+    if (std::ranges::find(besideTheFace, GetParam().theme) != besideTheFace.end()) {
+        EXPECT_LE(from.y, std::abs(from.x) + 1) << "the hint hangs under the mouth at " << middle.x << "," << middle.y;
+    }
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the

@@ -31,8 +31,28 @@ constexpr double cornerIn = 0.06;
 constexpr Point oliviaFeet{900, 712};
 constexpr double oliviaScale = 0.8;
 
-Point oliviaMouth() {
-    return mouthOfPerson(oliviaFeet, oliviaScale) - Point{Constants::IPHONEX_FORMAT_GAP, 0};
+// On a screen that shows more of the salon on the right than a 4:3 one, Olivia and the customer stand further from
+// the board by a share of it, up to a most: the hint then has room beside her face, under the board's corner, also
+// where it is drawn larger for the screen. A 4:3 screen leaves them where the decor draws them.
+constexpr double narrowRight = 1193;
+constexpr double walkShare = 0.5;
+constexpr double furthestWalk = 90;
+
+// How far right of where the decor draws them Olivia and the customer stand, in design units.
+double walkRight() {
+    using namespace Constants;
+    const double unit = ResolutionTools::posX(1000) / 1000.0;
+    const double seenRight = ((STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR -
+                              ResolutionTools::posX(IPHONEX_FORMAT_GAP)) /
+                             unit;
+    return std::clamp(walkShare * (seenRight - narrowRight), 0.0, furthestWalk);
+}
+
+// Moves Olivia and the customer to their places for this screen and gives back where Olivia's mouth then is.
+Point oliviaMouth(Sprite& decor) {
+    const double walk = walkRight();
+    for (const char* name : {"character", "waiting"}) decor.child(name).x += ResolutionTools::posX(walk);
+    return mouthOfPerson(oliviaFeet, oliviaScale) + Point{walk - Constants::IPHONEX_FORMAT_GAP, 0};
 }
 
 class HairdresserFindController : public GameController<HairdresserCompView, HairdresserCompModel> {
@@ -56,7 +76,7 @@ void giveOliviaHerMouth(Sprite& decor, MovieClip& mouth) {
 }  // namespace
 
 HairdresserMemoryView::HairdresserMemoryView() : MemoryView(hairdresserMemory) {
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(*ui), oliviaScale, MouthType::veryDark));
 }
 
 HairdresserCompModel::HairdresserCompModel() : itemsLeft(ActivityContent::themeWords()) {}
@@ -71,7 +91,7 @@ HairdresserCompView::HairdresserCompView() : hairdresser(ui->child("character"))
     layOnBoard(*cards, *ui, getClip("card")->localBounds(), rows, rowGap);
     for (const std::string& label : getClip("icons")->labels()) styles.push_back(label);
     startSounds(1, {"flipCardSound", "yeah"});
-    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(), oliviaScale, MouthType::veryDark));
+    giveOliviaHerMouth(*ui, addMouthForLipSync(oliviaMouth(*ui), oliviaScale, MouthType::veryDark));
 }
 
 std::string HairdresserCompView::featureOf(const std::string& key) {

@@ -34,6 +34,11 @@ constexpr double animalShare = 0.8;
 // The animals' places run from here to the right-hand one of the sea floor, the furthest of them.
 constexpr double animalsFrom = 520;
 constexpr double animalsTo = 1090;
+// Where the screen shows less of the reef on the left than that, as a 4:3 one does, the diver and his chest stand
+// further in, so that the hint beside his face has room between it and the screen's edge; the animals nearest them
+// make way by the same share as on a wide screen.
+constexpr double diverX = 282;
+constexpr double roomBesideDiver = 240;
 constexpr const char* diverParts[] = {"pillar", "character", "chest", "animalPhoto", "jewel"};
 
 // What the screen shows of the decor, from its left edge to its right one, in design units.
@@ -91,7 +96,8 @@ SeaAnimalsCompView::SeaAnimalsCompView() : DropView(Aim::pointer) {
 
 void SeaAnimalsCompView::spreadOverScreen() {
     const auto [left, right] = seenSpan();
-    const double toLeft = -diverShare * std::max(0.0, narrowLeft - left);
+    const double toLeft =
+        -diverShare * std::max(0.0, narrowLeft - left) + std::max(0.0, left + roomBesideDiver - diverX);
     const double toRight = animalShare * std::max(0.0, right - narrowRight);
     for (const char* part : diverParts) ui->child(part).x += posX(toLeft);
     const auto spread = [&](DisplayObject& thing, double x) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/model/ActivityContent.h"
+#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
@@ -14,9 +16,11 @@ constexpr Seconds mouthAway = 1400ms;
 constexpr Seconds nextPosterAtLevel1 = 10ms;
 constexpr Seconds nextTargetAfter = 1500ms;
 
+constexpr int supermarketSlots = 5;
+
 const StickerPosterRules rules{
     .inOrder = false,
-    .slots = 5,
+    .slots = supermarketSlots,
     .fewestShared = 1,
     .mostShared = 4,
     .takesAllBelow = 3,
@@ -28,6 +32,24 @@ const StickerPosterRules rules{
     .voiceAtLevel2 = 0s,
     .voiceAtLevel3 = 0s,
 };
+
+// Linda's mouth, in the decor's units, where the screen shows enough of the shop on her left.
+constexpr Point lindaMouth{282, 578};
+// How much room the hint beside her face needs between her mouth and the screen's left edge.
+constexpr double roomBesideHer = 197;
+// Where she has to come nearer the stand for it, the stand and the cards on it come a share of her way, the first
+// card most and the last least, so that they stay clear of her and of the screen's right edge.
+constexpr double stallShare = 0.2;
+constexpr double firstCardShare = 0.9, lastCardShare = 0.3;
+
+// How far right of where the decor draws her Linda stands, in the decor's units: on a wide screen, nothing moves.
+double lindaWalk() {
+    using namespace Constants;
+    const double unit = ResolutionTools::posX(1000) / 1000.0;
+    const double seenLeft =
+        (LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR - ResolutionTools::posX(IPHONEX_FORMAT_GAP)) / unit;
+    return std::max(0.0, seenLeft + roomBesideHer - lindaMouth.x);
+}
 
 // The rules, with the things of each poster in the order in which its clip of pictures has them.
 StickerPosterRules supermarketRules() {
@@ -49,7 +71,14 @@ SupermarketCompModel::SupermarketCompModel() : StickerPosterModel(supermarketRul
 
 SupermarketCompView::SupermarketCompView() : StickerPosterView(supermarketRules(), "drag") {
     startSounds(0.5, {"happy", "unhappy", "drag"});
-    addMouthForLipSync({282, 578}, 0.72);
+    const double walk = lindaWalk();
+    ui->child("char").x += ResolutionTools::posX(walk);
+    ui->child("stall").x += ResolutionTools::posX(walk * stallShare);
+    for (int slot = 0; slot < supermarketSlots; ++slot) {
+        const double share = firstCardShare + (lastCardShare - firstCardShare) * slot / (supermarketSlots - 1);
+        ui->child("sticker" + std::to_string(slot + 1)).x += ResolutionTools::posX(walk * share);
+    }
+    addMouthForLipSync({lindaMouth.x + walk, lindaMouth.y}, 0.72);
 }
 
 void SupermarketCompView::showPoster(int number, const std::vector<std::string>& keys) {

@@ -268,8 +268,9 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
         << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
     // Where the scene makes way for it, it does not hang under the face either, on the speaker's own body with its
     // tail up to their chin: by the hairdresser between her board and her customer, by the shopper at the edge of a
-    // 4:3 screen beside the stand, and by the diver there beside his chest.
-    static const std::vector<std::string> besideTheFace{"hairdresser", "supermarket", "seaAnimals"};
+    // 4:3 screen beside the stand, by the diver there beside his chest, and by the eagle between the poster and its
+    // beak.
+    static const std::vector<std::string> besideTheFace{"hairdresser", "supermarket", "seaAnimals", "nature"};
     if (std::ranges::find(besideTheFace, GetParam().theme) != besideTheFace.end()) {
         EXPECT_LE(from.y, std::abs(from.x) + 1) << "the hint hangs under the mouth at " << middle.x << "," << middle.y;
     }

@@ -43,6 +43,14 @@ double sideInset() {
     return offset < IPHONEX_FORMAT_GAP ? posX(IPHONEX_FORMAT_GAP) - offset : 0;
 }
 
+std::pair<double, double> seenSpan() {
+    const double unit = posX(1000) / 1000.0;
+    const double left = LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR;
+    const double right = (STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR;
+    const double gap = posX(IPHONEX_FORMAT_GAP);
+    return {(left - gap) / unit, (right - gap) / unit};
+}
+
 int mouseX() {
     return toInt((LANDSCAPE_CENTER_OFFSET.x + stage().pointerPosition().x) / MAIN_VIEW_SCALE_FACTOR);
 }

@@ -40,8 +40,7 @@ double shiftLeft() {
     using namespace Constants;
     const double unit = ResolutionTools::posX(1.0);
     const double seenRight =
-        std::min((STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP,
-                 REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP);
+        std::min(ResolutionTools::seenSpan().second, REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP);
     return std::max(0.0, photographerMouth.x + roomBesideHim - seenRight);
 }
 

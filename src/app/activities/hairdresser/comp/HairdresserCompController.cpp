@@ -40,12 +40,7 @@ constexpr double furthestWalk = 90;
 
 // How far right of where the decor draws them Olivia and the customer stand, in design units.
 double walkRight() {
-    using namespace Constants;
-    const double unit = ResolutionTools::posX(1000) / 1000.0;
-    const double seenRight = ((STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR -
-                              ResolutionTools::posX(IPHONEX_FORMAT_GAP)) /
-                             unit;
-    return std::clamp(walkShare * (seenRight - narrowRight), 0.0, furthestWalk);
+    return std::clamp(walkShare * (ResolutionTools::seenSpan().second - narrowRight), 0.0, furthestWalk);
 }
 
 // Moves Olivia and the customer to their places for this screen and gives back where Olivia's mouth then is.

@@ -55,9 +55,7 @@ constexpr double tubDrawnAt = 1118;
 std::pair<double, double> seenDecor() {
     using namespace Constants;
     const double unit = ResolutionTools::posX(1.0);
-    const double left = LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP;
-    const double right =
-        (STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR / unit - IPHONEX_FORMAT_GAP;
+    const auto [left, right] = ResolutionTools::seenSpan();
     return {std::max(left, -1.0 * IPHONEX_FORMAT_GAP),
             std::min(right, REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP)};
 }

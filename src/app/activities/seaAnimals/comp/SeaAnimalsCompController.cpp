@@ -41,16 +41,6 @@ constexpr double diverX = 282;
 constexpr double roomBesideDiver = 240;
 constexpr const char* diverParts[] = {"pillar", "character", "chest", "animalPhoto", "jewel"};
 
-// What the screen shows of the decor, from its left edge to its right one, in design units.
-std::pair<double, double> seenSpan() {
-    using namespace Constants;
-    const double unit = posX(1000) / 1000.0;
-    const double left = LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR;
-    const double right = (STAGE_REAL.x + LANDSCAPE_CENTER_OFFSET.x) / MAIN_VIEW_SCALE_FACTOR;
-    const double gap = posX(IPHONEX_FORMAT_GAP);
-    return {(left - gap) / unit, (right - gap) / unit};
-}
-
 // The animal clip that holds a zone.
 MovieClip& animalOf(const DisplayObject& zone) {
     return dynamic_cast<MovieClip&>(*zone.parent());
@@ -95,7 +85,7 @@ SeaAnimalsCompView::SeaAnimalsCompView() : DropView(Aim::pointer) {
 }
 
 void SeaAnimalsCompView::spreadOverScreen() {
-    const auto [left, right] = seenSpan();
+    const auto [left, right] = ResolutionTools::seenSpan();
     const double toLeft =
         -diverShare * std::max(0.0, narrowLeft - left) + std::max(0.0, left + roomBesideDiver - diverX);
     const double toRight = animalShare * std::max(0.0, right - narrowRight);

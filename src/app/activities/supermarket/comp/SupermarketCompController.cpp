@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/model/ActivityContent.h"
-#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 
@@ -44,11 +43,7 @@ constexpr double firstCardShare = 0.9, lastCardShare = 0.3;
 
 // How far right of where the decor draws her Linda stands, in the decor's units: on a wide screen, nothing moves.
 double lindaWalk() {
-    using namespace Constants;
-    const double unit = ResolutionTools::posX(1000) / 1000.0;
-    const double seenLeft =
-        (LANDSCAPE_CENTER_OFFSET.x / MAIN_VIEW_SCALE_FACTOR - ResolutionTools::posX(IPHONEX_FORMAT_GAP)) / unit;
-    return std::max(0.0, seenLeft + roomBesideHer - lindaMouth.x);
+    return std::max(0.0, ResolutionTools::seenSpan().first + roomBesideHer - lindaMouth.x);
 }
 
 // The rules, with the things of each poster in the order in which its clip of pictures has them.

@@ -44,21 +44,12 @@ std::pair<Point, double> drawnCircle(const Ref<DisplayObject>& picture) {
                       std::max(1, toInt(std::ceil(box.height * scale))));
     pixels.draw(picture, Matrix::translation(box.topLeft() * -1).then(Matrix::scaling(scale, scale)));
     const auto drawn = [&](int x, int y) { return (pixels.pixel(x, y) >> 24) > drawnAlpha; };
-    int left = pixels.width(), top = pixels.height(), right = -1, bottom = -1;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (!drawn(x, y)) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {box.center(), 0};
-    const Point middle{(left + right + 1) / 2.0, (top + bottom + 1) / 2.0};
+    const Rect seen = pixels.opaqueBounds(drawnAlpha);
+    if (seen.isEmpty()) return {box.center(), 0};
+    const Point middle = seen.center();
     double furthest = 0;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
+    for (int y = toInt(seen.y); y < toInt(seen.bottom()); ++y) {
+        for (int x = toInt(seen.x); x < toInt(seen.right()); ++x) {
             // The pixel's far corner from the middle.
             if (drawn(x, y)) {
                 furthest = std::max(furthest, std::hypot(std::max(std::abs(x - middle.x), std::abs(x + 1 - middle.x)),

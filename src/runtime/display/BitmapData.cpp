@@ -65,14 +65,14 @@ void BitmapData::draw(const Scene& scene) {
     if (!data->argb.empty()) platform().graphics->paint(scene, edit());
 }
 
-Rect BitmapData::opaqueBounds() const {
+Rect BitmapData::opaqueBounds(std::uint32_t fainterThan) const {
     Rect box;
     for (int y = 0; y < height(); ++y) {
         const std::uint32_t* row = data->argb.data() + static_cast<std::ptrdiff_t>(y) * width();
         int left = 0;
         int right = width();
-        while (left < right && alphaOf(row[left]) == 0) ++left;
-        while (left < right && alphaOf(row[right - 1]) == 0) --right;
+        while (left < right && alphaOf(row[left]) <= fainterThan) ++left;
+        while (left < right && alphaOf(row[right - 1]) <= fainterThan) --right;
         if (left < right) box = box.united({1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
     }
     return box;

@@ -26,8 +26,9 @@ public:
     void draw(const Ref<DisplayObject>& source, const Matrix& transform = {});
     void draw(const Scene& scene);
 
-    // The box around the pixels that are not fully transparent.
-    [[nodiscard]] Rect opaqueBounds() const;
+    // The box around the pixels that are not fully transparent, or, given how faint, around those more opaque than
+    // that (of 255), leaving out the faint fringe of a soft edge.
+    [[nodiscard]] Rect opaqueBounds(std::uint32_t fainterThan = 0) const;
     void copyAlphaFrom(const BitmapData& source);
     // Copies `count` pixels of `source`, in a scattered order that visits each pixel once. Returns the seed with which
     // the next call goes on.

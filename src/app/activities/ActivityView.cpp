@@ -1089,10 +1089,9 @@ bool ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
     const double sideGap = ResolutionTools::posY(hintEdge);
     // First where its tail reaches the mouth, clear of everything; then there, into the gap it keeps round things;
     // then, with no such place, clear of everything further off and above the face too; then with its tail over
-    // something; and only
-    // in a scene too full for all of those, over what covers least (but no face), as its tail reaches or further off,
-    // and at the last over a face. In each, first no lower than the mouth, where it reads as said rather than
-    // lying on their body; then on any side.
+    // something; and only in a scene too full for all of those, over what covers least (but no face), as its tail
+    // reaches or further off, and at the last over a face. In each, first no lower than the mouth, where it reads as
+    // said rather than lying on their body; then on any side.
     const double slack = ResolutionTools::posY(hintGap) / 2;
     struct Pass {
         bool reached, inGap, aboveToo, crossing, covering, overFaces;

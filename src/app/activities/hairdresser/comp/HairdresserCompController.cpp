@@ -207,8 +207,8 @@ Ref<DisplayObject> HairdresserCompView::hintPicture(const std::string& key) cons
         if (style.empty() && hasFeature(each, wanted)) style = each;
     }
     if (style.empty()) return nullptr;
-    // The customer's head and hair as on her card, without the card.
-    auto face = getClip("icons");
+    // The customer's head and hair as on her card, without the card, cut round on its pale blue.
+    auto face = getClip("hint");
     face->gotoAndStop(style);
     return face;
 }

@@ -158,9 +158,8 @@ std::vector<Rect> MealsCompView::keptClearOfHint() const {
 }
 
 Ref<DisplayObject> MealsCompView::hintPicture(const std::string& key) const {
-    auto dish = getClip("dish");
+    auto dish = getClip("hint");
     dish->gotoAndStop(key);
-    dish->child("shadow").visible = false;
     return dish;
 }
 

@@ -38,7 +38,7 @@ void ActivityController::startActivity() {
     amodel->startPlay();
     amodel->onStopWatchTick.add(aview.get(), &ActivityView::updateStopWatch);
     amodel->onStopWatchEnded.addOnce(this, &ActivityController::showScores);
-    amodel->openBubble.add(this, [this](const std::string& item) { aview->openKivoBubble(item); });
+    amodel->openBubble.add(this, [this](const std::string& item) { aview->hintDue(item); });
     aview->stopTimers.add(amodel.get(), &ActivityModel::stopTimers);
     aview->quitClicked.add(this, &ActivityController::pause);
     aview->quitCanceled.add(this, &ActivityController::resume);

@@ -47,6 +47,9 @@ public:
     // What a speaking game shows to be named, where the mark of a spoken answer goes.
     [[nodiscard]] virtual const DisplayObject& presented() const { return *ui; }
     void openKivoBubble(const std::string& item, bool forceSound = false);
+    // The child has waited long enough for the hint of the item asked: it opens now, or in a scene where the thing
+    // asked may be out of sight, once it is in view.
+    virtual void hintDue(const std::string& item) { openKivoBubble(item); }
     // What the hint shows of a word: nothing, for the word book's picture; a scene that offers the thing drawn its own
     // way gives it drawn so, as the child sees it there.
     [[nodiscard]] virtual Ref<DisplayObject> hintPicture(const std::string& /*item*/) const { return nullptr; }

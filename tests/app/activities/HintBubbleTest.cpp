@@ -13,6 +13,7 @@
 #include "app/activities/ActivityView.h"
 #include "app/activities/KivoBubble.h"
 #include "app/activities/mechanics/DropView.h"
+#include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
 #include "app/sprites/Button.h"
 #include "app/utils/ResolutionTools.h"
@@ -107,7 +108,11 @@ protected:
     bool hintComes(const char* type, Seconds within) {
         launch({.machine = {.edition = "english", .size = GetParam().screen}});
         startGame(*app, GetParam().theme, type, 3);
-        return app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, within);
+        // Where things fly by, the hint waits on for the thing asked to come into view, as long as one crossing.
+        const auto more = [] { return dynamic_cast<const ScannerView*>(runningGame()->aview.get()) ? 8s : 0s; };
+        return app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, within) ||
+               (runningGame() && more() > 0s &&
+                app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, more()));
     }
 };
 

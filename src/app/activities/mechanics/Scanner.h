@@ -77,6 +77,11 @@ public:
     // The real things still to be judged that have not yet reached the catcher, which moves only up and down: only
     // these can still be caught.
     [[nodiscard]] std::vector<std::string> stillToCome() const;
+    // Whether the thing of this name, still to come, lies wholly on the screen, faded in.
+    [[nodiscard]] bool inView(const std::string& name) const;
+    // The hint of what flies by waits for the thing asked to be in view, so that it never shows what is not there;
+    // a target changed meanwhile and the end of play drop it.
+    void hintDue(const std::string& item) override;
 
     StreamStage stream;
 
@@ -124,6 +129,8 @@ private:
     std::vector<Ref<DisplayObject>> held;
     std::size_t lastLane = 0;
     bool scanning = false;
+    // Waits each frame for the thing that a hint is due for.
+    Owner hintWatch;
 };
 
 // The scanner game on a theme's view and model: things come from the start, contacts count from the end of the

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/KivoBubble.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
@@ -245,6 +247,43 @@ TEST_P(ScannerGameTest, WhatIsMetWrongIsHeldOffTheCatcher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GoingRound, ScannerGameTest, testing::Values("space", "beach"));
+
+struct HintedScanner {
+    const char* theme;
+    Size screen;
+};
+
+void PrintTo(const HintedScanner& hinted, std::ostream* out) {
+    *out << hinted.theme << '_' << hinted.screen.width << 'x' << hinted.screen.height;
+}
+
+class ScannerHintTest : public AppTest, public testing::WithParamInterface<HintedScanner> {};
+
+// The hint that comes to a child who waits shows a thing that is there to be seen: the thing asked flies wholly on the
+// screen, faded in and not yet past the catcher, when the hint opens, on every shape of screen.
+TEST_P(ScannerHintTest, TheHintOpensOnTheThingAskedInView) {
+    launch({.machine = {.edition = "english", .size = GetParam().screen}});
+    startGame(*app, GetParam().theme, "comp", 3);
+    ASSERT_TRUE(app->waitUntil([] { return runningGame() && runningGame()->aview->isPlaying(); }, 8s));
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 20s)) << "no hint";
+    const std::string asked = view.target();
+    ASSERT_FALSE(asked.empty());
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    const double catcherEnd = view.hitZone().stageBounds().right();
+    const bool seen = std::ranges::any_of(view.stream.things, [&](const Ref<DisplayObject>& thing) {
+        const Rect box = thing->stageBounds();
+        return thing->name == asked && thing->alpha > 0.99 && box.x > catcherEnd && box.y >= 0 &&
+               box.right() <= screen.right() && box.bottom() <= screen.bottom();
+    });
+    EXPECT_TRUE(seen) << asked << " is not in view as its hint opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ScannerHintTest,
+                         testing::Values(HintedScanner{"beach", {1024, 768}}, HintedScanner{"beach", {1334, 750}},
+                                         HintedScanner{"beach", {2436, 1125}}, HintedScanner{"space", {1024, 768}},
+                                         HintedScanner{"space", {1334, 750}}, HintedScanner{"space", {2436, 1125}}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kz

@@ -207,13 +207,10 @@ Ref<DisplayObject> HairdresserCompView::hintPicture(const std::string& key) cons
         if (style.empty() && hasFeature(each, wanted)) style = each;
     }
     if (style.empty()) return nullptr;
-    // On its card's pale face, as on the table: white hair shows against it.
-    auto card = getClip("card");
-    card->child("turning.imageCard").gotoAndStop("recto");
-    auto face = getClip("icons");
+    // The customer's head and hair as on her card, without the card, cut round on its pale blue.
+    auto face = getClip("hint");
     face->gotoAndStop(style);
-    card->child("turning.containerIllu").addChild(face);
-    return card;
+    return face;
 }
 
 void HairdresserCompView::touchCard(MovieClip& card) {

@@ -157,6 +157,12 @@ std::vector<Rect> MealsCompView::keptClearOfHint() const {
     return kept;
 }
 
+Ref<DisplayObject> MealsCompView::hintPicture(const std::string& key) const {
+    auto dish = getClip("hint");
+    dish->gotoAndStop(key);
+    return dish;
+}
+
 std::vector<std::string> MealsCompView::askable() const {
     std::vector<std::string> found;
     for (const auto& thing : dishes.things) {

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& dish, const DisplayObject& character) const override;
     // Besides the boy and the dishes there now, everywhere a dish rides or falls from belt to belt.
     [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
+    // The dish as it rides the belt, without its shadow.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
 
     void pause() override;
     void resume() override;

@@ -63,7 +63,7 @@ namespace {
 // The things of each poster, in the order of their spots, as the poster's frame names them.
 StickerPosterRules natureRules() {
     StickerPosterRules rules;
-    // A new sticker fades in at its size: one growing from nothing looks like a shrunk disc in its hole.
+    // A new sticker fades in at its size: one growing from nothing looks like a shrunk sticker in its hole.
     rules.stickerMotion = StickerPosterRules::Motion::fade;
     const auto& words = ActivityContent::themeWords();
     const Ref<MovieClip> poster = ActivityView::getClip("poster");

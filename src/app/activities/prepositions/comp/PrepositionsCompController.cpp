@@ -173,7 +173,8 @@ bool PrepositionsCompView::standsBeside(const std::string& word) const {
 }
 
 Ref<DisplayObject> PrepositionsCompView::hintPicture(const std::string& word) const {
-    auto cat = getClip("cat");
+    // The cat by its box drawn close, so that in the round bubble the cat and where it is come out large.
+    auto cat = getClip("hint");
     cat->gotoAndStop(word);
     return cat;
 }

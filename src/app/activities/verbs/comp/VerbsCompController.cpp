@@ -109,6 +109,12 @@ void VerbsCompView::setNewItem(const std::string& key) {
     }
 }
 
+Ref<DisplayObject> VerbsCompView::hintPicture(const std::string& word) const {
+    auto take = getClip("hint");
+    take->gotoAndStop(word);
+    return take;
+}
+
 bool VerbsCompView::fits(const DisplayObject& tv, const DisplayObject&) const {
     return actionOf.at(slotOf(tv)) == target();
 }

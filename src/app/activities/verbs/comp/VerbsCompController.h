@@ -45,6 +45,8 @@ public:
     void setNewTVAction(const std::string& action, int tv, int colour);
     void setNewItem(const std::string& key);
     [[nodiscard]] bool fits(const DisplayObject& tv, const DisplayObject& window) const override;
+    // The action's take cut round close about who does it, without the television.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& word) const override;
 
     // Three seconds after a good take.
     Signal<std::string> actionValidated;

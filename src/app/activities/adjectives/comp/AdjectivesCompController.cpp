@@ -9,6 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -161,7 +162,8 @@ std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, 
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
         if (anyFits && !fits(posY[lane])) continue;
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size,
+                        isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
         if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
         if (lane == lastPosY) {
             lastClear = true;
@@ -178,32 +180,51 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
     if (other.parent() != &fishContainer || dartingOut.contains(&other)) return true;
     // One darting out of a caught fish's way must keep apart from where it is and from where it goes.
     if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
-        return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
+        return keepsApart(swim, other, other.x, 0s) && keepsApart(swim, other, dart->second, setsOffIn(other));
     }
     // One darting in from the edge, from where it will start swimming.
-    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) return keepsApart(swim, other, in->second);
-    return keepsApart(swim, other, other.x);
+    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) {
+        return keepsApart(swim, other, in->second, setsOffIn(other));
+    }
+    return keepsApart(swim, other, other.x, 0s);
 }
 
-bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const {
+Seconds AdjectivesCompView::dartInTime(double to, double halfWidth) const {
+    const double in = swimWay(halfWidth).first;
+    return to - in < 1 ? 0s : Seconds((to - in) / posX(dartingInPace));
+}
+
+Seconds AdjectivesCompView::setsOffIn(const DisplayObject& fish) const {
+    const auto at = settingOffAt.find(&fish);
+    if (!isPlaying() || at == settingOffAt.end()) return 0s;
+    return std::max(at->second - now(), Seconds(0));
+}
+
+bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX,
+                                    Seconds otherSetsOffIn) const {
     const double height = other.height();
     if (swim.y + swim.size.height / 2.0 <= other.y - height / 2 ||
         other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
         return true;
     }
-    // Each swims at its steady pace off the screen's right edge, so their distance changes only when one of them has
-    // gone: it is enough to look at the start and at when the first has gone.
+    // Each swims at its steady pace off the screen's right edge, once it has set off, so their distance changes only
+    // when one of them sets off or has gone: it is enough to look at when both swim and at when the first has gone.
+    // One darting in passes behind those swimming until then, but sets off no nearer to them than any other.
     const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
     const double end = swimWay(half).second, otherEnd = swimWay(otherHalf).second;
-    const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
-    const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
+    const double startsIn = swim.setsOffIn.count(), otherStartsIn = otherSetsOffIn.count();
+    const double stops = startsIn + std::max(end - swim.x, 0.0) / pace(swim.name);
+    const double otherStops = otherStartsIn + std::max(otherEnd - otherX, 0.0) / pace(other.name);
     const double gone = std::min(stops, otherStops);
     const double least = half + otherHalf + ResolutionTools::posX(fishGap);
+    const auto at = [](double from, double startsIn, double pace, double end, double time) {
+        return std::min(from + pace * std::max(time - startsIn, 0.0), end);
+    };
     std::optional<bool> ahead;
-    for (const double time : {0.0, stops, otherStops, gone}) {
-        if (time > gone) continue;
-        const double apart =
-            std::min(swim.x + pace(swim.name) * time, end) - std::min(otherX + pace(other.name) * time, otherEnd);
+    for (const double time : {std::max(startsIn, otherStartsIn), startsIn, otherStartsIn, stops, otherStops, gone}) {
+        if (time > gone || time < std::max(startsIn, otherStartsIn)) continue;
+        const double apart = at(swim.x, startsIn, pace(swim.name), end, time) -
+                             at(otherX, otherStartsIn, pace(other.name), otherEnd, time);
         if (std::abs(apart) < least || (ahead && *ahead != (apart > 0))) return false;
         ahead = apart > 0;
     }
@@ -316,11 +337,13 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         return true;
     }
     enteringTo[clip.get()] = from;
-    tween(clip, Seconds((from - in) / posX(dartingInPace)), Replace::properties)
+    settingOffAt[clip.get()] = now() + dartInTime(from, size.width / 2.0);
+    tween(clip, dartInTime(from, size.width / 2.0), Replace::properties)
         .x(from)
         .ease(Ease::quadOut)
         .then([this, clip, setOff] {
             enteringTo.erase(clip.get());
+            settingOffAt.erase(clip.get());
             setOff();
         });
     return true;
@@ -344,7 +367,8 @@ bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
     std::vector<Ref<DisplayObject>> best;
     bool found = false;
     for (const int y : posY) {
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size};
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size,
+                        isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
         std::vector<Ref<DisplayObject>> inWay;
         bool movable = true;
         for (const auto& fish : water.things) {
@@ -535,6 +559,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     killTweens(caughtFish);
     dartingTo.erase(caughtFish.get());
     enteringTo.erase(caughtFish.get());
+    settingOffAt.erase(caughtFish.get());
     caughtFish->alpha = 1;
     // An unhappy fish is glad to be caught: it stops crying.
     const auto clip = caughtFish.as<MovieClip>();
@@ -672,7 +697,7 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         // Only where it keeps its distance from the others, else it stays where it is.
         const Size size{static_cast<int>(std::ceil(fish->width())), static_cast<int>(std::ceil(fish->height()))};
         const auto roomAt = [&](double x) {
-            const Swim swim{fish->name, x, fish->y, size};
+            const Swim swim{fish->name, x, fish->y, size, darting};
             return x >= start && x <= end && std::ranges::all_of(water.things, [&](const auto& other) {
                        return other == fish || keepsApart(swim, *other);
                    });
@@ -687,8 +712,10 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         if (!roomAt(nearer) && !roomAt(further)) continue;
         const double to = roomAt(nearer) ? nearer : further;
         dartingTo[fish.get()] = to;
+        settingOffAt[fish.get()] = now() + darting;
         tween(fish, darting, Replace::properties).x(to).then([this, fish] {
             dartingTo.erase(fish.get());
+            settingOffAt.erase(fish.get());
             swim(fish.as<MovieClip>());
         });
     }
@@ -854,6 +881,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     killTweens(gone);
     dartingTo.erase(gone.get());
     enteringTo.erase(gone.get());
+    settingOffAt.erase(gone.get());
     dartingOut.erase(gone.get());
     leaving.erase(gone.get());
     hook->withdraw(gone);

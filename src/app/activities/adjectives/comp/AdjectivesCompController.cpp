@@ -235,11 +235,15 @@ bool AdjectivesCompView::isSlow(const std::string& name) const {
     return ui->child("slowFish").find(name) != nullptr;
 }
 
+bool AdjectivesCompView::isFast(const std::string& name) const {
+    return ui->child("fastFish").find(name) != nullptr;
+}
+
 double AdjectivesCompView::pace(const std::string& name) const {
     double pace = posX(fishSpeed);
     if (level == 1) pace *= 2;
     if (isSlow(name)) pace /= 2.5;
-    if (ui->child("fastFish").find(name)) pace *= 2;
+    if (isFast(name)) pace *= 2;
     return pace;
 }
 
@@ -362,32 +366,36 @@ bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
 
 bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
     // The lane at the left edge where fewest fish are in the way, only those that are neither asked for, nor the slow
-    // fish, whose lane is kept, nor already darting.
+    // fish, whose lane is kept, nor already darting. Where the slow fish, still near the left edge, is in the way in
+    // every lane, as it is of a large fish, it darts out too, and gives its lane back.
     const double from = swimSpan(size.width / 2.0).first;
-    std::vector<Ref<DisplayObject>> best;
-    bool found = false;
-    for (const int y : posY) {
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size,
-                        isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
-        std::vector<Ref<DisplayObject>> inWay;
-        bool movable = true;
-        for (const auto& fish : water.things) {
-            if (keepsApart(swim, *fish)) continue;
-            if (fish->name == target() || isSlow(fish->name) || dartingTo.contains(fish.get()) ||
-                enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
-                movable = false;
-                break;
+    for (const bool slowMoves : {false, true}) {
+        std::vector<Ref<DisplayObject>> best;
+        bool found = false;
+        for (const int y : posY) {
+            const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size,
+                            isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
+            std::vector<Ref<DisplayObject>> inWay;
+            bool movable = true;
+            for (const auto& fish : water.things) {
+                if (keepsApart(swim, *fish)) continue;
+                if (fish->name == target() || (isSlow(fish->name) && !slowMoves) || dartingTo.contains(fish.get()) ||
+                    enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
+                    movable = false;
+                    break;
+                }
+                inWay.push_back(fish);
             }
-            inWay.push_back(fish);
+            if (movable && (!found || inWay.size() < best.size())) {
+                best = std::move(inWay);
+                found = true;
+            }
         }
-        if (movable && (!found || inWay.size() < best.size())) {
-            best = std::move(inWay);
-            found = true;
-        }
+        if (!found) continue;
+        for (const auto& fish : best) dartOut(fish);
+        return true;
     }
-    if (!found) return false;
-    for (const auto& fish : best) dartOut(fish);
-    return true;
+    return false;
 }
 
 void AdjectivesCompView::dartOut(const Ref<DisplayObject>& fish) {
@@ -903,7 +911,10 @@ void AdjectivesCompModel::sendMore(int sent) {
 int AdjectivesCompView::moreFishAtStart() const {
     const Size screen = stage().size();
     const double wider = 768.0 * screen.width / screen.height - filledByTheStream;
-    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish)));
+    // The fast fish is soon gone from its place far on, and so counts for none: one more comes in its stead, so
+    // that there is one to ask for as soon as play starts.
+    const auto fast = std::ranges::count_if(water.things, [this](const auto& fish) { return isFast(fish->name); });
+    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish))) + static_cast<int>(fast);
 }
 
 AdjectivesCompController::AdjectivesCompController() {

@@ -164,6 +164,7 @@ private:
     [[nodiscard]] double pace(const std::string& name) const;
     // The scene names the fish that swims slowly, in a lane of its own, and the one that swims fast.
     [[nodiscard]] bool isSlow(const std::string& name) const;
+    [[nodiscard]] bool isFast(const std::string& name) const;
     [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;
 
     MovieClip& jennifer;

@@ -267,7 +267,15 @@ void AdjectivesCompView::showHeld() {
     if (const auto asked = std::ranges::find(held, target()); !target().empty() && asked != held.end()) {
         if (showFish(*asked)) held.erase(asked);
     }
-    while (!held.empty() && showFish(held.front())) held.erase(held.begin());
+    for (auto fish = held.begin(); fish != held.end();) {
+        // A second slow fish waits until the first has gone, and lets those behind it by.
+        if (isSlow(*fish) && slowLane) {
+            ++fish;
+            continue;
+        }
+        if (!showFish(*fish)) break;
+        fish = held.erase(fish);
+    }
     if (held.empty() || retrying) return;
     retrying = true;
     after(lookForRoomEvery, [this] {
@@ -277,6 +285,8 @@ void AdjectivesCompView::showHeld() {
 }
 
 bool AdjectivesCompView::showFish(const std::string& name) {
+    // Only one slow fish swims at a time, in the lane kept for it.
+    if (isSlow(name) && slowLane) return false;
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
@@ -299,13 +309,17 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const bool asked = !target().empty() && name == target();
     std::optional<std::size_t> lane;
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
-        for (const double share : fishFurtherOn) {
-            from = start + (end - start) * share;
-            // In the lane of the fish before only where there is no other further on, or for the one asked.
-            if ((lane = drawLane(from, size, name, asked || share == fishFurtherOn.back()))) break;
+        // In the lane of the fish before only where there is no other anywhere further on.
+        for (const bool sameLaneToo : {false, true}) {
+            for (const double share : fishFurtherOn) {
+                from = start + (end - start) * share;
+                if ((lane = drawLane(from, size, name, sameLaneToo))) break;
+            }
+            if (lane) break;
         }
     } else {
-        lane = drawLane(from, size, name);
+        // Any other waits rather than follow the fish before in its lane, so that they swim at many depths.
+        lane = drawLane(from, size, name, false);
     }
     // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
     // the others, and the one asked for comes in at the left in its place.

@@ -149,6 +149,20 @@ void collectShown(DisplayObject& root, const std::function<bool(const DisplayObj
     }
 }
 
+Rect drawnBounds(const DisplayObject& object) {
+    if (!object.visible) return {};
+    Rect box;
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    if (sprite && sprite->numChildren() > 0) {
+        for (const auto& child : sprite->children()) box = box.united(drawnBounds(*child));
+    } else {
+        box = object.stageBounds();
+    }
+    // A mask outside the tree has no place of its own on the stage to cut by.
+    if (const auto& mask = object.mask(); mask && mask->isOnStage()) box = box.intersected(mask->stageBounds());
+    return box;
+}
+
 void collectShown(DisplayObject& root, std::initializer_list<std::string_view> names,
                   std::vector<DisplayObject*>& found) {
     collectShown(

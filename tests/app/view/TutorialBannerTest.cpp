@@ -7,9 +7,11 @@
 #include "app/activities/ActivityView.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/sprites/Button.h"
+#include "app/utils/Misc.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/HomeView.h"
 #include "app/view/tutorials/BannerPlace.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
@@ -212,16 +214,28 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
     launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
     startGame(*app, theme, "exp", 1);
     const ActivityView& view = *runningGame()->aview;
-    const Rect named = view.presented().stageBounds();
+    const Rect screen{0, 0, 1.0 * size.width, 1.0 * size.height};
     const Rect banner = shown<DisplayObject>("tutoTitle").stageBounds();
-    EXPECT_FALSE(banner.intersects(named)) << "over what is to be named";
-    const auto* thing = dynamic_cast<const Sprite*>(&view.presented());
     for (const auto& face : Driver::findAll<DisplayObject>(view.ui)) {
-        if (face->name != "gaze" || (thing && thing->contains(face))) continue;
+        const auto* thing = dynamic_cast<const Sprite*>(&view.presented());
+        if (face->name != "gaze" || (thing && thing != view.ui.get() && thing->contains(face))) continue;
         const DisplayObject* listener = face.get();
         while (listener->parent() != view.ui.get()) listener = listener->parent();
-        EXPECT_FALSE(banner.intersects(listener->stageBounds())) << "over " << listener->name;
+        // One who stands in a room that the scene holds whole is to be seen by the face.
+        const DisplayObject* seen = listener;
+        if (listener->stageBounds().width > screen.width / 2) {
+            seen = face.get();
+            while (seen != listener && seen->name != "head" && seen->name != "face") seen = seen->parent();
+            if (seen == listener) seen = face.get();
+        }
+        EXPECT_FALSE(banner.intersects(Misc::drawnBounds(*seen))) << "over " << listener->name;
     }
+    // A scene that names no one thing has nothing more to keep in view.
+    if (&view.presented() == view.ui.get()) return;
+    // What is to be named, as much of it as is drawn on the screen.
+    const Rect named = Misc::drawnBounds(view.presented()).intersected(screen);
+    ASSERT_FALSE(named.isEmpty()) << "nothing to be named in view";
+    EXPECT_FALSE(banner.intersects(named)) << "over what is to be named";
     // The screen drawn with and without the darkness, within the box of what is to be named.
     const auto draw = [&] {
         BitmapData drawing(size.width, size.height);
@@ -235,7 +249,7 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
     darkness.visible = true;
     int differing = 0;
     int counted = 0;
-    const Rect within = named.intersected({0, 0, 1.0 * size.width, 1.0 * size.height});
+    const Rect within = named;
     for (int y = static_cast<int>(within.y); y < static_cast<int>(within.bottom()); y += 2) {
         for (int x = static_cast<int>(within.x); x < static_cast<int>(within.right()); x += 2) {
             ++counted;
@@ -246,10 +260,17 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
     EXPECT_LT(static_cast<double>(differing) / counted, 0.01) << "dimmed";
 }
 
+// Every finished theme's speaking scene, in the edition that lists the most of them.
+std::vector<const char*> finishedScenes() {
+    std::vector<const char*> themes;
+    for (const Catalogue::Topic& theme : Catalogue::themes(Language::english)) {
+        if (Catalogue::isFinished(theme.key)) themes.push_back(theme.key.c_str());
+    }
+    return themes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
-                         testing::Combine(testing::Values("summerClothes", "breakfast", "prepositions", "wildAnimals",
-                                                          "christmasCakes", "face", "body", "house", "landscapes",
-                                                          "everydayClothes"),
+                         testing::Combine(testing::ValuesIn(finishedScenes()),
                                           testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125})),
                          [](const auto& info) {
                              const Size size = std::get<1>(info.param);

@@ -55,13 +55,13 @@ ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
 void ExpView::onCountdownFinished() {
     soundTool->visible = !paused;
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialExpActivity::step)) {
-        // Its text leaves the time and the score in view, which the child will look to next, and where there is room
-        // what is to be named and who listens. What is to be named stays bright under the darkness.
+        // Its text leaves in view the time and the score, which the child will look to next, and what is to be named,
+        // and where there is room who listens. What is to be named stays bright under the darkness.
         const auto tutorial = activityInterface->add<TutorialExpActivity>(soundTool);
         tutorial->keepInView(bar());
         if (&presented() != ui.get()) {
-            tutorial->alsoInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
-            tutorial->lightUp([this] { return &presented() != ui.get() ? presented().stageBounds() : Rect{}; });
+            tutorial->keepInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
+            tutorial->lightUp([this] { return &presented() != ui.get() ? drawnBounds(presented()) : Rect{}; });
         }
         for (const auto& listener : listeners()) tutorial->alsoInView(listener);
     }
@@ -168,17 +168,7 @@ void ExpView::react(std::string_view label, Seconds time) {
 }
 
 Rect ExpView::drawnBounds(const DisplayObject& object) {
-    if (!object.visible) return {};
-    Rect box;
-    const auto* sprite = dynamic_cast<const Sprite*>(&object);
-    if (sprite && sprite->numChildren() > 0) {
-        for (const auto& child : sprite->children()) box = box.united(drawnBounds(*child));
-    } else {
-        box = object.stageBounds();
-    }
-    // A mask outside the tree has no place of its own on the stage to cut by.
-    if (const auto& mask = object.mask(); mask && mask->isOnStage()) box = box.intersected(mask->stageBounds());
-    return box;
+    return Misc::drawnBounds(object);
 }
 
 double ExpView::emptyBelow(DisplayObject& picture) {

@@ -168,6 +168,21 @@ void ATutorial::placeTitle() {
         }
         return boxes;
     };
+    // What is to stay in view counts as much of it as is drawn on the screen: a part hidden, masked off or beyond the
+    // screen's edge leaves the box free to go there.
+    const auto shownBoxesOf = [this, &screen](const std::vector<Ref<DisplayObject>>& objects) {
+        std::vector<Rect> boxes;
+        for (const auto& object : objects) {
+            if (!object->isOnStage() || !isOnStage()) continue;
+            const Rect drawn = Misc::drawnBounds(*object);
+            if (drawn.isEmpty()) continue;
+            const Point from = globalToLocal(drawn.topLeft());
+            const Point to = globalToLocal({drawn.right(), drawn.bottom()});
+            const Rect box = Rect{from.x, from.y, to.x - from.x, to.y - from.y}.intersected(screen);
+            if (!box.isEmpty()) boxes.push_back(box);
+        }
+        return boxes;
+    };
     std::vector<Rect> targets = boxesOf(arrowList, ResolutionTools::posY(arrowTravel));
     std::ranges::copy(boxesOf(pointedAt, 0), std::back_inserter(targets));
     std::vector<Rect> controls;
@@ -175,8 +190,8 @@ void ATutorial::placeTitle() {
         for (const DisplayObject* control : controlsBehind(*this)) controls.push_back(control->boundsIn(*this));
     }
     // Smaller where the box at its size would hide something the child needs, but no smaller than it must.
-    const std::vector<Rect> kept = boxesOf(keptInView, 0);
-    const std::vector<Rect> seen = boxesOf(alsoKept, 0);
+    const std::vector<Rect> kept = shownBoxesOf(keptInView);
+    const std::vector<Rect> seen = shownBoxesOf(alsoKept);
     BannerPlace::Choice choice;
     double scale = 1;
     for (const double tried : titleScales) {

@@ -432,9 +432,13 @@ TEST_P(AdjectivesScreensTest, TheStarBurstsBesideTheCatchAndOffEveryFace) {
     EXPECT_EQ(catches, 4);
 }
 
-TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
-    const Size screen = GetParam();
-    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", 2);
+// At levels 2 and 3, where every fish shows a word.
+class AdjectivesSpreadTest : public AdjectivesCompGameTest,
+                             public testing::WithParamInterface<std::tuple<int, Size>> {};
+
+TEST_P(AdjectivesSpreadTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlayStarts) {
+    const auto [level, screen] = GetParam();
+    startGame(launch({.machine = {.edition = "english", .size = screen}}), "adjectives", "comp", level);
     view = runningGame()->aview.as<AdjectivesCompView>();
     const auto seen = [](const DisplayObject& fish) {
         double alpha = 1;
@@ -484,6 +488,11 @@ TEST_P(AdjectivesScreensTest, FishAreWholeOnTheScreenAndSpreadAcrossItWhenPlaySt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AdjectivesScreensTest, testing::ValuesIn(screenShapes), screenName);
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AdjectivesSpreadTest, testing::Combine(testing::Values(2, 3), testing::ValuesIn(screenShapes)),
+    [](const auto& info) {
+        return "L" + std::to_string(std::get<0>(info.param)) + "_" + screenName({std::get<1>(info.param), info.index});
+    });
 
 // At every width, the cross for a wrong fish sits just beside it, touching it at its tail end, clear of its face and of
 // every other fish's by a margin and nearer to it than to any other fish, so that it is plain which one was wrong; and

@@ -9,6 +9,7 @@
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -161,7 +162,8 @@ std::optional<std::size_t> AdjectivesCompView::drawLane(double from, Size size, 
     for (std::size_t lane = 0; lane < posY.size(); ++lane) {
         if (isSlow(name) && posY[lane] != top && posY[lane] != bottom) continue;
         if (anyFits && !fits(posY[lane])) continue;
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size};
+        const Swim swim{name, from, 1.0 * ResolutionTools::posY(posY[lane]), size,
+                        isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
         if (!std::ranges::all_of(water.things, [&](const auto& fish) { return keepsApart(swim, *fish); })) continue;
         if (lane == lastPosY) {
             lastClear = true;
@@ -178,32 +180,51 @@ bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other
     if (other.parent() != &fishContainer || dartingOut.contains(&other)) return true;
     // One darting out of a caught fish's way must keep apart from where it is and from where it goes.
     if (const auto dart = dartingTo.find(&other); dart != dartingTo.end()) {
-        return keepsApart(swim, other, other.x) && keepsApart(swim, other, dart->second);
+        return keepsApart(swim, other, other.x, 0s) && keepsApart(swim, other, dart->second, setsOffIn(other));
     }
     // One darting in from the edge, from where it will start swimming.
-    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) return keepsApart(swim, other, in->second);
-    return keepsApart(swim, other, other.x);
+    if (const auto in = enteringTo.find(&other); in != enteringTo.end()) {
+        return keepsApart(swim, other, in->second, setsOffIn(other));
+    }
+    return keepsApart(swim, other, other.x, 0s);
 }
 
-bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const {
+Seconds AdjectivesCompView::dartInTime(double to, double halfWidth) const {
+    const double in = swimWay(halfWidth).first;
+    return to - in < 1 ? 0s : Seconds((to - in) / posX(dartingInPace));
+}
+
+Seconds AdjectivesCompView::setsOffIn(const DisplayObject& fish) const {
+    const auto at = settingOffAt.find(&fish);
+    if (!isPlaying() || at == settingOffAt.end()) return 0s;
+    return std::max(at->second - now(), Seconds(0));
+}
+
+bool AdjectivesCompView::keepsApart(const Swim& swim, const DisplayObject& other, double otherX,
+                                    Seconds otherSetsOffIn) const {
     const double height = other.height();
     if (swim.y + swim.size.height / 2.0 <= other.y - height / 2 ||
         other.y + height / 2 <= swim.y - swim.size.height / 2.0) {
         return true;
     }
-    // Each swims at its steady pace off the screen's right edge, so their distance changes only when one of them has
-    // gone: it is enough to look at the start and at when the first has gone.
+    // Each swims at its steady pace off the screen's right edge, once it has set off, so their distance changes only
+    // when one of them sets off or has gone: it is enough to look at when both swim and at when the first has gone.
+    // One darting in passes behind those swimming until then, but sets off no nearer to them than any other.
     const double half = swim.size.width / 2.0, otherHalf = other.width() / 2;
     const double end = swimWay(half).second, otherEnd = swimWay(otherHalf).second;
-    const double stops = std::max(end - swim.x, 0.0) / pace(swim.name);
-    const double otherStops = std::max(otherEnd - otherX, 0.0) / pace(other.name);
+    const double startsIn = swim.setsOffIn.count(), otherStartsIn = otherSetsOffIn.count();
+    const double stops = startsIn + std::max(end - swim.x, 0.0) / pace(swim.name);
+    const double otherStops = otherStartsIn + std::max(otherEnd - otherX, 0.0) / pace(other.name);
     const double gone = std::min(stops, otherStops);
     const double least = half + otherHalf + ResolutionTools::posX(fishGap);
+    const auto at = [](double from, double startsIn, double pace, double end, double time) {
+        return std::min(from + pace * std::max(time - startsIn, 0.0), end);
+    };
     std::optional<bool> ahead;
-    for (const double time : {0.0, stops, otherStops, gone}) {
-        if (time > gone) continue;
-        const double apart =
-            std::min(swim.x + pace(swim.name) * time, end) - std::min(otherX + pace(other.name) * time, otherEnd);
+    for (const double time : {std::max(startsIn, otherStartsIn), startsIn, otherStartsIn, stops, otherStops, gone}) {
+        if (time > gone || time < std::max(startsIn, otherStartsIn)) continue;
+        const double apart = at(swim.x, startsIn, pace(swim.name), end, time) -
+                             at(otherX, otherStartsIn, pace(other.name), otherEnd, time);
         if (std::abs(apart) < least || (ahead && *ahead != (apart > 0))) return false;
         ahead = apart > 0;
     }
@@ -214,11 +235,15 @@ bool AdjectivesCompView::isSlow(const std::string& name) const {
     return ui->child("slowFish").find(name) != nullptr;
 }
 
+bool AdjectivesCompView::isFast(const std::string& name) const {
+    return ui->child("fastFish").find(name) != nullptr;
+}
+
 double AdjectivesCompView::pace(const std::string& name) const {
     double pace = posX(fishSpeed);
     if (level == 1) pace *= 2;
     if (isSlow(name)) pace /= 2.5;
-    if (ui->child("fastFish").find(name)) pace *= 2;
+    if (isFast(name)) pace *= 2;
     return pace;
 }
 
@@ -242,7 +267,15 @@ void AdjectivesCompView::showHeld() {
     if (const auto asked = std::ranges::find(held, target()); !target().empty() && asked != held.end()) {
         if (showFish(*asked)) held.erase(asked);
     }
-    while (!held.empty() && showFish(held.front())) held.erase(held.begin());
+    for (auto fish = held.begin(); fish != held.end();) {
+        // A second slow fish waits until the first has gone, and lets those behind it by.
+        if (isSlow(*fish) && slowLane) {
+            ++fish;
+            continue;
+        }
+        if (!showFish(*fish)) break;
+        fish = held.erase(fish);
+    }
     if (held.empty() || retrying) return;
     retrying = true;
     after(lookForRoomEvery, [this] {
@@ -252,6 +285,8 @@ void AdjectivesCompView::showHeld() {
 }
 
 bool AdjectivesCompView::showFish(const std::string& name) {
+    // Only one slow fish swims at a time, in the lane kept for it.
+    if (isSlow(name) && slowLane) return false;
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
@@ -274,13 +309,17 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const bool asked = !target().empty() && name == target();
     std::optional<std::size_t> lane;
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
-        for (const double share : fishFurtherOn) {
-            from = start + (end - start) * share;
-            // In the lane of the fish before only where there is no other further on, or for the one asked.
-            if ((lane = drawLane(from, size, name, asked || share == fishFurtherOn.back()))) break;
+        // In the lane of the fish before only where there is no other anywhere further on.
+        for (const bool sameLaneToo : {false, true}) {
+            for (const double share : fishFurtherOn) {
+                from = start + (end - start) * share;
+                if ((lane = drawLane(from, size, name, sameLaneToo))) break;
+            }
+            if (lane) break;
         }
     } else {
-        lane = drawLane(from, size, name);
+        // Any other waits rather than follow the fish before in its lane, so that they swim at many depths.
+        lane = drawLane(from, size, name, false);
     }
     // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
     // the others, and the one asked for comes in at the left in its place.
@@ -316,11 +355,13 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         return true;
     }
     enteringTo[clip.get()] = from;
-    tween(clip, Seconds((from - in) / posX(dartingInPace)), Replace::properties)
+    settingOffAt[clip.get()] = now() + dartInTime(from, size.width / 2.0);
+    tween(clip, dartInTime(from, size.width / 2.0), Replace::properties)
         .x(from)
         .ease(Ease::quadOut)
         .then([this, clip, setOff] {
             enteringTo.erase(clip.get());
+            settingOffAt.erase(clip.get());
             setOff();
         });
     return true;
@@ -339,31 +380,36 @@ bool AdjectivesCompView::dartingIn(const DisplayObject& fish) const {
 
 bool AdjectivesCompView::makeWayFor(const std::string& name, Size size) {
     // The lane at the left edge where fewest fish are in the way, only those that are neither asked for, nor the slow
-    // fish, whose lane is kept, nor already darting.
+    // fish, whose lane is kept, nor already darting. Where the slow fish, still near the left edge, is in the way in
+    // every lane, as it is of a large fish, it darts out too, and gives its lane back.
     const double from = swimSpan(size.width / 2.0).first;
-    std::vector<Ref<DisplayObject>> best;
-    bool found = false;
-    for (const int y : posY) {
-        const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size};
-        std::vector<Ref<DisplayObject>> inWay;
-        bool movable = true;
-        for (const auto& fish : water.things) {
-            if (keepsApart(swim, *fish)) continue;
-            if (fish->name == target() || isSlow(fish->name) || dartingTo.contains(fish.get()) ||
-                enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
-                movable = false;
-                break;
+    for (const bool slowMoves : {false, true}) {
+        std::vector<Ref<DisplayObject>> best;
+        bool found = false;
+        for (const int y : posY) {
+            const Swim swim{name, from, 1.0 * ResolutionTools::posY(y), size,
+                            isPlaying() ? dartInTime(from, size.width / 2.0) : 0s};
+            std::vector<Ref<DisplayObject>> inWay;
+            bool movable = true;
+            for (const auto& fish : water.things) {
+                if (keepsApart(swim, *fish)) continue;
+                if (fish->name == target() || (isSlow(fish->name) && !slowMoves) || dartingTo.contains(fish.get()) ||
+                    enteringTo.contains(fish.get()) || leaving.contains(fish.get())) {
+                    movable = false;
+                    break;
+                }
+                inWay.push_back(fish);
             }
-            inWay.push_back(fish);
+            if (movable && (!found || inWay.size() < best.size())) {
+                best = std::move(inWay);
+                found = true;
+            }
         }
-        if (movable && (!found || inWay.size() < best.size())) {
-            best = std::move(inWay);
-            found = true;
-        }
+        if (!found) continue;
+        for (const auto& fish : best) dartOut(fish);
+        return true;
     }
-    if (!found) return false;
-    for (const auto& fish : best) dartOut(fish);
-    return true;
+    return false;
 }
 
 void AdjectivesCompView::dartOut(const Ref<DisplayObject>& fish) {
@@ -535,6 +581,7 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
     killTweens(caughtFish);
     dartingTo.erase(caughtFish.get());
     enteringTo.erase(caughtFish.get());
+    settingOffAt.erase(caughtFish.get());
     caughtFish->alpha = 1;
     // An unhappy fish is glad to be caught: it stops crying.
     const auto clip = caughtFish.as<MovieClip>();
@@ -672,7 +719,7 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         // Only where it keeps its distance from the others, else it stays where it is.
         const Size size{static_cast<int>(std::ceil(fish->width())), static_cast<int>(std::ceil(fish->height()))};
         const auto roomAt = [&](double x) {
-            const Swim swim{fish->name, x, fish->y, size};
+            const Swim swim{fish->name, x, fish->y, size, darting};
             return x >= start && x <= end && std::ranges::all_of(water.things, [&](const auto& other) {
                        return other == fish || keepsApart(swim, *other);
                    });
@@ -687,8 +734,10 @@ void AdjectivesCompView::clearWayUp(const Rect& lifted) {
         if (!roomAt(nearer) && !roomAt(further)) continue;
         const double to = roomAt(nearer) ? nearer : further;
         dartingTo[fish.get()] = to;
+        settingOffAt[fish.get()] = now() + darting;
         tween(fish, darting, Replace::properties).x(to).then([this, fish] {
             dartingTo.erase(fish.get());
+            settingOffAt.erase(fish.get());
             swim(fish.as<MovieClip>());
         });
     }
@@ -854,6 +903,7 @@ void AdjectivesCompView::leave(const Ref<DisplayObject>& gone, bool caught) {
     killTweens(gone);
     dartingTo.erase(gone.get());
     enteringTo.erase(gone.get());
+    settingOffAt.erase(gone.get());
     dartingOut.erase(gone.get());
     leaving.erase(gone.get());
     hook->withdraw(gone);
@@ -875,7 +925,10 @@ void AdjectivesCompModel::sendMore(int sent) {
 int AdjectivesCompView::moreFishAtStart() const {
     const Size screen = stage().size();
     const double wider = 768.0 * screen.width / screen.height - filledByTheStream;
-    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish)));
+    // The fast fish is soon gone from its place far on, and so counts for none: one more comes in its stead, so
+    // that there is one to ask for as soon as play starts.
+    const auto fast = std::ranges::count_if(water.things, [this](const auto& fish) { return isFast(fish->name); });
+    return std::max(0, static_cast<int>(std::lround(wider / widerByAFish))) + static_cast<int>(fast);
 }
 
 AdjectivesCompController::AdjectivesCompController() {

@@ -136,6 +136,8 @@ private:
         double x;
         double y;
         Size size;
+        // How long until it sets off from there, as one darting in first does.
+        Seconds setsOffIn{};
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
@@ -151,11 +153,18 @@ private:
                                                       bool sameLaneToo = true);
     // Whether that fish and the other stay a gap apart, or in lanes that never meet, until one of them has gone.
     [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other) const;
-    [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other, double otherX) const;
+    [[nodiscard]] bool keepsApart(const Swim& swim, const DisplayObject& other, double otherX,
+                                  Seconds otherSetsOffIn) const;
+    // How long until a fish darting in, or darting out of a caught one's way, sets off swimming; none for one that
+    // swims, or for all while they wait for play to start.
+    [[nodiscard]] Seconds setsOffIn(const DisplayObject& fish) const;
+    // How long a fish of that half width that comes now takes to dart in to that x, where it sets off.
+    [[nodiscard]] Seconds dartInTime(double to, double halfWidth) const;
     // App units a second.
     [[nodiscard]] double pace(const std::string& name) const;
     // The scene names the fish that swims slowly, in a lane of its own, and the one that swims fast.
     [[nodiscard]] bool isSlow(const std::string& name) const;
+    [[nodiscard]] bool isFast(const std::string& name) const;
     [[nodiscard]] Seconds swimTime(const std::string& name, double distance) const;
 
     MovieClip& jennifer;
@@ -183,6 +192,8 @@ private:
     std::vector<Ref<MovieClip>> waiting;
     // The fish still darting in from the left edge to where they start swimming.
     std::map<const DisplayObject*, double> enteringTo;
+    // When those darting in, or out of a caught one's way, set off swimming.
+    std::map<const DisplayObject*, Seconds> settingOffAt;
     // The fish swimming off at the right edge, no longer to be caught.
     std::set<const DisplayObject*> leaving;
     // Those darting back out of the pond, behind the others, to make way for the one asked for.

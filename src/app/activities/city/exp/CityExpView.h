@@ -14,7 +14,10 @@ public:
     void resume() override;
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return currentBuilding ? *currentBuilding : *ui; }
+    // The front of the building, without the pavement before it.
+    [[nodiscard]] const DisplayObject& presented() const override {
+        return currentBuilding ? currentBuilding->child("front") : *ui;
+    }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

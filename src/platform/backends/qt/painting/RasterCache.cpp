@@ -13,7 +13,8 @@ namespace {
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
-// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
+// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks; so may a
+// visual that left the scene as long ago, as one hidden for a blink.
 constexpr std::int64_t freshFrames = 60;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
@@ -29,6 +30,10 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>&
     // A new visual may have the address of a dead one.
     if (entry.owner.expired()) entry = {.owner = paintable};
     return entry;
+}
+
+void RasterCache::listed(const std::shared_ptr<const Paintable>& paintable) {
+    if (Entry* entry = find(paintable)) entry->listedIn = frameNumber;
 }
 
 RasterCache::Entry* RasterCache::find(const std::shared_ptr<const Paintable>& paintable) {
@@ -63,7 +68,10 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if (raster.usedIn == last && last > frameNumber - lateFrames) shownLately += raster.bytes;
+            if (raster.usedIn == last && last > frameNumber - lateFrames &&
+                entry.listedIn > frameNumber - freshFrames) {
+                shownLately += raster.bytes;
+            }
         }
         ++known;
     }

@@ -78,17 +78,18 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3);
 
     if (held > budgetBytes) {
-        // Rasters are dropped in this order: first the poses left behind a while ago, then the others, each the
-        // longest unused first.
+        // Rasters are dropped in this order: first the poses left behind a while ago and the pictures of what left
+        // the scene, then the others, each the longest unused first.
         using Rank = std::pair<bool, std::int64_t>;
-        const auto rankOf = [&](const Raster& raster, std::int64_t last) {
-            return Rank{raster.usedIn == last || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
+        const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
+            const bool inScene = entry.listedIn > frameNumber - freshFrames;
+            return Rank{(raster.usedIn == last && inScene) || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {
             const std::int64_t last = lastUseOf(entry);
             for (const Raster& raster : entry.rasters) {
-                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, last)] += raster.bytes;
+                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, entry, last)] += raster.bytes;
             }
         }
         std::optional<Rank> dropUpTo;
@@ -100,7 +101,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             if (!dropUpTo) break;
             const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                if (raster.usedIn == frameNumber || rankOf(raster, last) > *dropUpTo) return false;
+                if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
                 dropped += raster.bytes;
                 return true;
             });

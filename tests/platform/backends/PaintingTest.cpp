@@ -448,7 +448,7 @@ TEST_F(PaintingTest, PicturesWantedByTurnsKeepTheirRastersThoughTogetherTheyFill
 
 TEST_F(PaintingTest, PicturesThatLeftTheSceneMakeRoomThoughTheyStillLive) {
     // Four large pictures that together hold more than the budget, still alive once they have left the scene, as a
-    // library's pictures are: after a second their rasters no longer hold the budget up.
+    // library's pictures are: a few seconds later their rasters no longer hold the budget up.
     std::vector<std::shared_ptr<CountingSquare>> squares;
     std::vector<Ref<Bitmap>> pictures;
     for (const auto& [x, y] : {std::pair{-700, -750}, {200, -750}, {-700, 150}, {200, 150}}) {
@@ -462,7 +462,7 @@ TEST_F(PaintingTest, PicturesThatLeftTheSceneMakeRoomThoughTheyStillLive) {
     EXPECT_GT(whileShown, 12U << 20);
     for (const auto& picture : pictures) picture->removeFromParent();
     const auto box = addBox(stage(), {10, 10, 20, 20});
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < 150; ++frame) {
         box->x = 10 + frame % 2;
         present();
     }

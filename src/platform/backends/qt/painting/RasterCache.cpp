@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
-// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks; so may a
-// visual that left the scene as long ago, as one hidden for a blink.
+// A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
 constexpr std::int64_t freshFrames = 60;
+// So may a visual that left the scene within this many, some two seconds, as one hidden for a moment.
+constexpr std::int64_t leftFrames = 120;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -68,8 +69,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if (raster.usedIn == last && last > frameNumber - lateFrames &&
-                entry.listedIn > frameNumber - freshFrames) {
+            if (raster.usedIn == last && last > frameNumber - lateFrames && entry.listedIn > frameNumber - leftFrames) {
                 shownLately += raster.bytes;
             }
         }
@@ -82,7 +82,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         // the scene, then the others, each the longest unused first.
         using Rank = std::pair<bool, std::int64_t>;
         const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
-            const bool inScene = entry.listedIn > frameNumber - freshFrames;
+            const bool inScene = entry.listedIn > frameNumber - leftFrames;
             return Rank{(raster.usedIn == last && inScene) || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;

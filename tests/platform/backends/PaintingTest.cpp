@@ -446,6 +446,30 @@ TEST_F(PaintingTest, PicturesWantedByTurnsKeepTheirRastersThoughTogetherTheyFill
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, PicturesThatLeftTheSceneMakeRoomThoughTheyStillLive) {
+    // Four large pictures that together hold more than the budget, still alive once they have left the scene, as a
+    // library's pictures are: a few seconds later their rasters no longer hold the budget up.
+    std::vector<std::shared_ptr<CountingSquare>> squares;
+    std::vector<Ref<Bitmap>> pictures;
+    for (const auto& [x, y] : {std::pair{-700, -750}, {200, -750}, {-700, 150}, {200, 150}}) {
+        const auto picture = pictures.emplace_back(stage().add<Bitmap>());
+        picture->setVisual(squares.emplace_back(std::make_shared<CountingSquare>()));
+        picture->setPosition({1.0 * x, 1.0 * y});
+        picture->setScale(9);
+    }
+    present();
+    const std::size_t whileShown = canvas.cachedBytes();
+    EXPECT_GT(whileShown, 12U << 20);
+    for (const auto& picture : pictures) picture->removeFromParent();
+    const auto box = addBox(stage(), {10, 10, 20, 20});
+    for (int frame = 0; frame < 150; ++frame) {
+        box->x = 10 + frame % 2;
+        present();
+    }
+    EXPECT_LE(canvas.cachedBytes(), 12U << 20);
+    for (const auto& square : squares) EXPECT_EQ(square->draws, 1);
+}
+
 TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

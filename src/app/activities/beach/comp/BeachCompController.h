@@ -100,9 +100,15 @@ private:
 
     void celebrate(const std::string& thing) override {
         if (level == 1) sayWord(thing);
-        react(catcher(), "goodAnswer", "happy", 1s);
+        reactAsOne("goodAnswer", "happy");
     }
-    void regret(const std::string&) override { react(catcher(), "wrongAnswer", "unhappy", 1s); }
+    void regret(const std::string&) override { reactAsOne("wrongAnswer", "unhappy"); }
+    // While he throws up his arms or shakes, he grows and turns as one picture, rather than each part of him being
+    // drawn again at every size that he passes through; back at rest, he is drawn part by part again.
+    void reactAsOne(const char* label, const char* sound) {
+        react(catcher(), label, sound, 1s);
+        catcher().child("reacting").cacheAsBitmap = true;
+    }
     void grabbed() override { SoundManager::play("swim", true); }
     void released() override { SoundManager::stop("swim"); }
 

@@ -15,6 +15,9 @@ public:
     [[nodiscard]] bool isComposed() const override { return true; }
     // Needs a clear image of its own under `on`.
     void draw(QPainter& on, ScenePainter& painter) const override;
+    // What it is composed of, and the mask that cuts it.
+    [[nodiscard]] const PaintList& parts() const { return items; }
+    [[nodiscard]] const PaintList& maskParts() const { return mask; }
 
 private:
     void applyMask(QPainter& on, ScenePainter& painter) const;

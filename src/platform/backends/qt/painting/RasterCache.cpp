@@ -15,6 +15,8 @@ constexpr std::size_t droppedBeforeReturning = 4 << 20;
 constexpr std::int64_t lateFrames = 600;
 // A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
 constexpr std::int64_t freshFrames = 60;
+// So may a visual that left the scene within this many, some two seconds, as one hidden for a moment.
+constexpr std::int64_t leftFrames = 120;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -29,6 +31,10 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>&
     // A new visual may have the address of a dead one.
     if (entry.owner.expired()) entry = {.owner = paintable};
     return entry;
+}
+
+void RasterCache::listed(const std::shared_ptr<const Paintable>& paintable) {
+    if (Entry* entry = find(paintable)) entry->listedIn = frameNumber;
 }
 
 RasterCache::Entry* RasterCache::find(const std::shared_ptr<const Paintable>& paintable) {
@@ -63,24 +69,27 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if (raster.usedIn == last && last > frameNumber - lateFrames) shownLately += raster.bytes;
+            if (raster.usedIn == last && last > frameNumber - lateFrames && entry.listedIn > frameNumber - leftFrames) {
+                shownLately += raster.bytes;
+            }
         }
         ++known;
     }
     budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3);
 
     if (held > budgetBytes) {
-        // Rasters are dropped in this order: first the poses left behind a while ago, then the others, each the
-        // longest unused first.
+        // Rasters are dropped in this order: first the poses left behind a while ago and the pictures of what left
+        // the scene, then the others, each the longest unused first.
         using Rank = std::pair<bool, std::int64_t>;
-        const auto rankOf = [&](const Raster& raster, std::int64_t last) {
-            return Rank{raster.usedIn == last || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
+        const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
+            const bool inScene = entry.listedIn > frameNumber - leftFrames;
+            return Rank{(raster.usedIn == last && inScene) || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {
             const std::int64_t last = lastUseOf(entry);
             for (const Raster& raster : entry.rasters) {
-                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, last)] += raster.bytes;
+                if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, entry, last)] += raster.bytes;
             }
         }
         std::optional<Rank> dropUpTo;
@@ -92,7 +101,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             if (!dropUpTo) break;
             const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](const Raster& raster) {
-                if (raster.usedIn == frameNumber || rankOf(raster, last) > *dropUpTo) return false;
+                if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
                 dropped += raster.bytes;
                 return true;
             });

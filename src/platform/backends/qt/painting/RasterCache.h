@@ -36,17 +36,22 @@ public:
         // The poses without a raster that were asked for in this frame, and in the one before.
         std::vector<Matrix> missed;
         std::vector<Matrix> missedBefore;
+        // The last frame whose scene held the visual, painted or not.
+        std::int64_t listedIn = -1;
     };
 
     // The reference stays good until the frame ends.
     Entry& entryOf(const std::shared_ptr<const Paintable>& paintable);
     // The same, or null where the visual has no entry yet.
     [[nodiscard]] Entry* find(const std::shared_ptr<const Paintable>& paintable);
+    // The scene of this frame holds the visual.
+    void listed(const std::shared_ptr<const Paintable>& paintable);
     // Drops the rasters of dead visuals, then, beyond the budget, those of poses that their visuals have left, and then
     // the longest unused ones, but none used in this frame. The budget grows to hold the last pose of each visual
-    // wanted in the last few seconds, with a third of the usual budget to spare for the poses in between: a scene whose
-    // backdrops, stalls and people are wanted by turns keeps them all, rather than making its slowest pictures again
-    // each time a change comes near them.
+    // wanted in the last few seconds that the scene still holds, or held a moment ago, with a third of the usual budget
+    // to spare for the poses in between: a scene whose backdrops, stalls and people are wanted by turns keeps them all,
+    // rather than making its slowest pictures again each time a change comes near them, while the pictures of what has
+    // left it, such as a painting taken off the easel, make room as they did before.
     void endFrame(std::size_t budgetBytes);
     // Also hands the memory back.
     void clear();

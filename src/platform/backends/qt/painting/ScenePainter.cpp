@@ -310,7 +310,18 @@ void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::f
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
+void ScenePainter::listVisuals(const PaintList& items) {
+    for (const PaintItem& item : items) {
+        cache.listed(item.paintable);
+        if (const auto* group = dynamic_cast<const GroupVisual*>(item.paintable.get())) {
+            listVisuals(group->parts());
+            listVisuals(group->maskParts());
+        }
+    }
+}
+
 std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
+    listVisuals(list);
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
     // Of the items that reach into an area, those under the last one that covers it with opaque paint cannot show.

@@ -48,6 +48,8 @@ public:
 
 private:
     void flattenInto(PaintList& list, const Scene& scene, const PaintItem& outer, Use use);
+    // Tells the cache which visuals the scene holds, down into the groups composed of them.
+    void listVisuals(const PaintList& items);
     [[nodiscard]] std::shared_ptr<const Paintable> visualFor(const SceneItem& group);
     // Where an item hides all that is under it: areas of pixels within both.
     struct Cover {

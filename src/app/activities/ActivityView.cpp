@@ -80,7 +80,9 @@ constexpr double hintEdge = 12;
 constexpr double tailRise = 0.577;
 // Beside the head, its middle is no lower than so many radii under the mouth.
 constexpr double besideDrop = 0.3;
-// The sizes it is tried at near the speaker, before it goes further from them.
+// A listening game's hint is drawn larger than a speaking game's, its picture at least as large as the things on offer
+// that it points to; the sizes it is tried at near the speaker, before it goes further from them, are parts of that.
+constexpr double listeningHintSize = 1.0;
 constexpr std::array hintSizes{1.0, 0.85, 0.78};
 // What a face covers: for a head drawn inside a larger picture, the head as drawn.
 Rect faceBounds(const DisplayObject& face) {
@@ -639,7 +641,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
-        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item));
+        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item), isListeningGame ? listeningHintSize : 1.0);
         if (spot == HintSpot::scenePlace)
             place->addChild(kivoBubble);
         else if (said)

@@ -365,10 +365,10 @@ TEST_P(HintBubbleTest, EveryHintPictureLiesInsideTheRing) {
     const double unit = ResolutionTools::posX(1) * (toScreen.map({1, 0}).x - toScreen.map({}).x);
     for (const std::string& word : ActivityContent::getThemeVocabularyList(hinted.theme)) {
         // As large as a listening game draws it.
-        const auto bubble = make<KivoBubble>(word, 3, true, view.hintPicture(word), 1.0);
+        const auto bubble = make<KivoBubble>(word, 3, true, view.hintPicture(word), 1.15);
         MainView::instance().addChild(bubble);
         bubble->setPosition(MainView::instance().globalToLocal({400, 400}));
-        for (const double size : {1.0, 0.85, 0.78}) {
+        for (const double size : {1.0, 0.85, 0.85 / 1.15, 0.78 / 1.15}) {
             bubble->resize(size);
             const Ref<DisplayObject> art = bubble->children().front();
             Ref<DisplayObject> holder;

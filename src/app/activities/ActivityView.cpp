@@ -672,11 +672,12 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
         kivoBubble->resize(1 / listeningHintSize);
         keepHintClear(spot, speaker, HintLeeway::covers);
     }
-    // A listening scene's own place that its tail cannot reach the speaker's mouth from, or only down across their
-    // face, gives way to the nearest clear place by their head.
+    // A listening scene's own place that its tail cannot reach the speaker's mouth from, only down across their face,
+    // or only up from under it, over their body, gives way to the nearest clear place by their head.
     if (spot == HintSpot::scenePlace && isListeningGame && speaker) {
         const Point way = kivoBubble->middle() - *speaker;
-        if (way.length() > kivoBubble->longestTail() || -way.y > tailRise * std::abs(way.x)) {
+        if (way.length() > kivoBubble->longestTail() || -way.y > tailRise * std::abs(way.x) ||
+            way.y > std::abs(way.x)) {
             spot = HintSpot::nearHead;
             hang(spot, HintLeeway::covers);
         }

@@ -715,7 +715,7 @@ std::optional<Point> ActivityView::hintSpeaker() const {
 
 bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, HintLeeway leeway) {
     const bool anyway = leeway == HintLeeway::covers;
-    const Rect box = hintBox();
+    Rect box = hintBox();
     if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     const double radius = kivoBubble->radius();
@@ -830,6 +830,12 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         return best;
     };
     if (spot == HintSpot::scenePlace) {
+        // A listening hint too large for the scene's own place, or for the screen there, is drawn there as large as a
+        // speaking game's.
+        if (isListeningGame && (covers(box.center()) || screen.intersected(box) != box)) {
+            kivoBubble->resize(1 / listeningHintSize);
+            box = hintBox();
+        }
         moveHintTo(nearestClear(box.center(), box.width, box.height, clear, screen, step));
         return true;
     }

@@ -80,8 +80,11 @@ constexpr double hintEdge = 12;
 constexpr double tailRise = 0.577;
 // Beside the head, its middle is no lower than so many radii under the mouth.
 constexpr double besideDrop = 0.3;
-// The sizes it is tried at near the speaker, before it goes further from them.
-constexpr std::array hintSizes{1.0, 0.85, 0.78};
+// A listening game's hint is drawn larger than a speaking game's, its picture at least as large as the things on offer
+// that it points to; the sizes it is tried at near the speaker, before it goes further from them, are parts of that,
+// down to those a speaking game's is tried at, where a scene has no room for more.
+constexpr double listeningHintSize = 1.15;
+constexpr std::array hintSizes{1.0, 0.85, 0.85 / listeningHintSize, 0.78 / listeningHintSize};
 // What a face covers: for a head drawn inside a larger picture, the head as drawn.
 Rect faceBounds(const DisplayObject& face) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(&face)) {
@@ -93,7 +96,8 @@ Rect faceBounds(const DisplayObject& face) {
 }
 // In radii, how far short of the mouth a hint's longest tail may end.
 constexpr double tailShort = 1.5;
-// Where nothing else is clear, the hint may be drawn at so much of its size.
+// Where nothing else is clear, the hint may be drawn at so much of its size, a listening game's then also at a speaking
+// game's size and that much of it.
 constexpr double smallerHint = 0.9;
 
 // The middle of a box of that size at the nearest place, on a lattice through the wanted point a step apart within the
@@ -639,7 +643,7 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     const auto hang = [&](HintSpot spot, HintLeeway leeway) {
         disposeKivoBubble();
         const bool said = spot != HintSpot::underBook;
-        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item));
+        kivoBubble = make<KivoBubble>(item, level, said, hintPicture(item), isListeningGame ? listeningHintSize : 1.0);
         if (spot == HintSpot::scenePlace)
             place->addChild(kivoBubble);
         else if (said)
@@ -661,13 +665,19 @@ void ActivityView::openKivoBubble(const std::string& item, bool forceSound) {
     };
     HintSpot spot = place ? HintSpot::scenePlace : speaker ? HintSpot::nearHead : HintSpot::underBook;
     // Whoever speaks in the scene says it, at every size of screen: the book only for a scene with nobody, or one
-    // that asks for it.
-    hang(spot, HintLeeway::covers);
-    // A listening scene's own place that its tail cannot reach the speaker's mouth from, or only down across their
-    // face, gives way to the nearest clear place by their head.
+    // that asks for it. Hung from the book in a listening scene with no clear place for it there, it is drawn as large
+    // as a speaking game's before it lies over anything.
+    const bool smallerByBook = spot == HintSpot::underBook && isListeningGame;
+    if (!hang(spot, smallerByBook ? HintLeeway::none : HintLeeway::covers) && smallerByBook) {
+        kivoBubble->resize(1 / listeningHintSize);
+        keepHintClear(spot, speaker, HintLeeway::covers);
+    }
+    // A listening scene's own place that its tail cannot reach the speaker's mouth from, only down across their face,
+    // or only up from under it, over their body, gives way to the nearest clear place by their head.
     if (spot == HintSpot::scenePlace && isListeningGame && speaker) {
         const Point way = kivoBubble->middle() - *speaker;
-        if (way.length() > kivoBubble->longestTail() || -way.y > tailRise * std::abs(way.x)) {
+        if (way.length() > kivoBubble->longestTail() || -way.y > tailRise * std::abs(way.x) ||
+            way.y > std::abs(way.x)) {
             spot = HintSpot::nearHead;
             hang(spot, HintLeeway::covers);
         }
@@ -705,7 +715,7 @@ std::optional<Point> ActivityView::hintSpeaker() const {
 
 bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, HintLeeway leeway) {
     const bool anyway = leeway == HintLeeway::covers;
-    const Rect box = hintBox();
+    Rect box = hintBox();
     if (box.isEmpty()) return true;
     const double gap = ResolutionTools::posY(hintGap);
     const double radius = kivoBubble->radius();
@@ -820,6 +830,12 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         return best;
     };
     if (spot == HintSpot::scenePlace) {
+        // A listening hint too large for the scene's own place, or for the screen there, is drawn there as large as a
+        // speaking game's.
+        if (isListeningGame && (covers(box.center()) || screen.intersected(box) != box)) {
+            kivoBubble->resize(1 / listeningHintSize);
+            box = hintBox();
+        }
         moveHintTo(nearestClear(box.center(), box.width, box.height, clear, screen, step));
         return true;
     }
@@ -974,7 +990,7 @@ bool ActivityView::keepHintClear(HintSpot spot, std::optional<Point> speaker, Hi
         // With no room at the usual distance, it may come as near as touching what it keeps off, its shadow into the
         // gap it keeps at the foot of the screen, and then be drawn a little smaller, rather than lie over any of it;
         // nearest the mouth, its tail to which crosses nothing on offer if it can.
-        for (const double part : {1.0, smallerHint}) {
+        for (const double part : {1.0, smallerHint, 1 / listeningHintSize, smallerHint / listeningHintSize}) {
             kivoBubble->resize(part);
             const double round = kivoBubble->radius();
             std::optional<Point> nearest;
@@ -1062,16 +1078,18 @@ bool ActivityView::sayHintNear(Point mouth, const std::vector<Rect>& clear, cons
         double part, tail, tip;
         bool tailMayCross, mayCover, overFaces;
     };
-    const std::array<Try, 10> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
+    const std::array<Try, 12> tries{{{hintSizes[0], nearTail, nearTip, false, false, false},
                                      {hintSizes[1], nearTail, nearTip, false, false, false},
                                      {hintSizes[2], nearTail, nearTip, false, false, false},
+                                     {hintSizes[3], nearTail, nearTip, false, false, false},
                                      {hintSizes[0], farTail, farTip, false, false, false},
                                      {hintSizes[1], farTail, farTip, false, false, false},
                                      {hintSizes[2], farTail, farTip, false, false, false},
-                                     {hintSizes[0], nearTail, nearTip, true, false, false},
-                                     {hintSizes[1], farTail, farTip, true, false, false},
-                                     {hintSizes[1], farTail, farTip, true, true, false},
-                                     {hintSizes[1], farTail, farTip, true, true, true}}};
+                                     {hintSizes[3], farTail, farTip, false, false, false},
+                                     {hintSizes[1], nearTail, nearTip, true, false, false},
+                                     {hintSizes[2], farTail, farTip, true, false, false},
+                                     {hintSizes[2], farTail, farTip, true, true, false},
+                                     {hintSizes[2], farTail, farTip, true, true, true}}};
     // The speaker's own head: the hint never stands right above it, with its tail coming down through their hair, as
     // if they thought it rather than said it.
     std::optional<Rect> ownHead;

@@ -60,13 +60,13 @@ std::pair<Point, double> drawnCircle(const Ref<DisplayObject>& picture) {
     return {box.topLeft() + middle * (1 / scale), furthest / scale};
 }
 
-// The picture in a holder that centres what is drawn of it on the holder's origin, as large as fits in a circle of
-// that radius, and never enlarged.
+// The picture in a holder that centres what is drawn of it on the holder's origin, made larger or smaller so that its
+// furthest drawn pixel is that far from it: every picture fills the ring alike, whether it was drawn small or large.
 Ref<Sprite> fittedInCircle(const Ref<DisplayObject>& picture, double radius) {
     auto holder = make<Sprite>();
     holder->addChild(picture);
     const auto [middle, reach] = drawnCircle(holder);
-    const double scale = reach > 0 ? std::min(1.0, radius / reach) : 1.0;
+    const double scale = reach > 0 ? radius / reach : 1.0;
     holder->setScale(scale);
     holder->setPosition(middle * -scale);
     holder->touchChildren = false;
@@ -75,15 +75,17 @@ Ref<Sprite> fittedInCircle(const Ref<DisplayObject>& picture, double radius) {
 
 }  // namespace
 
-KivoBubble::KivoBubble(const std::string& item, int level, bool said, Ref<DisplayObject> shown)
+KivoBubble::KivoBubble(const std::string& item, int level, bool said, Ref<DisplayObject> shown, double size)
     : voice(level == 3 ? "kivobook-soundlong-" + TranslationManager::getTranslation(item) : "kivobook-" + item),
-      art(global::getMCInterface("kivoBubble")) {
+      art(global::getMCInterface("kivoBubble")),
+      fullSize(size) {
     name = item;
     MovieClip& picture = art->child("illuContainer");
-    // The word book's picture at its own size, which the ring then makes smaller.
+    // The word book's picture, which the ring then draws at its own size.
     if (!shown) shown = fittedWordPicture(item, {320, 320});
     picture.addChild(fittedInCircle(shown, ResolutionTools::posX(innerRadius - pictureMargin)));
-    if (said) art->setPosition(Point{} - picture.position());
+    art->scaleX = art->scaleY = fullSize;
+    if (said) art->setPosition(Point{} - picture.position() * fullSize);
     addChild(art);
     alpha = 0;
     tween(this, 300ms).alpha(1);
@@ -113,14 +115,14 @@ double KivoBubble::radius() const {
 void KivoBubble::resize(double part) {
     MovieClip& holder = art->child("illuContainer");
     const Point middle = art->localToGlobal(holder.position());
-    art->scaleX = art->scaleY = part;
+    art->scaleX = art->scaleY = part * fullSize;
     const Point moved = globalToLocal(middle) - globalToLocal(art->localToGlobal(holder.position()));
     art->x += moved.x;
     art->y += moved.y;
 }
 
 void KivoBubble::hideTail() {
-    art->child("tail").visible = false;
+    art->child("tail").visible = art->child("tailInside").visible = false;
 }
 
 double KivoBubble::longestTail() const {
@@ -161,16 +163,18 @@ void KivoBubble::hangFrom(Rect button) {
 
 void KivoBubble::reachTo(Point aim, double reach) {
     MovieClip& tail = art->child("tail");
+    MovieClip& inside = art->child("tailInside");
     const double scale = radius() / ResolutionTools::posX(bodyRadius);
     reach = std::min(reach, longestTail());
-    tail.visible = reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
+    tail.visible = inside.visible = reach >= radius() + ResolutionTools::posX(shortestTail) * scale;
     if (!tail.visible) return;
     // In the art's own space, which a mirrored holder may have turned round.
     const Point way = art->globalToLocal(aim) - tail.position();
-    tail.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
-    // Drawn longer or shorter beyond where it leaves the bubble.
+    tail.rotation = inside.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
+    // Drawn longer or shorter beyond where it leaves the bubble, its cream with its rim.
     const double base = ResolutionTools::posX(tailBase) * scale;
-    tail.child("reach").scaleX = (reach - base) / (ResolutionTools::posX(tipReach - tailBase) * scale);
+    tail.child("reach").scaleX = inside.child("inside").scaleX =
+        (reach - base) / (ResolutionTools::posX(tipReach - tailBase) * scale);
 }
 
 }  // namespace kz

@@ -8,10 +8,12 @@ namespace kz {
 
 // The hint: a bubble with the picture of the word that the child is looking for, hanging under the word-book button or,
 // `said` by someone of the scene, with its middle at its origin. Its tail turns to whoever says it. It shows the word
-// book's picture, or `shown`, the thing as the scene draws it; either is made to fit inside its ring.
+// book's picture, or `shown`, the thing as the scene draws it; either is made to fill its ring alike. Drawn at `size`
+// of its art, which its smaller sizes are parts of.
 class KivoBubble : public Sprite {
 public:
-    KivoBubble(const std::string& item, int level, bool said = false, Ref<DisplayObject> shown = nullptr);
+    KivoBubble(const std::string& item, int level, bool said = false, Ref<DisplayObject> shown = nullptr,
+               double size = 1);
 
     // Says the word; `withMouth`, the lip-sync mouth of the one who says it moves with it.
     void speak(bool withMouth = false) const;
@@ -21,7 +23,7 @@ public:
     // The middle of the round bubble, on the stage, and its radius there.
     [[nodiscard]] Point middle() const;
     [[nodiscard]] double radius() const;
-    // Drawn at that part of its size, about its middle, its picture with it, still inside its ring.
+    // Drawn at that part of its full size, about its middle, its picture with it, still inside its ring.
     void resize(double part);
     // Turns the tail to the speaker, so that it stops short of that box; with no room for it, the tail goes.
     void pointAt(Rect speaker);
@@ -41,6 +43,7 @@ private:
 
     std::string voice;
     Ref<MovieClip> art;
+    double fullSize;
 };
 
 }  // namespace kz

@@ -271,12 +271,14 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const Point from = middle - mouth;
     EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
         << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
-    // Where the scene makes way for it, it does not hang under the face either, on the speaker's own body with its
-    // tail up to their chin: by the hairdresser between her board and her customer, by the shopper at the edge of a
-    // 4:3 screen beside the stand, by the diver there beside his chest, and by the eagle between the poster and its
-    // beak.
-    static const std::vector<std::string> besideTheFace{"hairdresser", "supermarket", "seaAnimals", "nature"};
-    if (std::ranges::find(besideTheFace, GetParam().theme) != besideTheFace.end()) {
+    // Nor does it hang under the face, on the speaker's own body with its tail up to their chin: a scene makes way for
+    // it beside the face, but for the few still too full by their speaker on a 4:3 screen, the girl at the jobs'
+    // table, the girl by the polar bear and the boy by the winter sports' shelves.
+    static const std::vector<std::string> noRoomBeside{"jobs_1024x768", "arcticAnimals_1024x768",
+                                                       "winterSports_1024x768"};
+    const std::string shape = GetParam().theme + "_" + std::to_string(GetParam().screen.width) + "x" +
+                              std::to_string(GetParam().screen.height);
+    if (std::ranges::find(noRoomBeside, shape) == noRoomBeside.end()) {
         EXPECT_LE(from.y, std::abs(from.x) + 1) << "the hint hangs under the mouth at " << middle.x << "," << middle.y;
     }
 }
@@ -356,9 +358,9 @@ TEST_P(HintBubbleTest, TheListeningHintKeepsOffTheScreensEdges) {
     EXPECT_GE(stage.height - round.bottom(), edge) << "by the bottom edge";
 }
 
-// Whatever a listening game's hint shows, for any of its words and at each size the bubble is drawn at, all that is
-// drawn of the picture lies inside the ring, a little off it, and fills the inside as far as that allows: a round
-// picture as wide as the inside, a square one to its corners.
+// Whatever a listening game's hint shows, for any of its words and at each size the bubble is drawn at, what is drawn
+// of the picture reaches the same distance from the middle: inside the ring, a little off it, and close to it, so that
+// a picture drawn small fills the inside as well as one drawn large.
 TEST_P(HintBubbleTest, EveryHintPictureLiesInsideTheRing) {
     const Hinted& hinted = GetParam();
     launch({.machine = {.edition = "english", .size = hinted.screen}});
@@ -369,11 +371,12 @@ TEST_P(HintBubbleTest, EveryHintPictureLiesInsideTheRing) {
     const Matrix toScreen = MainView::instance().stageMatrix();
     const double unit = ResolutionTools::posX(1) * (toScreen.map({1, 0}).x - toScreen.map({}).x);
     for (const std::string& word : ActivityContent::getThemeVocabularyList(hinted.theme)) {
-        const auto bubble = make<KivoBubble>(word, 3, true, view.hintPicture(word));
+        // As large as a listening game draws it.
+        const auto bubble = make<KivoBubble>(word, 3, true, view.hintPicture(word), 1.15);
         MainView::instance().addChild(bubble);
         bubble->setPosition(MainView::instance().globalToLocal({400, 400}));
-        for (const double part : {1.0, 0.85, 0.78}) {
-            bubble->resize(part);
+        for (const double size : {1.0, 0.85, 0.85 / 1.15, 0.78 / 1.15}) {
+            bubble->resize(size);
             const Ref<DisplayObject> art = bubble->children().front();
             Ref<DisplayObject> holder;
             for (const auto& child : dynamic_cast<Sprite&>(*art).children()) {
@@ -384,21 +387,24 @@ TEST_P(HintBubbleTest, EveryHintPictureLiesInsideTheRing) {
             BitmapData pixels(toInt(std::ceil(box.width)), toInt(std::ceil(box.height)));
             pixels.draw(holder, holder->stageMatrix().then(Matrix::translation(box.topLeft() * -1)));
             const Point middle = bubble->middle() - box.topLeft();
-            // How far what is clearly drawn reaches from the middle, and anything drawn, a soft edge's faint fringe
-            // too.
+            // How far what is clearly drawn reaches from the middle, and what is drawn with a soft edge's fringe, but
+            // not its faintest.
             double reach = 0, fringe = 0;
             for (int y = 0; y < pixels.height(); ++y) {
                 for (int x = 0; x < pixels.width(); ++x) {
                     const std::uint32_t alpha = pixels.pixel(x, y) >> 24;
                     const double distance = std::hypot(x + 0.5 - middle.x, y + 0.5 - middle.y);
-                    if (alpha > 0) fringe = std::max(fringe, distance);
+                    if (alpha > 8) fringe = std::max(fringe, distance);
                     if (alpha > 24) reach = std::max(reach, distance);
                 }
             }
-            // The cream inside the ring, 59 of its 66 units.
+            // The cream inside the ring, 59 of its 66 units; a unit of the art as drawn.
+            const double part = bubble->radius() / (66 * unit);
             const double inside = bubble->radius() * 59 / 66;
-            EXPECT_LE(reach, inside - unit * part) << word << " at " << part << " of its size runs onto the ring";
-            EXPECT_GE(fringe, inside - 6 * unit * part) << word << " at " << part << " of its size is small in it";
+            EXPECT_LE(reach, inside - unit * part) << word << " at " << size << " of its size runs onto the ring";
+            // Within its margin of 2.5 units, and a few pixels for how a soft edge is drawn small.
+            EXPECT_GE(fringe, inside - 2.5 * unit * part - 3)
+                << word << " at " << size << " of its size is small in it";
         }
         bubble->dismiss();
     }

@@ -83,11 +83,16 @@ void CatchingView::addNewThing(const std::string& thing) {
 }
 
 std::vector<Rect> CatchingView::movingThingsWays() const {
-    // Every lane, from the top of the screen to the ground, as wide as what falls in it: what falls next comes down
-    // one of them too.
+    // Every lane, from the top of the screen to the ground, as wide as the widest thing that may fall in it: what falls
+    // next comes down one of them too.
     std::vector<Rect> ways;
     const double bottom = Runtime::current().stage().size().height;
-    const Rect drawn = getClip(rules.things)->localBounds();
+    const auto clip = getClip(rules.things);
+    Rect drawn = clip->localBounds();
+    for (const std::string& thing : clip->labels()) {
+        clip->gotoAndStop(thing);
+        drawn = drawn.united(clip->localBounds());
+    }
     for (const int lane : lanes) {
         const Rect seen = things->stageMatrix().mapBox({posX(lane) + drawn.x, 0, drawn.width, drawn.height});
         ways.push_back({seen.x, 0, seen.width, bottom});

@@ -5,7 +5,7 @@
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
-                                       [--rivals=WEIGHT] [--warps] [--replays=N] [--copies=N] [--deviation]
+                                       [--rivals=WEIGHT] [--warps]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -14,10 +14,7 @@
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
 --rivals teaches tune to hear each recording as its own line rather than another of its theme, at that weight beside
-the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high;
---replays=N hears N of the first training's sounds beside the people's rather than 4,000, --copies=N N changed copies of
-each person's recording rather than 8; --deviation tunes the network
-to hear each band divided by its deviation over the sound (its folder then needs phonemeDeviation.txt).
+the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -115,15 +112,6 @@ def features(samples, warp=1.0):
     spectrum = np.abs(np.fft.rfft(sound[index] * HANN, FFT)) ** 2
     energies = np.log(spectrum @ (FILTERS if warp == 1.0 else mel_filters(warp)).T + FLOOR)
     return (energies - energies.mean(axis=0)).astype(np.float32)
-
-
-def deviated(feature):
-    """Features with each band divided by its deviation over the sound as well, as a network tuned with --deviation
-    hears them; a band that barely moves is not stretched further."""
-    feature = np.asarray(feature, dtype=np.float64)
-    if not len(feature):
-        return feature.astype(np.float32)
-    return (feature / np.maximum(SMALLEST_DEVIATION, np.sqrt((feature ** 2).mean(axis=0)))).astype(np.float32)
 
 
 # ---------------------------------------------------------------------------------------------------------- phonemes
@@ -462,8 +450,6 @@ TUNE_PASSES = 8
 TUNE_RATE = 3e-4
 TUNE_COPIES = 8
 TUNE_REPLAY = 4000
-# Of a band's log energy, below which --deviation stretches it no further (the same in Features.cpp).
-SMALLEST_DEVIATION = 0.5
 EDITIONS = {"es": "spanish", "fr": "french", "en": "english"}
 # What a person may say before a word beside an article: "la letra a", "la lettre a".
 LETTER_WORDS = {"es": ["la letra", "letra"], "fr": ["la lettre", "lettre"], "en": ["the letter", "letter"]}
@@ -734,8 +720,7 @@ def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
     return loss.item()
 
 
-def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False,
-         replays=TUNE_REPLAY, deviation=False, copies=TUNE_COPIES):
+def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False):
     import torch
     from torch import nn
 
@@ -751,12 +736,12 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
     work = Path(work or tempfile.mkdtemp())
     work.mkdir(parents=True, exist_ok=True)
     # The replayed sounds are the same for every voice left out, so they are gathered once.
-    cache = work / (f"replay-{language}.npz" if replays == TUNE_REPLAY else f"replay-{language}-{replays}.npz")
+    cache = work / f"replay-{language}.npz"
     if cache.exists():
         stored = np.load(cache, allow_pickle=True)
         replay = list(zip(stored["features"], stored["labels"]))
     else:
-        replay = run_jobs(replayed(language, replays))
+        replay = run_jobs(replayed(language, TUNE_REPLAY))
         np.savez(cache, features=np.array([f for f, _ in replay], dtype=object),
                  labels=np.array([l for _, l in replay], dtype=object))
     found = people(recordings, language, voices, model, scale, code)
@@ -766,7 +751,7 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
         # The theme's other lines, each in all its ways, which its own should cost less than.
         rivals = [[[code[symbol] for symbol in way if symbol in code] for way in ways if way]
                   for other, (ways, _) in ways_of(language, theme).items() if other != line] if rival_weight else []
-        for copy in range(copies):
+        for copy in range(TUNE_COPIES):
             jobs.append((job_person, (file, phones, rng.randrange(1 << 30), copy == 0, warps)))
             rivals_of.append(rivals)
     heard = run_jobs(jobs)
@@ -774,11 +759,6 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
     print(f"{len(heard)} sounds of people, {len(replay)} replayed, {time.time() - started:.0f} s", flush=True)
 
     sounds = []
-    if deviation:
-        # The bands come out of deviated() at about the spread that the weights' scale gave them.
-        heard = [(deviated(feature), phones) for feature, phones in heard]
-        replay = [(deviated(feature), phones) for feature, phones in replay]
-        scale = np.ones_like(scale)
     for (feature, phones), rivals in zip(heard + replay, rivals_of + [[]] * len(replay)):
         labels = [code[symbol] for symbol in phones if symbol in code]
         if labels and 2 * len(labels) + 5 <= len(feature) <= 1500:
@@ -887,8 +867,6 @@ if __name__ == "__main__":
         options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
-             options.get("work"), float(options.get("rivals", 0)), "warps" in options,
-             int(options.get("replays", TUNE_REPLAY)), "deviation" in options,
-             int(options.get("copies", TUNE_COPIES)))
+             options.get("work"), float(options.get("rivals", 0)), "warps" in options)
     else:
         sys.exit(__doc__)

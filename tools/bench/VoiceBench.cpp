@@ -514,8 +514,21 @@ void measure(Language language, const Scorer& scorer) {
         for (const Heard* one : ownHeard) {
             const Catalogue::Topic& theme = *Catalogue::find(language, one->theme);
             if (one->key.empty() || one->plain.empty()) continue;
-            bestIsRight += accepts({one->plain.front()}, theme, *theme.find(one->key),
-                                   {.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F});
+            const bool right = accepts({one->plain.front()}, theme, *theme.find(one->key),
+                                       {.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F});
+            bestIsRight += right;
+            if (!right && std::getenv("KIVOZAM_WRONG_BEST")) {
+                std::printf("  wrong best %s %s \"%s\": \"%s\"", one->voice.c_str(), one->theme.c_str(),
+                            one->key.c_str(), one->plain.front().line.c_str());
+                for (std::size_t rank = 1; rank < one->plain.size(); ++rank) {
+                    if (accepts({one->plain[rank]}, theme, *theme.find(one->key),
+                                {.worstCostPerFrame = 1e9F, .worstCostPerFrameOfAWord = 1e9F})) {
+                        std::printf(" right %zu at %.0f", rank, one->plain[rank].cost - one->plain.front().cost);
+                        break;
+                    }
+                }
+                std::printf("\n");
+            }
         }
         std::printf("%s %s: the best phrase is the right one for %d\n", language2.c_str(), voice.name.c_str(),
                     bestIsRight);

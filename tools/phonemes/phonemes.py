@@ -5,7 +5,7 @@
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
-                                       [--rivals=WEIGHT] [--warps]
+                                       [--rivals=WEIGHT] [--warps] [--copies=N]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -14,7 +14,8 @@
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
 --rivals teaches tune to hear each recording as its own line rather than another of its theme, at that weight beside
-the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high.
+the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high;
+--copies=N tunes on N changed copies of each person's recording rather than 8.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -720,7 +721,8 @@ def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
     return loss.item()
 
 
-def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False):
+def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False,
+         copies=TUNE_COPIES):
     import torch
     from torch import nn
 
@@ -751,7 +753,7 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
         # The theme's other lines, each in all its ways, which its own should cost less than.
         rivals = [[[code[symbol] for symbol in way if symbol in code] for way in ways if way]
                   for other, (ways, _) in ways_of(language, theme).items() if other != line] if rival_weight else []
-        for copy in range(TUNE_COPIES):
+        for copy in range(copies):
             jobs.append((job_person, (file, phones, rng.randrange(1 << 30), copy == 0, warps)))
             rivals_of.append(rivals)
     heard = run_jobs(jobs)
@@ -867,6 +869,7 @@ if __name__ == "__main__":
         options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
-             options.get("work"), float(options.get("rivals", 0)), "warps" in options)
+             options.get("work"), float(options.get("rivals", 0)), "warps" in options,
+             int(options.get("copies", TUNE_COPIES)))
     else:
         sys.exit(__doc__)

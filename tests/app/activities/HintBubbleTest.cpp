@@ -272,9 +272,8 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
         << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
     // Nor does it hang under the face, on the speaker's own body with its tail up to their chin: a scene makes way for
-    // it beside the face, but for the few still too full by their speaker on a 4:3 screen, the girl at the jobs'
-    // table and the girl by the polar bear.
-    static const std::vector<std::string> noRoomBeside{"jobs_1024x768", "arcticAnimals_1024x768"};
+    // it beside the face, but for the few still too full by their speaker on a 4:3 screen, the girl by the polar bear.
+    static const std::vector<std::string> noRoomBeside{"arcticAnimals_1024x768"};
     const std::string shape = GetParam().theme + "_" + std::to_string(GetParam().screen.width) + "x" +
                               std::to_string(GetParam().screen.height);
     if (std::ranges::find(noRoomBeside, shape) == noRoomBeside.end()) {

@@ -271,16 +271,9 @@ TEST_P(HintBubbleTest, AListeningHintIsSaidByTheOneWithTheMouth) {
     const Point from = middle - mouth;
     EXPECT_LE(-from.y, std::tan(35 * std::numbers::pi / 180) * std::abs(from.x) + 1)
         << "the tail comes down onto the mouth from " << middle.x << "," << middle.y;
-    // Nor does it hang under the face, on the speaker's own body with its tail up to their chin: a scene makes way for
-    // it beside the face, but for the few still too full by their speaker on a 4:3 screen, the girl at the jobs'
-    // table, the girl by the polar bear and the boy by the winter sports' shelves.
-    static const std::vector<std::string> noRoomBeside{"jobs_1024x768", "arcticAnimals_1024x768",
-                                                       "winterSports_1024x768"};
-    const std::string shape = GetParam().theme + "_" + std::to_string(GetParam().screen.width) + "x" +
-                              std::to_string(GetParam().screen.height);
-    if (std::ranges::find(noRoomBeside, shape) == noRoomBeside.end()) {
-        EXPECT_LE(from.y, std::abs(from.x) + 1) << "the hint hangs under the mouth at " << middle.x << "," << middle.y;
-    }
+    // Nor does it hang under the face, on the speaker's own body with its tail up to their chin: every scene makes way
+    // for it beside the face.
+    EXPECT_LE(from.y, std::abs(from.x) + 1) << "the hint hangs under the mouth at " << middle.x << "," << middle.y;
 }
 
 // The tail of a listening game's hint says where it comes from: one hung from the word book has its tip on the

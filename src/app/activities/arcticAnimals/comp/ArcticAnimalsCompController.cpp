@@ -1,7 +1,10 @@
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 
+#include <algorithm>
+
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -14,6 +17,19 @@ constexpr Seconds fadeOutAfterFind = 500ms;
 constexpr Seconds staysBeforeLeaving = 1s;
 constexpr Seconds fadeOutOnLeaving = 200ms;
 constexpr double arrivalVolume = 0.2;
+// The girl's mouth, in the decor's units.
+constexpr Point girlMouth{322, 572};
+// How much room the hint beside her face needs between her mouth and the big animal in front.
+constexpr double roomBesideHer = 190;
+// Where the screen shows too little of the field's left for that, the big animal's place and its shadow move right by
+// that much, and the girl a part of it to the left, the screen's edge allowing.
+constexpr double girlShare = 0.4;
+
+// How far the big animal's place and the girl make way for the hint, in the decor's units: on a wide screen, nothing.
+double roomWalk() {
+    return std::max(0.0, ResolutionTools::seenSpan().first + roomBesideHer - girlMouth.x);
+}
+
 // From the view's good-answer report, which comes half a second after the release.
 constexpr Seconds nextTargetAfter = 1600ms;
 
@@ -34,7 +50,10 @@ ArcticAnimalsCompView::ArcticAnimalsCompView() : ScribbleGame(arcticBrush) {
         effects.push_back(animal + "sfx");
     }
     startSounds(1, effects);
-    addMouthForLipSync({322, 572}, 0.7);
+    const double walk = roomWalk();
+    for (const char* front : {"zone1", "shade1"}) ui->child(front).x += ResolutionTools::posX(walk * (1 - girlShare));
+    ui->child("char").x -= ResolutionTools::posX(walk * girlShare);
+    addMouthForLipSync({girlMouth.x - walk * girlShare, girlMouth.y}, 0.7);
     ui->child("snow").setTouchEnabled(false);
     scribble.brushing = [](bool on) { on ? SoundManager::play("brush", true) : SoundManager::stop("brush"); };
     scribble.judged = [this](DisplayObject& animal) { judge(animal); };

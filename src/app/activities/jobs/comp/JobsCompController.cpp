@@ -17,8 +17,19 @@ using ResolutionTools::pos;
 constexpr double presenterScale = 0.94;
 constexpr Point presenterMouth = mouthOfPerson({290, 732}, presenterScale);
 
+// How much room the hint beside her face needs between her mouth and the first tool on the table.
+constexpr double roomBesideHer = 220;
+
+// How far right of its place on a wide screen the first tool lies, in the decor's units, where the screen shows too
+// little of the fair's left for the hint beside her face: the others less and less, the last not at all, so that all
+// stay on the table.
+double tableWalk() {
+    return std::max(0.0, ResolutionTools::seenSpan().first + roomBesideHer - presenterMouth.x);
+}
+
 Point shelfPlace(int index) {
-    return pos({460 + 150.0 * index, 550});
+    const double share = 1 - static_cast<double>(index) / JobsCompModel::NUM_CHARACTER;
+    return pos({460 + 150.0 * index + tableWalk() * share, 550});
 }
 
 constexpr double workerScale = 0.74;

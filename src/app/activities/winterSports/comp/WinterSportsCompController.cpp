@@ -6,6 +6,7 @@
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 
 namespace kz {
 namespace {
@@ -13,6 +14,11 @@ namespace {
 // Oliver stands there, at that scale.
 constexpr Point oliverAt{290, 730};
 constexpr double oliverScale = 0.8;
+// How much room the hint beside his face needs between his mouth and the first of the kit on the rack and the bench.
+constexpr double roomBesideHim = 210;
+// Where the screen shows too little of the hut's left for that, the kit moves that much further from him: the first of
+// a row most, the last least, so that it stays on its rack and bench.
+constexpr double firstKitShare = 1.0, lastKitShare = 0.5;
 // A set's things, and the bubble, come a second after it is dealt.
 constexpr Seconds fadeInAfter = 1s;
 constexpr Seconds fade = 500ms;
@@ -30,6 +36,12 @@ std::pair<int, int> slotOf(const DisplayObject& thing) {
     const std::string& name = thing.parent()->name;
     const auto cut = name.find('_');
     return {std::stoi(name.substr(4, cut - 4)), std::stoi(name.substr(cut + 1))};
+}
+
+// How far right of where the decor keeps them the first things of the rack and the bench stand, in the decor's units:
+// on a screen wider than 4:3, nothing moves.
+double kitWalk() {
+    return std::max(0.0, ResolutionTools::seenSpan().first + roomBesideHim - oliverAt.x);
 }
 
 }  // namespace
@@ -101,6 +113,16 @@ WinterSportsCompView::WinterSportsCompView()
     ui->addChild(mouth);
     zones.emplace_back(ui->child("activeZone"));
     picture.setOpacity(0);
+    // The rack's and the bench's rows make way for the hint beside his face.
+    const double walk = kitWalk();
+    for (const int row : {1, 2}) {
+        int slots = 0;
+        while (ui->find(slotName(row, slots + 1))) ++slots;
+        for (int n = 1; n <= slots; ++n) {
+            const double share = firstKitShare + (lastKitShare - firstKitShare) * (n - 1) / std::max(1, slots - 1);
+            ui->child(slotName(row, n)).x += ResolutionTools::posX(walk * share);
+        }
+    }
 }
 
 std::vector<std::vector<std::string>> WinterSportsCompView::zoneWords() const {

@@ -44,6 +44,30 @@ bool GroupVisual::standsFor(const SceneItem& group) const {
            group.items == source.items && group.mask == source.mask;
 }
 
+std::optional<Rect> GroupVisual::differenceFrom(const GroupVisual& other) const {
+    if (source.masked || !source.filters.empty() || other.source.masked || !other.source.filters.empty() ||
+        other.items.size() != items.size() || other.box != box || box.isEmpty()) {
+        return std::nullopt;
+    }
+    Rect differs;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const PaintItem& mine = items[index];
+        const PaintItem& theirs = other.items[index];
+        if (mine.paintable == theirs.paintable && mine.matrix == theirs.matrix && mine.alpha == theirs.alpha &&
+            mine.clip == theirs.clip) {
+            continue;
+        }
+        differs = differs.united(mine.box).united(theirs.box);
+    }
+    return differs;
+}
+
+void GroupVisual::replaces(std::shared_ptr<const GroupVisual> before, const Rect& where) const {
+    // Only the one before: a chain of groups, each waiting on the last, would keep them all.
+    before->replaced = {};
+    replaced = {std::move(before), where};
+}
+
 void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
     painter.draw(on, items, imageUnder(on).rect());
     if (source.masked) applyMask(on, painter);

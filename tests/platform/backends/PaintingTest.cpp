@@ -415,6 +415,7 @@ TEST_F(PaintingTest, AGroupOfWhichASmallPartMovesOrFadesIsMendedThereRatherThanC
     const auto eye = group->add<Shape>();
     eye->beginFill(0xFFEE00).drawCircle({0, 0}, 8);
     eye->setPosition({140, 50});
+    group->add<Shape>()->beginFill(0xFF8800).drawCircle({200, 90}, 6);
     present();
     const int drawsBefore = square->draws;
     for (int frame = 1; frame <= 10; ++frame) {
@@ -424,6 +425,14 @@ TEST_F(PaintingTest, AGroupOfWhichASmallPartMovesOrFadesIsMendedThereRatherThanC
     }
     EXPECT_EQ(square->draws, drawsBefore);
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    // So is one that goes, or comes back, among the others.
+    for (const bool shown : {false, true}) {
+        const int drawsThen = square->draws;
+        eye->visible = shown;
+        present();
+        EXPECT_EQ(square->draws, drawsThen);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
 
     // Over the square, the square is drawn again where the part was and now is.
     eye->setPosition({90, 50});

@@ -46,19 +46,25 @@ bool GroupVisual::standsFor(const SceneItem& group) const {
 
 std::optional<Rect> GroupVisual::differenceFrom(const GroupVisual& other) const {
     if (source.masked || !source.filters.empty() || other.source.masked || !other.source.filters.empty() ||
-        other.items.size() != items.size() || other.box != box || box.isEmpty()) {
+        other.box != box || box.isEmpty()) {
         return std::nullopt;
     }
+    const auto same = [](const PaintItem& one, const PaintItem& another) {
+        return one.paintable == another.paintable && one.matrix == another.matrix && one.alpha == another.alpha &&
+               one.clip == another.clip;
+    };
+    // The parts below and above those that differ, one that comes or goes among them, as a splat that ends.
+    const std::size_t shorter = std::min(items.size(), other.items.size());
+    std::size_t below = 0;
+    while (below < shorter && same(items[below], other.items[below])) ++below;
+    std::size_t above = 0;
+    while (above < shorter - below &&
+           same(items[items.size() - 1 - above], other.items[other.items.size() - 1 - above]))
+        ++above;
     Rect differs;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const PaintItem& mine = items[index];
-        const PaintItem& theirs = other.items[index];
-        if (mine.paintable == theirs.paintable && mine.matrix == theirs.matrix && mine.alpha == theirs.alpha &&
-            mine.clip == theirs.clip) {
-            continue;
-        }
-        differs = differs.united(mine.box).united(theirs.box);
-    }
+    for (std::size_t index = below; index < items.size() - above; ++index) differs = differs.united(items[index].box);
+    for (std::size_t index = below; index < other.items.size() - above; ++index)
+        differs = differs.united(other.items[index].box);
     return differs;
 }
 

@@ -550,7 +550,7 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     const std::shared_ptr<const Paintable>& paintable = item.paintable;
     const bool drifting = item.drifting;
     RasterCache::Entry& entry = cache.entryOf(paintable);
-    if (entry.rasters.empty()) mendReplaced(*paintable, entry);
+    if (entry.rasters.empty()) mendReplaced(*paintable, entry, pose);
     const auto use = [&](Raster& raster) -> Raster& {
         raster.usedIn = cache.frame();
         return raster;
@@ -599,7 +599,7 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     return exactly(Matrix::scaling(size.x, size.y));
 }
 
-void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& entry) {
+void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose) {
     const auto* group = dynamic_cast<const GroupVisual*>(&paintable);
     if (!group) return;
     const auto [before, where] = group->takeReplaced();
@@ -607,6 +607,11 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
     if (!known || known->rasters.empty()) return;
     // The pose that the group was last shown in.
     const Raster& last = *std::ranges::max_element(known->rasters, {}, &Raster::usedIn);
+    // Only where it would be used: one that has grown or turned too far from there is composed afresh anyway.
+    const bool fits =
+        last.pose == pose ||
+        (quality != Quality::exact && (isNearEnough(last.pose, pose, group->paintBounds()) || canStandIn(last, pose)));
+    if (!fits) return;
     Raster mended{last.image, last.pose, last.toImage, last.rough, cache.frame(), last.usedIn};
     mended.bytes = last.bytes;
     const QRect area =

@@ -402,6 +402,47 @@ TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHo
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, AGroupOfWhichASmallPartMovesOrFadesIsMendedThereRatherThanComposedAgain) {
+    addBox(stage(), {0, 0, 400, 300});
+    const auto group = stage().add<Sprite>();
+    group->cacheAsBitmap = true;
+    group->setPosition({30, 40});
+    // Fading as one picture, so that what lies over its square does not show the square through it.
+    group->alpha = 0.6;
+    addBox(*group, {0, 0, 220, 110}, 0.5);
+    const auto square = std::make_shared<CountingSquare>(false);
+    group->add<Bitmap>()->setVisual(square);
+    const auto eye = group->add<Shape>();
+    eye->beginFill(0xFFEE00).drawCircle({0, 0}, 8);
+    eye->setPosition({140, 50});
+    group->add<Shape>()->beginFill(0xFF8800).drawCircle({200, 90}, 6);
+    present();
+    const int drawsBefore = square->draws;
+    for (int frame = 1; frame <= 10; ++frame) {
+        eye->setPosition({140 + frame * 3.3, 50 + frame * 1.1});
+        eye->alpha = 1 - frame * 0.05;
+        present();
+    }
+    EXPECT_EQ(square->draws, drawsBefore);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    // So is one that goes, or comes back, among the others.
+    for (const bool shown : {false, true}) {
+        const int drawsThen = square->draws;
+        eye->visible = shown;
+        present();
+        EXPECT_EQ(square->draws, drawsThen);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    }
+
+    // Over the square, the square is drawn again where the part was and now is.
+    eye->setPosition({90, 50});
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    eye->setPosition({60, 30});
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
 TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

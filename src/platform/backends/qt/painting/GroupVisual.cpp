@@ -44,6 +44,36 @@ bool GroupVisual::standsFor(const SceneItem& group) const {
            group.items == source.items && group.mask == source.mask;
 }
 
+std::optional<Rect> GroupVisual::differenceFrom(const GroupVisual& other) const {
+    if (source.masked || !source.filters.empty() || other.source.masked || !other.source.filters.empty() ||
+        other.box != box || box.isEmpty()) {
+        return std::nullopt;
+    }
+    const auto same = [](const PaintItem& one, const PaintItem& another) {
+        return one.paintable == another.paintable && one.matrix == another.matrix && one.alpha == another.alpha &&
+               one.clip == another.clip;
+    };
+    // The parts below and above those that differ, one that comes or goes among them, as a splat that ends.
+    const std::size_t shorter = std::min(items.size(), other.items.size());
+    std::size_t below = 0;
+    while (below < shorter && same(items[below], other.items[below])) ++below;
+    std::size_t above = 0;
+    while (above < shorter - below &&
+           same(items[items.size() - 1 - above], other.items[other.items.size() - 1 - above]))
+        ++above;
+    Rect differs;
+    for (std::size_t index = below; index < items.size() - above; ++index) differs = differs.united(items[index].box);
+    for (std::size_t index = below; index < other.items.size() - above; ++index)
+        differs = differs.united(other.items[index].box);
+    return differs;
+}
+
+void GroupVisual::replaces(std::shared_ptr<const GroupVisual> before, const Rect& where) const {
+    // Only the one before: a chain of groups, each waiting on the last, would keep them all.
+    before->replaced = {};
+    replaced = {std::move(before), where};
+}
+
 void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
     painter.draw(on, items, imageUnder(on).rect());
     if (source.masked) applyMask(on, painter);

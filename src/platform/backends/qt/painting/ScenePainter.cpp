@@ -295,6 +295,21 @@ std::shared_ptr<const Paintable> ScenePainter::visualFor(const SceneItem& group)
         if (auto visual = known.lock(); visual->standsFor(group)) return visual;
     }
     auto made = std::make_shared<GroupVisual>(group, *this);
+    // A group of which a small part moves or fades, such as a face that turns in a head that grows, is one that
+    // differs from the group of the frame before in that part only: its picture is that one's, mended there, rather
+    // than all of it composed again. Past half of it, composing it afresh costs no more.
+    std::shared_ptr<const GroupVisual> before;
+    Rect where;
+    double least = made->paintBounds().width * made->paintBounds().height / 2;
+    for (const auto& known : groups) {
+        const auto other = known.lock();
+        const std::optional<Rect> differs = other ? made->differenceFrom(*other) : std::nullopt;
+        if (!differs || differs->width * differs->height >= least) continue;
+        least = differs->width * differs->height;
+        before = other;
+        where = *differs;
+    }
+    if (before) made->replaces(std::move(before), where);
     groups.push_back(made);
     return made;
 }
@@ -535,6 +550,7 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     const std::shared_ptr<const Paintable>& paintable = item.paintable;
     const bool drifting = item.drifting;
     RasterCache::Entry& entry = cache.entryOf(paintable);
+    if (entry.rasters.empty()) mendReplaced(*paintable, entry, pose);
     const auto use = [&](Raster& raster) -> Raster& {
         raster.usedIn = cache.frame();
         return raster;
@@ -581,6 +597,43 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     if (near != entry.rasters.end()) return use(*near);
     const Point size = stretchOf(pose) * growthHeadroom;
     return exactly(Matrix::scaling(size.x, size.y));
+}
+
+void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose) {
+    const auto* group = dynamic_cast<const GroupVisual*>(&paintable);
+    if (!group) return;
+    const auto [before, where] = group->takeReplaced();
+    const RasterCache::Entry* known = before ? cache.find(before) : nullptr;
+    if (!known || known->rasters.empty()) return;
+    // The pose that the group was last shown in.
+    const Raster& last = *std::ranges::max_element(known->rasters, {}, &Raster::usedIn);
+    // Only where it would be used: one that has grown or turned too far from there is composed afresh anyway.
+    const bool fits =
+        last.pose == pose ||
+        (quality != Quality::exact && (isNearEnough(last.pose, pose, group->paintBounds()) || canStandIn(last, pose)));
+    if (!fits) return;
+    Raster mended{last.image, last.pose, last.toImage, last.rough, cache.frame(), last.usedIn};
+    mended.bytes = last.bytes;
+    const QRect area =
+        where.isEmpty() ? QRect()
+                        : toQt(last.toImage.mapBox(where.grown(spilledPixels))).toAlignedRect() & mended.image.rect();
+    if (!area.isEmpty()) {
+        const int roughBefore = roughDraws;
+        try {
+            // Its own copy of the pixels, cleared and drawn again where the groups differ.
+            QPainter on(&mended.image);
+            on.setCompositionMode(QPainter::CompositionMode_Source);
+            on.fillRect(area, Qt::transparent);
+            on.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            on.setRenderHints(smoothly);
+            on.setTransform(toQt(last.toImage));
+            draw(on, group->parts(), std::span(&area, 1));
+        } catch (const std::runtime_error&) {
+            failure = std::current_exception();
+        }
+        mended.rough = mended.rough || roughDraws != roughBefore;
+    }
+    entry.rasters.push_back(std::move(mended));
 }
 
 Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {

@@ -95,6 +95,9 @@ private:
     void copy(QPainter& on, const Raster& raster, QPoint at, const QRect& area) const;
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
     Raster& rasterFor(const PaintItem& item, const Matrix& pose);
+    // Gives a group that has no raster yet the raster of the group that it replaces, mended where the two differ, if
+    // that raster would serve for `pose`.
+    void mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
 
     RasterCache cache;

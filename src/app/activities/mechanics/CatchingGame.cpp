@@ -83,10 +83,18 @@ void CatchingView::addNewThing(const std::string& thing) {
 }
 
 std::vector<Rect> CatchingView::movingThingsWays() const {
-    // Every lane, from the top of the screen to the ground, as wide as the widest thing that may fall in it: what falls
-    // next comes down one of them too.
     std::vector<Rect> ways;
     const double bottom = Runtime::current().stage().size().height;
+    // The hint opens only while the thing asked falls in view, and goes with it: what it must never hide is that
+    // thing's way down, whatever else falls behind it meanwhile. The speaker stands under the lanes, and a hint by
+    // their head cannot keep off them all.
+    for (const DisplayObject* asked : fallingAs(target())) {
+        const Rect seen = asked->stageBounds();
+        if (!seen.isEmpty()) ways.push_back({seen.x, 0, seen.width, bottom});
+    }
+    if (!ways.empty()) return ways;
+    // Every lane, from the top of the screen to the ground, as wide as the widest thing that may fall in it: what falls
+    // next comes down one of them too.
     const auto clip = getClip(rules.things);
     Rect drawn = clip->localBounds();
     for (const std::string& thing : clip->labels()) {
@@ -110,6 +118,18 @@ std::vector<Rect> CatchingView::keptClearOfHint() const {
         if (part) kept.push_back(character->child(part).stageBounds());
     }
     return kept;
+}
+
+std::vector<const DisplayObject*> CatchingView::fallingAs(const std::string& name) const {
+    std::vector<const DisplayObject*> named;
+    for (const Ref<MovieClip>& clip : falling) {
+        if (clip->name == name) named.push_back(clip.get());
+    }
+    return named;
+}
+
+void CatchingView::hintDue(const std::string& item) {
+    hint.due(item);
 }
 
 bool CatchingView::isWanted(const std::string& thing) const {
@@ -140,6 +160,7 @@ void CatchingView::removeThing(const Ref<MovieClip>& clip, bool goodAnswer) {
 }
 
 void CatchingView::finish() {
+    hint.end();
     falling.clear();
     things->removeChildren();
 }

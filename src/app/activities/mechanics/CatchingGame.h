@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/HintInView.h"
 #include "app/activities/mechanics/Steering.h"
 #include "runtime/core/DrawPool.h"
 
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] bool isWanted(const std::string& thing) const;
     [[nodiscard]] MovieClip& catcher() const { return character->child(rules.catcher); }
     [[nodiscard]] const CatchingRules& catchingRules() const { return rules; }
+    // The hint of what falls is shown only while a thing asked, not yet caught, is in view.
+    void hintDue(const std::string& item) override;
 
     Signal<std::string, bool> thingHasBeenRemoved;
     const Ref<MovieClip> character;
@@ -77,11 +80,14 @@ private:
     void catchThings();
     void catchThing(const Ref<MovieClip>& clip);
     void removeThing(const Ref<MovieClip>& clip, bool goodAnswer);
+    // Those of this name still falling, not caught.
+    [[nodiscard]] std::vector<const DisplayObject*> fallingAs(const std::string& name) const;
 
     CatchingRules rules;
     Ref<Sprite> things;
     Steering steering;
     int lastLane = 0;
+    HintInView hint{*this, [this](const std::string& name) { return fallingAs(name); }, [this] { return bar(); }};
 };
 
 // The catching game, on a theme's view and the rules that it holds.

@@ -200,27 +200,21 @@ std::vector<std::string> ScannerView::stillToCome() const {
     return names;
 }
 
-bool ScannerView::inView(const std::string& name) const {
-    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+std::vector<const DisplayObject*> ScannerView::comingAs(const std::string& name) const {
     const double catcherEnd = hitZone().stageBounds().right();
-    return std::ranges::any_of(waiting, [&](const Ref<DisplayObject>& thing) {
-        const Rect seen = thing->stageBounds();
-        return thing->name == name && thing->alpha >= 1 && seen.x > catcherEnd && seen.y >= screen.y &&
-               seen.right() <= screen.right() && seen.bottom() <= screen.bottom();
-    });
+    std::vector<const DisplayObject*> coming;
+    for (const auto& thing : waiting) {
+        if (thing->name == name && thing->stageBounds().x > catcherEnd) coming.push_back(thing.get());
+    }
+    return coming;
+}
+
+bool ScannerView::inView(const std::string& name) const {
+    return hint.whollyInView(comingAs(name));
 }
 
 void ScannerView::hintDue(const std::string& item) {
-    hintWatch.cancelAll();
-    const auto openWhenSeen = [this, item] {
-        if (item != target()) return hintWatch.cancelAll();
-        // Paused, it waits on.
-        if (!isPlaying() || !inView(item)) return;
-        hintWatch.cancelAll();
-        openKivoBubble(item);
-    };
-    if (inView(item)) return openKivoBubble(item);
-    Runtime::current().enterFrame.add(&hintWatch, openWhenSeen);
+    hint.due(item);
 }
 
 double ScannerView::wayRound(const Rect& box, const Rect& body) const {
@@ -323,7 +317,7 @@ void ScannerView::leave(const Ref<DisplayObject>& thing, bool caught) {
 
 void ScannerView::finish() {
     scanning = false;
-    hintWatch.cancelAll();
+    hint.end();
     waiting.clear();
     resting.clear();
     held.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/HintInView.h"
 #include "app/activities/mechanics/Steering.h"
 #include "app/activities/mechanics/Stream.h"
 
@@ -77,10 +78,9 @@ public:
     // The real things still to be judged that have not yet reached the catcher, which moves only up and down: only
     // these can still be caught.
     [[nodiscard]] std::vector<std::string> stillToCome() const;
-    // Whether the thing of this name, still to come, lies wholly on the screen, faded in.
+    // Whether a thing of this name, still to come, lies wholly on the screen, faded in and clear of the bar.
     [[nodiscard]] bool inView(const std::string& name) const;
-    // The hint of what flies by waits for the thing asked to be in view, so that it never shows what is not there;
-    // a target changed meanwhile and the end of play drop it.
+    // The hint of what flies by is shown only while a thing asked, still to come, is in view.
     void hintDue(const std::string& item) override;
 
     StreamStage stream;
@@ -129,8 +129,10 @@ private:
     std::vector<Ref<DisplayObject>> held;
     std::size_t lastLane = 0;
     bool scanning = false;
-    // Waits each frame for the thing that a hint is due for.
-    Owner hintWatch;
+    // Those of this name still to come, not yet past the catcher.
+    [[nodiscard]] std::vector<const DisplayObject*> comingAs(const std::string& name) const;
+
+    HintInView hint{*this, [this](const std::string& name) { return comingAs(name); }, [this] { return bar(); }};
 };
 
 // The scanner game on a theme's view and model: things come from the start, contacts count from the end of the

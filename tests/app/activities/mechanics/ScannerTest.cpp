@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/activities/ActivityBar.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/KivoBubble.h"
+#include "app/activities/mechanics/CatchingGame.h"
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
@@ -248,41 +250,96 @@ TEST_P(ScannerGameTest, WhatIsMetWrongIsHeldOffTheCatcher) {
 
 INSTANTIATE_TEST_SUITE_P(GoingRound, ScannerGameTest, testing::Values("space", "beach"));
 
-struct HintedScanner {
+struct HintedGame {
     const char* theme;
     Size screen;
 };
 
-void PrintTo(const HintedScanner& hinted, std::ostream* out) {
+void PrintTo(const HintedGame& hinted, std::ostream* out) {
     *out << hinted.theme << '_' << hinted.screen.width << 'x' << hinted.screen.height;
 }
 
-class ScannerHintTest : public AppTest, public testing::WithParamInterface<HintedScanner> {};
+// The games where the things on offer come and go: those that fly by and those that fall.
+class ScannerHintTest : public AppTest, public testing::WithParamInterface<HintedGame> {
+protected:
+    // The things of the word asked that the child may still take: not yet past the scanner's catcher, or still falling.
+    static std::vector<const DisplayObject*> asked() {
+        std::vector<const DisplayObject*> found;
+        const ActivityView& view = *runningGame()->aview;
+        if (const auto* scanner = dynamic_cast<const ScannerView*>(&view)) {
+            const double catcherEnd = scanner->hitZone().stageBounds().right();
+            for (const Ref<DisplayObject>& thing : scanner->unjudged()) {
+                if (thing->name == view.target() && thing->stageBounds().x > catcherEnd) found.push_back(thing.get());
+            }
+        } else {
+            for (const Ref<MovieClip>& clip : dynamic_cast<const CatchingView&>(view).falling) {
+                if (clip->name == view.target()) found.push_back(clip.get());
+            }
+        }
+        return found;
+    }
+    static Rect screen() { return {0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height}; }
+    // Wholly on the screen, faded in, and under none of the bar's panels and buttons.
+    static bool wholly(const DisplayObject& thing) {
+        const Rect box = thing.stageBounds();
+        const std::vector<Rect> bar = Driver::findAll<ActivityBar>().front()->covered();
+        return thing.alpha > 0.99 && box.x >= 0 && box.y >= 0 && box.right() <= screen().right() &&
+               box.bottom() <= screen().bottom() &&
+               std::ranges::none_of(bar, [&](const Rect& part) { return part.intersects(box); });
+    }
+    static bool seen(const DisplayObject& thing) { return thing.alpha > 0 && thing.stageBounds().intersects(screen()); }
+    static bool hinted() { return !Driver::findAll<KivoBubble>().empty(); }
+};
 
-// The hint that comes to a child who waits shows a thing that is there to be seen: the thing asked flies wholly on the
-// screen, faded in and not yet past the catcher, when the hint opens, on every shape of screen.
-TEST_P(ScannerHintTest, TheHintOpensOnTheThingAskedInView) {
+// The hint that comes to a child who waits shows a thing that is there to be seen, on every shape of screen: whenever
+// it opens, a thing asked is wholly in view, clear of the bar; and it is gone within a moment of the last one leaving
+// the screen or the catcher's reach. In the falling games the word asked falls again, and its hint comes back with it.
+TEST_P(ScannerHintTest, TheHintShowsOnlyAThingAskedInView) {
     launch({.machine = {.edition = "english", .size = GetParam().screen}});
     startGame(*app, GetParam().theme, "comp", 3);
     ASSERT_TRUE(app->waitUntil([] { return runningGame() && runningGame()->aview->isPlaying(); }, 8s));
-    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
-    ASSERT_TRUE(app->waitUntil([] { return !Driver::findAll<KivoBubble>().empty(); }, 20s)) << "no hint";
-    const std::string asked = view.target();
-    ASSERT_FALSE(asked.empty());
-    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
-    const double catcherEnd = view.hitZone().stageBounds().right();
-    const bool seen = std::ranges::any_of(view.stream.things, [&](const Ref<DisplayObject>& thing) {
-        const Rect box = thing->stageBounds();
-        return thing->name == asked && thing->alpha > 0.99 && box.x > catcherEnd && box.y >= 0 &&
-               box.right() <= screen.right() && box.bottom() <= screen.bottom();
-    });
-    EXPECT_TRUE(seen) << asked << " is not in view as its hint opens";
+    const bool falls = dynamic_cast<const CatchingView*>(runningGame()->aview.get()) != nullptr;
+    ASSERT_TRUE(app->waitUntil(hinted, 20s)) << "no hint";
+    const std::string word = runningGame()->aview->target();
+    ASSERT_FALSE(word.empty());
+    constexpr Seconds moment = 250ms;
+    bool shown = false;
+    int opened = 0, closed = 0;
+    Seconds lastSeen = now();
+    std::vector<std::string> faults;
+    app->waitUntil(
+        [&] {
+            if (!runningGame() || runningGame()->aview->target() != word) return true;
+            const std::vector<const DisplayObject*> things = asked();
+            const bool open = hinted();
+            if (open && !shown) {
+                ++opened;
+                if (std::ranges::none_of(things, [](const DisplayObject* thing) { return wholly(*thing); }))
+                    faults.push_back("opened at " + std::to_string(now().count()) + " s with no " + word + " in view");
+            }
+            if (!open && shown) ++closed;
+            shown = open;
+            if (!shown || std::ranges::any_of(things, [](const DisplayObject* thing) { return seen(*thing); }))
+                lastSeen = now();
+            else if (now() - lastSeen > moment)
+                faults.push_back("still shown at " + std::to_string(now().count()) + " s with no " + word + " left");
+            return falls ? opened > 1 && closed > 1 : closed > 0;
+        },
+        16s);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(closed, 0) << "the hint of " << word << " never went";
+    if (falls) {
+        EXPECT_GT(opened, 1) << "the hint of " << word << " never came back as it fell again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ScannerHintTest,
-                         testing::Values(HintedScanner{"beach", {1024, 768}}, HintedScanner{"beach", {1334, 750}},
-                                         HintedScanner{"beach", {2436, 1125}}, HintedScanner{"space", {1024, 768}},
-                                         HintedScanner{"space", {1334, 750}}, HintedScanner{"space", {2436, 1125}}),
+                         testing::Values(HintedGame{"beach", {1024, 768}}, HintedGame{"beach", {1334, 750}},
+                                         HintedGame{"beach", {2436, 1125}}, HintedGame{"space", {1024, 768}},
+                                         HintedGame{"space", {1334, 750}}, HintedGame{"space", {2436, 1125}},
+                                         HintedGame{"fruits", {1024, 768}}, HintedGame{"fruits", {1334, 750}},
+                                         HintedGame{"fruits", {2436, 1125}}, HintedGame{"toys", {1024, 768}},
+                                         HintedGame{"toys", {1334, 750}}, HintedGame{"toys", {2436, 1125}}),
                          testing::PrintToStringParamName());
 
 }  // namespace

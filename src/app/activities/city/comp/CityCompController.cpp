@@ -110,6 +110,12 @@ void CityCompView::burnDown() {
     after(1s, [this] { buildingBurned.dispatch(); });
 }
 
+Ref<DisplayObject> CityCompView::hintPicture(const std::string& key) const {
+    auto close = getClip("hint");
+    close->gotoAndStop(key);
+    return close;
+}
+
 bool CityCompView::fits(const DisplayObject&, const DisplayObject& building) const {
     return currentBuilding.get() == &building;
 }

@@ -35,6 +35,8 @@ public:
     void updateMap(const std::vector<std::string>& map);
     void updateNewItem(const std::string& key) override;
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& building) const override;
+    // Every choice is a building: the hint shows the part of the place asked that tells it from the others, large.
+    [[nodiscard]] Ref<DisplayObject> hintPicture(const std::string& key) const override;
     void pause() override;
     void resume() override;
 

@@ -340,8 +340,9 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     start(2);
     // Held, so that a fish that comes later never takes the address of one that has gone.
     std::vector<Ref<DisplayObject>> seen;
-    // Those that came before the slow fish, and those that came while it swam.
-    std::vector<int> lanesBefore;
+    // Those that came before the slow fish, with whether each was the one asked for as it came, and those that came
+    // while it swam.
+    std::vector<std::pair<int, bool>> lanesBefore;
     std::vector<Ref<DisplayObject>> cameAfterSlow;
     Ref<DisplayObject> slow;
     Owner watching;
@@ -354,7 +355,7 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
             } else if (slow) {
                 cameAfterSlow.push_back(fish);
             } else {
-                lanesBefore.push_back(lane(*fish));
+                lanesBefore.emplace_back(lane(*fish), fish->name == view->target());
             }
         }
         if (!slow || !view->water.has(slow) || !swims(*slow)) return;
@@ -371,9 +372,17 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
         60s));
     watching.cancelAll();
     EXPECT_THAT(view->freeLanes(), UnorderedElementsAreArray(adjectivesLanes));
-    ASSERT_FALSE(lanesBefore.empty());
-    EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
-    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end()) << testing::PrintToString(lanesBefore);
+    // The slow fish may be the first of all.
+    if (!lanesBefore.empty()) {
+        EXPECT_NE(lanesBefore.front().first, adjectivesLanes[0]);
+    }
+    // Only the one asked for, which comes straight back, may follow the fish before in its lane.
+    for (std::size_t next = 1; next < lanesBefore.size(); ++next) {
+        if (!lanesBefore[next].second) {
+            EXPECT_NE(lanesBefore[next].first, lanesBefore[next - 1].first)
+                << next << " of " << testing::PrintToString(lanesBefore);
+        }
+    }
 }
 
 // At every width, a fish is whole on the screen and clear of the boat and of the others from the moment it can be seen

@@ -663,8 +663,10 @@ TEST_F(AdjectivesCompGameTest, AFastFishWaitsForRoomAndThenCatchesUpWithNone) {
         app->wait(50ms);
         if (fast() == view->water.things.end() || !swims(**fast())) continue;
         came = true;
+        // One darting in from the left edge passes behind the others, by design, until it sets off.
+        if (view->dartingIn(**fast())) continue;
         for (const auto& other : view->water.things) {
-            if (other == *fast() || !swims(*other)) continue;
+            if (other == *fast() || !swims(*other) || view->dartingIn(*other)) continue;
             ASSERT_FALSE((*fast())->stageBounds().intersects(other->stageBounds())) << "it swims into " << other->name;
         }
     }

@@ -322,16 +322,24 @@ TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
     const Size screen = stage().size();
     ASSERT_TRUE(app->waitUntil([&] { return hiddenParts(fish->stageBounds(), screen).empty(); }, 5s));
     EXPECT_TRUE(app->waitUntil([&] { return std::ranges::count(view->inReach(), name) > 0; }, 600ms));
-    // It stays one to ask for until it has two seconds left to swim before it begins to leave.
+    // It stays one to ask for until it has two seconds left to swim before it begins to leave, unless it darts back
+    // out to make way for the one asked for, and from then on it is none. Judged on this fish itself, as the stream
+    // may send the same word again meanwhile.
     Seconds lastInReach{};
+    bool dartedOut = false;
     const auto catchable = [&] { return std::ranges::count(view->lineTool().catchable(), fish) > 0; };
     for (Seconds waited = 0s; catchable() && waited < 30s; waited += 100ms) {
-        // The stream may send the same word again meanwhile: that one says nothing of this one.
-        const bool alone = std::ranges::count(view->water.things, name, &DisplayObject::name) == 1;
-        if (alone && std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
+        if (view->inReach(*fish)) lastInReach = now();
         app->wait(100ms);
+        if (view->dartingIn(*fish)) {
+            dartedOut = true;
+            EXPECT_FALSE(view->inReach(*fish));
+            break;
+        }
     }
-    EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+    if (!dartedOut) {
+        EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+    }
 }
 
 // The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish

@@ -434,12 +434,16 @@ std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
 std::vector<std::string> AdjectivesCompView::inReach() const {
     std::vector<std::string> found;
     for (const auto& fish : water.things) {
-        if (fish->parent() != &fishContainer || enteringTo.contains(fish.get())) continue;
-        const auto [start, end] = swimSpan(fish->width() / 2);
-        if (fish->x < start - 1) continue;
-        if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
+        if (inReach(*fish)) found.push_back(fish->name);
     }
     return found;
+}
+
+bool AdjectivesCompView::inReach(const DisplayObject& fish) const {
+    if (fish.parent() != &fishContainer || dartingIn(fish)) return false;
+    const auto [start, end] = swimSpan(fish.width() / 2);
+    if (fish.x < start - 1) return false;
+    return swimTime(fish.name, std::max(end - fish.x, 0.0)) >= timeToReach;
 }
 
 void AdjectivesCompView::onCountdownFinished() {

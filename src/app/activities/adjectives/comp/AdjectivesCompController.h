@@ -82,6 +82,7 @@ public:
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
     // The fish that may be asked for: whole in sight, swimming, and not about to leave.
     [[nodiscard]] std::vector<std::string> inReach() const;
+    [[nodiscard]] bool inReach(const DisplayObject& fish) const;
     // How many fish more than the stream's own the pond holds when play starts, for its width.
     [[nodiscard]] int moreFishAtStart() const;
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.

@@ -273,14 +273,28 @@ void AdjectivesCompView::showHeld() {
             ++fish;
             continue;
         }
-        if (!showFish(*fish)) break;
-        fish = held.erase(fish);
+        if (showFish(*fish)) {
+            fish = held.erase(fish);
+        } else if (noWordFish()) {
+            // Where the pond holds no fish with a word, one that finds no room yet keeps none behind it from
+            // coming, so that the child always has one to catch.
+            ++fish;
+        } else {
+            break;
+        }
     }
     if (held.empty() || retrying) return;
     retrying = true;
     after(lookForRoomEvery, [this] {
         retrying = false;
         showHeld();
+    });
+}
+
+bool AdjectivesCompView::noWordFish() const {
+    return std::ranges::none_of(water.things, [&](const auto& fish) {
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
+               !leaving.contains(fish.get());
     });
 }
 
@@ -302,10 +316,7 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
     // further on where other fish crowd the left edge, so that the child has one to catch at once and the one asked
     // is there while it is asked.
-    const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
-        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
-               !leaving.contains(fish.get());
-    });
+    const bool alone = noWordFish();
     const bool asked = !target().empty() && name == target();
     std::optional<std::size_t> lane;
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {

@@ -142,6 +142,8 @@ private:
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
+    // Whether no fish that shows a word swims in the pond, other than those leaving it.
+    [[nodiscard]] bool noWordFish() const;
     // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
     bool makeWayFor(const std::string& name, Size size);
     // The fish darts back out of the pond at the left edge, behind the others.

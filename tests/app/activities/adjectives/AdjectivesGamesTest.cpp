@@ -143,7 +143,8 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     EXPECT_NEAR(mouthToHook(), held, 1) << "it stays on the hook";
     app->wait(60ms);
     for (const auto& fish : view->water.things) {
-        if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
+        // One darting in at the left edge passes behind the others, and so behind the catch.
+        if (!swims(*fish) || view->dartingIn(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
         const Rect box = fish->stageBounds();
         EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
     }

@@ -168,10 +168,10 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_THAT(app->takeSounds(), Contains("badAnswerSound"));
     EXPECT_EQ(summary().errors(), 0) << "none are counted at level 1";
 
-    // Once the hook is back.
+    // Once the hook is back, and a live fish has come, as three in four are dead.
     app->wait(500ms);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 10s));
     const Ref<DisplayObject> live = fishToCatch(true);
-    ASSERT_TRUE(live);
     cast(live);
     EXPECT_EQ(summary().goodAnswers(), 1);
     // Her word comes once her glad face has given the mouth back.
@@ -692,6 +692,8 @@ TEST_P(AdjectivesPaceTest, FishSwimAtTheirOwnPace) {
     for (const auto& [fish, unitsASecond] : {std::pair{"happy", 100.0}, {"fast", 200.0}, {"slow", 40.0}}) {
         const Ref<DisplayObject> swimmer = send(fish);
         ASSERT_TRUE(swimmer) << fish;
+        // One that darts in first, further on, swims at its pace from where it sets off.
+        ASSERT_TRUE(app->waitUntil([&] { return !view->dartingIn(*swimmer); }, 5s)) << fish;
         const double from = swimmer->x;
         app->wait(1s);
         EXPECT_NEAR((swimmer->x - from) / unit, levelFactor * unitsASecond, 2) << fish;

@@ -567,7 +567,8 @@ void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
             if (mark->name == "WrongAnswerUI") cross = mark;
         }
         if (!cross) return;
-        const double end = swimSpan(fish->width() / 2).second;
+        // Past the end of its way across, it swims on off the screen, and the cross with it.
+        const double end = swimWay(fish->width() / 2).second;
         const double to = std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end);
         const double shift = marks.globalToLocal(fishContainer.localToGlobal({to, fish->y})).x -
                              marks.globalToLocal(fishContainer.localToGlobal(fish->position())).x;

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-
 #include "drive/Places.h"
+#include "support/TestSeed.h"
 
 namespace kz {
 
@@ -60,7 +60,10 @@ inline void inEarlierProcess(const std::function<void()>& run) {
 class AppTest : public testing::Test {
 protected:
     // Once per test, as the app's managers are static.
-    Driver& launch(const DriveOptions& options = {}) { return app.emplace(options); }
+    Driver& launch(DriveOptions options = {}) {
+        options.machine = withTestSeed(options.machine);
+        return app.emplace(options);
+    }
 
     void TearDown() override {
         if (app) {

@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/display/Stage.h"
 #include "support/Frames.h"
+#include "support/TestSeed.h"
 
 namespace kz {
 
@@ -14,7 +15,7 @@ public:
     ~RuntimeTest() override { close(); }
 
 protected:
-    explicit RuntimeTest(const HeadlessOptions& options = {}) : machine(options) {}
+    explicit RuntimeTest(const HeadlessOptions& options = {}) : machine(withTestSeed(options)) {}
 
     void tap(Point at) {
         machine.window().tap(at);

@@ -143,7 +143,8 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     EXPECT_NEAR(mouthToHook(), held, 1) << "it stays on the hook";
     app->wait(60ms);
     for (const auto& fish : view->water.things) {
-        if (!swims(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
+        // One darting in at the left edge passes behind the others, and so behind the catch.
+        if (!swims(*fish) || view->dartingIn(*fish) || fish->stageBounds().center().y >= caughtAt.center().y) continue;
         const Rect box = fish->stageBounds();
         EXPECT_TRUE(box.right() <= caughtAt.x || box.x >= caughtAt.right()) << fish->name << " is in the way up";
     }
@@ -167,10 +168,10 @@ TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADead
     EXPECT_THAT(app->takeSounds(), Contains("badAnswerSound"));
     EXPECT_EQ(summary().errors(), 0) << "none are counted at level 1";
 
-    // Once the hook is back.
+    // Once the hook is back, and a live fish has come, as three in four are dead.
     app->wait(500ms);
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 10s));
     const Ref<DisplayObject> live = fishToCatch(true);
-    ASSERT_TRUE(live);
     cast(live);
     EXPECT_EQ(summary().goodAnswers(), 1);
     // Her word comes once her glad face has given the mouth back.
@@ -322,16 +323,24 @@ TEST_F(AdjectivesCompGameTest, OnlyAFishInSightWithTimeToReachItIsAskedFor) {
     const Size screen = stage().size();
     ASSERT_TRUE(app->waitUntil([&] { return hiddenParts(fish->stageBounds(), screen).empty(); }, 5s));
     EXPECT_TRUE(app->waitUntil([&] { return std::ranges::count(view->inReach(), name) > 0; }, 600ms));
-    // It stays one to ask for until it has two seconds left to swim before it begins to leave.
+    // It stays one to ask for until it has two seconds left to swim before it begins to leave, unless it darts back
+    // out to make way for the one asked for, and from then on it is none. Judged on this fish itself, as the stream
+    // may send the same word again meanwhile.
     Seconds lastInReach{};
+    bool dartedOut = false;
     const auto catchable = [&] { return std::ranges::count(view->lineTool().catchable(), fish) > 0; };
     for (Seconds waited = 0s; catchable() && waited < 30s; waited += 100ms) {
-        // The stream may send the same word again meanwhile: that one says nothing of this one.
-        const bool alone = std::ranges::count(view->water.things, name, &DisplayObject::name) == 1;
-        if (alone && std::ranges::count(view->inReach(), name) > 0) lastInReach = now();
+        if (view->inReach(*fish)) lastInReach = now();
         app->wait(100ms);
+        if (view->dartingIn(*fish)) {
+            dartedOut = true;
+            EXPECT_FALSE(view->inReach(*fish));
+            break;
+        }
     }
-    EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+    if (!dartedOut) {
+        EXPECT_NEAR((now() - lastInReach).count(), 2, 0.25);
+    }
 }
 
 // The first fish never takes the top lane and two in a row never the same one. While the slow fish swims, no fish
@@ -340,8 +349,9 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
     start(2);
     // Held, so that a fish that comes later never takes the address of one that has gone.
     std::vector<Ref<DisplayObject>> seen;
-    // Those that came before the slow fish, and those that came while it swam.
-    std::vector<int> lanesBefore;
+    // Those that came before the slow fish, with whether each was the one asked for as it came, and those that came
+    // while it swam.
+    std::vector<std::pair<int, bool>> lanesBefore;
     std::vector<Ref<DisplayObject>> cameAfterSlow;
     Ref<DisplayObject> slow;
     Owner watching;
@@ -354,7 +364,7 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
             } else if (slow) {
                 cameAfterSlow.push_back(fish);
             } else {
-                lanesBefore.push_back(lane(*fish));
+                lanesBefore.emplace_back(lane(*fish), fish->name == view->target());
             }
         }
         if (!slow || !view->water.has(slow) || !swims(*slow)) return;
@@ -371,9 +381,17 @@ TEST_F(AdjectivesCompGameTest, FishKeepToTheirLanes) {
         60s));
     watching.cancelAll();
     EXPECT_THAT(view->freeLanes(), UnorderedElementsAreArray(adjectivesLanes));
-    ASSERT_FALSE(lanesBefore.empty());
-    EXPECT_NE(lanesBefore.front(), adjectivesLanes[0]);
-    EXPECT_EQ(std::ranges::adjacent_find(lanesBefore), lanesBefore.end()) << testing::PrintToString(lanesBefore);
+    // The slow fish may be the first of all.
+    if (!lanesBefore.empty()) {
+        EXPECT_NE(lanesBefore.front().first, adjectivesLanes[0]);
+    }
+    // Only the one asked for, which comes straight back, may follow the fish before in its lane.
+    for (std::size_t next = 1; next < lanesBefore.size(); ++next) {
+        if (!lanesBefore[next].second) {
+            EXPECT_NE(lanesBefore[next].first, lanesBefore[next - 1].first)
+                << next << " of " << testing::PrintToString(lanesBefore);
+        }
+    }
 }
 
 // At every width, a fish is whole on the screen and clear of the boat and of the others from the moment it can be seen
@@ -654,8 +672,10 @@ TEST_F(AdjectivesCompGameTest, AFastFishWaitsForRoomAndThenCatchesUpWithNone) {
         app->wait(50ms);
         if (fast() == view->water.things.end() || !swims(**fast())) continue;
         came = true;
+        // One darting in from the left edge passes behind the others, by design, until it sets off.
+        if (view->dartingIn(**fast())) continue;
         for (const auto& other : view->water.things) {
-            if (other == *fast() || !swims(*other)) continue;
+            if (other == *fast() || !swims(*other) || view->dartingIn(*other)) continue;
             ASSERT_FALSE((*fast())->stageBounds().intersects(other->stageBounds())) << "it swims into " << other->name;
         }
     }
@@ -672,6 +692,8 @@ TEST_P(AdjectivesPaceTest, FishSwimAtTheirOwnPace) {
     for (const auto& [fish, unitsASecond] : {std::pair{"happy", 100.0}, {"fast", 200.0}, {"slow", 40.0}}) {
         const Ref<DisplayObject> swimmer = send(fish);
         ASSERT_TRUE(swimmer) << fish;
+        // One that darts in first, further on, swims at its pace from where it sets off.
+        ASSERT_TRUE(app->waitUntil([&] { return !view->dartingIn(*swimmer); }, 5s)) << fish;
         const double from = swimmer->x;
         app->wait(1s);
         EXPECT_NEAR((swimmer->x - from) / unit, levelFactor * unitsASecond, 2) << fish;

@@ -273,14 +273,28 @@ void AdjectivesCompView::showHeld() {
             ++fish;
             continue;
         }
-        if (!showFish(*fish)) break;
-        fish = held.erase(fish);
+        if (showFish(*fish)) {
+            fish = held.erase(fish);
+        } else if (noWordFish()) {
+            // Where the pond holds no fish with a word, one that finds no room yet keeps none behind it from
+            // coming, so that the child always has one to catch.
+            ++fish;
+        } else {
+            break;
+        }
     }
     if (held.empty() || retrying) return;
     retrying = true;
     after(lookForRoomEvery, [this] {
         retrying = false;
         showHeld();
+    });
+}
+
+bool AdjectivesCompView::noWordFish() const {
+    return std::ranges::none_of(water.things, [&](const auto& fish) {
+        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
+               !leaving.contains(fish.get());
     });
 }
 
@@ -302,10 +316,7 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
     // further on where other fish crowd the left edge, so that the child has one to catch at once and the one asked
     // is there while it is asked.
-    const bool alone = std::ranges::none_of(water.things, [&](const auto& fish) {
-        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
-               !leaving.contains(fish.get());
-    });
+    const bool alone = noWordFish();
     const bool asked = !target().empty() && name == target();
     std::optional<std::size_t> lane;
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
@@ -434,12 +445,16 @@ std::pair<double, double> AdjectivesCompView::swimWay(double halfWidth) const {
 std::vector<std::string> AdjectivesCompView::inReach() const {
     std::vector<std::string> found;
     for (const auto& fish : water.things) {
-        if (fish->parent() != &fishContainer || enteringTo.contains(fish.get())) continue;
-        const auto [start, end] = swimSpan(fish->width() / 2);
-        if (fish->x < start - 1) continue;
-        if (swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach) found.push_back(fish->name);
+        if (inReach(*fish)) found.push_back(fish->name);
     }
     return found;
+}
+
+bool AdjectivesCompView::inReach(const DisplayObject& fish) const {
+    if (fish.parent() != &fishContainer || dartingIn(fish)) return false;
+    const auto [start, end] = swimSpan(fish.width() / 2);
+    if (fish.x < start - 1) return false;
+    return swimTime(fish.name, std::max(end - fish.x, 0.0)) >= timeToReach;
 }
 
 void AdjectivesCompView::onCountdownFinished() {
@@ -552,7 +567,8 @@ void AdjectivesCompView::followWithCross(const DisplayObject& thing) {
             if (mark->name == "WrongAnswerUI") cross = mark;
         }
         if (!cross) return;
-        const double end = swimSpan(fish->width() / 2).second;
+        // Past the end of its way across, it swims on off the screen, and the cross with it.
+        const double end = swimWay(fish->width() / 2).second;
         const double to = std::min(fish->x + pace(fish->name) * Seconds(marksLast).count(), end);
         const double shift = marks.globalToLocal(fishContainer.localToGlobal({to, fish->y})).x -
                              marks.globalToLocal(fishContainer.localToGlobal(fish->position())).x;

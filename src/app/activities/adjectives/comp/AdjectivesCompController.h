@@ -82,6 +82,7 @@ public:
     [[nodiscard]] const std::vector<int>& freeLanes() const { return posY; }
     // The fish that may be asked for: whole in sight, swimming, and not about to leave.
     [[nodiscard]] std::vector<std::string> inReach() const;
+    [[nodiscard]] bool inReach(const DisplayObject& fish) const;
     // How many fish more than the stream's own the pond holds when play starts, for its width.
     [[nodiscard]] int moreFishAtStart() const;
     // Whether the fish is still darting in from the left edge, behind the others, to where it starts swimming.
@@ -141,6 +142,8 @@ private:
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
+    // Whether no fish that shows a word swims in the pond, other than those leaving it.
+    [[nodiscard]] bool noWordFish() const;
     // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
     bool makeWayFor(const std::string& name, Size size);
     // The fish darts back out of the pond at the left edge, behind the others.

@@ -23,12 +23,11 @@ public:
     void due(const std::string& item);
     void end();
 
+private:
     // Whether one of these lies wholly on the screen, faded in and clear of the bar: a thing the hint may show.
     [[nodiscard]] bool whollyInView(const std::vector<const DisplayObject*>& things) const;
     // Whether one of these is still to be seen on the screen, if only in part.
     [[nodiscard]] static bool onScreen(const std::vector<const DisplayObject*>& things);
-
-private:
     void watch();
 
     ActivityView& view;

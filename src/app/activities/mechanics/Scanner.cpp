@@ -209,10 +209,6 @@ std::vector<const DisplayObject*> ScannerView::comingAs(const std::string& name)
     return coming;
 }
 
-bool ScannerView::inView(const std::string& name) const {
-    return hint.whollyInView(comingAs(name));
-}
-
 void ScannerView::hintDue(const std::string& item) {
     hint.due(item);
 }

@@ -78,8 +78,6 @@ public:
     // The real things still to be judged that have not yet reached the catcher, which moves only up and down: only
     // these can still be caught.
     [[nodiscard]] std::vector<std::string> stillToCome() const;
-    // Whether a thing of this name, still to come, lies wholly on the screen, faded in and clear of the bar.
-    [[nodiscard]] bool inView(const std::string& name) const;
     // The hint of what flies by is shown only while a thing asked, still to come, is in view.
     void hintDue(const std::string& item) override;
 

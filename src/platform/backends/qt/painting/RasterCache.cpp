@@ -54,6 +54,8 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         for (const Raster& raster : entry.rasters) last = std::max(last, raster.usedIn);
         return last;
     };
+    // The scene holds the visual, or held it a moment ago.
+    const auto inScene = [&](const Entry& entry) { return entry.listedIn > frameNumber - leftFrames; };
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
     std::size_t shownLately = 0;
@@ -69,9 +71,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if (raster.usedIn == last && last > frameNumber - lateFrames && entry.listedIn > frameNumber - leftFrames) {
-                shownLately += raster.bytes;
-            }
+            if (raster.usedIn == last && last > frameNumber - lateFrames && inScene(entry)) shownLately += raster.bytes;
         }
         ++known;
     }
@@ -82,8 +82,8 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         // the scene, then the others, each the longest unused first.
         using Rank = std::pair<bool, std::int64_t>;
         const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
-            const bool inScene = entry.listedIn > frameNumber - leftFrames;
-            return Rank{(raster.usedIn == last && inScene) || raster.usedIn > frameNumber - freshFrames, raster.usedIn};
+            return Rank{(raster.usedIn == last && inScene(entry)) || raster.usedIn > frameNumber - freshFrames,
+                        raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {

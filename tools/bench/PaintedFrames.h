@@ -14,6 +14,8 @@ namespace kz::Bench {
 class PaintedFrames : public Owner {
 public:
     explicit PaintedFrames(Canvas::Pace pace = Canvas::Pace::everyFrame) : canvas(pace) {
+        // As the app's window paints.
+        canvas.drawSlowPicturesAside();
         Runtime::current().enterFrame.add(this, [this] { begun = Stopwatch::now(); });
         Runtime::current().exitFrame.add(this, &PaintedFrames::paint);
     }

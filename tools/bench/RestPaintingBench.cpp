@@ -24,6 +24,7 @@ void measureRestPainting(const Bench::Game& game) {
     openPlace(driver, "activities", game.theme);
     startGame(driver, game.theme, game.type, 2);
     Canvas canvas(Canvas::Pace::easy);
+    canvas.drawSlowPicturesAside();
     QImage screen(1334, 750, QImage::Format_RGB32);
     // Steps one frame and paints it; returns the pixels painted.
     const auto paintNext = [&] {

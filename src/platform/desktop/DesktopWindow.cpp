@@ -62,6 +62,7 @@ DesktopWindow::DesktopWindow(std::shared_ptr<AlertOverlay> alerts) : alerts(std:
     setTitle("Kivo Zam");
     setMinimumSize(smallestSize);
     setMaximumSize(largestSize);
+    canvas.drawSlowPicturesAside();
 }
 
 void DesktopWindow::open(std::optional<Size> size, bool fullscreen) {

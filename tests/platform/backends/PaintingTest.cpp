@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <QRegion>
+#include <atomic>
+#include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "platform/backends/qt/painting/Canvas.h"
 #include "runtime/display/Bitmap.h"
@@ -30,6 +33,18 @@ struct CountingSquare : Visual, Paintable {
     bool wantsRaster(double) const override { return rastered; }
     bool rastered;
     mutable int draws = 0;
+};
+
+// A photo's worth of drawing: the painter of a window draws it on a thread of its own.
+struct SlowSquare : Visual, Paintable {
+    Rect bounds() const override { return {0, 0, 100, 100}; }
+    Rect paintBounds() const override { return bounds(); }
+    void draw(QPainter& on, ScenePainter&) const override {
+        ++draws;
+        on.fillRect(toQt(bounds()), Qt::red);
+    }
+    bool isSlowToDraw() const override { return true; }
+    mutable std::atomic<int> draws = 0;
 };
 
 class PaintingTest : public RuntimeTest {
@@ -352,6 +367,50 @@ TEST_F(PaintingTest, APartInsideAnOpaquePictureGetsThePixelsUnderIt) {
     EXPECT_EQ(screen.pixel(220, 130), quarters[1]);
     EXPECT_EQ(screen.pixel(180, 170), quarters[2]);
     EXPECT_EQ(screen.pixel(220, 170), quarters[3]);
+}
+
+TEST_F(PaintingTest, APictureSlowToDrawIsDrawnAsideShownOnceReadyAndScaledDownAsItShrinks) {
+    canvas.drawSlowPicturesAside();
+    addBox(stage(), {0, 0, 400, 300});
+    const auto alone = std::make_shared<SlowSquare>();
+    const auto picture = stage().add<Bitmap>();
+    picture->setVisual(alone);
+    picture->setPosition({20, 20});
+    // Also inside a group that is composed as one picture: composed without it at first, and again once it is ready.
+    const auto group = stage().add<Sprite>();
+    group->cacheAsBitmap = true;
+    group->setPosition({250, 20});
+    const auto held = std::make_shared<SlowSquare>();
+    group->add<Bitmap>()->setVisual(held);
+    group->add<Shape>()->beginFill(0x00FF00).drawRect({0, 110, 100, 20});
+    const auto shown = [&](int x, int y) { return screen.pixel(x, y) == red; };
+
+    present();
+    EXPECT_FALSE(shown(70, 70)) << "the frame does not wait for it";
+    EXPECT_FALSE(shown(300, 70));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(shown(70, 70) && shown(300, 70)) && std::chrono::steady_clock::now() < deadline) {
+        present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(shown(70, 70));
+    EXPECT_TRUE(shown(300, 70));
+    EXPECT_EQ(screen.pixel(300, 140), 0xFF00FF00) << "the rest of the group, composed with it";
+    for (int frame = 0; frame < 3; ++frame) present();
+    EXPECT_EQ(alone->draws, 1);
+    EXPECT_EQ(held->draws, 1);
+
+    // Smaller, it is scaled down from the picture that it has rather than drawn again.
+    for (int frame = 1; frame <= 10; ++frame) {
+        picture->setScale(1 - frame * 0.03);
+        present();
+    }
+    for (int frame = 0; frame < 3; ++frame) present();
+    EXPECT_EQ(alone->draws, 1);
+    // A fresh painting of the whole stage draws both once more.
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+    EXPECT_TRUE(shown(50, 50));
+    EXPECT_FALSE(shown(100, 100)) << "beyond its new size";
 }
 
 TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHoldsChanges) {

@@ -20,6 +20,8 @@ public:
 
     // From the next frame on.
     void setPace(Pace next) { pace = next; }
+    // As a window does: see `ScenePainter::drawSlowPicturesAside`.
+    void drawSlowPicturesAside() { painter.drawSlowPicturesAside(); }
 
     // Takes the next scene. Returns the parts of an image of this size that `repaint` will change: none for a still
     // one.

@@ -16,6 +16,7 @@ public:
     [[nodiscard]] Rect bounds() const override { return box; }
     [[nodiscard]] bool covers(Point point) const override;
     [[nodiscard]] Rect paintBounds() const override { return box; }
+    [[nodiscard]] bool isSlowToDraw() const override;
     void draw(QPainter& on, ScenePainter&) const override { render(on); }
 
 private:

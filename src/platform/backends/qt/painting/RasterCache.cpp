@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "platform/FreedMemory.h"
 
@@ -29,7 +30,7 @@ std::size_t bytesOf(const RasterCache::Entry& entry) {
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Paintable>& paintable) {
     Entry& entry = entries[paintable.get()];
     // A new visual may have the address of a dead one.
-    if (entry.owner.expired()) entry = {.owner = paintable};
+    if (entry.owner.expired()) entry = {.owner = paintable, .slowToDraw = paintable->isSlowToDraw()};
     return entry;
 }
 
@@ -79,11 +80,13 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
 
     if (held > budgetBytes) {
         // Rasters are dropped in this order: first the poses left behind a while ago and the pictures of what left
-        // the scene, then the others, each the longest unused first.
-        using Rank = std::pair<bool, std::int64_t>;
+        // the scene, then the others, each the longest unused first; among the first, those quick to draw again go
+        // before those of visuals that are slow to draw, such as the pieces that float by, each in turn, on a scene
+        // whose backdrop and waves take most of the budget.
+        using Rank = std::tuple<bool, bool, std::int64_t>;
         const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
-            return Rank{(raster.usedIn == last && inScene(entry)) || raster.usedIn > frameNumber - freshFrames,
-                        raster.usedIn};
+            const bool kept = (raster.usedIn == last && inScene(entry)) || raster.usedIn > frameNumber - freshFrames;
+            return Rank{kept, entry.slowToDraw, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;
         for (const auto& [key, entry] : entries) {

@@ -15,6 +15,14 @@ struct Raster {
     Matrix toImage;
     // It holds something that was stretched from another raster.
     bool rough = false;
+    // Scaled down from a raster of the same visual at a larger size rather than drawn: good enough to keep, but never
+    // scaled again.
+    bool scaled = false;
+    // Composed while a part of it was still being drawn aside: composed again when next wanted, and never put in
+    // the place of another pose.
+    bool incomplete = false;
+    // How many pictures had been drawn aside when it was made: it is composed again once another is.
+    std::uint64_t drawnAsideBefore = 0;
     std::int64_t madeIn = 0;
     std::int64_t usedIn = 0;
     // The part of `image` that is wholly opaque, found when first asked for.
@@ -32,6 +40,8 @@ public:
     // What is known about one visual.
     struct Entry {
         std::weak_ptr<const Paintable> owner;
+        // Its rasters are kept longer than those of visuals quick to draw again.
+        bool slowToDraw = false;
         std::vector<Raster> rasters;
         // The poses without a raster that were asked for in this frame, and in the one before.
         std::vector<Matrix> missed;

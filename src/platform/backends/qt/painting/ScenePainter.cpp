@@ -1,6 +1,10 @@
 #include "platform/backends/qt/painting/ScenePainter.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <list>
 #include <span>
+#include <thread>
 
 #include "platform/backends/qt/painting/GroupVisual.h"
 #include "platform/backends/qt/painting/PaintingThread.h"
@@ -18,6 +22,12 @@ constexpr double longestRasterSide = 16000;
 constexpr double leastRasterShare = 0.85;
 constexpr double mostRasterShare = 2;
 constexpr double growthHeadroom = 1.2;
+// A visual that is slow to draw gets a raster at a new size, while it moves, scaled from one at hand that is no more
+// than this much larger, and no less than a little smaller: a smooth scaling of a raster halves it at most before its
+// edges grow jagged.
+constexpr double mostScaledDown = 0.6, mostScaledUp = 1.05;
+// A picture drawn aside that its frame has not come back for within this many frames is let go.
+constexpr std::int64_t asideFrames = 120;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
@@ -59,7 +69,24 @@ std::optional<Rect> clipFor(const SceneItem& group, const Matrix& matrix) {
     return placement.mapBox(shape->bounds());
 }
 
+// The raster of the visual that a new one for `pose` is best scaled from, turning it as well if need be: the least
+// larger one within the limits, drawn rather than scaled itself.
+const Raster* largerAtHand(const std::vector<Raster>& rasters, const Matrix& pose) {
+    const Raster* best = nullptr;
+    double bestShare = 0;
+    for (const Raster& raster : rasters) {
+        if (raster.rough || raster.scaled || raster.incomplete) continue;
+        const Point stretch = stretchOf(raster.pose.inverted().then(pose));
+        const double share = std::min(stretch.x, stretch.y);
+        if (share < mostScaledDown || std::max(stretch.x, stretch.y) > mostScaledUp || share <= bestShare) continue;
+        best = &raster;
+        bestShare = share;
+    }
+    return best;
+}
+
 bool canStandIn(const Raster& raster, const Matrix& pose) {
+    if (raster.incomplete) return false;
     const Point has = stretchOf(raster.pose);
     const Point needs = stretchOf(pose);
     return has.x >= needs.x * leastRasterShare && has.y >= needs.y * leastRasterShare &&
@@ -371,16 +398,25 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
         }
         if (stroke.areas.empty()) continue;
         const int roughBefore = roughDraws;
+        const int skippedBefore = skippedDraws;
         if (copiesRaster(item, stroke.toPixels)) {
             const Matrix pose{stroke.toPixels.a, stroke.toPixels.b, stroke.toPixels.c, stroke.toPixels.d};
-            Raster& raster = rasterFor(item, pose);
-            stroke.copied = isNearEnough(raster.pose, pose, item.paintable->paintBounds());
-            if (stroke.copied && raster.madeIn != cache.frame()) opaquePartOf(raster);
-            // A copy, which shares the pixels: the cache may drop or move the raster while it makes the next one.
-            stroke.raster = raster;
+            Raster* raster = rasterFor(item, pose);
+            if (raster) {
+                stroke.copied = isNearEnough(raster->pose, pose, item.paintable->paintBounds());
+                if (stroke.copied && raster->madeIn != cache.frame()) opaquePartOf(*raster);
+                // A copy, which shares the pixels: the cache may drop or move the raster while it makes the next one.
+                stroke.raster = *raster;
+            }
         }
-        // One that drifts is painted again as it moves on, or once it stops.
-        if (roughDraws != roughBefore && !item.drifting) rough.push_back(item.box);
+        // What is left out, or left out of it, is painted in the next frame, which may find it ready.
+        if (skippedDraws != skippedBefore) {
+            rough.push_back(item.box);
+            if (!stroke.raster && copiesRaster(item, stroke.toPixels)) continue;
+        } else if (roughDraws != roughBefore && !item.drifting) {
+            // One that drifts is painted again as it moves on, or once it stops.
+            rough.push_back(item.box);
+        }
         strokes.push_back(std::move(stroke));
     }
     paintInBands(on, strokes, areas);
@@ -507,7 +543,7 @@ std::optional<ScenePainter::Cover> ScenePainter::coverOf(const PaintItem& item, 
     RasterCache::Entry* entry = cache.find(item.paintable);
     if (!entry) return std::nullopt;
     const auto raster = std::ranges::find(entry->rasters, pose, &Raster::pose);
-    if (raster == entry->rasters.end() || raster->rough) return std::nullopt;
+    if (raster == entry->rasters.end() || raster->rough || raster->incomplete) return std::nullopt;
     const QRect opaque = opaquePartOf(*raster).translated(placeOf(*raster, toPixels));
     if (opaque.isEmpty()) return std::nullopt;
     return Cover{toQt(base.mapBox(item.box)), opaque};
@@ -546,16 +582,126 @@ void ScenePainter::copy(QPainter& on, const Raster& raster, QPoint at, const QRe
     on.drawImage(at + shown.topLeft(), opaque);
 }
 
-Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
+namespace {
+
+// A clear raster for the visual in `pose`, with a pixel to spare all round.
+Raster clearRaster(const Paintable& paintable, const Matrix& pose, std::int64_t frame) {
+    const QRectF box = toQt(pose.mapBox(paintable.paintBounds()));
+    const QRect whole = box.toAlignedRect();
+    Matrix toImage = pose;
+    if (isUpright(pose) && box.topLeft().isNull() && std::min(box.width(), box.height()) >= tileSize) {
+        toImage = pose.then(Matrix::scaling(whole.width() / box.width(), whole.height() / box.height()));
+    }
+    toImage = toImage.then(Matrix::translation({1.0 - whole.x(), 1.0 - whole.y()}));
+    Raster raster{.image = clearImage(whole.size() + QSize(2, 2)), .pose = pose, .toImage = toImage, .madeIn = frame};
+    raster.bytes = static_cast<std::size_t>(raster.image.sizeInBytes());
+    return raster;
+}
+
+}  // namespace
+
+// One thread that draws, in the order asked, the pictures that the painter leaves aside; the painter takes each when
+// ready.
+class ScenePainter::Aside {
+public:
+    explicit Aside(ScenePainter& painter) : painter(painter), worker([this] { work(); }) {}
+    ~Aside() {
+        {
+            const std::scoped_lock once(lock);
+            stopping = true;
+        }
+        wake.notify_one();
+        worker.join();
+    }
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+
+    // How many pictures it has drawn.
+    [[nodiscard]] std::uint64_t drawn() const { return finished; }
+
+    // The raster of the visual in this pose once it is drawn; until then, none, and it is asked for. A damaged
+    // picture comes back blank, its fault in `failure`.
+    std::optional<Raster> take(const std::shared_ptr<const Paintable>& visual, const Matrix& pose, std::int64_t frame,
+                               std::exception_ptr& failure) {
+        const std::scoped_lock once(lock);
+        // What was not come back for is let go, with the visual that it kept alive.
+        std::erase_if(jobs, [&](const Job& job) { return job.done && job.askedIn < frame - asideFrames; });
+        const auto job =
+            std::ranges::find_if(jobs, [&](const Job& job) { return job.visual == visual && job.pose == pose; });
+        if (job == jobs.end()) {
+            jobs.push_back({visual, pose, frame});
+            wake.notify_one();
+            return std::nullopt;
+        }
+        job->askedIn = frame;
+        if (!job->done) return std::nullopt;
+        if (job->failure) failure = job->failure;
+        std::optional<Raster> drawn = std::move(job->done);
+        jobs.erase(job);
+        return drawn;
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<const Paintable> visual;
+        Matrix pose;
+        std::int64_t askedIn = 0;
+        bool started = false;
+        std::optional<Raster> done;
+        std::exception_ptr failure;
+    };
+
+    void work() {
+        std::unique_lock once(lock);
+        for (;;) {
+            const auto next = [&] { return std::ranges::find_if(jobs, [](const Job& job) { return !job.started; }); };
+            wake.wait(once, [&] { return stopping || next() != jobs.end(); });
+            if (stopping) return;
+            // Jobs live in a list, and only one that is done is ever taken out of it.
+            Job& job = *next();
+            job.started = true;
+            const std::shared_ptr<const Paintable> visual = job.visual;
+            const Matrix pose = job.pose;
+            once.unlock();
+            Raster raster = clearRaster(*visual, pose, 0);
+            std::exception_ptr failed;
+            try {
+                QPainter on(&raster.image);
+                on.setRenderHints(smoothly);
+                on.setTransform(toQt(raster.toImage));
+                // Only a picture that needs nothing of the painter is drawn aside.
+                visual->draw(on, painter);
+            } catch (const std::runtime_error&) {
+                failed = std::current_exception();
+            }
+            once.lock();
+            job.done = std::move(raster);
+            job.failure = failed;
+            ++finished;
+        }
+    }
+
+    ScenePainter& painter;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::list<Job> jobs;
+    bool stopping = false;
+    std::atomic<std::uint64_t> finished = 0;
+    // Last, so that it starts once all the rest is in place.
+    std::thread worker;
+};
+
+Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     const std::shared_ptr<const Paintable>& paintable = item.paintable;
     const bool drifting = item.drifting;
     RasterCache::Entry& entry = cache.entryOf(paintable);
     if (entry.rasters.empty()) mendReplaced(*paintable, entry, pose);
-    const auto use = [&](Raster& raster) -> Raster& {
+    const auto use = [&](Raster& raster) -> Raster* {
         raster.usedIn = cache.frame();
-        return raster;
+        return &raster;
     };
-    const auto exactly = [&](Matrix wanted) -> Raster& {
+    // Null while it is drawn aside.
+    const auto exactly = [&](Matrix wanted) -> Raster* {
         // Beyond the limit a smaller raster is stretched.
         const Rect box = wanted.mapBox(paintable->paintBounds());
         const double excess = std::max(std::sqrt(box.width * box.height / mostRasterPixels),
@@ -566,37 +712,71 @@ Raster& ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
             wanted = Matrix::scaling(fitting, fitting);
         }
         std::erase_if(entry.rasters, [&](const Raster& old) {
-            return old.rough && old.pose == wanted && old.madeIn != cache.frame();
+            return (old.rough || (old.incomplete && old.drawnAsideBefore != aside->drawn())) && old.pose == wanted &&
+                   old.madeIn != cache.frame();
         });
         const auto known = std::ranges::find(entry.rasters, wanted, &Raster::pose);
-        Raster& raster =
-            known != entry.rasters.end() ? *known : entry.rasters.emplace_back(rasterise(*paintable, wanted));
+        if (known != entry.rasters.end()) {
+            if (known->rough) ++roughDraws;
+            if (known->incomplete) ++skippedDraws;
+            return use(*known);
+        }
+        const bool slow = quality == Quality::moving && paintable->isSlowToDraw();
+        if (const Raster* larger = slow ? largerAtHand(entry.rasters, wanted) : nullptr) {
+            return use(entry.rasters.emplace_back(scaleDown(*larger, *paintable, wanted)));
+        }
+        if (slow && aside) {
+            std::optional<Raster> drawn = aside->take(paintable, wanted, cache.frame(), failure);
+            if (!drawn) return nullptr;
+            drawn->madeIn = cache.frame();
+            return use(entry.rasters.emplace_back(std::move(*drawn)));
+        }
+        Raster& raster = entry.rasters.emplace_back(rasterise(*paintable, wanted));
         if (raster.rough) ++roughDraws;
+        if (raster.incomplete) ++skippedDraws;
         return use(raster);
+    };
+    // Any raster of another pose, stretched, while the one wanted is drawn aside; none at all where there is none.
+    const auto meanwhile = [&]() -> Raster* {
+        const auto near =
+            std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });
+        if (near == entry.rasters.end()) {
+            ++skippedDraws;
+            return nullptr;
+        }
+        ++roughDraws;
+        return use(*near);
     };
     // A drifting visual keeps a pose for a few frames while it moves.
     const bool atRest = quality == Quality::exact || item.stopped || entry.rasters.empty() ||
                         std::ranges::count(entry.rasters, pose, &Raster::pose) > 0 ||
                         (!drifting && std::ranges::count(entry.missedBefore, pose) > 0);
-    if (atRest) return exactly(pose);
+    if (atRest) {
+        Raster* raster = exactly(pose);
+        return raster ? raster : meanwhile();
+    }
 
     entry.missed.push_back(pose);
     const Rect bounds = paintable->paintBounds();
     const auto nearby = [&](const Matrix& other) { return isNearEnough(other, pose, bounds); };
-    const auto close =
-        std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return !raster.rough && nearby(raster.pose); });
+    const auto close = std::ranges::find_if(entry.rasters, [&](const Raster& raster) {
+        return !raster.rough && !raster.incomplete && nearby(raster.pose);
+    });
     if (close != entry.rasters.end()) return use(*close);
     const Rect box = pose.mapBox(bounds);
     if (box.width * box.height <= mostSlowRasterPixels && !paintable->isComposed() &&
         (drifting || std::ranges::any_of(entry.missedBefore, nearby))) {
-        return exactly(pose);
+        Raster* raster = exactly(pose);
+        return raster ? raster : meanwhile();
     }
     ++roughDraws;
     const auto near =
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });
     if (near != entry.rasters.end()) return use(*near);
     const Point size = stretchOf(pose) * growthHeadroom;
-    return exactly(Matrix::scaling(size.x, size.y));
+    Raster* raster = exactly(Matrix::scaling(size.x, size.y));
+    if (!raster) ++skippedDraws;
+    return raster;
 }
 
 void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose) {
@@ -612,13 +792,22 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
         last.pose == pose ||
         (quality != Quality::exact && (isNearEnough(last.pose, pose, group->paintBounds()) || canStandIn(last, pose)));
     if (!fits) return;
-    Raster mended{last.image, last.pose, last.toImage, last.rough, cache.frame(), last.usedIn};
+    Raster mended{.image = last.image,
+                  .pose = last.pose,
+                  .toImage = last.toImage,
+                  .rough = last.rough,
+                  .scaled = last.scaled,
+                  .incomplete = last.incomplete,
+                  .drawnAsideBefore = last.drawnAsideBefore,
+                  .madeIn = cache.frame(),
+                  .usedIn = last.usedIn};
     mended.bytes = last.bytes;
     const QRect area =
         where.isEmpty() ? QRect()
                         : toQt(last.toImage.mapBox(where.grown(spilledPixels))).toAlignedRect() & mended.image.rect();
     if (!area.isEmpty()) {
         const int roughBefore = roughDraws;
+        const int skippedBefore = skippedDraws;
         try {
             // Its own copy of the pixels, cleared and drawn again where the groups differ.
             QPainter on(&mended.image);
@@ -632,22 +821,29 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
             failure = std::current_exception();
         }
         mended.rough = mended.rough || roughDraws != roughBefore;
+        if (skippedDraws != skippedBefore) {
+            mended.incomplete = true;
+            mended.drawnAsideBefore = aside->drawn();
+        }
     }
     entry.rasters.push_back(std::move(mended));
 }
 
-Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
-    const QRectF box = toQt(pose.mapBox(paintable.paintBounds()));
-    const QRect whole = box.toAlignedRect();
-    Matrix toImage = pose;
-    if (isUpright(pose) && box.topLeft().isNull() && std::min(box.width(), box.height()) >= tileSize) {
-        toImage = pose.then(Matrix::scaling(whole.width() / box.width(), whole.height() / box.height()));
-    }
-    toImage = toImage.then(Matrix::translation({1.0 - whole.x(), 1.0 - whole.y()}));
+Raster ScenePainter::scaleDown(const Raster& from, const Paintable& paintable, const Matrix& pose) {
+    Raster raster = clearRaster(paintable, pose, cache.frame());
+    raster.scaled = true;
+    QPainter on(&raster.image);
+    on.setRenderHints(smoothly);
+    on.setTransform(toQt(from.toImage.inverted().then(raster.toImage)));
+    on.drawImage(0, 0, from.image);
+    return raster;
+}
 
-    Raster raster{clearImage(whole.size() + QSize(2, 2)), pose, toImage, false, cache.frame()};
-    raster.bytes = static_cast<std::size_t>(raster.image.sizeInBytes());
+Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
+    Raster raster = clearRaster(paintable, pose, cache.frame());
+    const Matrix& toImage = raster.toImage;
     const int roughBefore = roughDraws;
+    const int skippedBefore = skippedDraws;
     try {
         QPainter on(&raster.image);
         on.setRenderHints(smoothly);
@@ -657,7 +853,16 @@ Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
         failure = std::current_exception();
     }
     raster.rough = roughDraws != roughBefore;
+    raster.incomplete = skippedDraws != skippedBefore;
+    if (raster.incomplete) raster.drawnAsideBefore = aside->drawn();
     return raster;
+}
+
+ScenePainter::ScenePainter() = default;
+ScenePainter::~ScenePainter() = default;
+
+void ScenePainter::drawSlowPicturesAside() {
+    if (!aside) aside = std::make_unique<Aside>(*this);
 }
 
 }  // namespace kz

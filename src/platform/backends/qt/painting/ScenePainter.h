@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -24,6 +25,17 @@ public:
     // What a mask is made of counts whatever its paint; what is painted leaves out all that leaves no paint.
     enum class Use { painting, masking };
     [[nodiscard]] PaintList flatten(const Scene& scene, Use use = Use::painting);
+
+    ScenePainter();
+    ~ScenePainter();
+    ScenePainter(const ScenePainter&) = delete;
+    ScenePainter& operator=(const ScenePainter&) = delete;
+
+    // A picture that is slow to draw, such as a photo, is then drawn on a thread of its own rather than in the frame
+    // that first wants it at a size: until it is ready, a frame or two later, the frame shows a raster of it at another
+    // size where one is at hand, and leaves it out where none is, much as a piece that floats in from beyond the edge
+    // is not yet there. For a window and what measures one; a still picture or a film draws everything in its frame.
+    void drawSlowPicturesAside();
 
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
     // has been painted.
@@ -94,16 +106,23 @@ private:
     void drawPicture(QPainter& on, const Stroke& stroke, const QRect& area) const;
     void copy(QPainter& on, const Raster& raster, QPoint at, const QRect& area) const;
     [[nodiscard]] bool copiesRaster(const PaintItem& item, const Matrix& toPixels) const;
-    Raster& rasterFor(const PaintItem& item, const Matrix& pose);
+    // Null for one still being drawn aside, with none to stand in for it.
+    Raster* rasterFor(const PaintItem& item, const Matrix& pose);
     // Gives a group that has no raster yet the raster of the group that it replaces, mended where the two differ, if
     // that raster would serve for `pose`.
     void mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
+    // The same, scaled down from a raster of the visual at a larger size.
+    [[nodiscard]] Raster scaleDown(const Raster& from, const Paintable& paintable, const Matrix& pose);
 
     RasterCache cache;
     std::vector<std::weak_ptr<const GroupVisual>> groups;
     Quality quality = Quality::exact;
     int roughDraws = 0;
+    // Items left out, their pictures still being drawn aside.
+    int skippedDraws = 0;
+    class Aside;
+    std::unique_ptr<Aside> aside;
     std::exception_ptr failure;
     // Held by the band that draws a shape.
     std::mutex drawingShapes;

@@ -1,10 +1,9 @@
 #include "platform/backends/qt/painting/ScenePainter.h"
 
+#include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
-#include <list>
 #include <span>
-#include <thread>
 
 #include "platform/backends/qt/painting/GroupVisual.h"
 #include "platform/backends/qt/painting/PaintingThread.h"
@@ -26,7 +25,7 @@ constexpr double growthHeadroom = 1.2;
 // than this much larger, and no less than a little smaller: a smooth scaling of a raster halves it at most before its
 // edges grow jagged.
 constexpr double mostScaledDown = 0.6, mostScaledUp = 1.05;
-// A picture drawn aside that its frame has not come back for within this many frames is let go.
+// A picture drawn aside that no frame has come back for within this many frames of its drawing is let go.
 constexpr std::int64_t asideFrames = 120;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
@@ -600,18 +599,15 @@ Raster clearRaster(const Paintable& paintable, const Matrix& pose, std::int64_t 
 
 }  // namespace
 
-// One thread that draws, in the order asked, the pictures that the painter leaves aside; the painter takes each when
-// ready.
+// Draws the pictures that the painter leaves aside, each as a task of Qt's pool, as the painting thread is one, so that
+// Qt does not spread its work over the pool again; the painter takes each when ready.
 class ScenePainter::Aside {
 public:
-    explicit Aside(ScenePainter& painter) : painter(painter), worker([this] { work(); }) {}
+    explicit Aside(ScenePainter& painter) : painter(painter) {}
+    // Waits for the pictures still being drawn, which are drawn with the painter.
     ~Aside() {
-        {
-            const std::scoped_lock once(lock);
-            stopping = true;
-        }
-        wake.notify_one();
-        worker.join();
+        std::unique_lock once(lock);
+        ended.wait(once, [&] { return running == 0; });
     }
     Aside(const Aside&) = delete;
     Aside& operator=(const Aside&) = delete;
@@ -623,72 +619,78 @@ public:
     // picture comes back blank, its fault in `failure`.
     std::optional<Raster> take(const std::shared_ptr<const Paintable>& visual, const Matrix& pose, std::int64_t frame,
                                std::exception_ptr& failure) {
-        const std::scoped_lock once(lock);
-        // What was not come back for is let go, with the visual that it kept alive.
-        std::erase_if(jobs, [&](const Job& job) { return job.done && job.askedIn < frame - asideFrames; });
-        const auto job =
-            std::ranges::find_if(jobs, [&](const Job& job) { return job.visual == visual && job.pose == pose; });
-        if (job == jobs.end()) {
-            jobs.push_back({visual, pose, frame});
-            wake.notify_one();
-            return std::nullopt;
+        std::shared_ptr<Job> asked;
+        {
+            const std::scoped_lock once(lock);
+            // What was not come back for within a while of being drawn is let go, with the visual that it kept alive.
+            std::erase_if(jobs, [&](const auto& job) {
+                if (job->done && !job->seenDone) {
+                    job->seenDone = true;
+                    job->askedIn = frame;
+                }
+                return job->seenDone && job->askedIn < frame - asideFrames;
+            });
+            const auto known =
+                std::ranges::find_if(jobs, [&](const auto& job) { return job->visual == visual && job->pose == pose; });
+            if (known != jobs.end()) {
+                Job& job = **known;
+                job.askedIn = frame;
+                if (!job.done) return std::nullopt;
+                if (job.failure) failure = job.failure;
+                std::optional<Raster> drawn = std::move(job.done);
+                jobs.erase(known);
+                return drawn;
+            }
+            asked = jobs.emplace_back(std::make_shared<Job>(Job{.visual = visual, .pose = pose, .askedIn = frame}));
+            ++running;
         }
-        job->askedIn = frame;
-        if (!job->done) return std::nullopt;
-        if (job->failure) failure = job->failure;
-        std::optional<Raster> drawn = std::move(job->done);
-        jobs.erase(job);
-        return drawn;
+        start(asked);
+        return std::nullopt;
     }
 
 private:
     struct Job {
         std::shared_ptr<const Paintable> visual;
         Matrix pose;
+        // The last frame that asked for it, or that first found it drawn.
         std::int64_t askedIn = 0;
-        bool started = false;
+        bool seenDone = false;
         std::optional<Raster> done;
         std::exception_ptr failure;
     };
 
-    void work() {
-        std::unique_lock once(lock);
-        for (;;) {
-            const auto next = [&] { return std::ranges::find_if(jobs, [](const Job& job) { return !job.started; }); };
-            wake.wait(once, [&] { return stopping || next() != jobs.end(); });
-            if (stopping) return;
-            // Jobs live in a list, and only one that is done is ever taken out of it.
-            Job& job = *next();
-            job.started = true;
-            const std::shared_ptr<const Paintable> visual = job.visual;
-            const Matrix pose = job.pose;
-            once.unlock();
-            Raster raster = clearRaster(*visual, pose, 0);
+    void start(const std::shared_ptr<Job>& job) {
+        const auto draw = [this, job] {
+            Raster raster = clearRaster(*job->visual, job->pose, 0);
             std::exception_ptr failed;
             try {
                 QPainter on(&raster.image);
                 on.setRenderHints(smoothly);
                 on.setTransform(toQt(raster.toImage));
-                // Only a picture that needs nothing of the painter is drawn aside.
-                visual->draw(on, painter);
+                // Only a picture that needs nothing of the painter but itself is drawn aside.
+                job->visual->draw(on, painter);
             } catch (const std::runtime_error&) {
                 failed = std::current_exception();
             }
-            once.lock();
-            job.done = std::move(raster);
-            job.failure = failed;
+            const std::scoped_lock once(lock);
+            job->done = std::move(raster);
+            job->failure = failed;
             ++finished;
+            if (--running == 0) ended.notify_all();
+        };
+        if (QThreadPool* pool = QThreadPool::globalInstance()) {
+            pool->start(draw);
+        } else {
+            draw();
         }
     }
 
     ScenePainter& painter;
     std::mutex lock;
-    std::condition_variable wake;
-    std::list<Job> jobs;
-    bool stopping = false;
+    std::condition_variable ended;
+    std::vector<std::shared_ptr<Job>> jobs;
+    int running = 0;
     std::atomic<std::uint64_t> finished = 0;
-    // Last, so that it starts once all the rest is in place.
-    std::thread worker;
 };
 
 Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {

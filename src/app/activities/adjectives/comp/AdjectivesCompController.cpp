@@ -649,20 +649,25 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
                                          Seconds(mostReeling));
     };
     const Seconds up = timeFor(startY - reelY);
-    const Seconds along = timeFor(std::abs(hook->tool->x - ResolutionTools::posX(risesAtX)));
-    reeledBy =
-        ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), reelY}) - ui->localToGlobal(hook->tool->position());
+    // A fish whose face reaches further on beyond its mouth than most is lifted and lowered that much further from
+    // Julia, so that it too hangs clear of her head.
+    const auto* zone = clip->find("fish");
+    const double drawn = zone ? zone->width() : clip->width();
+    const double beyondMouth = drawn / 2 - mouth.x - (128 - usualMouth[0]) / 128 * drawn;
+    const double risesAt = ResolutionTools::posX(risesAtX) - std::max(beyondMouth, 0.0);
+    const Seconds along = timeFor(std::abs(hook->tool->x - risesAt));
+    reeledBy = ui->localToGlobal({risesAt, reelY}) - ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
     reelingTime = up + along;
     risingTime = up;
     clearWayUp(atCatch);
     killTweens(hook->tool);
-    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
+    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY}) - Point{std::max(beyondMouth, 0.0), 0};
     tween(hook->tool, up > 0s ? up : Seconds(1ms), Replace::all)
         .y(reelY)
         .ease(Ease::quadInOut)
         .next(along > 0s ? along : Seconds(1ms))
-        .x(ResolutionTools::posX(risesAtX))
+        .x(risesAt)
         .ease(Ease::quadInOut)
         .next(lifting)
         .y(ResolutionTools::posY(liftedTo))

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/LineTool.h"
 #include "app/model/constants/Constants.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
@@ -105,6 +107,13 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
         return box;
     };
     std::map<std::string, std::string> underTheBar;
+    // The parts of the game's tool as it is drawn when play starts.
+    std::map<const DisplayObject*, std::set<const DisplayObject*>> ownParts;
+    if (const auto* game = dynamic_cast<const LineToolGame*>(&view)) {
+        if (const auto* tool = dynamic_cast<const Sprite*>(game->lineTool().tool.get())) {
+            for (const auto& part : tool->children()) ownParts[tool].insert(part.get());
+        }
+    }
     app->sought = [&](const Ref<DisplayObject>& thing) {
         // A player that aimed at a thing which has gone meanwhile reaches for nothing that a child could see.
         if (!view.activityView->contains(thing) || !thing->isShown()) return;
@@ -112,7 +121,17 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
         Seen& seen = found->second;
         if (fresh) seen.first = now();
         seen.last = thing;
-        const Rect box = measure(seen);
+        Rect box = measure(seen);
+        // What a tool carries away, a catch riding a hook, is not what the child takes hold of.
+        if (const auto* parts = dynamic_cast<const Sprite*>(thing.get()); parts && ownParts.contains(thing.get())) {
+            std::vector<DisplayObject*> carried;
+            for (const auto& part : parts->children()) {
+                if (!ownParts[thing.get()].contains(part.get()) && part->visible) carried.push_back(part.get());
+            }
+            for (DisplayObject* part : carried) part->visible = false;
+            box = drawnBox(thing, *view.ui);
+            for (DisplayObject* part : carried) part->visible = true;
+        }
         const Rect middle{box.center().x - box.width / 4, box.center().y - box.height / 4, box.width / 2,
                           box.height / 2};
         if (std::ranges::any_of(bar, [&](const Rect& part) { return part.intersects(middle); }))

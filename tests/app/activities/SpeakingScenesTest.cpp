@@ -822,8 +822,9 @@ TEST_F(CheckpointTest, KevinsTicketFliesFromHisHandToTheVehicleNamedAtOneSize) {
     EXPECT_NEAR(shown.height, flew.height, 2);
 }
 
-// The vehicle named drives on over Kevin's head, never behind it, at a pace that a child can follow; at a skip his
-// puzzled face is over by the time the next vehicle has stopped.
+// The vehicle named drives on over Kevin's head, never behind it, at a pace that a child can follow: the underground
+// train drives on into its tunnel under the pavement, whose stone end, in front of it, hides it where it passes
+// below him. At a skip his puzzled face is over by the time the next vehicle has stopped.
 TEST_F(CheckpointTest, TheVehicleLeavesOverKevinAtAPaceToFollowAndHisPuzzledFaceIsOverAsTheNextStops) {
     startGame(launch({.machine = {.size = {1334, 750}}}), "transportations", "exp", 2);
     const auto view = runningGame()->aview.as<ExpView>();
@@ -836,13 +837,28 @@ TEST_F(CheckpointTest, TheVehicleLeavesOverKevinAtAPaceToFollowAndHisPuzzledFace
     ASSERT_EQ(heads.size(), 1U);
     const Rect head = heads.front()->stageBounds();
     const Ref<DisplayObject> leaving(const_cast<DisplayObject*>(&view->presented()));
+    const bool underground = dynamic_cast<const MovieClip&>(*leaving).clipName() == "transportations_exp_subway";
+    const DisplayObject& tunnel = view->ui->child("tunnel");
+    if (underground) {
+        const auto layer = [&](const DisplayObject& part) {
+            const auto children = view->ui->children();
+            return std::ranges::find(children, &part, [](const auto& child) { return child.get(); }) - children.begin();
+        };
+        ASSERT_LT(layer(*leaving->parent()), layer(tunnel)) << "the train drives in front of its tunnel";
+    }
     play(*app, Skill::perfect, 10ms, true);
     ASSERT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);
     std::optional<double> before;
     double fastest = 0;
     for (int step = 0; step < 20 && leaving->isOnStage(); ++step) {
         const Rect drawn = dynamic_cast<MovieClip&>(*leaving).child("anim").stageBounds();
-        EXPECT_FALSE(drawn.intersects(head)) << "behind Kevin's head at step " << step;
+        // What shows of it: in its tunnel, only what is still left of the stone end.
+        Rect shown = drawn;
+        const Rect stone = tunnel.stageBounds();
+        if (underground && drawn.y >= stone.y - 1 && drawn.bottom() <= stone.bottom() + 1) {
+            shown.width = std::clamp(stone.x - drawn.x, 0.0, drawn.width);
+        }
+        EXPECT_FALSE(shown.width > 0 && shown.intersects(head)) << "behind Kevin's head at step " << step;
         if (before) fastest = std::max(fastest, drawn.x - *before);
         before = drawn.x;
         app->wait(150ms);

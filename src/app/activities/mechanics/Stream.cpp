@@ -51,6 +51,10 @@ void StreamModel::sendThing() {
     if (level == 1 && rules.decoy && !thingsOnStage.empty() && Random::index(rules.decoysOf) < rules.decoysIn) {
         return newThingToAdd.dispatch(drawDecoy());
     }
+    sendRealThing();
+}
+
+void StreamModel::sendRealThing() {
     const std::string thing = drawThing();
     if (thing.empty()) return;
     thingsOnStage.push_back(thing);

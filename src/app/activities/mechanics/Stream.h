@@ -70,6 +70,8 @@ protected:
     [[nodiscard]] bool targetIsComingBack() const { return bringTargetBack; }
     // Sends the next thing now, as the timer does.
     void sendThing();
+    // Sends the next real thing now, never a decoy.
+    void sendRealThing();
 
     const StreamRules rules;
 

@@ -239,7 +239,9 @@ TEST_F(AdjectivesCompGameTest, TheLineNeverRunsAcrossJuliaOrHerBoat) {
         const Rect body = live.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
         if (live->parent() == &hook && body.bottom() < surface) {
             outOfWater = true;
-            EXPECT_FALSE(body.intersects(headBox)) << "it hangs over her head";
+            EXPECT_FALSE(body.intersects(headBox)) << live->name << " hangs over her head " << body.x << "," << body.y
+                                                   << " " << body.width << "x" << body.height << " head " << headBox.x
+                                                   << "," << headBox.y << " " << headBox.width << "x" << headBox.height;
         }
         app->wait(1s / 60);
     }

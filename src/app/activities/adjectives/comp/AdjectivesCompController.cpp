@@ -275,8 +275,8 @@ void AdjectivesCompView::showHeld() {
         }
         if (showFish(*fish)) {
             fish = held.erase(fish);
-        } else if (noWordFish()) {
-            // Where the pond holds no fish with a word, one that finds no room yet keeps none behind it from
+        } else if (!wordFishNear()) {
+            // Where the pond holds no fish with a word in reach, one that finds no room yet keeps none behind it from
             // coming, so that the child always has one to catch.
             ++fish;
         } else {
@@ -291,10 +291,16 @@ void AdjectivesCompView::showHeld() {
     });
 }
 
-bool AdjectivesCompView::noWordFish() const {
-    return std::ranges::none_of(water.things, [&](const auto& fish) {
-        return fish->parent() == &fishContainer && !adjectivesStream.isDecoy(fish->name) &&
-               !leaving.contains(fish.get());
+bool AdjectivesCompView::wordFishNear(Seconds forAtLeast) const {
+    return std::ranges::any_of(water.things, [&](const auto& fish) {
+        if (fish->parent() != &fishContainer || adjectivesStream.isDecoy(fish->name) || leaving.contains(fish.get()) ||
+            dartingOut.contains(fish.get())) {
+            return false;
+        }
+        if (enteringTo.contains(fish.get())) return true;
+        if (!inReach(*fish)) return false;
+        const double end = swimSpan(fish->width() / 2).second;
+        return swimTime(fish->name, std::max(end - fish->x, 0.0)) >= timeToReach + forAtLeast;
     });
 }
 
@@ -313,10 +319,10 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const double in = swimWay(size.width / 2.0).first;
     double from = in;
     if (!isPlaying()) from = start + (end - start) * fishSpreadAtStart.at(entered % fishSpreadAtStart.size());
-    // A fish with a word, where the pond holds no other, and the one asked for, dart in, whole in sight at once, and
-    // further on where other fish crowd the left edge, so that the child has one to catch at once and the one asked
-    // is there while it is asked.
-    const bool alone = noWordFish();
+    // A fish with a word, where the pond holds no other in reach, and the one asked for, dart in, whole in sight at
+    // once, and further on where other fish crowd the left edge, so that the child has one to catch at once and the
+    // one asked is there while it is asked: one that swims in slowly at the left edge is not yet one to catch.
+    const bool alone = !wordFishNear();
     const bool asked = !target().empty() && name == target();
     std::optional<std::size_t> lane;
     if (isPlaying() && (alone || asked) && !adjectivesStream.isDecoy(name)) {
@@ -333,8 +339,9 @@ bool AdjectivesCompView::showFish(const std::string& name) {
         lane = drawLane(from, size, name, false);
     }
     // Where even so the pond is too full, the fish nearest the left edge in its way darts back out of the pond, behind
-    // the others, and the one asked for comes in at the left in its place.
-    if (!lane && asked && isPlaying() && makeWayFor(name, size)) {
+    // the others, and the one asked for, or the one with a word where no other is in reach, comes in at the left in
+    // its place.
+    if (!lane && (asked || (alone && !adjectivesStream.isDecoy(name))) && isPlaying() && makeWayFor(name, size)) {
         from = start;
         lane = drawLane(from, size, name);
     }
@@ -543,6 +550,13 @@ void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     // the pond at once, so that where it was the last fish with a word, the next one swims in while it is landed.
     if (level == 1) {
         if (landing) water.reportGone(landing, true);
+    }
+    // Where no other fish with a word is in reach, and will still be when the next word is asked (at level 1 at
+    // once, else once the catch is in the boat), one comes at once and darts in, so that the child never waits for
+    // the stream to bring one.
+    const Seconds untilNext = level == 1 ? 0s : reelingTime + lifting + swinging + dropping;
+    if (!wordFishNear(untilNext) && wantsWordFish) wantsWordFish();
+    if (level == 1) {
         sayWord(thing.name);
     } else {
         const bool gentle = std::ranges::find(comforted, thing.name) != comforted.end();
@@ -635,20 +649,25 @@ void AdjectivesCompView::land(const Ref<DisplayObject>& caughtFish) {
                                          Seconds(mostReeling));
     };
     const Seconds up = timeFor(startY - reelY);
-    const Seconds along = timeFor(std::abs(hook->tool->x - ResolutionTools::posX(risesAtX)));
-    reeledBy =
-        ui->localToGlobal({1.0 * ResolutionTools::posX(risesAtX), reelY}) - ui->localToGlobal(hook->tool->position());
+    // A fish whose face reaches further on beyond its mouth than most is lifted and lowered that much further from
+    // Julia, so that it too hangs clear of her head.
+    const auto* zone = clip->find("fish");
+    const double drawn = zone ? zone->width() : clip->width();
+    const double beyondMouth = drawn / 2 - mouth.x - (128 - usualMouth[0]) / 128 * drawn;
+    const double risesAt = ResolutionTools::posX(risesAtX) - std::max(beyondMouth, 0.0);
+    const Seconds along = timeFor(std::abs(hook->tool->x - risesAt));
+    reeledBy = ui->localToGlobal({risesAt, reelY}) - ui->localToGlobal(hook->tool->position());
     const Rect atCatch = caughtFish->stageBounds();
     reelingTime = up + along;
     risingTime = up;
     clearWayUp(atCatch);
     killTweens(hook->tool);
-    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY});
+    const Point boat = ResolutionTools::pos({hookInBoatX, hookInBoatY}) - Point{std::max(beyondMouth, 0.0), 0};
     tween(hook->tool, up > 0s ? up : Seconds(1ms), Replace::all)
         .y(reelY)
         .ease(Ease::quadInOut)
         .next(along > 0s ? along : Seconds(1ms))
-        .x(ResolutionTools::posX(risesAtX))
+        .x(risesAt)
         .ease(Ease::quadInOut)
         .next(lifting)
         .y(ResolutionTools::posY(liftedTo))
@@ -938,6 +957,12 @@ void AdjectivesCompModel::sendMore(int sent) {
     after(moreFishEvery, [this, sent] { sendMore(sent + 1); });
 }
 
+void AdjectivesCompModel::bringWordFish() {
+    // At level 1, where the catch was the last fish with a word, the stream brings the next at once itself.
+    if (level == 1 && onStage().empty()) return;
+    sendRealThing();
+}
+
 int AdjectivesCompView::moreFishAtStart() const {
     const Size screen = stage().size();
     const double wider = 768.0 * screen.width / screen.height - filledByTheStream;
@@ -949,6 +974,7 @@ int AdjectivesCompView::moreFishAtStart() const {
 
 AdjectivesCompController::AdjectivesCompController() {
     model->moreAtStart = [view = view.get()] { return view->moreFishAtStart(); };
+    view->wantsWordFish = [model = model.get()] { model->bringWordFish(); };
     model->newThingToAdd.add(view.get(), &AdjectivesCompView::addNewFish);
     view->water.left.add(model.get(), &StreamModel::removeThing);
     model->reachable = [view = view.get()] { return view->inReach(); };

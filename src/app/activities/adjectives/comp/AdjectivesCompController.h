@@ -65,6 +65,8 @@ public:
 
     // How many fish more than the stream's own the pond holds when play starts.
     std::function<int()> moreAtStart;
+    // A fish with a word comes now, for the child to catch next.
+    void bringWordFish();
 
 private:
     void sendMore(int sent);
@@ -91,6 +93,8 @@ public:
     // The fish of that name as a caught one lies in the boat, at its far end, clear of Julia.
     Ref<MovieClip> layInBoat(const std::string& name);
 
+    // Asks for a fish with a word at once, where a catch leaves none near for the child to catch next.
+    std::function<void()> wantsWordFish;
     // The fish in the water or on the hook; each leaves once, caught or not.
     StreamStage water;
 
@@ -142,8 +146,9 @@ private:
     };
     // Shows the fish in a lane where it keeps its distance from the others; false where there is none.
     bool showFish(const std::string& name);
-    // Whether no fish that shows a word swims in the pond, other than those leaving it.
-    [[nodiscard]] bool noWordFish() const;
+    // Whether a fish that shows a word is in reach and stays so for at least that long yet, or darts in to where it
+    // is: one that swims in at the left edge, or leaves, is not near.
+    [[nodiscard]] bool wordFishNear(Seconds forAtLeast = 0s) const;
     // Makes a way in at the left edge for the one asked for where the pond is full; whether it could.
     bool makeWayFor(const std::string& name, Size size);
     // The fish darts back out of the pond at the left edge, behind the others.

@@ -844,7 +844,7 @@ TEST_F(CheckpointTest, TheVehicleLeavesOverKevinAtAPaceToFollowAndHisPuzzledFace
             const auto children = view->ui->children();
             return std::ranges::find(children, &part, [](const auto& child) { return child.get(); }) - children.begin();
         };
-        ASSERT_LT(layer(*leaving->parent()), layer(tunnel)) << "the train drives in front of its tunnel";
+        ASSERT_LT(layer(*leaving->parent()), layer(tunnel)) << "its tunnel is drawn in front of the train";
     }
     play(*app, Skill::perfect, 10ms, true);
     ASSERT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 1);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 namespace kz {
+
+// Blocks of this many bytes or more come straight from the system, and go back to it as soon as they are freed.
+inline constexpr std::size_t largeBlockBytes = 256 << 10;
 
 // Hands the pages of memory that has been freed back to the system. The allocator keeps them otherwise, in the middle
 // of the heaps of the threads that freed them, where no later allocation may fit. Takes a millisecond or two.

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "platform/FreedMemory.h"
 #include "platform/Mailbox.h"
 #include "platform/backends/mongo/MongoDatabase.h"
 #include "platform/backends/qt/QtGraphics.h"
@@ -15,8 +16,7 @@ namespace {
 // Left to itself, the allocator soon serves pictures and sounds from per-thread heaps and keeps them after they are
 // freed, which makes the app a third larger.
 void returnLargeBlocksToTheSystem() {
-    constexpr int largeBlockBytes = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(largeBlockBytes));
     mallopt(M_ARENA_MAX, 2);
 }
 

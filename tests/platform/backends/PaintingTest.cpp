@@ -400,17 +400,25 @@ TEST_F(PaintingTest, APictureSlowToDrawIsDrawnAsideShownOnceReadyAndScaledDownAs
     EXPECT_EQ(alone->draws, 1);
     EXPECT_EQ(held->draws, 1);
 
-    // Smaller, it is scaled down from the picture that it has rather than drawn again.
+    // Shrinking, it is shown from the picture that it has rather than drawn again at each size that it passes
+    // through; where it stops it is drawn once more, aside, and shown from a scaled copy until then.
     for (int frame = 1; frame <= 10; ++frame) {
         picture->setScale(1 - frame * 0.03);
         present();
+        EXPECT_TRUE(shown(50, 50));
+    }
+    EXPECT_EQ(alone->draws, 1);
+    const auto stopped = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (alone->draws < 2 && std::chrono::steady_clock::now() < stopped) {
+        present();
+        EXPECT_TRUE(shown(50, 50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (int frame = 0; frame < 3; ++frame) present();
-    EXPECT_EQ(alone->draws, 1);
+    EXPECT_EQ(alone->draws, 2);
+    EXPECT_FALSE(shown(100, 100)) << "beyond its new size";
     // A fresh painting of the whole stage draws both once more.
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
-    EXPECT_TRUE(shown(50, 50));
-    EXPECT_FALSE(shown(100, 100)) << "beyond its new size";
 }
 
 TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHoldsChanges) {

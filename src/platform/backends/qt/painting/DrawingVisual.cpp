@@ -10,9 +10,6 @@ namespace {
 constexpr int coverageCells = 48;
 // Small fingers miss: a touch this many cells from the paint still lands.
 constexpr int reachInCells = 2;
-// A PNG is decoded whole each time it is drawn, some milliseconds for a large one, and an SVG of this many bytes or
-// more is a detailed picture that takes about as long to parse and draw.
-constexpr std::size_t detailedSvgBytes = 2048;
 
 }  // namespace
 
@@ -40,8 +37,10 @@ bool DrawingVisual::covers(Point point) const {
     return false;
 }
 
+// A PNG is decoded whole each time that it is drawn, and an SVG parsed: either takes ten times or more as long as
+// scaling a raster, and some milliseconds for a photo.
 bool DrawingVisual::isSlowToDraw() const {
-    return file && (file->starts_with("\x89PNG") || file->size() >= detailedSvgBytes);
+    return file != nullptr;
 }
 
 void DrawingVisual::render(QPainter& on) const {

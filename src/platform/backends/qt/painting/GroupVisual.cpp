@@ -75,8 +75,11 @@ void GroupVisual::replaces(std::shared_ptr<const GroupVisual> before, const Rect
 }
 
 void GroupVisual::draw(QPainter& on, ScenePainter& painter) const {
+    const int leftOut = painter.itemsLeftOut();
     painter.draw(on, items, imageUnder(on).rect());
     if (source.masked) applyMask(on, painter);
+    // Composed again once what it waits for is drawn: until then, its shadows and glows are not worth their time.
+    if (painter.itemsLeftOut() != leftOut) return;
 
     const Matrix toPixels = fromQt(on.transform());
     const Point stretch = stretchOf(toPixels);

@@ -29,9 +29,10 @@ public:
     // Whether it is composed of other visuals, which takes far longer than drawing one: while it moves, it is stretched
     // from a raster of another pose rather than composed again in poses that it passes through.
     [[nodiscard]] virtual bool isComposed() const { return false; }
-    // Whether drawing it again takes many times longer than scaling down a raster of it, as for a photo or a detailed
-    // picture: a piece that floats by in a further lane, or a mouth that opens less, is then scaled from a raster of it
-    // at a larger size while it moves, rather than drawn afresh.
+    // Whether drawing it again takes many times longer than scaling down a raster of it, as for a picture, whose file
+    // is parsed or decoded each time: a piece that floats by in a further lane, or a mouth that opens less, is then
+    // scaled from a raster of it at a larger size while it moves, rather than drawn afresh. Such a visual must need
+    // nothing of the painter to draw, since a window may draw it on a thread of its own.
     [[nodiscard]] virtual bool isSlowToDraw() const { return false; }
 };
 

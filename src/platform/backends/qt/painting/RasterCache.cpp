@@ -10,7 +10,8 @@
 namespace kz {
 namespace {
 
-// Rasters come and go with every new pose. Once this much has gone, the memory that they held is handed back.
+// Rasters come and go with every new pose. Once this much has gone from the allocator's heaps, the memory that they
+// held is handed back.
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
@@ -23,6 +24,11 @@ std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
     for (const Raster& raster : entry.rasters) total += raster.bytes;
     return total;
+}
+
+// What dropping the raster leaves in the allocator's heaps: a large one goes back to the system at once.
+std::size_t keptWhenDropped(const Raster& raster) {
+    return raster.bytes < largeBlockBytes ? raster.bytes : 0;
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     for (auto known = entries.begin(); known != entries.end();) {
         Entry& entry = known->second;
         if (entry.owner.expired()) {
-            dropped += bytesOf(entry);
+            for (const Raster& raster : entry.rasters) dropped += keptWhenDropped(raster);
             known = entries.erase(known);
             continue;
         }
@@ -105,7 +111,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
-                dropped += raster.bytes;
+                dropped += keptWhenDropped(raster);
                 return true;
             });
         }

@@ -72,7 +72,7 @@ public:
 private:
     std::unordered_map<const Paintable*, Entry> entries;
     std::int64_t frameNumber = 0;
-    // The bytes of the rasters dropped since memory was last handed back.
+    // The bytes that rasters dropped since memory was last handed back left in the allocator's heaps.
     std::size_t dropped = 0;
 };
 

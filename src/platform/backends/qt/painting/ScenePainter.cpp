@@ -702,8 +702,8 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         raster.usedIn = cache.frame();
         return &raster;
     };
-    // Null while it is drawn aside.
-    const auto exactly = [&](Matrix wanted) -> Raster* {
+    // Null while it is drawn aside. One that has settled in a pose replaces a raster scaled for it with one drawn.
+    const auto exactly = [&](Matrix wanted, bool settled) -> Raster* {
         // Beyond the limit a smaller raster is stretched.
         const Rect box = wanted.mapBox(paintable->paintBounds());
         const double excess = std::max(std::sqrt(box.width * box.height / mostRasterPixels),
@@ -718,25 +718,38 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
                    old.madeIn != cache.frame();
         });
         const auto known = std::ranges::find(entry.rasters, wanted, &Raster::pose);
-        if (known != entry.rasters.end()) {
+        if (known != entry.rasters.end() && !(settled && known->scaled)) {
             if (known->rough) ++roughDraws;
             if (known->incomplete) ++skippedDraws;
             return use(*known);
         }
         const bool slow = quality == Quality::moving && paintable->isSlowToDraw();
-        if (const Raster* larger = slow ? largerAtHand(entry.rasters, wanted) : nullptr) {
-            return use(entry.rasters.emplace_back(scaleDown(*larger, *paintable, wanted)));
+        const Raster* larger = slow && known == entry.rasters.end() ? largerAtHand(entry.rasters, wanted) : nullptr;
+        // While it moves, a raster scaled from a larger one serves, and stays.
+        if (larger && !settled) return use(entry.rasters.emplace_back(scaleDown(*larger, *paintable, wanted)));
+        // A large one, such as a backdrop, is not left out: a screen that opens would show for a frame without it.
+        if (slow && aside && box.width * box.height <= mostSlowRasterPixels) {
+            if (std::optional<Raster> drawn = aside->take(paintable, wanted, cache.frame(), failure)) {
+                drawn->madeIn = cache.frame();
+                if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(*drawn)));
+                *known = std::move(*drawn);
+                return use(*known);
+            }
+            // Until it is drawn, one scaled for it, painted again in the next frame.
+            if (larger) {
+                ++roughDraws;
+                return use(entry.rasters.emplace_back(scaleDown(*larger, *paintable, wanted)));
+            }
+            if (known == entry.rasters.end()) return nullptr;
+            ++roughDraws;
+            return use(*known);
         }
-        if (slow && aside) {
-            std::optional<Raster> drawn = aside->take(paintable, wanted, cache.frame(), failure);
-            if (!drawn) return nullptr;
-            drawn->madeIn = cache.frame();
-            return use(entry.rasters.emplace_back(std::move(*drawn)));
-        }
-        Raster& raster = entry.rasters.emplace_back(rasterise(*paintable, wanted));
-        if (raster.rough) ++roughDraws;
-        if (raster.incomplete) ++skippedDraws;
-        return use(raster);
+        Raster drawn = rasterise(*paintable, wanted);
+        if (drawn.rough) ++roughDraws;
+        if (drawn.incomplete) ++skippedDraws;
+        if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(drawn)));
+        *known = std::move(drawn);
+        return use(*known);
     };
     // Any raster of another pose, stretched, while the one wanted is drawn aside; none at all where there is none.
     const auto meanwhile = [&]() -> Raster* {
@@ -754,7 +767,7 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
                         std::ranges::count(entry.rasters, pose, &Raster::pose) > 0 ||
                         (!drifting && std::ranges::count(entry.missedBefore, pose) > 0);
     if (atRest) {
-        Raster* raster = exactly(pose);
+        Raster* raster = exactly(pose, true);
         return raster ? raster : meanwhile();
     }
 
@@ -768,7 +781,7 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     const Rect box = pose.mapBox(bounds);
     if (box.width * box.height <= mostSlowRasterPixels && !paintable->isComposed() &&
         (drifting || std::ranges::any_of(entry.missedBefore, nearby))) {
-        Raster* raster = exactly(pose);
+        Raster* raster = exactly(pose, false);
         return raster ? raster : meanwhile();
     }
     ++roughDraws;
@@ -776,7 +789,7 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });
     if (near != entry.rasters.end()) return use(*near);
     const Point size = stretchOf(pose) * growthHeadroom;
-    Raster* raster = exactly(Matrix::scaling(size.x, size.y));
+    Raster* raster = exactly(Matrix::scaling(size.x, size.y), false);
     if (!raster) ++skippedDraws;
     return raster;
 }

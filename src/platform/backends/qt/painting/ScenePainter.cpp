@@ -823,6 +823,7 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
     if (!area.isEmpty()) {
         const int roughBefore = roughDraws;
         const int skippedBefore = skippedDraws;
+        const std::uint64_t drawnBefore = aside ? aside->drawn() : 0;
         try {
             // Its own copy of the pixels, cleared and drawn again where the groups differ.
             QPainter on(&mended.image);
@@ -838,7 +839,7 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
         mended.rough = mended.rough || roughDraws != roughBefore;
         if (skippedDraws != skippedBefore) {
             mended.incomplete = true;
-            mended.drawnAsideBefore = aside->drawn();
+            mended.drawnAsideBefore = drawnBefore;
         }
     }
     entry.rasters.push_back(std::move(mended));
@@ -859,6 +860,8 @@ Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
     const Matrix& toImage = raster.toImage;
     const int roughBefore = roughDraws;
     const int skippedBefore = skippedDraws;
+    // Counted before its parts are asked for: one drawn while it is composed has it composed again.
+    const std::uint64_t drawnBefore = aside ? aside->drawn() : 0;
     try {
         QPainter on(&raster.image);
         on.setRenderHints(smoothly);
@@ -869,7 +872,7 @@ Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
     }
     raster.rough = roughDraws != roughBefore;
     raster.incomplete = skippedDraws != skippedBefore;
-    if (raster.incomplete) raster.drawnAsideBefore = aside->drawn();
+    raster.drawnAsideBefore = drawnBefore;
     return raster;
 }
 

@@ -44,6 +44,7 @@ struct SlowSquare : Visual, Paintable {
         on.fillRect(toQt(bounds()), Qt::red);
     }
     bool isSlowToDraw() const override { return true; }
+    bool isBitmap() const override { return true; }
     mutable std::atomic<int> draws = 0;
 };
 

@@ -43,6 +43,10 @@ bool DrawingVisual::isSlowToDraw() const {
     return file != nullptr;
 }
 
+bool DrawingVisual::isBitmap() const {
+    return file && file->starts_with("\x89PNG");
+}
+
 void DrawingVisual::render(QPainter& on) const {
     if (damaged || tryToRender(on)) return;
     damaged = true;

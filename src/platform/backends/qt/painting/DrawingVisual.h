@@ -17,6 +17,7 @@ public:
     [[nodiscard]] bool covers(Point point) const override;
     [[nodiscard]] Rect paintBounds() const override { return box; }
     [[nodiscard]] bool isSlowToDraw() const override;
+    [[nodiscard]] bool isBitmap() const override;
     void draw(QPainter& on, ScenePainter&) const override { render(on); }
 
 private:

@@ -34,6 +34,9 @@ public:
     // scaled from a raster of it at a larger size while it moves, rather than drawn afresh. Such a visual must need
     // nothing of the painter to draw, since a window may draw it on a thread of its own.
     [[nodiscard]] virtual bool isSlowToDraw() const { return false; }
+    // Whether it is a bitmap, decoded whole each time that it is drawn: some milliseconds for a large one, which a
+    // window draws on a thread of its own.
+    [[nodiscard]] virtual bool isBitmap() const { return false; }
 };
 
 inline constexpr auto pixelFormat = QImage::Format_ARGB32_Premultiplied;

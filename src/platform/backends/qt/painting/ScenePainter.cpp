@@ -26,7 +26,7 @@ constexpr double growthHeadroom = 1.2;
 // edges grow jagged.
 constexpr double mostScaledDown = 0.6, mostScaledUp = 1.05;
 // A picture drawn aside that no frame has come back for within this many frames of its drawing is let go.
-constexpr std::int64_t asideFrames = 120;
+constexpr std::int64_t asideFrames = 30;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
@@ -607,7 +607,7 @@ public:
     // Waits for the pictures still being drawn, which are drawn with the painter.
     ~Aside() {
         std::unique_lock once(lock);
-        ended.wait(once, [&] { return running == 0; });
+        ended.wait(once, [&] { return !draining; });
     }
     Aside(const Aside&) = delete;
     Aside& operator=(const Aside&) = delete;
@@ -619,7 +619,6 @@ public:
     // picture comes back blank, its fault in `failure`.
     std::optional<Raster> take(const std::shared_ptr<const Paintable>& visual, const Matrix& pose, std::int64_t frame,
                                std::exception_ptr& failure) {
-        std::shared_ptr<Job> asked;
         {
             const std::scoped_lock once(lock);
             // What was not come back for within a while of being drawn is let go, with the visual that it kept alive.
@@ -641,10 +640,11 @@ public:
                 jobs.erase(known);
                 return drawn;
             }
-            asked = jobs.emplace_back(std::make_shared<Job>(Job{.visual = visual, .pose = pose, .askedIn = frame}));
-            ++running;
+            jobs.push_back(std::make_shared<Job>(Job{.visual = visual, .pose = pose, .askedIn = frame}));
+            if (draining) return std::nullopt;
+            draining = true;
         }
-        start(asked);
+        drainInTheBackground();
         return std::nullopt;
     }
 
@@ -655,33 +655,46 @@ private:
         // The last frame that asked for it, or that first found it drawn.
         std::int64_t askedIn = 0;
         bool seenDone = false;
+        bool started = false;
         std::optional<Raster> done;
         std::exception_ptr failure;
     };
 
-    void start(const std::shared_ptr<Job>& job) {
-        const auto draw = [this, job] {
-            Raster raster = clearRaster(*job->visual, job->pose, 0);
-            std::exception_ptr failed;
-            try {
-                QPainter on(&raster.image);
-                on.setRenderHints(smoothly);
-                on.setTransform(toQt(raster.toImage));
-                // Only a picture that needs nothing of the painter but itself is drawn aside.
-                job->visual->draw(on, painter);
-            } catch (const std::runtime_error&) {
-                failed = std::current_exception();
+    // One task at a time draws what is asked, in turn, and ends when nothing is left.
+    void drainInTheBackground() {
+        const auto drain = [this] {
+            std::unique_lock once(lock);
+            for (;;) {
+                const auto next = std::ranges::find_if(jobs, [](const auto& job) { return !job->started; });
+                if (next == jobs.end()) {
+                    draining = false;
+                    ended.notify_all();
+                    return;
+                }
+                const std::shared_ptr<Job> job = *next;
+                job->started = true;
+                once.unlock();
+                Raster raster = clearRaster(*job->visual, job->pose, 0);
+                std::exception_ptr failed;
+                try {
+                    QPainter on(&raster.image);
+                    on.setRenderHints(smoothly);
+                    on.setTransform(toQt(raster.toImage));
+                    // Only a picture that needs nothing of the painter but itself is drawn aside.
+                    job->visual->draw(on, painter);
+                } catch (const std::runtime_error&) {
+                    failed = std::current_exception();
+                }
+                once.lock();
+                job->done = std::move(raster);
+                job->failure = failed;
+                ++finished;
             }
-            const std::scoped_lock once(lock);
-            job->done = std::move(raster);
-            job->failure = failed;
-            ++finished;
-            if (--running == 0) ended.notify_all();
         };
         if (QThreadPool* pool = QThreadPool::globalInstance()) {
-            pool->start(draw);
+            pool->start(drain);
         } else {
-            draw();
+            drain();
         }
     }
 
@@ -689,7 +702,7 @@ private:
     std::mutex lock;
     std::condition_variable ended;
     std::vector<std::shared_ptr<Job>> jobs;
-    int running = 0;
+    bool draining = false;
     std::atomic<std::uint64_t> finished = 0;
 };
 
@@ -728,7 +741,8 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         // While it moves, a raster scaled from a larger one serves, and stays.
         if (larger && !settled) return use(entry.rasters.emplace_back(scaleDown(*larger, *paintable, wanted)));
         // A large one, such as a backdrop, is not left out: a screen that opens would show for a frame without it.
-        if (slow && aside && box.width * box.height <= mostSlowRasterPixels) {
+        // Nor is one in a pose that it only passes through.
+        if (slow && settled && aside && paintable->isBitmap() && box.width * box.height <= mostSlowRasterPixels) {
             if (std::optional<Raster> drawn = aside->take(paintable, wanted, cache.frame(), failure)) {
                 drawn->madeIn = cache.frame();
                 if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(*drawn)));

@@ -31,10 +31,11 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    // A small picture that is slow to draw is then drawn on a thread of its own rather than in the frame that first
-    // wants it at a size: until it is ready, a frame or two later, the frame shows a raster of it at another size
-    // where one is at hand, and leaves it out where none is, much as a piece that floats in from beyond the edge is
-    // not yet there. For a window and what measures one; a still picture or a film draws everything in its frame.
+    // A small bitmap, decoded whole each time that it is drawn, is then drawn on a thread of its own rather than in
+    // the frame that first wants it at a size: until it is ready, a frame or two later, the frame shows a raster of it
+    // at another size where one is at hand, and leaves it out where none is, much as a piece that floats in from beyond
+    // the edge is not yet there. For a window and what measures one; a still picture or a film draws everything in its
+    // frame.
     void drawSlowPicturesAside();
 
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest

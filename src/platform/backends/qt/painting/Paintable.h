@@ -31,11 +31,10 @@ public:
     [[nodiscard]] virtual bool isComposed() const { return false; }
     // Whether drawing it again takes many times longer than scaling down a raster of it, as for a picture, whose file
     // is parsed or decoded each time: a piece that floats by in a further lane, or a mouth that opens less, is then
-    // scaled from a raster of it at a larger size while it moves, rather than drawn afresh. Such a visual must need
-    // nothing of the painter to draw, since a window may draw it on a thread of its own.
+    // scaled from a raster of it at a larger size while it moves, rather than drawn afresh.
     [[nodiscard]] virtual bool isSlowToDraw() const { return false; }
     // Whether it is a bitmap, decoded whole each time that it is drawn: some milliseconds for a large one, which a
-    // window draws on a thread of its own.
+    // window draws on a thread of its own. Such a visual needs nothing of the painter to draw.
     [[nodiscard]] virtual bool isBitmap() const { return false; }
 };
 

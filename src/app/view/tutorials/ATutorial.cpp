@@ -128,9 +128,10 @@ void ATutorial::followSpot() {
         const Point to = globalToLocal({shown.right(), shown.bottom()});
         box = {from.x, from.y, to.x - from.x, to.y - from.y};
     }
-    // A thing that sways or bobs keeps its spot, which is repainted over the whole screen each time it moves.
-    constexpr double still = 4;
-    const auto near = [](double one, double other) { return std::abs(one - other) < still; };
+    // A thing that sways, bobs or drifts keeps its spot, which is repainted over the whole screen each time it moves,
+    // while it stays within the room that the spot leaves round it.
+    const double still = ResolutionTools::posY(spotRoom) / 2;
+    const auto near = [&](double one, double other) { return std::abs(one - other) < still; };
     if (box.isEmpty() == litBox.isEmpty() && near(box.x, litBox.x) && near(box.y, litBox.y) &&
         near(box.right(), litBox.right()) && near(box.bottom(), litBox.bottom())) {
         return;

@@ -398,7 +398,8 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
         if (stroke.areas.empty()) continue;
         const int roughBefore = roughDraws;
         const int skippedBefore = skippedDraws;
-        if (copiesRaster(item, stroke.toPixels)) {
+        const bool copies = copiesRaster(item, stroke.toPixels);
+        if (copies) {
             const Matrix pose{stroke.toPixels.a, stroke.toPixels.b, stroke.toPixels.c, stroke.toPixels.d};
             Raster* raster = rasterFor(item, pose);
             if (raster) {
@@ -411,7 +412,7 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
         // What is left out, or left out of it, is painted in the next frame, which may find it ready.
         if (skippedDraws != skippedBefore) {
             rough.push_back(item.box);
-            if (!stroke.raster && copiesRaster(item, stroke.toPixels)) continue;
+            if (copies && !stroke.raster) continue;
         } else if (roughDraws != roughBefore && !item.drifting) {
             // One that drifts is painted again as it moves on, or once it stops.
             rough.push_back(item.box);
@@ -597,6 +598,19 @@ Raster clearRaster(const Paintable& paintable, const Matrix& pose, std::int64_t 
     return raster;
 }
 
+// Draws the visual into its clear raster. A damaged picture leaves it blank, and its fault is returned.
+std::exception_ptr drawInto(Raster& raster, const Paintable& paintable, ScenePainter& painter) {
+    try {
+        QPainter on(&raster.image);
+        on.setRenderHints(smoothly);
+        on.setTransform(toQt(raster.toImage));
+        paintable.draw(on, painter);
+    } catch (const std::runtime_error&) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Draws the pictures that the painter leaves aside, each as a task of Qt's pool, as the painting thread is one, so that
@@ -675,16 +689,8 @@ private:
                 job->started = true;
                 once.unlock();
                 Raster raster = clearRaster(*job->visual, job->pose, 0);
-                std::exception_ptr failed;
-                try {
-                    QPainter on(&raster.image);
-                    on.setRenderHints(smoothly);
-                    on.setTransform(toQt(raster.toImage));
-                    // Only a picture that needs nothing of the painter but itself is drawn aside.
-                    job->visual->draw(on, painter);
-                } catch (const std::runtime_error&) {
-                    failed = std::current_exception();
-                }
+                // Only a picture that needs nothing of the painter but itself is drawn aside.
+                const std::exception_ptr failed = drawInto(raster, *job->visual, painter);
                 once.lock();
                 job->done = std::move(raster);
                 job->failure = failed;
@@ -871,19 +877,11 @@ Raster ScenePainter::scaleDown(const Raster& from, const Paintable& paintable, c
 
 Raster ScenePainter::rasterise(const Paintable& paintable, const Matrix& pose) {
     Raster raster = clearRaster(paintable, pose, cache.frame());
-    const Matrix& toImage = raster.toImage;
     const int roughBefore = roughDraws;
     const int skippedBefore = skippedDraws;
     // Counted before its parts are asked for: one drawn while it is composed has it composed again.
     const std::uint64_t drawnBefore = aside ? aside->drawn() : 0;
-    try {
-        QPainter on(&raster.image);
-        on.setRenderHints(smoothly);
-        on.setTransform(toQt(toImage));
-        paintable.draw(on, *this);
-    } catch (const std::runtime_error&) {
-        failure = std::current_exception();
-    }
+    if (std::exception_ptr failed = drawInto(raster, paintable, *this)) failure = std::move(failed);
     raster.rough = roughDraws != roughBefore;
     raster.incomplete = skippedDraws != skippedBefore;
     raster.drawnAsideBefore = drawnBefore;

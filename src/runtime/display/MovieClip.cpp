@@ -143,7 +143,9 @@ void MovieClip::collectPlaying(Sprite& sprite, std::vector<Ref<MovieClip>>& clip
     for (const auto& child : sprite.childList) {
         Sprite* inner = child->asSprite();
         if (!inner) continue;
-        if (MovieClip* clip = inner->asClip(); clip && (clip->isPlaying() || !clip->motionFrames.empty())) {
+        MovieClip* clip = inner->asClip();
+        if (clip && clip->frozen) continue;
+        if (clip && (clip->isPlaying() || !clip->motionFrames.empty())) {
             clips.emplace_back(clip);
         }
         collectPlaying(*inner, clips);

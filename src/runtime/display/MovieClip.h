@@ -33,6 +33,9 @@ public:
 
     // Each child's stock motion starts again from its first frame: eyes that blink are open again for as long.
     void restartMotions();
+    // It keeps the pose that it is in: neither its timeline nor the motions of anything inside it go on, as for a
+    // figure that fades away.
+    void freeze() { frozen = true; }
 
     [[nodiscard]] bool isPlaying() const { return playing && totalFrames() > 1; }
     [[nodiscard]] int currentFrame() const { return frame; }
@@ -66,6 +69,7 @@ private:
     int frame = 1;
     bool playing = true;
     bool hasSentEvents = false;
+    bool frozen = false;
 };
 
 }  // namespace kz

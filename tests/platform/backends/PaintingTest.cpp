@@ -531,6 +531,32 @@ TEST_F(PaintingTest, MotionReusesRastersAndTheCacheIsBounded) {
     EXPECT_LE(canvas.cachedBytes(), 20U << 20);
 }
 
+TEST_F(PaintingTest, APictureThatAppearsOrLeapsToANewSizeWhereItStaysIsDrawnOnceThere) {
+    // As a costume seen small on a lift, then worn by the elf, or shown large beside the small one.
+    for (const bool leaps : {false, true}) {
+        SCOPED_TRACE(leaps ? "leaps" : "appears");
+        const auto square = std::make_shared<CountingSquare>();
+        const auto small = stage().add<Bitmap>();
+        small->setVisual(square);
+        small->setScale(0.5);
+        small->setPosition({10, 10});
+        present();
+        present();
+        const int before = square->draws;
+        const auto large = stage().add<Bitmap>();
+        large->setVisual(square);
+        large->setScale(1.8);
+        large->setPosition({150, 60});
+        if (leaps) small->removeFromParent();
+        for (int frame = 0; frame < 4; ++frame) present();
+        EXPECT_EQ(square->draws, before + 1);
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+        small->removeFromParent();
+        large->removeFromParent();
+        present();
+    }
+}
+
 TEST_F(PaintingTest, PicturesWantedByTurnsKeepTheirRastersThoughTogetherTheyFillTheBudget) {
     // Four large pictures, mostly off the screen, each showing in a quarter of it, where a small box moves by turns:
     // all of them are part of the scene, though each frame wants one only.

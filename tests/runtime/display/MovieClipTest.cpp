@@ -138,5 +138,31 @@ TEST(MovieClipMotionTest, RestartedMotionPlaysFromItsFirstFrameAgain) {
     EXPECT_LT(shut(), 0.2);
 }
 
+TEST(MovieClipMotionTest, AFrozenClipKeepsItsPoseWhileOthersPlayOn) {
+    Runtime runtime{{}};
+    LibraryData data;
+    data.clips["empty"] = {.name = "empty"};
+    // A figure whose arm sways by a motion, inside a clip of its own that hops by its timeline.
+    Placement arm = part("arm", "empty", 1, 1);
+    arm.motion = {.keys = {{1}, {10, {.rotation = 40}}}, .frameCount = 10, .loops = true};
+    data.clips["hop"] = {
+        .name = "hop", .frameCount = 5, .children = {part("body", "empty", 1, 5, {{1, {}}, {5, {.y = -40}}})}};
+    data.clips["figure"] = {.name = "figure", .children = {arm, part("legs", "hop", 1, 1)}};
+    const auto library = std::make_shared<Library>(std::move(data));
+    const Ref<MovieClip> frozen = library->createClip("figure");
+    const Ref<MovieClip> playing = library->createClip("figure");
+    stage().addChild(frozen);
+    stage().addChild(playing);
+    runFrames(3);
+    const auto pose = [](MovieClip& figure) {
+        return std::pair{figure.child("arm").matrix(), figure.child("legs").child("body").matrix()};
+    };
+    const auto before = pose(*frozen);
+    frozen->freeze();
+    runFrames(3);
+    EXPECT_EQ(pose(*frozen), before);
+    EXPECT_NE(pose(*playing), before);
+}
+
 }  // namespace
 }  // namespace kz

@@ -203,6 +203,9 @@ void CostumesCompView::undress() {
     dress("lutin");
     ui->child("character").addChild(worn);
     worn->name.clear();
+    // It puffs away still, as one picture, so that no part of it shows through another as it fades.
+    worn->freeze();
+    worn->cacheAsBitmap = true;
     tween(worn, 250ms).alpha(0).scaleX(1.15).scaleY(1.15).then([worn] { worn->removeFromParent(); });
     elf->alpha = 0;
     tween(elf, 250ms).alpha(1);

@@ -16,6 +16,10 @@ constexpr double heldAlpha = 1.0 / 32;
 // unpainted.
 constexpr double skippedPixels = 3;
 constexpr double skippedAlpha = 1.0 / 8;
+// An item that grows by more than this in one frame has leapt there, as a costume that a child takes from a lift and
+// then sees worn: it is shown as one that has just appeared, rather than as one that goes on growing. A raster with
+// room to grow, as one that grows is given, would not have held it.
+constexpr double leapingGrowth = 1.4;
 
 }  // namespace
 
@@ -82,13 +86,20 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
         const auto before = std::find_if(unmatched, shown.end(), [&](const PaintItem& old) {
             return old.paintable == item.paintable && old.clip == item.clip;
         });
-        if (before == shown.end()) continue;
+        if (before == shown.end()) {
+            // A group composed anew, as one of whose parts moves, most often takes the place of one shown.
+            item.appeared = !item.paintable->isComposed();
+            continue;
+        }
         unmatched = before + 1;
         const Asked& askedBefore = asked[before - shown.begin()];
         if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) {
             item.stopped = before->matrix != item.matrix;
             continue;
         }
+        const Point was = stretchOf(askedBefore.matrix);
+        const Point is = stretchOf(item.matrix);
+        item.appeared = !item.paintable->isComposed() && std::max(is.x / was.x, is.y / was.y) > leapingGrowth;
         const Rect bounds = item.paintable->paintBounds();
         const double moved = distance(askedBefore.matrix, item.matrix, bounds);
         furthest = std::max(furthest, moved);

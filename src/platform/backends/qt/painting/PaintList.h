@@ -17,6 +17,8 @@ struct PaintItem {
     bool drifting = false;
     // Not moved by the scene since the frame before, but shown until now in a pose that was a little behind.
     bool stopped = false;
+    // Not shown in the frame before, or shown much smaller: it is as likely to stay where it now shows as to move on.
+    bool appeared = false;
 };
 
 // A scene made flat, bottom first. Only the groups that must be composed by themselves remain, each as one item.

@@ -804,10 +804,15 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         Raster* raster = exactly(pose, false);
         return raster ? raster : meanwhile();
     }
-    ++roughDraws;
     const auto near =
         std::ranges::find_if(entry.rasters, [&](const Raster& raster) { return canStandIn(raster, pose); });
-    if (near != entry.rasters.end()) return use(*near);
+    if (near != entry.rasters.end()) {
+        ++roughDraws;
+        return use(*near);
+    }
+    // One that has just appeared, or leapt to a new size, is as likely to stay as to move on: it is drawn in its pose.
+    if (item.appeared) return exactly(pose, false);
+    ++roughDraws;
     const Point size = stretchOf(pose) * growthHeadroom;
     Raster* raster = exactly(Matrix::scaling(size.x, size.y), false);
     if (!raster) ++skippedDraws;

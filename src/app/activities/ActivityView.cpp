@@ -572,7 +572,18 @@ void ActivityView::turnEyes(Rect thing) {
         const double length = toward.length();
         if (length < 1) continue;
         const double reach = ResolutionTools::posX(gazeReach);
-        tween(gaze, 250ms).x(toward.x / length * reach).y(toward.y / length * reach * 0.6).ease(Ease::quadOut);
+        const Point turned{toward.x / length * reach, toward.y / length * reach * 0.6};
+        // In a thing painted as one picture, as one that rides by, each step of the turn would have all of it
+        // painted again: its eyes turn at once.
+        bool inOnePicture = false;
+        for (const DisplayObject* holder = head; holder && !inOnePicture; holder = holder->parent())
+            inOnePicture = holder->cacheAsBitmap;
+        if (inOnePicture) {
+            killTweens(gaze);
+            gaze.setPosition(turned);
+            continue;
+        }
+        tween(gaze, 250ms).x(turned.x).y(turned.y).ease(Ease::quadOut);
     }
 }
 

@@ -31,9 +31,11 @@ void MemoryCard::show(bool faceUp) {
 }
 
 void MemoryCard::celebrate() {
-    filters = {foundGlow};
+    // The glow is the turning card's own, and comes as the card leaps, face up: the card and its glow leap as one
+    // picture, made once, rather than glowing afresh round each size that the card turns or leaps through.
     tween(art->child("turning"), 180ms, Replace::none)
         .delay(2 * halfTurn)
+        .onStart([this] { art->child("turning").filters = {foundGlow}; })
         .scale(1.18)
         .ease(Ease::quadOut)
         .next(260ms)

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -129,6 +131,28 @@ TEST_F(HobbiesGamesTest, TheNamedPhotoGoesOntoAnyFreePlace) {
     EXPECT_EQ(good, 1);
     EXPECT_EQ(wrong, 1);
     EXPECT_EQ(place.currentFrame(), 1);
+}
+
+// A photo taken from the table is lifted as it lay there, at its own tilt, each of the four at another.
+TEST_F(HobbiesGamesTest, APhotoTakenKeepsItsTilt) {
+    ActivityView& view = start("comp", 2);
+    app->wait(1500ms);
+    std::set<long> tilts;
+    for (int i = 0; i < 4; ++i) {
+        MovieClip& photo = view.ui->child("photo" + std::to_string(i));
+        ASSERT_TRUE(app->grab(Ref<DisplayObject>(photo)));
+        const auto& lifted = dynamic_cast<const MovieClip&>(*view.ui->children().back());
+        ASSERT_EQ(lifted.name, photo.name);
+        const auto turnOf = [](const DisplayObject& shown) {
+            const Point along = shown.localToGlobal({100, 0}) - shown.localToGlobal({0, 0});
+            return std::atan2(along.y, along.x) * 180 / std::numbers::pi;
+        };
+        EXPECT_NEAR(turnOf(lifted.child("tilt")), turnOf(photo), 1e-6) << photo.name;
+        tilts.insert(std::lround(turnOf(photo)));
+        app->release();
+        app->wait(600ms);
+    }
+    EXPECT_EQ(tilts.size(), 4U);
 }
 
 // At level 1 a photo goes onto the place that shows it; elsewhere it is wrong and comes back.

@@ -236,6 +236,15 @@ TEST_F(TimeCompTest, TheMinuteGripGlowsWhileATimeWaitsToBeSet) {
     set(view->wanted());
     ASSERT_TRUE(app->waitUntil([&] { return timesFound == 1; }, TimeCompView::validationTime + 4s));
     EXPECT_TRUE(glow.visible);
+    // Round as they are, both glows stand upright on the screen at any turn of their hands, and so are drawn once.
+    app->wait(500ms);
+    for (const MovieClip* hand : {view->minuteHand.get(), view->hourHand.get()}) {
+        const DisplayObject& light = hand->child("glow");
+        const Point middle = light.localToGlobal({0, 0});
+        const Point right = light.localToGlobal({100, 0});
+        EXPECT_GT(right.x, middle.x) << hand->rotation;
+        EXPECT_NEAR(right.y, middle.y, 1e-6) << hand->rotation;
+    }
 }
 
 // The first-run finger takes a hand by its grip and the hand turns with it, then springs back to where it was; at

@@ -96,6 +96,8 @@ Ref<DisplayObject> HobbiesCompView::standIn(DisplayObject& photo) {
     const auto copy = getClip("photo");
     copy->gotoAndStop(photoKeys.at(indexIn(photos, photo)));
     copy->name = photo.name;
+    // Lifted as it lay, the photo's picture is the one already drawn for the table, not drawn again as it is taken.
+    copy->child("tilt").rotation = photo.rotation;
     return copy;
 }
 

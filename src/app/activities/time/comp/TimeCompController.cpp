@@ -142,6 +142,7 @@ void TimeCompView::showHowToTurn(int left) {
     const double from = hand->rotation;
     const auto follow = [this, hand, grip] {
         finger->setPosition(ui->globalToLocal(hand->localToGlobal(ResolutionTools::pos({grip, 0}))));
+        keepGlowsUpright();
     };
     finger->gotoAndStop("up");
     follow();
@@ -154,7 +155,11 @@ void TimeCompView::showHowToTurn(int left) {
             .onUpdate(follow)
             .then([this, hand, from, left] {
                 finger->gotoAndStop("up");
-                turnHint.tween(hand, handSprings).delay(fingerRests).rotation(from).ease(Ease::backOut);
+                turnHint.tween(hand, handSprings)
+                    .delay(fingerRests)
+                    .rotation(from)
+                    .ease(Ease::backOut)
+                    .onUpdate([this] { keepGlowsUpright(); });
                 turnHint.tween(finger, fingerGoes).delay(fingerRests).alpha(0).then([this, left] {
                     if (left > 1) return showHowToTurn(left - 1);
                     endTurnHint();
@@ -171,6 +176,7 @@ void TimeCompView::endTurnHint() {
     // The hands are back where the child left them.
     minuteHand->rotation = minuteRest;
     hourHand->rotation = hourBase + hourShare;
+    keepGlowsUpright();
 }
 
 void TimeCompView::updateNewItem(const std::string& key) {
@@ -189,6 +195,13 @@ void TimeCompView::updateNewItem(const std::string& key) {
 void TimeCompView::showGlows(bool shown) {
     minuteHand->child("glow").visible = shown;
     hourHand->child("glow").visible = shown;
+    keepGlowsUpright();
+}
+
+// A glow is round, so turned back against its hand it looks the same at every hour, and is drawn once, then only
+// moved, rather than drawn again at each new turn of the hand.
+void TimeCompView::keepGlowsUpright() {
+    for (MovieClip* hand : {minuteHand.get(), hourHand.get()}) hand->child("glow").rotation = -hand->rotation;
 }
 
 void TimeCompView::grab(const DisplayObject* pressed) {

@@ -65,6 +65,7 @@ private:
     void endTurnHint();
     // The light round both grips, while a time waits to be set.
     void showGlows(bool shown);
+    void keepGlowsUpright();
     void grab(const DisplayObject* pressed);
     void turn();
     void letGo();

@@ -548,7 +548,9 @@ TEST_F(PaintingTest, APictureThatAppearsOrLeapsToANewSizeWhereItStaysIsDrawnOnce
         large->setScale(1.8);
         large->setPosition({150, 60});
         if (leaps) small->removeFromParent();
-        for (int frame = 0; frame < 4; ++frame) present();
+        // Sharp at once: nothing is painted again in the frames after.
+        EXPECT_GT(present(), 0);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(present(), 0);
         EXPECT_EQ(square->draws, before + 1);
         EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
         small->removeFromParent();

@@ -25,6 +25,9 @@ constexpr Seconds firstTarget = 1700ms;
 constexpr Seconds nextTarget = 1s;
 // A dish given to the boy flies to his mouth, and one he does not want back onto its belt.
 constexpr Seconds serveTime = 450ms;
+// A dish that he eats shrinks to this much of its size as it reaches his mouth and melts into it: no smaller, so that
+// its picture is only ever scaled down from the one drawn at its size, never drawn afresh in each frame.
+constexpr double eatenSize = 0.62;
 constexpr Seconds pushBackTime = 400ms;
 // A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
 // into the bin.
@@ -252,7 +255,7 @@ void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     react(character, "goodAnswer", nullptr, 1500ms);
     // He takes it from where it was let go and eats it up.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
-    tween(served, serveTime).moveTo(inKitchen(*mouth)).scale(0).ease(Ease::quadIn).then([served] {
+    tween(served, serveTime).moveTo(inKitchen(*mouth)).scale(eatenSize).alpha(0).ease(Ease::quadIn).then([served] {
         served->removeFromParent();
     });
     // One that has fallen off the last belt meanwhile has been reported already.

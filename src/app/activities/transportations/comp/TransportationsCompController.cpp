@@ -56,6 +56,12 @@ constexpr Seconds missedLook = 1s;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
 
+// It bounces on its wheels as it goes, as one picture: the rider and all that it is drawn of move together.
+void rollOn(MovieClip& anim) {
+    anim.gotoAndPlay(2);
+    if (auto* ride = anim.find("ride")) ride->cacheAsBitmap = true;
+}
+
 }  // namespace
 
 TransportationsCompModel::TransportationsCompModel() : StreamModel(transportationsStream, {}), roadLeft({}) {}
@@ -105,9 +111,13 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
+    // The country never changes: as one picture, it is copied under the traffic that crosses it rather than blended
+    // layer by layer, its villages, trees, flowers and paths each in turn.
+    ui->child("room").cacheAsBitmap = true;
     // He stands on the pavement in front of the stone end at (938, 738) at 0.68 of the rig's size.
     mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({938, 738}, 0.68), 0.75));
     Runtime::current().enterFrame.add(&tailWatch, [this] { tailToMouth(); });
+    Runtime::current().enterFrame.add(&tunnelWatch, [this] { hideInTunnel(); });
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
@@ -256,7 +266,7 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     if (!wreck) {
         MovieClip& anim = vehicle->child("anim");
         anim.child("ticket").visible = false;
-        anim.gotoAndPlay(2);
+        rollOn(anim);
     } else if (MovieClip& kind = vehicle->child("wreck"); kind.totalFrames() > 1) {
         // The road's old vehicles take turns, so that no two that follow each other look alike.
         kind.gotoAndStop(1 + (wrecksSent++ % kind.totalFrames()));
@@ -314,7 +324,7 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
         .x(end)
         .ease(Ease::linear)
         .onStart([anim = Ref<MovieClip>(anim), wait] {
-            if (anim && wait > 0s) anim->gotoAndPlay(2);
+            if (anim && wait > 0s) rollOn(*anim);
         })
         .then([this, vehicle] { arrived(vehicle); });
 }
@@ -372,6 +382,17 @@ void TransportationsCompView::watchLeaving() {
     }
 }
 
+void TransportationsCompView::hideInTunnel() {
+    // Behind the stone end, from its left edge on, nothing of it is seen: it would only be painted over again.
+    const Rect tunnel = ui->child("tunnel").stageBounds();
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        for (const Ref<DisplayObject>& vehicle : ui->child("plan" + std::to_string(lane)).children()) {
+            const Rect seen = drawn(*vehicle).stageBounds();
+            if (seen.bottom() > tunnel.y + tunnel.height / 2 && seen.x >= tunnel.x) vehicle->alpha = 0;
+        }
+    }
+}
+
 void TransportationsCompView::watchGo() {
     // A vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the right where it
     // goes, and back.
@@ -400,7 +421,7 @@ void TransportationsCompView::hoverChanged(DisplayObject& vehicle, bool hovered)
     auto* anim = dynamic_cast<MovieClip&>(vehicle).find<MovieClip>("anim");
     if (!anim) return;
     // It waits for its ticket, still, while it goes on moving.
-    hovered ? anim->gotoAndStop(1) : anim->gotoAndPlay(2);
+    hovered ? anim->gotoAndStop(1) : rollOn(*anim);
 }
 
 bool TransportationsCompView::waiting(const DisplayObject& vehicle) const {

@@ -85,7 +85,7 @@ public:
 private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
     // The star of a vehicle that flies by the sun goes beside it, not on it.
-    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("room.sun").stageBounds()}; }
     // The hint keeps off the road, rails or water that the vehicle asked for drives along, across the whole screen.
     [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     // The ticket man keeps standing while his ticket is carried.
@@ -116,6 +116,8 @@ private:
     // Kevin looks after a vehicle that leaves without its ticket: at level 1 any, later the one he asked for, and
     // that one leaves him puzzled for a moment.
     void watchLeaving();
+    // What has gone wholly into the tunnel under the pavement is no longer drawn, on its way to the far end unseen.
+    void hideInTunnel();
     void watchGo();
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
@@ -142,6 +144,7 @@ private:
     bool hintGiven = false;
     Seconds watchedUntil{0};
     Owner leaveWatch;
+    Owner tunnelWatch;
     // Those that have begun to leave: each is looked after once.
     std::vector<const DisplayObject*> leaving;
     int wrecksSent = 0;

@@ -26,9 +26,11 @@ constexpr Seconds firstTarget = 1700ms;
 constexpr Seconds nextTarget = 1s;
 // A dish given to the boy flies to his mouth, and one he does not want back onto its belt.
 constexpr Seconds serveTime = 450ms;
-// A dish that he eats shrinks to this much of its size as it reaches his mouth and melts into it: no smaller, so that
-// its picture is only ever scaled down from the one drawn at its size, never drawn afresh in each frame.
+// A dish that he eats shrinks at once to this much of its size on its way to his mouth, and melts into it over the
+// last part of its way: no smaller, so that its picture is only ever scaled down from the one drawn at its size, never
+// drawn afresh in each frame. Until then it is solid, never a see-through ghost over him.
 constexpr double eatenSize = 0.62;
+constexpr double meltsFrom = 0.6;
 constexpr Seconds pushBackTime = 400ms;
 // A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
 // into the bin.
@@ -265,9 +267,11 @@ void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     reactWholeHeaded("goodAnswer", 1500ms);
     // He takes it from where it was let go and eats it up.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
-    tween(served, serveTime).moveTo(inKitchen(*mouth)).scale(eatenSize).alpha(0).ease(Ease::quadIn).then([served] {
+    tween(served, serveTime).moveTo(inKitchen(*mouth)).ease(Ease::quadIn).then([served] {
         served->removeFromParent();
     });
+    tween(served, serveTime).scale(eatenSize).ease(Ease::quadOut);
+    tween(served, serveTime * (1 - meltsFrom)).delay(serveTime * meltsFrom).alpha(0);
     // One that has fallen off the last belt meanwhile has been reported already.
     dynamic_cast<MealsCompDish&>(dish).dispose(true);
 }

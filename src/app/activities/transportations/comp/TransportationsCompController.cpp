@@ -49,8 +49,9 @@ constexpr double laneGap = 40;
 constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
-// How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
+// How long Kevin turns to look after a vehicle that leaves at level 1, and back again, and how far his head turns.
 constexpr Seconds watchTurn = 250ms;
+constexpr double watchTilt = 6;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
@@ -417,8 +418,11 @@ void TransportationsCompView::watchGo() {
     tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {
         tween(eyes, watchTurn).delay(watchTurn * 2).x(0).ease(Ease::quadInOut);
     });
-    tween(face, watchTurn).rotation(6).ease(Ease::quadOut).then([this, face] {
-        tween(face, watchTurn).delay(watchTurn * 2).rotation(0).ease(Ease::quadInOut);
+    // His head turns at once, as a mood turns it: turned slowly by a few degrees, it would be drawn afresh in each
+    // frame. It turns back halfway through his eyes' way back, unless a mood has turned it meanwhile.
+    face->rotation = watchTilt;
+    after(watchTurn * 3 + watchTurn / 2, [face] {
+        if (face->rotation == watchTilt) face->rotation = 0;
     });
 }
 

@@ -19,6 +19,8 @@ void DragHint::show(Sprite& layer, const Ref<DisplayObject>& shown, Point along,
     hand = global::getMCInterface("FakeFinger");
     hand->name = "dragHint";
     hand->setTouchEnabled(false);
+    // As one picture, so that its glow is not drawn afresh in each frame that it fades in or out.
+    hand->cacheAsBitmap = true;
     layer.addChild(hand);
     stroke(strokes);
 }

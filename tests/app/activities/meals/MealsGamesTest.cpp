@@ -231,6 +231,10 @@ TEST_P(MealsCompScreensTest, EveryDishStandsOnItsBeltClearOfTheBarTheEdgesAndThe
             }
             ASSERT_EQ(dish.alpha, 1) << dish.name << " on belt " << dish.mill();
             ASSERT_EQ(dish.childAt(0).alpha, 1) << dish.name << " on belt " << dish.mill();
+            // Coming onto the top belt it is moved, not grown: its picture is drawn once, at its size.
+            if (dish.mill() < 3) {
+                ASSERT_EQ(dish.childAt(0).scaleX, 1) << dish.name << " on belt " << dish.mill();
+            }
             // Off the end of the last belt, it falls out of the bottom into the bin.
             if (dish.mill() == 3) continue;
             ASSERT_THAT(hiddenParts(part(dish, "grip"), GetParam()), IsEmpty())

@@ -571,7 +571,7 @@ TEST_F(TransportationsCompGameTest, EveryVehicleIsTallEnoughToTouchAndWhatFliesI
     // The highest top of the village and the trees: the small pictures that stand on the hills over the rails.
     const double rails = view.ui->child("plan3").stageBounds().y;
     double skyline = rails;
-    for (const Ref<DisplayObject>& child : view.ui->children()) {
+    for (const Ref<DisplayObject>& child : view.ui->child("room").children()) {
         const Rect box = child->stageBounds();
         if (child->isShown() && box.bottom() < rails && box.bottom() > 0.7 * rails &&
             box.width < stage().size().width / 4) {

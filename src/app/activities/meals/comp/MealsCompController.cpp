@@ -12,6 +12,7 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -25,6 +26,11 @@ constexpr Seconds firstTarget = 1700ms;
 constexpr Seconds nextTarget = 1s;
 // A dish given to the boy flies to his mouth, and one he does not want back onto its belt.
 constexpr Seconds serveTime = 450ms;
+// A dish that he eats shrinks at once to this much of its size on its way to his mouth, and melts into it over the
+// last part of its way: no smaller, so that its picture is only ever scaled down from the one drawn at its size, never
+// drawn afresh in each frame. Until then it is solid, never a see-through ghost over him.
+constexpr double eatenSize = 0.62;
+constexpr double meltsFrom = 0.6;
 constexpr Seconds pushBackTime = 400ms;
 // A dish is asked for only while it rides on this long at least: long enough to find it and take it before it falls
 // into the bin.
@@ -246,15 +252,26 @@ Point MealsCompView::inKitchen(const DisplayObject& thing) const {
     return ui->globalToLocal(thing.localToGlobal({}));
 }
 
+void MealsCompView::reactWholeHeaded(std::string_view label, Seconds mouthAway) {
+    react(character, label, nullptr, mouthAway);
+    // While he jumps or shakes, his head and face do not change: as one picture, they are stretched together rather
+    // than each in turn. The reaction's head goes with it.
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(character, {"head"}, heads);
+    for (DisplayObject* head : heads) head->cacheAsBitmap = true;
+}
+
 void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     onGoodAnswer(droppedAt());
     if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
-    react(character, "goodAnswer", nullptr, 1500ms);
+    reactWholeHeaded("goodAnswer", 1500ms);
     // He takes it from where it was let go and eats it up.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
-    tween(served, serveTime).moveTo(inKitchen(*mouth)).scale(0).ease(Ease::quadIn).then([served] {
+    tween(served, serveTime).moveTo(inKitchen(*mouth)).ease(Ease::quadIn).then([served] {
         served->removeFromParent();
     });
+    tween(served, serveTime).scale(eatenSize).ease(Ease::quadOut);
+    tween(served, serveTime * (1 - meltsFrom)).delay(serveTime * meltsFrom).alpha(0);
     // One that has fallen off the last belt meanwhile has been reported already.
     dynamic_cast<MealsCompDish&>(dish).dispose(true);
 }
@@ -284,7 +301,7 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
         .then([this, pushed, kept] {
             // He is sorry as it lands, the cross beside it; one that has fallen into the bin meanwhile is turned down
             // where its copy is.
-            if (isPlaying()) react(character, "wrongAnswer", nullptr, 1400ms);
+            if (isPlaying()) reactWholeHeaded("wrongAnswer", 1400ms);
             onWrongAnswer(kept->isOnStage() ? kept->stageBounds() : pushed->stageBounds());
             pushed->removeFromParent();
             kept->visible = true;

@@ -15,9 +15,12 @@ namespace {
 using ResolutionTools::pos;
 using ResolutionTools::posX;
 
-// How long a dish takes to pop up at the top belt's start, to drop from one belt onto the next and to fall into the
-// bin, and how small it is once inside.
-constexpr Seconds popTime = 350ms;
+// How long a dish takes to come down onto the top belt's start, to drop from one belt onto the next and to fall into
+// the bin, and how small it is once inside.
+constexpr Seconds comingTime = 350ms;
+// How high above the top belt a dish comes, in design units, and plops down onto it: moved rather than grown, so that
+// its picture is drawn once at its size.
+constexpr double comingLift = 30;
 constexpr Seconds dropTime = 400ms;
 constexpr Seconds fallTime = 450ms;
 constexpr double inTheBin = 0.6;
@@ -51,9 +54,11 @@ MealsCompDish::MealsCompDish(const std::string& key, const MealsRoute& route, do
     const Mill& mill = route.mills.at(currentMill);
     const double on = std::min(along, length(mill));
     setPosition(pos(mill.start + (mill.end - mill.start) * (on / length(mill))));
-    // One sent onto the top belt pops up there; those on the belts as play begins are there already.
+    // One sent onto the top belt plops down onto it, its shadow already on the rubber; those on the belts as play
+    // begins are there already.
     if (along <= 0 && currentMill == 0) {
-        picture->setScale(0);
+        picture->y = -posX(comingLift);
+        picture->child("shadow").y += posX(comingLift);
         appear();
     } else {
         settled = true;
@@ -71,7 +76,10 @@ Seconds MealsCompDish::rideLeft() const {
 }
 
 void MealsCompDish::appear() {
-    tween(*picture, popTime * (1 - picture->scaleX)).scale(1).ease(Ease::backOut).then([this] { settled = true; });
+    DisplayObject& shadow = picture->child("shadow");
+    const Seconds left = comingTime * (-picture->y / posX(comingLift));
+    tween(shadow, left).y(shadow.y + picture->y).ease(Ease::bounceOut);
+    tween(*picture, left).y(0).ease(Ease::bounceOut).then([this] { settled = true; });
 }
 
 void MealsCompDish::rideOn() {
@@ -87,7 +95,7 @@ void MealsCompDish::dropDown() {
     settled = false;
     tween(this, dropTime).moveTo(pos(route.mills.at(currentMill).start)).ease(Ease::quadIn).then([this] {
         dropping = false;
-        settled = picture->scaleX >= 1;
+        settled = picture->y >= 0;
         rideOn();
     });
 }
@@ -108,6 +116,7 @@ void MealsCompDish::leaveApp() {
     savedPos = position();
     killTweens(this);
     killTweens(*picture);
+    killTweens(picture->child("shadow"));
 }
 
 void MealsCompDish::comeBack() {
@@ -115,7 +124,7 @@ void MealsCompDish::comeBack() {
     setPosition(savedPos);
     // One that was falling off the last belt goes on falling, and leaves as any unpicked dish does.
     if (currentMill >= std::ssize(route.mills)) return fall();
-    if (currentMill == 0 && picture->scaleX < 1) appear();
+    if (currentMill == 0 && picture->y < 0) appear();
     dropping ? dropDown() : rideOn();
 }
 

@@ -25,10 +25,10 @@ struct MealsRoute {
 };
 
 // A dish that comes onto the top belt, rides the three belts down the kitchen and falls off the end of the last one
-// into the bin. It is always drawn whole and at full colour: it pops up at the top belt's start, drops straight down
-// from the end of each of the first two belts onto the start of the next, which lies under it, and at one even speed
-// along each belt, so that dishes sent one after another stay as far apart as they came and never cover each other.
-// The app's absence stops it where it is, except on Android, where it rides on.
+// into the bin. It is always drawn whole and at full colour: it plops down onto the top belt's start, drops straight
+// down from the end of each of the first two belts onto the start of the next, which lies under it, and at one even
+// speed along each belt, so that dishes sent one after another stay as far apart as they came and never cover each
+// other. The app's absence stops it where it is, except on Android, where it rides on.
 class MealsCompDish : public Sprite {
 public:
     // It comes so far along the way, in the belts' units: at the start of the top belt, or further down for the
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] int mill() const { return currentMill; }
     // How long it still rides before it falls off the last belt.
     [[nodiscard]] Seconds rideLeft() const;
-    // Standing on a belt at its full size: neither popping up onto the first nor dropping from one belt to the next.
+    // Standing on a belt: neither coming down onto the first nor dropping from one belt to the next.
     [[nodiscard]] bool onBelt() const { return settled; }
 
     // Its key, and whether it was given to the character.

@@ -49,12 +49,19 @@ constexpr double laneGap = 40;
 constexpr double offScreen = 8;
 // A vehicle is asked for only while all of it is on the screen and it has most of its way across still ahead.
 constexpr double askedBefore = 0.45;
-// How long Kevin turns to look after a vehicle that leaves at level 1, and back again.
+// How long Kevin turns to look after a vehicle that leaves at level 1, and back again, and how far his head turns.
 constexpr Seconds watchTurn = 250ms;
+constexpr double watchTilt = 6;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
+
+// It bounces on its wheels as it goes, as one picture: the rider and all that it is drawn of move together.
+void rollOn(MovieClip& anim) {
+    anim.gotoAndPlay(2);
+    if (auto* ride = anim.find("ride")) ride->cacheAsBitmap = true;
+}
 
 }  // namespace
 
@@ -105,9 +112,13 @@ TransportationsCompView::TransportationsCompView()
     // It comes out of the ticket man's hand when he is pressed, and follows the finger over the vehicles.
     ticket->removeFromParent();
     offer(character);
+    // The country never changes: as one picture, it is copied under the traffic that crosses it rather than blended
+    // layer by layer, its villages, trees, flowers and paths each in turn.
+    ui->child("room").cacheAsBitmap = true;
     // He stands on the pavement in front of the stone end at (938, 738) at 0.68 of the rig's size.
     mouth = Ref<MovieClip>(&addMouthForLipSync(mouthOfPerson({938, 738}, 0.68), 0.75));
     Runtime::current().enterFrame.add(&tailWatch, [this] { tailToMouth(); });
+    Runtime::current().enterFrame.add(&tunnelWatch, [this] { hideInTunnel(); });
     // The ticket in his hand does not look as if it could be carried: a hand shows it taken and carried.
     std::vector<DisplayObject*> held;
     Misc::collectShown(*character, {"heldTicket"}, held);
@@ -256,7 +267,7 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     if (!wreck) {
         MovieClip& anim = vehicle->child("anim");
         anim.child("ticket").visible = false;
-        anim.gotoAndPlay(2);
+        rollOn(anim);
     } else if (MovieClip& kind = vehicle->child("wreck"); kind.totalFrames() > 1) {
         // The road's old vehicles take turns, so that no two that follow each other look alike.
         kind.gotoAndStop(1 + (wrecksSent++ % kind.totalFrames()));
@@ -314,7 +325,7 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
         .x(end)
         .ease(Ease::linear)
         .onStart([anim = Ref<MovieClip>(anim), wait] {
-            if (anim && wait > 0s) anim->gotoAndPlay(2);
+            if (anim && wait > 0s) rollOn(*anim);
         })
         .then([this, vehicle] { arrived(vehicle); });
 }
@@ -372,6 +383,26 @@ void TransportationsCompView::watchLeaving() {
     }
 }
 
+void TransportationsCompView::hideInTunnel() {
+    // Behind the stone end, from its left edge on, nothing of it is seen: it would only be painted over again.
+    const Rect tunnel = ui->child("tunnel").stageBounds();
+    for (int lane = 0; lane < std::ssize(laneOfPlan); ++lane) {
+        for (const Ref<DisplayObject>& vehicle : ui->child("plan" + std::to_string(lane)).children()) {
+            const Rect seen = drawn(*vehicle).stageBounds();
+            if (seen.bottom() > tunnel.y + tunnel.height / 2 && seen.x >= tunnel.x) vehicle->alpha = 0;
+        }
+    }
+}
+
+void TransportationsCompView::reactWholeHeaded(std::string_view label) {
+    react(*character, label, nullptr, personFaceTime);
+    // While he jumps or shakes, his head, cap and face do not change: as one picture, they are stretched together
+    // rather than each in turn. The reaction's head goes with it.
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(*character, {"head"}, heads);
+    for (DisplayObject* head : heads) head->cacheAsBitmap = true;
+}
+
 void TransportationsCompView::watchGo() {
     // A vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the right where it
     // goes, and back.
@@ -387,8 +418,11 @@ void TransportationsCompView::watchGo() {
     tween(eyes, watchTurn).x(14).ease(Ease::quadOut).then([this, eyes] {
         tween(eyes, watchTurn).delay(watchTurn * 2).x(0).ease(Ease::quadInOut);
     });
-    tween(face, watchTurn).rotation(6).ease(Ease::quadOut).then([this, face] {
-        tween(face, watchTurn).delay(watchTurn * 2).rotation(0).ease(Ease::quadInOut);
+    // His head turns at once, as a mood turns it: turned slowly by a few degrees, it would be drawn afresh in each
+    // frame. It turns back halfway through his eyes' way back, unless a mood has turned it meanwhile.
+    face->rotation = watchTilt;
+    after(watchTurn * 3 + watchTurn / 2, [face] {
+        if (face->rotation == watchTilt) face->rotation = 0;
     });
 }
 
@@ -400,7 +434,7 @@ void TransportationsCompView::hoverChanged(DisplayObject& vehicle, bool hovered)
     auto* anim = dynamic_cast<MovieClip&>(vehicle).find<MovieClip>("anim");
     if (!anim) return;
     // It waits for its ticket, still, while it goes on moving.
-    hovered ? anim->gotoAndStop(1) : anim->gotoAndPlay(2);
+    hovered ? anim->gotoAndStop(1) : rollOn(*anim);
 }
 
 bool TransportationsCompView::waiting(const DisplayObject& vehicle) const {
@@ -420,7 +454,7 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     if (!isPlaying() || !waiting(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
-    react(*character, "goodAnswer", nullptr, personFaceTime);
+    reactWholeHeaded("goodAnswer");
     auto& ticketed = dynamic_cast<MovieClip&>(vehicle);
     ticketed.child("anim.ticket").visible = true;
     // It has its ticket, and takes no other. It shows it, standing, and drives on.
@@ -460,7 +494,7 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     const Rect seen = drawn(vehicle).stageBounds();
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(bodyMiddle(vehicle));
-    react(*character, "wrongAnswer", nullptr, personFaceTime);
+    reactWholeHeaded("wrongAnswer");
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }
 

@@ -85,7 +85,7 @@ public:
 private:
     Ref<DisplayObject> standIn(DisplayObject& character) override;
     // The star of a vehicle that flies by the sun goes beside it, not on it.
-    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("sun").stageBounds()}; }
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override { return {ui->child("room.sun").stageBounds()}; }
     // The hint keeps off the road, rails or water that the vehicle asked for drives along, across the whole screen.
     [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     // The ticket man keeps standing while his ticket is carried.
@@ -116,7 +116,11 @@ private:
     // Kevin looks after a vehicle that leaves without its ticket: at level 1 any, later the one he asked for, and
     // that one leaves him puzzled for a moment.
     void watchLeaving();
+    // What has gone wholly into the tunnel under the pavement is no longer drawn, on its way to the far end unseen.
+    void hideInTunnel();
     void watchGo();
+    // Kevin is glad or sorry, his head drawn as one.
+    void reactWholeHeaded(std::string_view label);
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.
@@ -142,6 +146,7 @@ private:
     bool hintGiven = false;
     Seconds watchedUntil{0};
     Owner leaveWatch;
+    Owner tunnelWatch;
     // Those that have begun to leave: each is looked after once.
     std::vector<const DisplayObject*> leaving;
     int wrecksSent = 0;

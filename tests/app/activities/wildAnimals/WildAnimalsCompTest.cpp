@@ -57,6 +57,8 @@ TEST_F(WildAnimalsCompTest, AtLevelOneOnlyAMuddyAnimalIsGoodToWashAndAWashedOneL
 
     MovieClip* muddy = nullptr;
     ASSERT_TRUE(app->waitUntil([&] { return (muddy = shownAnimal(view, true)) != nullptr; }, 30s));
+    // Its mud, which comes just after it as it fades in, is on it once it is fully shown.
+    EXPECT_TRUE(muddy->child("mud").visible);
     ASSERT_TRUE(app->carry(*muddy, basin(view)));
     EXPECT_EQ(goods(), 1);
     EXPECT_EQ(muddy->alpha, 0);
@@ -76,6 +78,7 @@ TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCoun
     for (const char* home : homes) {
         MovieClip& clip = view.ui->child(home);
         EXPECT_TRUE(clip.currentLabel().ends_with("_dirty"));
+        EXPECT_TRUE(clip.child("mud").visible) << home;
         (clip.currentLabel() == asked + "_dirty" ? named : other) = &clip;
     }
     ASSERT_NE(named, nullptr) << asked << " is not on show";
@@ -101,6 +104,7 @@ TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCoun
     EXPECT_EQ(goods(), 1);
     EXPECT_EQ(wrongs, 1);
     EXPECT_TRUE(app->waitUntil([&] { return named->alpha == 1; }, 1s));
+    EXPECT_TRUE(named->child("mud").visible);
     // The next one named is one of the four on show.
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }, 2s));
     EXPECT_TRUE(std::ranges::any_of(

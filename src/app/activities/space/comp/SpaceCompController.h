@@ -100,6 +100,9 @@ private:
         SoundManager::stop("sonar");
         // Glad or sorry, her face has a mouth of its own.
         ActivityView::react(catcher(), label, nullptr, personFaceTime);
+        // While the ship cheers or shakes, it grows and turns as one picture with its flame, dome and pilot, rather
+        // than each of them being drawn again at every size it passes through; back at rest, part by part again.
+        catcher().child("reacting").cacheAsBitmap = true;
         delayedCall(catcher(), resetAfter, [this] { reset(); });
     }
     // Only once the reaction is over, back on the first frame.

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* homeNames[] = {"sandAnimals", "herbAnimals", "lakeAnimals", "treeAnimals"};
 static_assert(std::size(homeNames) == std::size(wildArrivals));
 constexpr Seconds fadeIn = 500ms;
+constexpr Seconds mudAfter = 30ms;
 // Levels 2 and 3: the new animal of a washed home.
 constexpr Seconds refillFade = 800ms;
 // The keeper's glad and sorry faces have mouths of their own.
@@ -59,6 +60,13 @@ void WildAnimalsCompView::updateAnimal(const std::string& animal, int home, bool
         return offer(clip);
     }
     if (level == 1) SoundManager::play("appear");
+    // Its mud, cut out to its shape, comes a frame or two after the animal itself, while both are still faint, so
+    // that the two are not both drawn in the frame where it starts to show.
+    if (muddy) {
+        const Ref<MovieClip> mud(&clip.child("mud"));
+        mud->visible = false;
+        delayedCall(*mud, mudAfter, [mud] { mud->visible = true; });
+    }
     // It can be picked up once it is fully shown.
     tween(clip, level > 1 ? refillFade : fadeIn).alpha(1).then([this, &clip] { offer(clip); });
 }

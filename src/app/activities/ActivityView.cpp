@@ -1238,6 +1238,13 @@ void ActivityView::react(MovieClip& character, std::string_view label, const cha
     hideMouthWhile(character, mouthAway);
 }
 
+void ActivityView::reactHeadWhole(MovieClip& character, std::string_view label, Seconds mouthAway) {
+    react(character, label, nullptr, mouthAway);
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(character, {"head"}, heads);
+    for (DisplayObject* head : heads) head->cacheAsBitmap = true;
+}
+
 void ActivityView::hideMouthWhile(MovieClip& face, Seconds atMost) {
     if (!mouthForLipSync) return;
     if (atMost <= 0s) return hideMouth(atMost);

@@ -110,6 +110,9 @@ protected:
     // A character of the scene answers: it plays the label, the sound is heard, and the lip-sync mouth is hidden for
     // that long (without a time, until the scene shows it again).
     void react(MovieClip& character, std::string_view label, const char* sound = nullptr, Seconds mouthAway = 0s);
+    // The same, silent, for one whose head, hat and face do not change while it jumps or shakes: its head is drawn as
+    // one picture, stretched together rather than each part in turn. The reaction's head goes with it.
+    void reactHeadWhole(MovieClip& character, std::string_view label, Seconds mouthAway);
 
     // For a thing that is dragged but does not look it: from the start of play, a hand drags it along `way` (design
     // units) a few times, by its middle or by a grip of its own (design units of its space), until the child first

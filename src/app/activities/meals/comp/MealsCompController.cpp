@@ -12,7 +12,6 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
-#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 
 namespace kz {
@@ -252,19 +251,10 @@ Point MealsCompView::inKitchen(const DisplayObject& thing) const {
     return ui->globalToLocal(thing.localToGlobal({}));
 }
 
-void MealsCompView::reactWholeHeaded(std::string_view label, Seconds mouthAway) {
-    react(character, label, nullptr, mouthAway);
-    // While he jumps or shakes, his head and face do not change: as one picture, they are stretched together rather
-    // than each in turn. The reaction's head goes with it.
-    std::vector<DisplayObject*> heads;
-    Misc::collectShown(character, {"head"}, heads);
-    for (DisplayObject* head : heads) head->cacheAsBitmap = true;
-}
-
 void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     onGoodAnswer(droppedAt());
     if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
-    reactWholeHeaded("goodAnswer", 1500ms);
+    reactHeadWhole(character, "goodAnswer", 1500ms);
     // He takes it from where it was let go and eats it up.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
     tween(served, serveTime).moveTo(inKitchen(*mouth)).ease(Ease::quadIn).then([served] {
@@ -301,7 +291,7 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
         .then([this, pushed, kept] {
             // He is sorry as it lands, the cross beside it; one that has fallen into the bin meanwhile is turned down
             // where its copy is.
-            if (isPlaying()) reactWholeHeaded("wrongAnswer", 1400ms);
+            if (isPlaying()) reactHeadWhole(character, "wrongAnswer", 1400ms);
             onWrongAnswer(kept->isOnStage() ? kept->stageBounds() : pushed->stageBounds());
             pushed->removeFromParent();
             kept->visible = true;

@@ -73,8 +73,6 @@ private:
     void droppedWrong(DisplayObject& dish, DisplayObject& character) override;
     void finish() override;
     void dishLeft(DisplayObject& dish, bool validated);
-    // The boy is glad or sorry, his head drawn as one.
-    void reactWholeHeaded(std::string_view label, Seconds mouthAway);
     // A copy of the dish where the child let it go, on top of the kitchen.
     Ref<DisplayObject> copyWhereDropped(DisplayObject& dish);
     // Where a thing's origin is, in the kitchen's units.

@@ -394,15 +394,6 @@ void TransportationsCompView::hideInTunnel() {
     }
 }
 
-void TransportationsCompView::reactWholeHeaded(std::string_view label) {
-    react(*character, label, nullptr, personFaceTime);
-    // While he jumps or shakes, his head, cap and face do not change: as one picture, they are stretched together
-    // rather than each in turn. The reaction's head goes with it.
-    std::vector<DisplayObject*> heads;
-    Misc::collectShown(*character, {"head"}, heads);
-    for (DisplayObject* head : heads) head->cacheAsBitmap = true;
-}
-
 void TransportationsCompView::watchGo() {
     // A vehicle that leaves without its ticket counts for nothing: Kevin only looks after it, to the right where it
     // goes, and back.
@@ -454,7 +445,7 @@ void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicl
     if (!isPlaying() || !waiting(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
-    reactWholeHeaded("goodAnswer");
+    reactHeadWhole(*character, "goodAnswer", personFaceTime);
     auto& ticketed = dynamic_cast<MovieClip&>(vehicle);
     ticketed.child("anim.ticket").visible = true;
     // It has its ticket, and takes no other. It shows it, standing, and drives on.
@@ -494,7 +485,7 @@ void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicl
     const Rect seen = drawn(vehicle).stageBounds();
     if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
     onWrongAnswer(bodyMiddle(vehicle));
-    reactWholeHeaded("wrongAnswer");
+    reactHeadWhole(*character, "wrongAnswer", personFaceTime);
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
 }
 

@@ -119,8 +119,6 @@ private:
     // What has gone wholly into the tunnel under the pavement is no longer drawn, on its way to the far end unseen.
     void hideInTunnel();
     void watchGo();
-    // Kevin is glad or sorry, his head drawn as one.
-    void reactWholeHeaded(std::string_view label);
     // What a vehicle shows of itself, without the zone that reaches behind it.
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.

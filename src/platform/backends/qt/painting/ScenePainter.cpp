@@ -742,6 +742,12 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
             if (known->incomplete) ++skippedDraws;
             return use(*known);
         }
+        // A raster drawn for the pose takes the place of the one scaled for it.
+        const auto keep = [&](Raster drawn) {
+            if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(drawn)));
+            *known = std::move(drawn);
+            return use(*known);
+        };
         const bool slow = quality == Quality::moving && paintable->isSlowToDraw();
         const Raster* larger = slow && known == entry.rasters.end() ? largerAtHand(entry.rasters, wanted) : nullptr;
         // While it moves, a raster scaled from a larger one serves, and stays.
@@ -751,9 +757,7 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         if (slow && settled && aside && paintable->isBitmap() && box.width * box.height <= mostSlowRasterPixels) {
             if (std::optional<Raster> drawn = aside->take(paintable, wanted, cache.frame(), failure)) {
                 drawn->madeIn = cache.frame();
-                if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(*drawn)));
-                *known = std::move(*drawn);
-                return use(*known);
+                return keep(std::move(*drawn));
             }
             // Until it is drawn, one scaled for it, painted again in the next frame.
             if (larger) {
@@ -767,9 +771,7 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
         Raster drawn = rasterise(*paintable, wanted);
         if (drawn.rough) ++roughDraws;
         if (drawn.incomplete) ++skippedDraws;
-        if (known == entry.rasters.end()) return use(entry.rasters.emplace_back(std::move(drawn)));
-        *known = std::move(drawn);
-        return use(*known);
+        return keep(std::move(drawn));
     };
     // Any raster of another pose, stretched, while the one wanted is drawn aside; none at all where there is none.
     const auto meanwhile = [&]() -> Raster* {

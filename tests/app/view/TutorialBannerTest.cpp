@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -242,11 +244,37 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
         drawing.draw(Ref<DisplayObject>(&stage()));
         return drawing;
     };
-    auto& darkness = shown<DisplayObject>("darkBG");
+    // The darkness is the veil, or while a spot is lit the veil's shape with the spot cut out.
+    std::vector<DisplayObject*> darkness{&shown<DisplayObject>("darkBG")};
+    if (isShown("shade")) darkness.push_back(&shown<DisplayObject>("shade"));
     const BitmapData dark = draw();
-    darkness.visible = false;
+    for (DisplayObject* part : darkness) part->visible = false;
     const BitmapData bright = draw();
-    darkness.visible = true;
+    for (DisplayObject* part : darkness) part->visible = true;
+    // The darkness drawn round a spot is the veil's own, as the veil cut by the spot would be drawn.
+    if (darkness.size() > 1) {
+        darkness[0]->alpha = 1;
+        darkness[1]->visible = false;
+        const BitmapData veiled = draw();
+        darkness[0]->alpha = 0;
+        darkness[1]->visible = true;
+        const auto near = [](std::uint32_t one, std::uint32_t other) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>((one >> shift) & 0xff) - static_cast<int>((other >> shift) & 0xff)) > 2)
+                    return false;
+            }
+            return true;
+        };
+        int unlike = 0;
+        int looked = 0;
+        for (int y = 0; y < size.height; y += 8) {
+            for (int x = 0; x < size.width; x += 8) {
+                ++looked;
+                unlike += !near(dark.pixel(x, y), veiled.pixel(x, y));
+            }
+        }
+        EXPECT_LT(static_cast<double>(unlike) / looked, 0.005) << "not the veil's darkness";
+    }
     int differing = 0;
     int counted = 0;
     const Rect within = named;

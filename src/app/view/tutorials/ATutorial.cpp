@@ -34,6 +34,9 @@ constexpr double arrowTravel = 22;
 constexpr std::array<double, 4> titleScales{1, 0.8, 0.65, 0.5};
 // The bright spot's room around what it lights, in design units.
 constexpr double spotRoom = 14;
+// The darkness round the spot: the kit's veil, as the darkness behind a step is drawn.
+constexpr Color veilColour = 0x1b1446;
+constexpr double veilAlpha = 0.55;
 
 struct Arrow {
     const char* frame;
@@ -137,18 +140,32 @@ void ATutorial::followSpot() {
         return;
     }
     litBox = box;
-    if (box.isEmpty()) return darkBG->setMask(nullptr);
+    if (box.isEmpty()) {
+        darkBG->setMask(nullptr);
+        darkBG->alpha = 1;
+        if (shade) shade->visible = false;
+        return;
+    }
     // An oval through the box's corners, a little wider, so that the thing is lit whole.
     const double room = ResolutionTools::posY(spotRoom);
     const Point radii{box.width / 2 * std::numbers::sqrt2 + room, box.height / 2 * std::numbers::sqrt2 + room};
     const Point middle = box.center();
+    const Rect oval{middle.x - radii.x, middle.y - radii.y, 2 * radii.x, 2 * radii.y};
     if (!spot) spot = make<Shape>();
-    spot->clear()
-        .beginFill(0x000000)
-        .drawRect(screenBox().grown(1))
-        .drawEllipse({middle.x - radii.x, middle.y - radii.y, 2 * radii.x, 2 * radii.y})
-        .endFill();
+    spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawEllipse(oval).endFill();
+    // The veil, cut by the spot, still takes the touches on the darkness; what is seen is the darkness drawn with the
+    // hole in it, which the painter draws only where the screen changes, where a veil under a mask that moves is
+    // composed again over the whole screen.
     darkBG->setMask(spot);
+    darkBG->alpha = 0;
+    if (!shade) {
+        shade = make<Shape>();
+        shade->name = "shade";
+        shade->touchable = false;
+        addChildAt(shade, indexOf(darkBG));
+    }
+    shade->clear().beginFill(veilColour, veilAlpha).drawRect(screenBox().grown(1)).drawEllipse(oval).endFill();
+    shade->visible = true;
 }
 
 Rect ATutorial::screenBox() const {

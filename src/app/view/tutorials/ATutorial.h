@@ -67,6 +67,8 @@ private:
     // The spot cut out of the darkness, in the step's own space, and the shape that cuts it.
     Rect litBox;
     Ref<Shape> spot;
+    // The darkness with the spot cut out, drawn in place of the veil while a spot is lit.
+    Ref<Shape> shade;
     Ref<MovieClip> tutoTitle;
     std::string titleFrame;
     std::string shownFrame;

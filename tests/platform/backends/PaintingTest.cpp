@@ -607,6 +607,44 @@ TEST_F(PaintingTest, PicturesThatLeftTheSceneMakeRoomThoughTheyStillLive) {
     for (const auto& square : squares) EXPECT_EQ(square->draws, 1);
 }
 
+TEST_F(PaintingTest, APoseThatAPictureKeepsComingBackToKeepsItsRasterThoughTheBudgetIsFull) {
+    // A head that tilts for a moment at every answer, after which large pictures come and go, more than the budget
+    // holds: its tilt is drawn again once, when it first comes back, and not at the answers after.
+    const auto headSquare = std::make_shared<CountingSquare>();
+    const auto head = stage().add<Bitmap>();
+    head->setVisual(headSquare);
+    head->setPosition({150, 100});
+    head->setScale(1.5);
+    // Something always moves, as in a game.
+    const auto box = addBox(stage(), {10, 10, 20, 20});
+    const auto step = [&] {
+        box->x = 10 - box->x;
+        present();
+    };
+    std::vector<Ref<Bitmap>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(make<Bitmap>());
+        pictures.back()->setVisual(std::make_shared<CountingSquare>());
+        pictures.back()->setPosition({-700, -750});
+        pictures.back()->setScale(9);
+    }
+    for (int answer = 0; answer < 5; ++answer) {
+        head->rotation = 7;
+        for (int frame = 0; frame < 10; ++frame) step();
+        head->rotation = 0;
+        for (const auto& picture : pictures) {
+            stage().addChildAt(picture, 0);
+            for (int frame = 0; frame < 10; ++frame) step();
+            picture->removeFromParent();
+        }
+        // Until they have left the scene a while ago.
+        for (int frame = 0; frame < 160; ++frame) step();
+    }
+    // Upright once, and tilted twice: before and after its tilted raster first went.
+    EXPECT_LE(headSquare->draws, 3);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
 TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
     const auto square = std::make_shared<CountingSquare>();
     const auto picture = stage().add<Bitmap>();

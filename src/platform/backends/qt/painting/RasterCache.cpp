@@ -19,6 +19,10 @@ constexpr std::int64_t lateFrames = 600;
 constexpr std::int64_t freshFrames = 60;
 // So may a visual that left the scene within this many, some two seconds, as one hidden for a moment.
 constexpr std::int64_t leftFrames = 120;
+// The poses dropped that are remembered for each visual, and the most of them kept once it comes back to them, as a
+// head that tilts one way when glad and the other when sorry.
+constexpr std::size_t droppedPoses = 4;
+constexpr std::size_t recurringPoses = 2;
 
 std::size_t bytesOf(const RasterCache::Entry& entry) {
     std::size_t total = 0;
@@ -75,10 +79,23 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         }
         entry.missedBefore.swap(entry.missed);
         entry.missed.clear();
+        for (Raster& made : entry.rasters) {
+            if (made.madeIn != frameNumber || !std::ranges::count(entry.dropped, made.pose)) continue;
+            made.recurring = true;
+            std::erase(entry.dropped, made.pose);
+            // A few such poses a visual, the latest used: the others go as before.
+            std::vector<Raster*> recurring;
+            for (Raster& raster : entry.rasters) {
+                if (raster.recurring) recurring.push_back(&raster);
+            }
+            if (recurring.size() > recurringPoses)
+                (*std::ranges::min_element(recurring, {}, &Raster::usedIn))->recurring = false;
+        }
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if (raster.usedIn == last && last > frameNumber - lateFrames && inScene(entry)) shownLately += raster.bytes;
+            if ((raster.usedIn == last || raster.recurring) && last > frameNumber - lateFrames && inScene(entry))
+                shownLately += raster.bytes;
         }
         ++known;
     }
@@ -91,7 +108,8 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         // whose backdrop and waves take most of the budget.
         using Rank = std::tuple<bool, bool, std::int64_t>;
         const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
-            const bool kept = (raster.usedIn == last && inScene(entry)) || raster.usedIn > frameNumber - freshFrames;
+            const bool kept = ((raster.usedIn == last || raster.recurring) && inScene(entry)) ||
+                              raster.usedIn > frameNumber - freshFrames;
             return Rank{kept, entry.slowToDraw, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;
@@ -112,6 +130,8 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
             std::erase_if(entry.rasters, [&](const Raster& raster) {
                 if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
                 dropped += keptWhenDropped(raster);
+                if (!std::ranges::count(entry.dropped, raster.pose)) entry.dropped.push_back(raster.pose);
+                if (entry.dropped.size() > droppedPoses) entry.dropped.erase(entry.dropped.begin());
                 return true;
             });
         }

@@ -25,6 +25,9 @@ struct Raster {
     std::uint64_t drawnAsideBefore = 0;
     std::int64_t madeIn = 0;
     std::int64_t usedIn = 0;
+    // Made again for a pose whose raster had been dropped: the visual keeps coming back to it, as a head that tilts at
+    // every answer, and it is kept while the visual is in the scene, as its last pose is.
+    bool recurring = false;
     // The part of `image` that is wholly opaque, found when first asked for.
     std::optional<QRect> opaque;
     // Boxes of `image` that hold all of its paint, found when first asked for; none where they would hold nearly all of
@@ -46,6 +49,8 @@ public:
         // The poses without a raster that were asked for in this frame, and in the one before.
         std::vector<Matrix> missed;
         std::vector<Matrix> missedBefore;
+        // The last poses whose rasters were dropped to keep within the budget.
+        std::vector<Matrix> dropped;
         // The last frame whose scene held the visual, painted or not.
         std::int64_t listedIn = -1;
     };
@@ -57,7 +62,8 @@ public:
     // The scene of this frame holds the visual.
     void listed(const std::shared_ptr<const Paintable>& paintable);
     // Drops the rasters of dead visuals, then, beyond the budget, those of poses that their visuals have left, and then
-    // the longest unused ones, but none used in this frame. The budget grows to hold the last pose of each visual
+    // the longest unused ones, but none used in this frame. A visual that comes back to a pose whose raster was dropped
+    // keeps that one raster too. The budget grows to hold the last pose of each visual
     // wanted in the last few seconds that the scene still holds, or held a moment ago, with a third of the usual budget
     // to spare for the poses in between: a scene whose backdrops, stalls and people are wanted by turns keeps them all,
     // rather than making its slowest pictures again each time a change comes near them, while the pictures of what has

@@ -559,6 +559,13 @@ void ActivityView::lookAt(Rect thing) {
     later([this, thing] { turnEyes(thing); });
 }
 
+bool ActivityView::insideOnePicture(const DisplayObject& object) {
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+        if (holder->cacheAsBitmap) return true;
+    }
+    return false;
+}
+
 void ActivityView::turnEyes(Rect thing) {
     std::vector<DisplayObject*> gazes;
     Misc::collectShown(*activityView, {"gaze"}, gazes);
@@ -575,10 +582,7 @@ void ActivityView::turnEyes(Rect thing) {
         const Point turned{toward.x / length * reach, toward.y / length * reach * 0.6};
         // In a thing painted as one picture, as one that rides by, each step of the turn would have all of it
         // painted again: its eyes turn at once.
-        bool inOnePicture = false;
-        for (const DisplayObject* holder = head; holder && !inOnePicture; holder = holder->parent())
-            inOnePicture = holder->cacheAsBitmap;
-        if (inOnePicture) {
+        if (insideOnePicture(*head)) {
             killTweens(gaze);
             gaze.setPosition(turned);
             continue;
@@ -623,9 +627,11 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
             face->x = 0;
             face->y = 0;
         }
-        // At once: a head that turns slowly by a few degrees is not worth painting a frame.
+        // At once: a head that turns slowly by a few degrees is not worth painting a frame. One inside a thing painted
+        // as one picture, as a child who rides by, only changes face: tilted, its head would be drawn again, and all of
+        // the thing composed again, at every answer and after it. A head that is one picture itself turns as one.
         const Ref<Sprite> head = face->parent();
-        if (head) head->rotation = tilt;
+        if (head && !(head->parent() && insideOnePicture(*head->parent()))) head->rotation = tilt;
         // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
         after(lasting, [this, shown, face, head] {
             if (shown != moodsShown) return;

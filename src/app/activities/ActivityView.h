@@ -205,6 +205,8 @@ private:
     void moveHintTo(Point at);
     [[nodiscard]] Rect hintBox() const;
     void turnEyes(Rect thing);
+    // It, or something that holds it, is painted as one picture.
+    static bool insideOnePicture(const DisplayObject& object);
     // The eyes of the face around that point are wide open, and stay so while they say a few words.
     void openEyesAt(Point speaker);
 

@@ -260,6 +260,28 @@ TEST_F(CostumesCompGameTest, WhatTheElfHoldsRisesWithHisHandAsHeCheers) {
     }
 }
 
+// At a good answer the children riding the lifts are glad too, each painted as one picture with its tray: their faces
+// change and their heads stay upright, so that no head is drawn again at a tilt and no rider composed again for it.
+TEST_F(CostumesCompGameTest, TheRidersAreGladWithTheirHeadsUpright) {
+    start(2);
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
+    give(reachable(view->target()), elf());
+    ASSERT_TRUE(app->waitUntil([&] { return good == 1; }));
+    app->wait(200ms);
+    int glad = 0;
+    for (const auto& rider : view->things) {
+        ASSERT_TRUE(rider->cacheAsBitmap);
+        std::vector<DisplayObject*> faces;
+        Misc::collectShown(dynamic_cast<Sprite&>(*rider), {"gaze"}, faces);
+        for (DisplayObject* face : faces) {
+            if (dynamic_cast<MovieClip&>(*face).currentLabel() != "glad") continue;
+            ++glad;
+            EXPECT_EQ(face->parent()->rotation, 0) << rider->name;
+        }
+    }
+    EXPECT_GT(glad, 0);
+}
+
 // A wrong costume's cross comes on it, back on its lift where the child sees it, not beside the elf who was given it,
 // and it keeps off every face; it is gone within a second.
 TEST_F(CostumesCompGameTest, AWrongCostumesCrossComesOnItBackOnItsLift) {

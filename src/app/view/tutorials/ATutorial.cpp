@@ -37,6 +37,8 @@ constexpr double spotRoom = 14;
 // The darkness round the spot: the kit's veil, as the darkness behind a step is drawn.
 constexpr Color veilColour = 0x1b1446;
 constexpr double veilAlpha = 0.55;
+// The room that the lens round the spot leaves it to move in, in shares of its longer radius.
+constexpr double lensRoom = 0.6;
 
 struct Arrow {
     const char* frame;
@@ -144,6 +146,7 @@ void ATutorial::followSpot() {
         darkBG->setMask(nullptr);
         darkBG->alpha = 1;
         if (shade) shade->visible = false;
+        lensBox = {};
         return;
     }
     // An oval through the box's corners, a little wider, so that the thing is lit whole.
@@ -154,18 +157,41 @@ void ATutorial::followSpot() {
     if (!spot) spot = make<Shape>();
     spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawEllipse(oval).endFill();
     // The veil, cut by the spot, still takes the touches on the darkness; what is seen is the darkness drawn with the
-    // hole in it, which the painter draws only where the screen changes, where a veil under a mask that moves is
-    // composed again over the whole screen.
+    // hole in it, where a veil under a mask that moves is composed again over the whole screen. It is drawn in two
+    // pieces that meet on whole pixels: a lens round the spot, with room for it to move, and the rest of the screen,
+    // so that a spot that moves within the lens has only the lens painted again.
     darkBG->setMask(spot);
     darkBG->alpha = 0;
     if (!shade) {
-        shade = make<Shape>();
+        shade = make<Sprite>();
         shade->name = "shade";
-        shade->touchable = false;
+        shade->setTouchEnabled(false);
+        shade->add<Shape>();
+        shade->add<Shape>();
         addChildAt(shade, indexOf(darkBG));
     }
-    shade->clear().beginFill(veilColour, veilAlpha).drawRect(screenBox().grown(1)).drawEllipse(oval).endFill();
     shade->visible = true;
+    if (!(lensBox.x <= oval.x && lensBox.y <= oval.y && oval.right() <= lensBox.right() &&
+          oval.bottom() <= lensBox.bottom())) {
+        const Rect room = oval.grown(std::max(radii.x, radii.y) * lensRoom);
+        const Point from = localToGlobal(room.topLeft());
+        const Point to = localToGlobal({room.right(), room.bottom()});
+        const Point corner = globalToLocal({std::floor(from.x), std::floor(from.y)});
+        const Point farCorner = globalToLocal({std::ceil(to.x), std::ceil(to.y)});
+        lensBox = {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
+        dynamic_cast<Shape&>(shade->childAt(0))
+            .clear()
+            .beginFill(veilColour, veilAlpha)
+            .drawRect(screenBox().grown(1))
+            .drawRect(lensBox)
+            .endFill();
+    }
+    dynamic_cast<Shape&>(shade->childAt(1))
+        .clear()
+        .beginFill(veilColour, veilAlpha)
+        .drawRect(lensBox)
+        .drawEllipse(oval)
+        .endFill();
 }
 
 Rect ATutorial::screenBox() const {

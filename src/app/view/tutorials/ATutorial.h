@@ -67,8 +67,10 @@ private:
     // The spot cut out of the darkness, in the step's own space, and the shape that cuts it.
     Rect litBox;
     Ref<Shape> spot;
-    // The darkness with the spot cut out, drawn in place of the veil while a spot is lit.
-    Ref<Shape> shade;
+    // The darkness with the spot cut out, drawn in place of the veil while a spot is lit: the screen but the lens, and
+    // the lens but the spot.
+    Ref<Sprite> shade;
+    Rect lensBox;
     Ref<MovieClip> tutoTitle;
     std::string titleFrame;
     std::string shownFrame;

@@ -470,6 +470,29 @@ TEST_F(PaintingTest, ACachedGroupMovesAsOnePictureAndIsComposedAgainWhenWhatItHo
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 
+TEST_F(PaintingTest, AGroupGreyedForAMomentTimeAndAgainIsComposedOnce) {
+    // As the speech button is greyed between words: its greyed picture comes back the same each time.
+    addBox(stage(), {0, 0, 400, 300});
+    const auto button = stage().add<Sprite>();
+    button->setPosition({100, 80});
+    // Drawn afresh wherever it is painted, but for its place in the greyed picture.
+    const auto square = std::make_shared<CountingSquare>(false);
+    button->add<Bitmap>()->setVisual(square);
+    const Filter grey{.color = 0xCBC5BD, .alpha = 0.62, .blur = 0, .over = true};
+    present();
+    int composed = 0;
+    for (int word = 0; word < 5; ++word) {
+        const int before = square->draws;
+        button->filters = {grey};
+        for (int frame = 0; frame < 10; ++frame) present();
+        composed += square->draws - before;
+        EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+        button->filters.clear();
+        for (int frame = 0; frame < 50; ++frame) present();
+    }
+    EXPECT_EQ(composed, 1);
+}
+
 TEST_F(PaintingTest, AGroupOfWhichASmallPartMovesOrFadesIsMendedThereRatherThanComposedAgain) {
     addBox(stage(), {0, 0, 400, 300});
     const auto group = stage().add<Sprite>();

@@ -39,6 +39,12 @@ constexpr double tileSize = 100;
 // A frame that repaints much is painted in bands at once, each of at least this many pixels. Each band wakes a thread,
 // and a thread woken from sleep works slowly at first: the small repaints of a game at rest are cheaper on one.
 constexpr qint64 leastBandPixels = 300000;
+// A group with a shadow, a glow or a grey veil is kept this many frames, some five seconds, after the scene last held
+// it, and at most this many such groups: the speech button greyed between words is composed once, not at every word.
+constexpr std::int64_t filteredKeptFrames = 300;
+constexpr std::size_t mostFilteredLately = 8;
+// Only one that the scene held unchanged for this many frames, some sixth of a second, as a button greyed for a while.
+constexpr std::int64_t steadyFrames = 10;
 constexpr qint64 mostBands = 4;
 constexpr double mostShapeShare = 0.5;
 // A raster's paint is found in cells of this many pixels a side. Cells with paint are gathered into boxes, which are
@@ -316,11 +322,26 @@ void ScenePainter::flattenInto(PaintList& list, const Scene& scene, const PaintI
 }
 
 std::shared_ptr<const Paintable> ScenePainter::visualFor(const SceneItem& group) {
+    const auto keptLately = [&](const std::shared_ptr<const GroupVisual>& visual) {
+        if (group.filters.empty()) return;
+        const auto known = std::ranges::find(filteredLately, visual, &KeptGroup::visual);
+        if (known != filteredLately.end()) {
+            known->lastWanted = cache.frame();
+            return;
+        }
+        if (filteredLately.size() >= mostFilteredLately)
+            filteredLately.erase(std::ranges::min_element(filteredLately, {}, &KeptGroup::lastWanted));
+        filteredLately.push_back({visual, cache.frame(), cache.frame()});
+    };
     std::erase_if(groups, [](const auto& known) { return known.expired(); });
     for (const auto& known : groups) {
-        if (auto visual = known.lock(); visual->standsFor(group)) return visual;
+        if (auto visual = known.lock(); visual->standsFor(group)) {
+            keptLately(visual);
+            return visual;
+        }
     }
     auto made = std::make_shared<GroupVisual>(group, *this);
+    keptLately(made);
     // A group of which a small part moves or fades, such as a face that turns in a head that grows, is one that
     // differs from the group of the frame before in that part only: its picture is that one's, mended there, rather
     // than all of it composed again. Past half of it, composing it afresh costs no more.
@@ -346,6 +367,11 @@ void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::f
         QPainter on(&canvas);
         on.setRenderHints(smoothly);
         job(on);
+    });
+    // One that changed as soon as it showed, as a shadowed thing whose parts move, is not coming back.
+    std::erase_if(filteredLately, [&](const KeptGroup& kept) {
+        return kept.lastWanted < cache.frame() && (kept.lastWanted < cache.frame() - filteredKeptFrames ||
+                                                   kept.lastWanted - kept.firstWanted < steadyFrames);
     });
     cache.endFrame(std::max<std::size_t>(smallestBudgetBytes, budgetInCanvases * canvas.sizeInBytes()));
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));

@@ -120,6 +120,14 @@ private:
 
     RasterCache cache;
     std::vector<std::weak_ptr<const GroupVisual>> groups;
+    // Shadowed or greyed groups that the scene held lately, kept for a while after they leave it, as a button greyed
+    // for a moment at every word comes back the same.
+    struct KeptGroup {
+        std::shared_ptr<const GroupVisual> visual;
+        std::int64_t firstWanted = 0;
+        std::int64_t lastWanted = 0;
+    };
+    std::vector<KeptGroup> filteredLately;
     Quality quality = Quality::exact;
     int roughDraws = 0;
     // Items left out, their pictures still being drawn aside.

@@ -1,5 +1,9 @@
 #include "platform/backends/qt/painting/Shadow.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace kz {
 namespace {
 
@@ -13,20 +17,52 @@ struct Plane {
     std::vector<std::uint8_t> values = std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height);
 
     std::uint8_t* row(int y) { return values.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    [[nodiscard]] const std::uint8_t* row(int y) const {
+        return values.data() + static_cast<std::ptrdiff_t>(y) * width;
+    }
 };
 
-// Averages each value with the `radius` to its left and right, and turns rows into columns.
-Plane blurAndTurn(Plane source, int radius) {
-    Plane result{source.height, source.width};
+std::uint8_t averaged(int sum, int share) {
+    return static_cast<std::uint8_t>(std::min(sum * share >> fractionBits, 255));
+}
+
+// Averages each value with the `radius` to its left and right, those beyond the edge counting as none. Row by row and
+// then column by column, each pass reads and writes its plane in order, as the memory lies.
+Plane blurRows(const Plane& source, int radius) {
+    Plane result{source.width, source.height};
     const int share = (1 << fractionBits) / (2 * radius + 1) + 1;
+    // A row between zeros, `radius` + 1 of them before it and `radius` after.
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(source.width) + 2 * radius + 1);
     for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* row = source.row(y);
+        std::copy_n(source.row(y), source.width, padded.begin() + radius + 1);
+        std::uint8_t* out = result.row(y);
         int sum = 0;
-        for (int x = -radius; x < source.width; ++x) {
-            if (x + radius < source.width) sum += row[x + radius];
-            if (x > radius) sum -= row[x - radius - 1];
-            if (x >= 0) result.row(x)[y] = static_cast<std::uint8_t>(std::min(sum * share >> fractionBits, 255));
+        for (int at = 0; at <= 2 * radius; ++at) sum += padded[at];
+        for (int x = 0; x < source.width; ++x) {
+            sum += padded[x + 2 * radius + 1] - padded[x];
+            out[x] = averaged(sum, share);
         }
+    }
+    return result;
+}
+
+// The same with the `radius` above and below.
+Plane blurColumns(const Plane& source, int radius) {
+    Plane result{source.width, source.height};
+    const int share = (1 << fractionBits) / (2 * radius + 1) + 1;
+    std::vector<int> sums(static_cast<std::size_t>(source.width));
+    for (int y = -radius; y < source.height; ++y) {
+        if (y + radius < source.height) {
+            const std::uint8_t* entering = source.row(y + radius);
+            for (int x = 0; x < source.width; ++x) sums[x] += entering[x];
+        }
+        if (y > radius) {
+            const std::uint8_t* leaving = source.row(y - radius - 1);
+            for (int x = 0; x < source.width; ++x) sums[x] -= leaving[x];
+        }
+        if (y < 0) continue;
+        std::uint8_t* out = result.row(y);
+        for (int x = 0; x < source.width; ++x) out[x] = averaged(sums[x], share);
     }
     return result;
 }
@@ -57,7 +93,7 @@ QImage shadowOf(const QImage& image, const Filter& filter, double scale) {
         std::transform(row, row + plane.width, plane.row(y), [](QRgb pixel) { return qAlpha(pixel); });
     }
     const auto radius = static_cast<int>(std::min(reachOf(filter) * scale / blurPasses, 1.0 * plane.width));
-    for (int pass = 0; radius > 0 && pass < 2 * blurPasses; ++pass) plane = blurAndTurn(std::move(plane), radius);
+    for (int pass = 0; radius > 0 && pass < blurPasses; ++pass) plane = blurColumns(blurRows(plane, radius), radius);
 
     const auto tints = tintsOf(filter);
     QImage shadow(image.size(), pixelFormat);

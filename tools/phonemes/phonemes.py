@@ -2,10 +2,10 @@
 """The phoneme model: its training data, its training, and the weights file that the app reads.
 
     phonemes.py data FOLDER [--rooms]  gathers the speech of data.tsv into FOLDER (features and phonemes)
-    phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms] [--deviation]
+    phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
-                                       [--rivals=WEIGHT] [--warps] [--copies=N] [--deviation]
+                                       [--rivals=WEIGHT] [--warps] [--copies=N]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -16,8 +16,6 @@ random, the recorded voices at more speeds, and more of each sound hidden in tra
 --rivals teaches tune to hear each recording as its own line rather than another of its theme, at that weight beside
 the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high;
 --copies=N tunes on N changed copies of each person's recording rather than 8.
---deviation trains a network that hears each band divided by its deviation over the sound as well as less its mean;
-tune it with --deviation too, and give its model folder phonemeDeviation.txt, so that the app hears it so.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -48,8 +46,6 @@ FFT = 512
 LOWEST_HERTZ = 60.0
 HIGHEST_HERTZ = 7600.0
 FLOOR = 1e-6
-# Of a band's log energy, below which --deviation stretches it no further (the same in Features.cpp).
-SMALLEST_DEVIATION = 0.5
 # Threads for gathering and training; THREADS in the environment overrides the default.
 WORKERS = int(os.environ.get("THREADS", "6"))
 EPOCHS = 6
@@ -117,15 +113,6 @@ def features(samples, warp=1.0):
     spectrum = np.abs(np.fft.rfft(sound[index] * HANN, FFT)) ** 2
     energies = np.log(spectrum @ (FILTERS if warp == 1.0 else mel_filters(warp)).T + FLOOR)
     return (energies - energies.mean(axis=0)).astype(np.float32)
-
-
-def deviated(feature):
-    """Features with each band divided by its deviation over the sound as well, as a network trained with --deviation
-    hears them; a band that barely moves is not stretched further."""
-    feature = np.asarray(feature, dtype=np.float64)
-    if not len(feature):
-        return feature.astype(np.float32)
-    return (feature / np.maximum(SMALLEST_DEVIATION, np.sqrt((feature ** 2).mean(axis=0)))).astype(np.float32)
 
 
 # ---------------------------------------------------------------------------------------------------------- phonemes
@@ -350,7 +337,7 @@ def gather(folder, rooms):
 
 # ---------------------------------------------------------------------------------------------------------- training
 
-def train(folder, weights_file, epochs, rooms, deviation=False):
+def train(folder, weights_file, epochs, rooms):
     import torch
     from torch import nn
 
@@ -369,9 +356,6 @@ def train(folder, weights_file, epochs, rooms, deviation=False):
     symbols = sorted(symbol for symbol, count in counts.items() if count >= 30)
     code = {symbol: index + 1 for index, symbol in enumerate(symbols)}
     starts = np.concatenate([[0], np.cumsum(lengths)])
-    if deviation:
-        for index in range(len(lengths)):
-            everything[starts[index]:starts[index + 1]] = deviated(everything[starts[index]:starts[index + 1]])
     sounds = []
     for index, phones in enumerate(meta["labels"]):
         labels = [code[symbol] for symbol in phones if symbol in code]
@@ -620,7 +604,7 @@ def job_person(args):
     return features(samples, warp), labels
 
 
-def people(recordings, language, voices, model, scale, code, deviation=False):
+def people(recordings, language, voices, model, scale, code):
     """The recordings of each voice of LANGUAGE with the phonemes that the network finds it says best among the ways of
     its line, with or without an article or the word for a letter first: a person may say "un toro" for "el toro"."""
     targets = targets_of(language)
@@ -634,8 +618,7 @@ def people(recordings, language, voices, model, scale, code, deviation=False):
             line = line_of(targets[theme][key])
             ways, bare = ways_of(language, theme).get(line) or ([phonemes_of(language, [line])[0]],) * 2
             candidates = [way for way in ways if way] + [article + way for article in articles for way in bare if way]
-            feature = features(sox_plain(file))
-            costs = ctc_costs(model, scale, deviated(feature) if deviation else feature, candidates, code)
+            costs = ctc_costs(model, scale, features(sox_plain(file)), candidates, code)
             best = int(np.argmin(costs))
             # Another wording, or too short a sound for its words: no label is better than a wrong one.
             if costs[best] > 1.0:
@@ -739,7 +722,7 @@ def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
 
 
 def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False,
-         copies=TUNE_COPIES, deviation=False):
+         copies=TUNE_COPIES):
     import torch
     from torch import nn
 
@@ -763,7 +746,7 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
         replay = run_jobs(replayed(language, TUNE_REPLAY))
         np.savez(cache, features=np.array([f for f, _ in replay], dtype=object),
                  labels=np.array([l for _, l in replay], dtype=object))
-    found = people(recordings, language, voices, model, scale, code, deviation)
+    found = people(recordings, language, voices, model, scale, code)
     jobs = []
     rivals_of = []
     for voice, file, phones, (theme, line) in found:
@@ -777,9 +760,6 @@ def tune(weights, recordings, language, out, left_out, passes, work, rival_weigh
     assert len(heard) == len(jobs)
     print(f"{len(heard)} sounds of people, {len(replay)} replayed, {time.time() - started:.0f} s", flush=True)
 
-    if deviation:
-        heard = [(deviated(feature), phones) for feature, phones in heard]
-        replay = [(deviated(feature), phones) for feature, phones in replay]
     sounds = []
     for (feature, phones), rivals in zip(heard + replay, rivals_of + [[]] * len(replay)):
         labels = [code[symbol] for symbol in phones if symbol in code]
@@ -883,15 +863,13 @@ if __name__ == "__main__":
     rooms = len(arguments) < len(sys.argv) - 1
     if arguments[:1] == ["data"] and len(arguments) == 2:
         gather(arguments[1], rooms)
-    elif arguments[:1] == ["train"] and len(arguments) in (3, 4, 5):
-        deviation = "--deviation" in arguments
-        arguments = [argument for argument in arguments if argument != "--deviation"]
-        train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms, deviation)
+    elif arguments[:1] == ["train"] and len(arguments) in (3, 4):
+        train(arguments[1], arguments[2], int(arguments[3]) if len(arguments) > 3 else EPOCHS, rooms)
     elif arguments[:1] == ["tune"] and len(arguments) >= 5:
         options = {key: value for key, _, value in (a[2:].partition("=") for a in arguments if a.startswith("--"))}
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
              options.get("work"), float(options.get("rivals", 0)), "warps" in options,
-             int(options.get("copies", TUNE_COPIES)), "deviation" in options)
+             int(options.get("copies", TUNE_COPIES)))
     else:
         sys.exit(__doc__)

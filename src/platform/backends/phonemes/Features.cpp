@@ -18,8 +18,6 @@ constexpr double highestHertz = 7600;
 constexpr double floorEnergy = 1e-6;
 constexpr double peakLevel = 0.5;
 constexpr double preEmphasis = 0.97;
-// Of a band's log energy, below which a band is not stretched further (the same in the training script).
-constexpr double smallestDeviation = 0.5;
 
 double melOf(double hertz) {
     return 2595.0 * std::log10(1.0 + hertz / 700.0);
@@ -121,21 +119,6 @@ std::vector<float> logMel(std::span<const float> samples, double warp) {
         }
     }
     return energies;
-}
-
-void divideByDeviation(std::vector<float>& energies) {
-    const std::size_t frames = energies.size() / bands;
-    if (frames == 0) return;
-    for (int band = 0; band < bands; ++band) {
-        double squares = 0;
-        for (std::size_t frame = 0; frame < frames; ++frame) {
-            const double value = energies[frame * bands + band];
-            squares += value * value;
-        }
-        const double deviation = std::max(smallestDeviation, std::sqrt(squares / static_cast<double>(frames)));
-        for (std::size_t frame = 0; frame < frames; ++frame)
-            energies[frame * bands + band] = static_cast<float>(energies[frame * bands + band] / deviation);
-    }
 }
 
 }  // namespace kz::Features

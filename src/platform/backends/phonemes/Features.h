@@ -14,8 +14,4 @@ constexpr int bands = 40;
 // With `warp` other than 1, the bands are laid that many times higher.
 std::vector<float> logMel(std::span<const float> samples, double warp = 1);
 
-// Features of logMel with each band divided by its deviation over the sound as well, so that a voice recorded with
-// less or more contrast between its sounds is heard at one contrast; a band that barely moves is left as it is.
-void divideByDeviation(std::vector<float>& energies);
-
 }  // namespace kz::Features

@@ -84,8 +84,7 @@ PhonemeScorer::PhonemeScorer(const SpeechModel& model)
     : folder(model.acousticModel),
       network(model.acousticModel / fileName),
       rewardPerPhoneme(rewardIn(model.acousticModel / rewardFile)),
-      warps(warpsIn(model.acousticModel / warpsFile)),
-      byDeviation(std::filesystem::exists(model.acousticModel / deviationFile)) {
+      warps(warpsIn(model.acousticModel / warpsFile)) {
     for (std::size_t index = 0; index < network.phonemes().size(); ++index) {
         outputOf[network.phonemes()[index]] = static_cast<int>(index) + 1;
     }
@@ -162,9 +161,7 @@ void PhonemeScorer::prepare(const Phrases& phrases) {
 // digital silence, and the step from there into the room's noise would be heard as a "p".
 Eigen::MatrixXf PhonemeScorer::hear(const Utterance& speech, double warp) const {
     const auto samples = VoiceSignal::resampled(speech, Features::rate, 1);
-    auto features = Features::logMel(std::vector<float>(samples.begin(), samples.end()), warp);
-    if (byDeviation) Features::divideByDeviation(features);
-    return network.logProbabilities(features);
+    return network.logProbabilities(Features::logMel(std::vector<float>(samples.begin(), samples.end()), warp));
 }
 
 // At each warp of the language, on a thread of its own but the first, the network hears the sound and every phrase is

@@ -17,8 +17,6 @@ public:
     static constexpr const char* rewardFile = "phonemeReward.txt";
     // And the warps of the mel bands at which it hears each sound, if more than 1 (see Features::logMel).
     static constexpr const char* warpsFile = "phonemeWarps.txt";
-    // And, if the network was trained to hear each band divided by its deviation over the sound, this file, empty.
-    static constexpr const char* deviationFile = "phonemeDeviation.txt";
 
     // Whether a model folder holds a phoneme network.
     static bool isModel(const std::filesystem::path& folder);
@@ -43,7 +41,6 @@ private:
     PhonemeNetwork network;
     float rewardPerPhoneme = 0;
     std::vector<double> warps;
-    bool byDeviation = false;
     std::map<std::string, int> outputOf;
     std::map<std::pair<std::filesystem::path, bool>, std::vector<PhonemePhrase>> ready;
 };

@@ -67,6 +67,10 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     };
     // The scene holds the visual, or held it a moment ago.
     const auto inScene = [&](const Entry& entry) { return entry.listedIn > frameNumber - leftFrames; };
+    // Its last pose, or one that it keeps coming back to.
+    const auto heldPose = [](const Raster& raster, std::int64_t last) {
+        return raster.usedIn == last || raster.recurring;
+    };
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
     std::size_t shownLately = 0;
@@ -94,7 +98,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
-            if ((raster.usedIn == last || raster.recurring) && last > frameNumber - lateFrames && inScene(entry))
+            if (heldPose(raster, last) && last > frameNumber - lateFrames && inScene(entry))
                 shownLately += raster.bytes;
         }
         ++known;
@@ -108,8 +112,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         // whose backdrop and waves take most of the budget.
         using Rank = std::tuple<bool, bool, std::int64_t>;
         const auto rankOf = [&](const Raster& raster, const Entry& entry, std::int64_t last) {
-            const bool kept = ((raster.usedIn == last || raster.recurring) && inScene(entry)) ||
-                              raster.usedIn > frameNumber - freshFrames;
+            const bool kept = (heldPose(raster, last) && inScene(entry)) || raster.usedIn > frameNumber - freshFrames;
             return Rank{kept, entry.slowToDraw, raster.usedIn};
         };
         std::map<Rank, std::size_t> bytesByRank;

@@ -63,11 +63,11 @@ public:
     void listed(const std::shared_ptr<const Paintable>& paintable);
     // Drops the rasters of dead visuals, then, beyond the budget, those of poses that their visuals have left, and then
     // the longest unused ones, but none used in this frame. A visual that comes back to a pose whose raster was dropped
-    // keeps that one raster too. The budget grows to hold the last pose of each visual
-    // wanted in the last few seconds that the scene still holds, or held a moment ago, with a third of the usual budget
-    // to spare for the poses in between: a scene whose backdrops, stalls and people are wanted by turns keeps them all,
-    // rather than making its slowest pictures again each time a change comes near them, while the pictures of what has
-    // left it, such as a painting taken off the easel, make room as they did before.
+    // keeps that raster too, as it does its last pose (two such poses at most). The budget grows to hold those poses of
+    // each visual wanted in the last few seconds that the scene still holds, or held a moment ago, with a third of the
+    // usual budget to spare for the poses in between: a scene whose backdrops, stalls and people are wanted by turns
+    // keeps them all, rather than making its slowest pictures again each time a change comes near them, while the
+    // pictures of what has left it, such as a painting taken off the easel, make room as they did before.
     void endFrame(std::size_t budgetBytes);
     // Also hands the memory back.
     void clear();

@@ -39,14 +39,14 @@ constexpr double tileSize = 100;
 // A frame that repaints much is painted in bands at once, each of at least this many pixels. Each band wakes a thread,
 // and a thread woken from sleep works slowly at first: the small repaints of a game at rest are cheaper on one.
 constexpr qint64 leastBandPixels = 300000;
+constexpr qint64 mostBands = 4;
+constexpr double mostShapeShare = 0.5;
 // A group with a shadow, a glow or a grey veil is kept this many frames, some five seconds, after the scene last held
 // it, and at most this many such groups: the speech button greyed between words is composed once, not at every word.
 constexpr std::int64_t filteredKeptFrames = 300;
 constexpr std::size_t mostFilteredLately = 8;
 // Only one that the scene held unchanged for this many frames, some sixth of a second, as a button greyed for a while.
 constexpr std::int64_t steadyFrames = 10;
-constexpr qint64 mostBands = 4;
-constexpr double mostShapeShare = 0.5;
 // A raster's paint is found in cells of this many pixels a side. Cells with paint are gathered into boxes, which are
 // cut apart along empty rows or columns of cells at least `leastGapCells` wide, and joined across wider gaps while
 // there are more than `mostPaintedParts` of them. Boxes that hold more than `mostPaintedShare` of the raster are not

@@ -22,6 +22,11 @@ struct Plane {
     }
 };
 
+// What a sum of 2 `radius` + 1 values is multiplied by, in fractions, to give their average.
+int shareOf(int radius) {
+    return (1 << fractionBits) / (2 * radius + 1) + 1;
+}
+
 std::uint8_t averaged(int sum, int share) {
     return static_cast<std::uint8_t>(std::min(sum * share >> fractionBits, 255));
 }
@@ -30,7 +35,7 @@ std::uint8_t averaged(int sum, int share) {
 // then column by column, each pass reads and writes its plane in order, as the memory lies.
 Plane blurRows(const Plane& source, int radius) {
     Plane result{source.width, source.height};
-    const int share = (1 << fractionBits) / (2 * radius + 1) + 1;
+    const int share = shareOf(radius);
     // A row between zeros, `radius` + 1 of them before it and `radius` after.
     std::vector<std::uint8_t> padded(static_cast<std::size_t>(source.width) + 2 * radius + 1);
     for (int y = 0; y < source.height; ++y) {
@@ -49,7 +54,7 @@ Plane blurRows(const Plane& source, int radius) {
 // The same with the `radius` above and below.
 Plane blurColumns(const Plane& source, int radius) {
     Plane result{source.width, source.height};
-    const int share = (1 << fractionBits) / (2 * radius + 1) + 1;
+    const int share = shareOf(radius);
     std::vector<int> sums(static_cast<std::size_t>(source.width));
     for (int y = -radius; y < source.height; ++y) {
         if (y + radius < source.height) {

@@ -695,6 +695,32 @@ TEST_F(PaintingTest, ASmallSwayIsCopiedFromAFewRastersThatLaterSwingsUseAgain) {
     EXPECT_LE(square->draws - large, 2);
 }
 
+TEST_F(PaintingTest, AThinPictureInAWideClearBoxIsStretchedWholeAsItTurns) {
+    // A wand held upright in the middle of a box far wider than it, as pieces held in a hand are drawn.
+    const Bytes wand = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 280">)"
+                       R"(<rect x="95" y="10" width="10" height="260" fill="red"/></svg>)";
+    const auto hand = stage().add<Sprite>();
+    hand->setPosition({200, 150});
+    const auto picture = hand->add<Bitmap>();
+    picture->setVisual(platform().graphics->drawing("wand", std::make_shared<Bytes>(wand), 200, 280));
+    picture->setPosition({-100, -140});
+    present();
+    for (int frame = 1; frame <= 30; ++frame) {
+        hand->rotation = frame * 3;
+        present();
+        // Both ends and the middle, where the turn has taken them.
+        const double turn = frame * 3 * std::numbers::pi / 180;
+        for (const double along : {-128.0, 0.0, 128.0}) {
+            const int x = static_cast<int>(std::lround(200 - along * std::sin(turn)));
+            const int y = static_cast<int>(std::lround(150 + along * std::cos(turn)));
+            ASSERT_EQ(qRed(screen.pixel(x, y)), 255) << "frame " << frame << " at " << along;
+            ASSERT_LT(qGreen(screen.pixel(x, y)), 60) << "frame " << frame << " at " << along;
+        }
+    }
+    present();
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
 TEST_F(PaintingTest, SlowChangesArePaintedEveryFewFramesAndSharpWhereTheyStop) {
     const auto picture = addPicture(stage(), {150, 100});
     // Each moves the picture's far corner by no more than 0.3 pixels a frame, or fades it by a hundredth.

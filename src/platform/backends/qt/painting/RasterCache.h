@@ -30,6 +30,8 @@ struct Raster {
     bool recurring = false;
     // The part of `image` that is wholly opaque, found when first asked for.
     std::optional<QRect> opaque;
+    // The part of `image` that holds all of its paint, with a clear margin, found when it is first stretched.
+    std::optional<QRect> paintBox;
     // Boxes of `image` that hold all of its paint, found when first asked for; none where they would hold nearly all of
     // it. Shared, as rasters are copied for every frame that paints them.
     std::shared_ptr<const std::vector<QRect>> painted;

@@ -57,6 +57,9 @@ constexpr int leastGapCells = 3;
 constexpr std::size_t mostPaintedParts = 64;
 constexpr double mostPaintedShare = 0.85;
 constexpr qint64 leastPaintedPixels = 250000;
+// A raster of fewer pixels is stretched whole, as finding where its paint lies would take longer than it saves.
+constexpr qint64 leastBoxedPixels = 40000;
+constexpr int boxMargin = 2;
 // Painted parts are taken this many pixels of their raster wider, for pictures stretched from a raster of another
 // scale, or placed on whole pixels.
 constexpr double paintedMargin = 2;
@@ -290,6 +293,43 @@ const QRect& opaquePartOf(Raster& raster) {
     return *raster.opaque;
 }
 
+// Stretching a raster costs a sampling for each pixel that it covers, clear or not: one of a thin thing, such as a
+// wand held upright in a tall box, is stretched from the part that holds its paint. The margin keeps each sample at
+// the part's edge as it was, blended with the clear pixels beyond. Copying costs far less, and a raster copied is not
+// searched for it.
+void findPaintBox(Raster& raster) {
+    if (raster.paintBox || pixelsIn(raster.image.rect()) < leastBoxedPixels) return;
+    const QImage& image = raster.image;
+    // Searched from each edge inwards up to the first paint, so that it costs no more than the clear margin that it
+    // finds: a backdrop, painted to its edges, is known at once.
+    const auto paintAt = [&](int x, int y) { return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]); };
+    const auto rowPainted = [&](int y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        return std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    };
+    int top = 0;
+    while (top < image.height() && !rowPainted(top)) ++top;
+    if (top == image.height()) {
+        raster.paintBox = QRect();
+        return;
+    }
+    int bottom = image.height() - 1;
+    while (!rowPainted(bottom)) --bottom;
+    const auto columnPainted = [&](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (paintAt(x, y) != 0) return true;
+        }
+        return false;
+    };
+    int left = 0;
+    while (!columnPainted(left)) ++left;
+    int right = image.width() - 1;
+    while (!columnPainted(right)) --right;
+    raster.paintBox =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-boxMargin, -boxMargin, boxMargin, boxMargin) &
+        image.rect();
+}
+
 }  // namespace
 
 PaintList ScenePainter::flatten(const Scene& scene, Use use) {
@@ -431,6 +471,7 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
             if (raster) {
                 stroke.copied = isNearEnough(raster->pose, pose, item.paintable->paintBounds());
                 if (stroke.copied && raster->madeIn != cache.frame()) opaquePartOf(*raster);
+                if (!stroke.copied) findPaintBox(*raster);
                 // A copy, which shares the pixels: the cache may drop or move the raster while it makes the next one.
                 stroke.raster = *raster;
             }
@@ -592,7 +633,8 @@ void ScenePainter::drawPicture(QPainter& on, const Stroke& stroke, const QRect& 
         copy(on, raster, placeOf(raster, stroke.toPixels), area);
     } else {
         on.setTransform(toQt(raster.toImage.inverted().then(stroke.toPixels)));
-        on.drawImage(0, 0, raster.image);
+        const QRect part = raster.paintBox.value_or(raster.image.rect());
+        if (!part.isEmpty()) on.drawImage(part.topLeft(), raster.image, part);
     }
 }
 

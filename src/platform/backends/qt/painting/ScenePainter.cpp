@@ -248,23 +248,33 @@ private:
     std::vector<std::uint8_t> cells;
 };
 
-// The smallest part of `box` that holds all the paint of the image in it.
+// The smallest part of `box` that holds all the paint of the image in it, searched from each edge inwards up to the
+// first paint, so that it costs no more than the clear margin that it finds: a backdrop, painted to its edges, is
+// known at once.
 QRect tightened(const QImage& image, const QRect& box) {
-    int left = box.right() + 1;
-    int right = box.left() - 1;
-    int top = box.bottom() + 1;
-    int bottom = box.top() - 1;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    const auto painted = [&](int x, int y) {
+        return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]) != 0;
+    };
+    const auto rowPainted = [&](int y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (qAlpha(line[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
+        return std::any_of(line + box.left(), line + box.right() + 1, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+    };
+    int top = box.top();
+    while (top <= box.bottom() && !rowPainted(top)) ++top;
+    if (top > box.bottom()) return {};
+    int bottom = box.bottom();
+    while (!rowPainted(bottom)) --bottom;
+    const auto columnPainted = [&](int x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (painted(x, y)) return true;
         }
-    }
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        return false;
+    };
+    int left = box.left();
+    while (!columnPainted(left)) ++left;
+    int right = box.right();
+    while (!columnPainted(right)) --right;
+    return {QPoint(left, top), QPoint(right, bottom)};
 }
 
 std::vector<QRect> paintedPartsOf(const QImage& image) {
@@ -299,35 +309,9 @@ const QRect& opaquePartOf(Raster& raster) {
 // searched for it.
 void findPaintBox(Raster& raster) {
     if (raster.paintBox || pixelsIn(raster.image.rect()) < leastBoxedPixels) return;
-    const QImage& image = raster.image;
-    // Searched from each edge inwards up to the first paint, so that it costs no more than the clear margin that it
-    // finds: a backdrop, painted to its edges, is known at once.
-    const auto paintAt = [&](int x, int y) { return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]); };
-    const auto rowPainted = [&](int y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        return std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
-    };
-    int top = 0;
-    while (top < image.height() && !rowPainted(top)) ++top;
-    if (top == image.height()) {
-        raster.paintBox = QRect();
-        return;
-    }
-    int bottom = image.height() - 1;
-    while (!rowPainted(bottom)) --bottom;
-    const auto columnPainted = [&](int x) {
-        for (int y = top; y <= bottom; ++y) {
-            if (paintAt(x, y) != 0) return true;
-        }
-        return false;
-    };
-    int left = 0;
-    while (!columnPainted(left)) ++left;
-    int right = image.width() - 1;
-    while (!columnPainted(right)) --right;
+    const QRect paint = tightened(raster.image, raster.image.rect());
     raster.paintBox =
-        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-boxMargin, -boxMargin, boxMargin, boxMargin) &
-        image.rect();
+        paint.isEmpty() ? paint : paint.adjusted(-boxMargin, -boxMargin, boxMargin, boxMargin) & raster.image.rect();
 }
 
 }  // namespace

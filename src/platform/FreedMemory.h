@@ -11,4 +11,7 @@ inline constexpr std::size_t largeBlockBytes = 256 << 10;
 // of the heaps of the threads that freed them, where no later allocation may fit. Takes a millisecond or two.
 void returnFreedMemory();
 
+// The same, on a thread of its own, for a caller that must not wait for it.
+void returnFreedMemoryAside();
+
 }  // namespace kz

@@ -11,7 +11,7 @@ namespace kz {
 namespace {
 
 // Rasters come and go with every new pose. Once this much has gone from the allocator's heaps, the memory that they
-// held is handed back.
+// held is handed back, on a thread of its own: it takes up to a millisecond or two, which a frame cannot spare.
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
@@ -141,7 +141,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     }
     if (dropped >= droppedBeforeReturning) {
         dropped = 0;
-        returnFreedMemory();
+        returnFreedMemoryAside();
     }
     ++frameNumber;
 }

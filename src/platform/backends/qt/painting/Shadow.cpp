@@ -51,23 +51,27 @@ Plane blurRows(const Plane& source, int radius) {
     return result;
 }
 
-// The same with the `radius` above and below.
+// The same with the `radius` above and below: a row at a time across the whole width, in loops that take many
+// pixels at once.
 Plane blurColumns(const Plane& source, int radius) {
     Plane result{source.width, source.height};
     const int share = shareOf(radius);
-    std::vector<int> sums(static_cast<std::size_t>(source.width));
+    const int width = source.width;
+    std::vector<int> sums(static_cast<std::size_t>(width));
+    int* const sum = sums.data();
     for (int y = -radius; y < source.height; ++y) {
-        if (y + radius < source.height) {
-            const std::uint8_t* entering = source.row(y + radius);
-            for (int x = 0; x < source.width; ++x) sums[x] += entering[x];
-        }
-        if (y > radius) {
-            const std::uint8_t* leaving = source.row(y - radius - 1);
-            for (int x = 0; x < source.width; ++x) sums[x] -= leaving[x];
+        const std::uint8_t* entering = y + radius < source.height ? source.row(y + radius) : nullptr;
+        const std::uint8_t* leaving = y > radius ? source.row(y - radius - 1) : nullptr;
+        if (entering && leaving) {
+            for (int x = 0; x < width; ++x) sum[x] += entering[x] - leaving[x];
+        } else if (entering) {
+            for (int x = 0; x < width; ++x) sum[x] += entering[x];
+        } else if (leaving) {
+            for (int x = 0; x < width; ++x) sum[x] -= leaving[x];
         }
         if (y < 0) continue;
         std::uint8_t* out = result.row(y);
-        for (int x = 0; x < source.width; ++x) out[x] = averaged(sums[x], share);
+        for (int x = 0; x < width; ++x) out[x] = averaged(sum[x], share);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QRegion>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <numbers>
@@ -195,6 +196,27 @@ TEST_F(PaintingTest, TextWrapsAlignsAndCountsUnicodeCharacters) {
     EXPECT_EQ(text->characterBox(6).topLeft(), lines[1].box.topLeft());
     EXPECT_EQ(text->characterBox(13).y, lines[2].box.y);
     EXPECT_GT(platform().graphics->text({{{"", format}}})->lines().at(0).box.height, 20);
+}
+
+TEST_F(PaintingTest, LettersSetAgainKeepTheirWeightAndSize) {
+    // Letters are loaded from their font once, and shared by every text that shows them again: a bold word after a
+    // plain one is still bold, and a letter set twice as large as the one before it in a text is twice as tall.
+    const auto inked = [&](TextFormat format) {
+        stage().removeChildren();
+        stage().add<TextField>(format)->setText("Wim");
+        const Pixels shot = machine.screenshot();
+        return std::ranges::count_if(shot.argb, [](std::uint32_t pixel) { return qGreen(pixel) < 128; });
+    };
+    const auto plain = inked({.size = 40});
+    ASSERT_GT(plain, 100);
+    EXPECT_GT(inked({.size = 40, .bold = true}), plain * 1.15);
+    EXPECT_EQ(inked({.size = 40}), plain);
+    const auto inkHeight = [&](double second) {
+        const auto text = platform().graphics->text({{{"o", {.size = 20}}, {"o", {.size = second}}}});
+        return dynamic_cast<const Paintable&>(*text).paintBounds().height;
+    };
+    const double small = inkHeight(20);
+    EXPECT_NEAR(inkHeight(40), 2 * small, small * 0.2);
 }
 
 TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {

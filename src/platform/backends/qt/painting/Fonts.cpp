@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* roundedFamily = "Fredoka";
 constexpr const char* readingFamily = "Andika";
+// Some thousand letters of a few faces and sizes: about a megabyte.
+constexpr std::size_t mostOutlines = 2048;
 
 // Faces cut from a variable font carry their weight in their family's name: "Fredoka SemiBold".
 std::string withoutWeight(QString family) {
@@ -56,6 +58,14 @@ QFont Fonts::fontFor(const TextFormat& format, double scale) const {
     font.setHintingPreference(QFont::PreferNoHinting);
     if (format.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing * scale);
     return font;
+}
+
+QPainterPath Fonts::outlineOf(const QRawFont& font, quint32 glyph) const {
+    GlyphKey key{font.familyName(), font.styleName(), font.weight(), font.style(), font.pixelSize(), glyph};
+    const std::scoped_lock once(outlinesInUse);
+    if (const auto known = outlines.find(key); known != outlines.end()) return known->second;
+    if (outlines.size() >= mostOutlines) outlines.clear();
+    return outlines.emplace(std::move(key), font.pathForGlyph(glyph)).first->second;
 }
 
 }  // namespace kz

@@ -23,7 +23,8 @@ double alignedLeft(TextAlign align, double spare) {
 // Breaks a block into lines and fills in a TextVisual. Positions in `layout` count UTF-16 units.
 class TextVisual::Typesetter {
 public:
-    Typesetter(TextVisual& result, const TextBlock& block, const Fonts& fonts) : result(result), block(block) {
+    Typesetter(TextVisual& result, const TextBlock& block, const Fonts& fonts)
+        : result(result), block(block), fonts(fonts) {
         const TextFormat first = block.runs.empty() ? TextFormat{} : block.runs.front().format;
         scale = settingSize / std::max(first.size, 1.0);
         QList<QTextLayout::FormatRange> formats;
@@ -103,7 +104,7 @@ private:
             const auto glyphs = run.glyphIndexes();
             const auto positions = run.positions();
             for (int i = 0; i < glyphs.size(); ++i)
-                letters.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+                letters.addPath(fonts.outlineOf(font, glyphs[i]).translated(positions[i]));
         }
         letters = toQt(Matrix::placing(metrics.box.topLeft(), 1 / scale, 1 / scale, 0)).map(letters);
         // The strokes of a letter may overlap.
@@ -121,6 +122,7 @@ private:
 
     TextVisual& result;
     const TextBlock& block;
+    const Fonts& fonts;
     double scale = 1;
     double top = 0;
     QString text;

@@ -219,6 +219,26 @@ TEST_F(PaintingTest, LettersSetAgainKeepTheirWeightAndSize) {
     EXPECT_NEAR(inkHeight(40), 2 * small, small * 0.2);
 }
 
+TEST_F(PaintingTest, ADrawingDrawnAgainAfterManyOthersIsDrawnAsBefore) {
+    // Small drawings keep their parsed file while they are among the last few dozen drawn; others parse it again. The
+    // second round's drawings take the places of the first's, which are gone.
+    for (int round = 0; round < 2; ++round) {
+        stage().removeChildren();
+        std::vector<Ref<Bitmap>> pictures;
+        for (int i = 0; i < 64; ++i) {
+            pictures.push_back(addPicture(stage(), {(i % 8) * 50.0, (i / 8) * 36.0}));
+            pictures.back()->setScale(0.3);
+        }
+        present();
+        for (const int shown : {0, 63}) {
+            pictures[shown]->setScale(0.34);
+            const Point middle = pictures[shown]->stageBounds().center();
+            EXPECT_EQ(pixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y)), red);
+        }
+        EXPECT_EQ(pixelAt(398, 298), white);
+    }
+}
+
 TEST_F(PaintingTest, EveryChangeIsRepaintedWhereItShowsAndAStillSceneNotAtAll) {
     const auto group = stage().add<Sprite>();
     const auto ball = addPicture(*group, {20, 20});

@@ -1,6 +1,8 @@
 #include "platform/backends/qt/painting/DrawingVisual.h"
 
 #include <QSvgRenderer>
+#include <list>
+#include <mutex>
 
 #include "platform/backends/qt/painting/ImageVisual.h"
 
@@ -10,8 +12,54 @@ namespace {
 constexpr int coverageCells = 48;
 // Small fingers miss: a touch this many cells from the paint still lands.
 constexpr int reachInCells = 2;
+// The small drawings kept parsed, the last drawn: the parts of a few people and the stars and tickets that fly, at some
+// kilobytes each.
+constexpr std::size_t mostParsed = 48;
+constexpr std::size_t largestParsedBytes = 8 << 10;
 
 }  // namespace
+
+struct DrawingVisual::Parsed {
+    explicit Parsed(const QByteArray& data) : svg(data) {}
+    // A touch may ask for it while the painting thread draws it.
+    std::mutex inUse;
+    QSvgRenderer svg;
+};
+
+namespace {
+
+// The drawings that hold their parsed file, the last drawn first. Never destroyed, as a drawing may outlive statics.
+struct ParsedLately {
+    std::mutex inUse;
+    std::list<const DrawingVisual*> drawings;
+};
+
+ParsedLately& parsedLately() {
+    static auto* const lately = new ParsedLately;
+    return *lately;
+}
+
+}  // namespace
+
+DrawingVisual::~DrawingVisual() {
+    ParsedLately& lately = parsedLately();
+    const std::scoped_lock once(lately.inUse);
+    std::erase(lately.drawings, this);
+}
+
+std::shared_ptr<DrawingVisual::Parsed> DrawingVisual::parsedFile() const {
+    ParsedLately& kept = parsedLately();
+    const std::scoped_lock once(kept.inUse);
+    std::list<const DrawingVisual*>& lately = kept.drawings;
+    std::erase(lately, this);
+    lately.push_front(this);
+    if (lately.size() > mostParsed) {
+        lately.back()->parsed.reset();
+        lately.pop_back();
+    }
+    if (!parsed) parsed = std::make_shared<Parsed>(QByteArray::fromRawData(file->data(), std::ssize(*file)));
+    return parsed;
+}
 
 bool DrawingVisual::covers(Point point) const {
     if (box.isEmpty() || !box.contains(point)) return false;
@@ -61,10 +109,18 @@ bool DrawingVisual::tryToRender(QPainter& on) const {
         if (!image.isNull()) drawSmoothly(on, image, box);
         return !image.isNull();
     }
-    QSvgRenderer svg(data);
-    if (!svg.isValid()) return false;
+    if (file->size() > largestParsedBytes) {
+        QSvgRenderer svg(data);
+        if (!svg.isValid()) return false;
+        on.setClipRect(toQt(box));
+        svg.render(&on, toQt(box));
+        return true;
+    }
+    const std::shared_ptr<Parsed> svg = parsedFile();
+    const std::scoped_lock drawing(svg->inUse);
+    if (!svg->svg.isValid()) return false;
     on.setClipRect(toQt(box));
-    svg.render(&on, toQt(box));
+    svg->svg.render(&on, toQt(box));
     return true;
 }
 

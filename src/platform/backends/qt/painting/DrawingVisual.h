@@ -7,11 +7,15 @@
 namespace kz {
 
 // An SVG or PNG of a library. It keeps only the file and decodes it for each raster, so that a backdrop is in memory
-// once. A damaged file throws the first time it is needed and is blank from then on.
+// once; a small SVG among those drawn last keeps it parsed too. A damaged file throws the first time it is needed and
+// is blank from then on.
 class DrawingVisual : public Visual, public Paintable {
 public:
     DrawingVisual(std::string name, std::shared_ptr<const Bytes> file, const Rect& box)
         : name(std::move(name)), file(std::move(file)), box(box) {}
+    ~DrawingVisual() override;
+    DrawingVisual(const DrawingVisual&) = delete;
+    DrawingVisual& operator=(const DrawingVisual&) = delete;
 
     [[nodiscard]] Rect bounds() const override { return box; }
     [[nodiscard]] bool covers(Point point) const override;
@@ -23,6 +27,8 @@ public:
 private:
     void render(QPainter& on) const;
     [[nodiscard]] bool tryToRender(QPainter& on) const;
+    struct Parsed;
+    [[nodiscard]] std::shared_ptr<Parsed> parsedFile() const;
 
     std::string name;
     std::shared_ptr<const Bytes> file;
@@ -31,6 +37,9 @@ private:
     mutable QImage coverage;
     // Both the painting thread and a touch may find it out.
     mutable std::atomic<bool> damaged = false;
+    // The SVG as parsed, while it is among the small drawings drawn last. One that grows, turns or bends is drawn again
+    // and again, and parsing took nearly half of each time; a backdrop stays only a file.
+    mutable std::shared_ptr<Parsed> parsed;
 };
 
 }  // namespace kz

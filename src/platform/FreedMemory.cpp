@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,11 +25,15 @@ public:
         if (worker.joinable()) worker.join();
     }
 
-    void ask() {
+    void ask(std::function<void()> discard = {}) {
         {
             const std::scoped_lock lock(guard);
             if (!worker.joinable()) worker = std::thread([this] { run(); });
-            wanted = true;
+            if (discard) {
+                discards.push_back(std::move(discard));
+            } else {
+                wanted = true;
+            }
         }
         asked.notify_one();
     }
@@ -36,21 +42,30 @@ private:
     void run() {
         std::unique_lock lock(guard);
         for (;;) {
-            asked.wait(lock, [this] { return wanted || quitting; });
-            if (quitting) return;
-            wanted = false;
+            asked.wait(lock, [this] { return wanted || !discards.empty() || quitting; });
+            std::vector<std::function<void()>> due = std::exchange(discards, {});
+            const bool trim = std::exchange(wanted, false);
             lock.unlock();
-            returnFreedMemory();
+            for (const auto& discard : due) discard();
+            due.clear();
+            if (trim) returnFreedMemory();
             lock.lock();
+            if (quitting && discards.empty()) return;
         }
     }
 
     std::mutex guard;
     std::condition_variable asked;
+    std::vector<std::function<void()>> discards;
     bool wanted = false;
     bool quitting = false;
     std::thread worker;
 };
+
+Returner& returner() {
+    static Returner returner;
+    return returner;
+}
 
 }  // namespace
 
@@ -61,8 +76,11 @@ void returnFreedMemory() {
 }
 
 void returnFreedMemoryAside() {
-    static Returner returner;
-    returner.ask();
+    returner().ask();
+}
+
+void discardAside(std::function<void()> discard) {
+    if (discard) returner().ask(std::move(discard));
 }
 
 }  // namespace kz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace kz {
 
@@ -13,5 +14,9 @@ void returnFreedMemory();
 
 // The same, on a thread of its own, for a caller that must not wait for it.
 void returnFreedMemoryAside();
+
+// Runs `discard`, which lets go of memory, on that thread, before it next hands memory back: freeing a few hundred
+// pictures at once takes a millisecond or two.
+void discardAside(std::function<void()> discard);
 
 }  // namespace kz

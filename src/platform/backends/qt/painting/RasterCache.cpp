@@ -13,6 +13,9 @@ namespace {
 // Rasters come and go with every new pose. Once this much has gone from the allocator's heaps, the memory that they
 // held is handed back, on a thread of its own: it takes up to a millisecond or two, which a frame cannot spare.
 constexpr std::size_t droppedBeforeReturning = 4 << 20;
+// Rasters dropped in one frame beyond this many bytes are freed on that thread too, as when a screen that held
+// hundreds of pictures closes: freeing them took a frame two milliseconds.
+constexpr std::size_t freedInFrameBytes = 1 << 20;
 // Visuals wanted within this many frames, some ten seconds, are those of the scene as it is now.
 constexpr std::int64_t lateFrames = 600;
 // A pose wanted within this many frames, some second, may well come back, as where something sways or blinks.
@@ -74,10 +77,17 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
     std::size_t shownLately = 0;
+    std::vector<QImage> freed;
+    std::size_t freedBytes = 0;
+    const auto drop = [&](Raster& raster) {
+        dropped += keptWhenDropped(raster);
+        freedBytes += raster.bytes;
+        freed.push_back(std::move(raster.image));
+    };
     for (auto known = entries.begin(); known != entries.end();) {
         Entry& entry = known->second;
         if (entry.owner.expired()) {
-            for (const Raster& raster : entry.rasters) dropped += keptWhenDropped(raster);
+            std::ranges::for_each(entry.rasters, drop);
             known = entries.erase(known);
             continue;
         }
@@ -130,14 +140,18 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         for (auto& [key, entry] : entries) {
             if (!dropUpTo) break;
             const std::int64_t last = lastUseOf(entry);
-            std::erase_if(entry.rasters, [&](const Raster& raster) {
+            std::erase_if(entry.rasters, [&](Raster& raster) {
                 if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
-                dropped += keptWhenDropped(raster);
+                drop(raster);
                 if (!std::ranges::count(entry.dropped, raster.pose)) entry.dropped.push_back(raster.pose);
                 if (entry.dropped.size() > droppedPoses) entry.dropped.erase(entry.dropped.begin());
                 return true;
             });
         }
+    }
+    if (freedBytes > freedInFrameBytes) {
+        discardAside(
+            [pictures = std::make_shared<std::vector<QImage>>(std::move(freed))]() mutable { pictures.reset(); });
     }
     if (dropped >= droppedBeforeReturning) {
         dropped = 0;

@@ -16,6 +16,10 @@ VirtualScreen::VirtualScreen(Size size, bool sharesMemory) : size(size) {
     for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(folder, home.path().toLocal8Bit());
     }
+    // A session bus that is not there, rather than none: without one, the desktop's own libraries launch one, from a
+    // child forked by a process of many threads, and such a child can hang on a lock that another thread held before
+    // it gets to start the launcher, and the app with it.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home.filePath("no-session-bus").toLocal8Bit());
 }
 
 VirtualScreen::~VirtualScreen() {

@@ -47,7 +47,7 @@ DrawingVisual::~DrawingVisual() {
     std::erase(lately.drawings, this);
 }
 
-std::shared_ptr<DrawingVisual::Parsed> DrawingVisual::parsedFile() const {
+std::shared_ptr<DrawingVisual::Parsed> DrawingVisual::parsedFile(const QByteArray& data) const {
     ParsedLately& kept = parsedLately();
     const std::scoped_lock once(kept.inUse);
     std::list<const DrawingVisual*>& lately = kept.drawings;
@@ -57,7 +57,7 @@ std::shared_ptr<DrawingVisual::Parsed> DrawingVisual::parsedFile() const {
         lately.back()->parsed.reset();
         lately.pop_back();
     }
-    if (!parsed) parsed = std::make_shared<Parsed>(QByteArray::fromRawData(file->data(), std::ssize(*file)));
+    if (!parsed) parsed = std::make_shared<Parsed>(data);
     return parsed;
 }
 
@@ -109,19 +109,19 @@ bool DrawingVisual::tryToRender(QPainter& on) const {
         if (!image.isNull()) drawSmoothly(on, image, box);
         return !image.isNull();
     }
-    if (file->size() > largestParsedBytes) {
-        QSvgRenderer svg(data);
+    const auto drawWith = [&](QSvgRenderer& svg) {
         if (!svg.isValid()) return false;
         on.setClipRect(toQt(box));
         svg.render(&on, toQt(box));
         return true;
+    };
+    if (file->size() > largestParsedBytes) {
+        QSvgRenderer svg(data);
+        return drawWith(svg);
     }
-    const std::shared_ptr<Parsed> svg = parsedFile();
-    const std::scoped_lock drawing(svg->inUse);
-    if (!svg->svg.isValid()) return false;
-    on.setClipRect(toQt(box));
-    svg->svg.render(&on, toQt(box));
-    return true;
+    const std::shared_ptr<Parsed> kept = parsedFile(data);
+    const std::scoped_lock drawing(kept->inUse);
+    return drawWith(kept->svg);
 }
 
 }  // namespace kz

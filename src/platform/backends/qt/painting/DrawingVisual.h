@@ -28,7 +28,8 @@ private:
     void render(QPainter& on) const;
     [[nodiscard]] bool tryToRender(QPainter& on) const;
     struct Parsed;
-    [[nodiscard]] std::shared_ptr<Parsed> parsedFile() const;
+    // `data` is the file, which is parsed if it is not kept so.
+    [[nodiscard]] std::shared_ptr<Parsed> parsedFile(const QByteArray& data) const;
 
     std::string name;
     std::shared_ptr<const Bytes> file;

@@ -35,6 +35,10 @@ public:
     std::vector<Filter> filters;
     // Composes the object as one picture, which pays for many still children that move or fade together.
     bool cacheAsBitmap = false;
+    // While its alpha is 0 it stays in the scene, unseen, so that a window's painter draws its pictures ahead, aside,
+    // and the frame in which it first shows only copies them: for what is sure to show soon, in that very place and
+    // size, and would take long to draw.
+    bool drawnAhead = false;
 
     [[nodiscard]] Point position() const { return {x, y}; }
     void setPosition(Point position);

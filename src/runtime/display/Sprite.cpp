@@ -87,7 +87,7 @@ Rect Sprite::boundsUnder(const Matrix& transform) const {
 
 void Sprite::renderContent(Scene& scene, const Matrix& transform, double opacity) const {
     for (const auto& child : childList) {
-        if (!child->visible || !(child->alpha > 0) || child->maskUses > 0) continue;
+        if (!child->visible || (!(child->alpha > 0) && !child->drawnAhead) || child->maskUses > 0) continue;
         const Matrix placed = child->matrix().then(transform);
         if (!placed.isFlat()) child->render(scene, placed, opacity * std::min(child->alpha, 1.0) * child->swayAlpha);
     }

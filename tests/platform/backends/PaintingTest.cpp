@@ -49,6 +49,18 @@ struct SlowSquare : Visual, Paintable {
     mutable std::atomic<int> draws = 0;
 };
 
+// A drawing's worth of work, parsed anew each time, which a frame draws itself but a window's painter may draw ahead.
+struct SlowDrawing : Visual, Paintable {
+    Rect bounds() const override { return {0, 0, 50, 50}; }
+    Rect paintBounds() const override { return bounds(); }
+    void draw(QPainter& on, ScenePainter&) const override {
+        ++draws;
+        on.fillRect(toQt(bounds()), Qt::red);
+    }
+    bool isSlowToDraw() const override { return true; }
+    mutable std::atomic<int> draws = 0;
+};
+
 class PaintingTest : public RuntimeTest {
 protected:
     explicit PaintingTest(Size size = {400, 300})
@@ -461,6 +473,62 @@ TEST_F(PaintingTest, APictureSlowToDrawIsDrawnAsideShownOnceReadyAndScaledDownAs
     EXPECT_EQ(alone->draws, 2);
     EXPECT_FALSE(shown(100, 100)) << "beyond its new size";
     // A fresh painting of the whole stage draws both once more.
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
+}
+
+TEST_F(PaintingTest, WhatIsAboutToComeIntoSightIsDrawnAheadInThePoseThatItKeeps) {
+    canvas.drawSlowPicturesAside();
+    // Something moves all the while, so that every frame is painted.
+    const auto ticker = addBox(stage(), {0, 0, 10, 10});
+    const auto place = [&](Sprite& parent, const std::shared_ptr<SlowDrawing>& visual, Point at) {
+        const auto picture = parent.add<Bitmap>();
+        picture->setVisual(visual);
+        picture->setPosition(at);
+        return picture;
+    };
+    // Beyond the right edge; in a group composed as one picture, beyond the bottom one; under an opaque card, as in a
+    // lift's housing; unseen where it will show; and beyond the edge but turning as it goes.
+    const auto beyond = std::make_shared<SlowDrawing>();
+    const auto inGroup = std::make_shared<SlowDrawing>();
+    const auto covered = std::make_shared<SlowDrawing>();
+    const auto unseen = std::make_shared<SlowDrawing>();
+    const auto turning = std::make_shared<SlowDrawing>();
+    const auto outside = place(stage(), beyond, {430, 20});
+    const auto group = stage().add<Sprite>();
+    group->cacheAsBitmap = true;
+    group->setPosition({20, 320});
+    place(*group, inGroup, {0, 0})->setScale(1.5);
+    place(stage(), covered, {150, 150});
+    addBox(stage(), {140, 140, 80, 80});
+    const auto hidden = stage().add<Sprite>();
+    place(*hidden, unseen, {300, 150});
+    hidden->alpha = 0;
+    hidden->drawnAhead = true;
+    const auto spinning = place(stage(), turning, {-100, 100});
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int frame = 0; frame < 30 || (beyond->draws + inGroup->draws + covered->draws + unseen->draws < 4 &&
+                                       std::chrono::steady_clock::now() < deadline);
+         ++frame) {
+        ticker->x = frame % 2;
+        spinning->rotation = frame * 7;
+        present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (const auto& visual : {beyond, inGroup, covered, unseen}) EXPECT_EQ(visual->draws, 1);
+    EXPECT_EQ(turning->draws, 0) << "not in each pose that it passes through";
+    EXPECT_NE(screen.pixel(310, 160), red) << "drawn ahead but not shown";
+
+    // As they come into sight, each is copied from what was drawn ahead.
+    outside->x = 330;
+    group->y = 200;
+    hidden->alpha = 1;
+    present();
+    present();
+    for (const auto& visual : {beyond, inGroup, unseen}) EXPECT_EQ(visual->draws, 1);
+    EXPECT_EQ(screen.pixel(340, 30), red);
+    EXPECT_EQ(screen.pixel(40, 220), red);
+    EXPECT_EQ(screen.pixel(310, 160), red);
     EXPECT_EQ(pixelsUnlikeAFreshPainting(), 0);
 }
 

@@ -192,6 +192,17 @@ void CostumesCompView::pickedUp(DisplayObject& costume) {
     SoundManager::play("drag");
     // The name only: the mouth goes on following the word asked for.
     sayPicked(costume.name, false);
+    // He may be given it: dressed in it where he stands, unseen, he is drawn in it at his size while it is carried,
+    // rather than in the frame in which he puts it on.
+    dressedAhead = getClip(costume.name);
+    dressedAhead->alpha = 0;
+    dressedAhead->drawnAhead = true;
+    dressedAhead->touchable = false;
+    ui->child("character").addChild(dressedAhead);
+}
+
+void CostumesCompView::letGo() {
+    if (const auto unseen = std::exchange(dressedAhead, nullptr)) unseen->removeFromParent();
 }
 
 void CostumesCompView::hoverChanged(DisplayObject&, bool hovered) {

@@ -48,6 +48,7 @@ private:
     Ref<DisplayObject> standIn(DisplayObject& costume) override;
     void showPressed(DisplayObject& costume, bool shown) override;
     void pickedUp(DisplayObject& costume) override;
+    void letGo() override;
     void hoverChanged(DisplayObject& elf, bool hovered) override;
     void droppedRight(DisplayObject& costume, DisplayObject& elf) override;
     void droppedWrong(DisplayObject& costume, DisplayObject& elf) override;
@@ -74,6 +75,8 @@ private:
     MovieClip& machine2;
     MovieClip& bubble;
     Ref<MovieClip> elf;
+    // The elf in the costume carried, unseen, while the child may still give it to him.
+    Ref<MovieClip> dressedAhead;
     int costumesSent = 0;
     bool liftStopped1 = false;
     bool liftStopped2 = false;

@@ -71,6 +71,7 @@ void Canvas::repaint(QImage& image) {
             if (!painter.hidesAll(shown, part)) on.fillRect(part, QColor(stageColor));
         }
         std::ranges::copy(painter.draw(on, shown, parts), std::back_inserter(rough));
+        painter.drawAhead(shown, area);
     });
 }
 

@@ -120,7 +120,12 @@ bool DrawingVisual::tryToRender(QPainter& on) const {
         return drawWith(svg);
     }
     const std::shared_ptr<Parsed> kept = parsedFile(data);
-    const std::scoped_lock drawing(kept->inUse);
+    // While another thread draws it, as one drawn ahead, it is parsed again rather than waited for.
+    std::unique_lock drawing(kept->inUse, std::try_to_lock);
+    if (!drawing.owns_lock()) {
+        QSvgRenderer svg(data);
+        return drawWith(svg);
+    }
     return drawWith(kept->svg);
 }
 

@@ -77,6 +77,7 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
     // One pass over all visuals, since a scene may have hundreds of them.
     std::size_t held = 0;
     std::size_t shownLately = 0;
+    std::size_t drawnAhead = 0;
     std::vector<QImage> freed;
     std::size_t freedBytes = 0;
     const auto drop = [&](Raster& raster) {
@@ -108,12 +109,13 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
         const std::int64_t last = lastUseOf(entry);
         for (const Raster& raster : entry.rasters) {
             held += raster.bytes;
+            if (raster.ahead && inScene(entry)) drawnAhead += raster.bytes;
             if (heldPose(raster, last) && last > frameNumber - lateFrames && inScene(entry))
                 shownLately += raster.bytes;
         }
         ++known;
     }
-    budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3);
+    budgetBytes = std::max(budgetBytes, shownLately + budgetBytes / 3) + drawnAhead;
 
     if (held > budgetBytes) {
         // Rasters are dropped in this order: first the poses left behind a while ago and the pictures of what left
@@ -132,16 +134,23 @@ void RasterCache::endFrame(std::size_t budgetBytes) {
                 if (raster.usedIn != frameNumber) bytesByRank[rankOf(raster, entry, last)] += raster.bytes;
             }
         }
+        // Of the last rank to go, only as many as bring it within the budget: the rasters last used in one frame
+        // may be all the parts of the people composed in it.
         std::optional<Rank> dropUpTo;
+        std::size_t lastRankBytes = 0;
         for (auto rank = bytesByRank.begin(); rank != bytesByRank.end() && held > budgetBytes; ++rank) {
             dropUpTo = rank->first;
-            held -= rank->second;
+            lastRankBytes = std::min(rank->second, held - budgetBytes);
+            held -= lastRankBytes;
         }
         for (auto& [key, entry] : entries) {
             if (!dropUpTo) break;
             const std::int64_t last = lastUseOf(entry);
             std::erase_if(entry.rasters, [&](Raster& raster) {
-                if (raster.usedIn == frameNumber || rankOf(raster, entry, last) > *dropUpTo) return false;
+                if (raster.usedIn == frameNumber) return false;
+                const Rank rank = rankOf(raster, entry, last);
+                if (rank > *dropUpTo || (rank == *dropUpTo && lastRankBytes == 0)) return false;
+                if (rank == *dropUpTo) lastRankBytes -= std::min(lastRankBytes, raster.bytes);
                 drop(raster);
                 if (!std::ranges::count(entry.dropped, raster.pose)) entry.dropped.push_back(raster.pose);
                 if (entry.dropped.size() > droppedPoses) entry.dropped.erase(entry.dropped.begin());

@@ -21,6 +21,8 @@ struct Raster {
     // Composed while a part of it was still being drawn aside: composed again when next wanted, and never put in
     // the place of another pose.
     bool incomplete = false;
+    // Drawn ahead of need and not used yet: it takes no room from the others while its visual is in the scene.
+    bool ahead = false;
     // How many pictures had been drawn aside when it was made: it is composed again once another is.
     std::uint64_t drawnAsideBefore = 0;
     std::int64_t madeIn = 0;
@@ -53,6 +55,15 @@ public:
         std::vector<Matrix> missedBefore;
         // The last poses whose rasters were dropped to keep within the budget.
         std::vector<Matrix> dropped;
+        // The poses that it is being drawn ahead in, or was drawn in but not yet used: none is asked for again, so that
+        // a picture drawn ahead and let go before it was wanted is not drawn ahead over and over.
+        std::vector<Matrix> askedAhead;
+        // The pose that it was last found in, unseen, since which frame, and in which frame last: only one that keeps
+        // its pose is drawn ahead, as a thing that sways or grows on its way in would be drawn ahead in poses that it
+        // only passes through.
+        Matrix unseenPose;
+        std::int64_t unseenSince = -1;
+        std::int64_t unseenIn = -1;
         // The last frame whose scene held the visual, painted or not.
         std::int64_t listedIn = -1;
     };
@@ -69,7 +80,8 @@ public:
     // each visual wanted in the last few seconds that the scene still holds, or held a moment ago, with a third of the
     // usual budget to spare for the poses in between: a scene whose backdrops, stalls and people are wanted by turns
     // keeps them all, rather than making its slowest pictures again each time a change comes near them, while the
-    // pictures of what has left it, such as a painting taken off the easel, make room as they did before.
+    // pictures of what has left it, such as a painting taken off the easel, make room as they did before. Rasters drawn
+    // ahead for what the scene holds unseen are kept beyond the budget until they are used.
     void endFrame(std::size_t budgetBytes);
     // Also hands the memory back.
     void clear();

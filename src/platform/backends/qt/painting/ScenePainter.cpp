@@ -27,6 +27,15 @@ constexpr double growthHeadroom = 1.2;
 constexpr double mostScaledDown = 0.6, mostScaledUp = 1.05;
 // A picture drawn aside that no frame has come back for within this many frames of its drawing is let go.
 constexpr std::int64_t asideFrames = 30;
+// Pictures are drawn ahead for what lies within this share of the screen's longer side beyond its edges, up to this
+// many pictures asked for in a frame, each of up to this many pixels, in this many poses a visual at most.
+constexpr double aheadReach = 0.5;
+constexpr int mostAskedAhead = 16;
+constexpr double mostAheadPixels = 250000;
+constexpr std::size_t mostPosesAhead = 4;
+// A visual is drawn ahead once it has been found unseen in the same pose for this many frames, a tenth of a second, as
+// one that rides or drives in is while the scene is painted around it; a frame left unpainted does not break the run.
+constexpr std::int64_t steadyAheadFrames = 6;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
@@ -388,6 +397,7 @@ std::shared_ptr<const Paintable> ScenePainter::visualFor(const SceneItem& group)
 void ScenePainter::paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job) {
     quality = frameQuality;
     PaintingThread::run([&] {
+        takeDrawnAhead();
         QPainter on(&canvas);
         on.setRenderHints(smoothly);
         job(on);
@@ -714,12 +724,50 @@ public:
         return std::nullopt;
     }
 
+    // Has the visual drawn in this pose, after whatever a frame is waiting for, unless it is being drawn already or
+    // too much is being drawn ahead.
+    void askAhead(const std::shared_ptr<const Paintable>& visual, const Matrix& pose) {
+        {
+            const std::scoped_lock once(lock);
+            if (std::ranges::count_if(jobs, [](const auto& job) { return job->ahead && !job->done; }) >=
+                    mostDrawnAhead ||
+                std::ranges::any_of(jobs, [&](const auto& job) { return job->visual == visual && job->pose == pose; }))
+                return;
+            jobs.push_back(std::make_shared<Job>(Job{.visual = visual, .pose = pose, .ahead = true}));
+            if (draining) return;
+            draining = true;
+        }
+        drainInTheBackground();
+    }
+
+    struct DrawnAhead {
+        std::shared_ptr<const Paintable> visual;
+        Raster raster;
+    };
+    // The pictures drawn ahead since it was last asked, but those of damaged pictures, whose fault shows when a frame
+    // draws them.
+    std::vector<DrawnAhead> takeDrawnAhead() {
+        std::vector<DrawnAhead> drawn;
+        const std::scoped_lock once(lock);
+        std::erase_if(jobs, [&](const auto& job) {
+            if (!job->ahead || !job->done) return false;
+            if (!job->failure) drawn.push_back({job->visual, std::move(*job->done)});
+            return true;
+        });
+        return drawn;
+    }
+
 private:
+    // Pictures being drawn ahead at once, at most: the rest are asked for in a later frame.
+    static constexpr std::ptrdiff_t mostDrawnAhead = 24;
+
     struct Job {
         std::shared_ptr<const Paintable> visual;
         Matrix pose;
         // The last frame that asked for it, or that first found it drawn.
         std::int64_t askedIn = 0;
+        // Asked for ahead of need, not by a frame that waits for it.
+        bool ahead = false;
         bool seenDone = false;
         bool started = false;
         std::optional<Raster> done;
@@ -731,7 +779,10 @@ private:
         const auto drain = [this] {
             std::unique_lock once(lock);
             for (;;) {
-                const auto next = std::ranges::find_if(jobs, [](const auto& job) { return !job->started; });
+                // What a frame waits for comes first.
+                auto next = std::ranges::find_if(jobs, [](const auto& job) { return !job->started && !job->ahead; });
+                if (next == jobs.end())
+                    next = std::ranges::find_if(jobs, [](const auto& job) { return !job->started; });
                 if (next == jobs.end()) {
                     draining = false;
                     ended.notify_all();
@@ -746,7 +797,8 @@ private:
                 once.lock();
                 job->done = std::move(raster);
                 job->failure = failed;
-                ++finished;
+                // Groups composed without it are composed again once it is drawn, which one drawn ahead never was.
+                if (!job->ahead) ++finished;
             }
         };
         if (QThreadPool* pool = QThreadPool::globalInstance()) {
@@ -771,6 +823,9 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
     if (entry.rasters.empty()) mendReplaced(*paintable, entry, pose);
     const auto use = [&](Raster& raster) -> Raster* {
         raster.usedIn = cache.frame();
+        raster.ahead = false;
+        // Once a raster of the pose serves, the pose may be drawn ahead again should it be let go and come back.
+        if (!entry.askedAhead.empty()) std::erase(entry.askedAhead, raster.pose);
         return &raster;
     };
     // Null while it is drawn aside. One that has settled in a pose replaces a raster scaled for it with one drawn.
@@ -952,6 +1007,74 @@ ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::drawSlowPicturesAside() {
     if (!aside) aside = std::make_unique<Aside>(*this);
+}
+
+void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
+    if (!aside) return;
+    const Rect seen = fromQt(QRectF(area));
+    // Half a screen away, a thing that rides or drives in is some seconds from sight.
+    const Rect near = seen.grown(std::max(seen.width, seen.height) * aheadReach);
+    // What lies wholly under something opaque, as a child in a lift's housing, is as unseen as what is off the
+    // screen. The covers are found once, top first.
+    std::vector<IndexedCover> covers;
+    for (std::ptrdiff_t index = std::ssize(list) - 1; index >= 0; --index) {
+        if (const std::optional<Cover> cover = coverOf(list[index], {})) covers.push_back(IndexedCover{*cover, index});
+    }
+    int asked = 0;
+    for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
+        const PaintItem& item = list[index];
+        const QRect inSight = pixelsUnder(item.box, area);
+        const bool shown = item.alpha > 0 && !inSight.isEmpty() && std::ranges::none_of(covers, [&](const auto& cover) {
+                               return cover.index > index && cover.hides(inSight);
+                           });
+        if (shown || !item.box.intersects(near)) continue;
+        askAhead(item.paintable, {item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d}, asked);
+        if (asked >= mostAskedAhead) return;
+    }
+}
+
+void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, int& asked) {
+    // A group is composed in the frame that first shows it, as it needs the painter, but its parts are drawn ahead in
+    // the poses that it will draw them in.
+    if (const auto* group = dynamic_cast<const GroupVisual*>(paintable.get())) {
+        for (const PaintItem& part : group->parts()) {
+            const Matrix inGroup = part.matrix.then(pose);
+            askAhead(part.paintable, {inGroup.a, inGroup.b, inGroup.c, inGroup.d}, asked);
+        }
+        return;
+    }
+    if (!paintable->isSlowToDraw() || !paintable->wantsRaster(std::max(stretchOf(pose).x, stretchOf(pose).y))) return;
+    const Rect box = pose.mapBox(paintable->paintBounds());
+    if (!(box.width * box.height <= mostAheadPixels)) return;
+    RasterCache::Entry& entry = cache.entryOf(paintable);
+    if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - steadyAheadFrames) {
+        entry.unseenPose = pose;
+        entry.unseenSince = cache.frame();
+    }
+    entry.unseenIn = cache.frame();
+    const bool steady = entry.unseenSince <= cache.frame() - steadyAheadFrames;
+    if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 ||
+        std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
+            return raster.pose == pose && !raster.rough && !raster.incomplete;
+        }))
+        return;
+    if (entry.askedAhead.size() >= mostPosesAhead) entry.askedAhead.erase(entry.askedAhead.begin());
+    entry.askedAhead.push_back(pose);
+    aside->askAhead(paintable, pose);
+    ++asked;
+}
+
+void ScenePainter::takeDrawnAhead() {
+    if (!aside) return;
+    for (Aside::DrawnAhead& drawn : aside->takeDrawnAhead()) {
+        RasterCache::Entry& entry = cache.entryOf(drawn.visual);
+        // A frame that wanted it before it was ready drew it itself.
+        if (std::ranges::count(entry.rasters, drawn.raster.pose, &Raster::pose) > 0) continue;
+        drawn.raster.madeIn = cache.frame();
+        drawn.raster.usedIn = cache.frame();
+        drawn.raster.ahead = true;
+        entry.rasters.push_back(std::move(drawn.raster));
+    }
 }
 
 }  // namespace kz

@@ -37,6 +37,12 @@ public:
     // the edge is not yet there. For a window and what measures one; a still picture or a film draws everything in its
     // frame.
     void drawSlowPicturesAside();
+    // Where pictures are drawn aside, draws there too, ahead of need, the slow pictures of what is about to come into
+    // `area` as the scene has it now: items just beyond its edges, as a child who rides up into sight or a car that
+    // drives in, and items not yet faded in. Each is drawn in the pose that it has, down into the parts of a group, so
+    // that the frame in which it first shows only copies them; what changes pose on its way in is drawn in the frame,
+    // as before. Each visual is drawn ahead in a pose once at most.
+    void drawAhead(const PaintList& list, const QRect& area);
 
     // Runs `job`, which paints one frame with `draw`, on the painting thread. A damaged picture throws after the rest
     // has been painted.
@@ -115,6 +121,10 @@ private:
     // that raster would serve for `pose`.
     void mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
+    // Asks for the visual in `pose`, or for the parts of a group in that pose, to be drawn ahead.
+    void askAhead(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, int& asked);
+    // Puts the pictures drawn ahead since the last frame among the rasters of their visuals.
+    void takeDrawnAhead();
     // The same, scaled down from a raster of the visual at a larger size.
     [[nodiscard]] Raster scaleDown(const Raster& from, const Paintable& paintable, const Matrix& pose);
 

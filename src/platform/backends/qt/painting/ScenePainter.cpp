@@ -33,8 +33,10 @@ constexpr double aheadReach = 0.5;
 constexpr int mostAskedAhead = 16;
 constexpr double mostAheadPixels = 250000;
 constexpr std::size_t mostPosesAhead = 4;
-// A visual is drawn ahead once it has been found unseen in the same pose for this many frames, a tenth of a second, as
-// one that rides or drives in is while the scene is painted around it; a frame left unpainted does not break the run.
+// What is about to come into sight is looked for every few frames, which is soon enough for what rides or drives in;
+// a visual is drawn ahead once it has been found unseen in the same pose at looks this many frames apart, a tenth of a
+// second, rather than in each pose that it passes through.
+constexpr std::int64_t aheadEveryFrames = 4;
 constexpr std::int64_t steadyAheadFrames = 6;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
@@ -1010,27 +1012,43 @@ void ScenePainter::drawSlowPicturesAside() {
 }
 
 void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
-    if (!aside) return;
+    if (!aside || cache.frame() % aheadEveryFrames != 0) return;
     const Rect seen = fromQt(QRectF(area));
     // Half a screen away, a thing that rides or drives in is some seconds from sight.
     const Rect near = seen.grown(std::max(seen.width, seen.height) * aheadReach);
     // What lies wholly under something opaque, as a child in a lift's housing, is as unseen as what is off the
-    // screen. The covers are found once, top first.
-    std::vector<IndexedCover> covers;
-    for (std::ptrdiff_t index = std::ssize(list) - 1; index >= 0; --index) {
-        if (const std::optional<Cover> cover = coverOf(list[index], {})) covers.push_back(IndexedCover{*cover, index});
-    }
+    // screen. The covers are found, top first, only if something in sight lacks a picture.
+    std::optional<std::vector<IndexedCover>> covers;
+    const auto covered = [&](std::ptrdiff_t index, const QRect& inSight) {
+        if (!covers) {
+            covers.emplace();
+            for (std::ptrdiff_t above = std::ssize(list) - 1; above >= 0; --above) {
+                if (const std::optional<Cover> cover = coverOf(list[above], {}))
+                    covers->push_back(IndexedCover{*cover, above});
+            }
+        }
+        return std::ranges::any_of(*covers,
+                                   [&](const auto& cover) { return cover.index > index && cover.hides(inSight); });
+    };
     int asked = 0;
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
+        if (!item.box.intersects(near)) continue;
+        const Matrix pose{item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d};
+        if (!lacksPicture(item.paintable, pose)) continue;
         const QRect inSight = pixelsUnder(item.box, area);
-        const bool shown = item.alpha > 0 && !inSight.isEmpty() && std::ranges::none_of(covers, [&](const auto& cover) {
-                               return cover.index > index && cover.hides(inSight);
-                           });
-        if (shown || !item.box.intersects(near)) continue;
-        askAhead(item.paintable, {item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d}, asked);
+        if (item.alpha > 0 && !inSight.isEmpty() && !covered(index, inSight)) continue;
+        askAhead(item.paintable, pose, asked);
         if (asked >= mostAskedAhead) return;
     }
+}
+
+bool ScenePainter::lacksPicture(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose) {
+    if (!paintable->isComposed() && !paintable->isSlowToDraw()) return false;
+    const RasterCache::Entry* entry = cache.find(paintable);
+    return !entry || std::ranges::none_of(entry->rasters, [&](const Raster& raster) {
+        return raster.pose == pose && !raster.rough && !raster.incomplete;
+    });
 }
 
 void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, int& asked) {
@@ -1047,7 +1065,7 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
     const Rect box = pose.mapBox(paintable->paintBounds());
     if (!(box.width * box.height <= mostAheadPixels)) return;
     RasterCache::Entry& entry = cache.entryOf(paintable);
-    if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - steadyAheadFrames) {
+    if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - aheadEveryFrames) {
         entry.unseenPose = pose;
         entry.unseenSince = cache.frame();
     }

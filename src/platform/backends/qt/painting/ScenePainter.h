@@ -121,6 +121,8 @@ private:
     // that raster would serve for `pose`.
     void mendReplaced(const Paintable& paintable, RasterCache::Entry& entry, const Matrix& pose);
     [[nodiscard]] Raster rasterise(const Paintable& paintable, const Matrix& pose);
+    // Whether a group or a slow picture has no raster of its own for `pose`.
+    [[nodiscard]] bool lacksPicture(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose);
     // Asks for the visual in `pose`, or for the parts of a group in that pose, to be drawn ahead.
     void askAhead(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, int& asked);
     // Puts the pictures drawn ahead since the last frame among the rasters of their visuals.

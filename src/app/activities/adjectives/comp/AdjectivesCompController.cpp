@@ -62,10 +62,10 @@ constexpr std::array<std::pair<std::string_view, std::array<double, 2>>, 18> fis
     {"shy", {101, 86}},
     {"slow", {77, 65}},
     {"tired", {100, 87}},
-    {"small", {95, 68}},
+    {"small", {89, 67}},
     {"fast", {120, 65}},
     {"ugly", {92, 79}},
-    {"young", {99, 77}},
+    {"young", {96, 77}},
     {"thin", {110, 74}},
 }};
 // The fish whose catch Julia greets with a gentle face rather than a wave: those that were unhappy, which are glad to

@@ -5,6 +5,7 @@
 
 #include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DropView.h"
 #include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "runtime/core/Random.h"
@@ -59,6 +60,14 @@ std::vector<Game> everyGame(bool inEveryEdition) {
 int mostStars(const Game& game) {
     const bool byChance = game.theme == "beach" || game.theme == "forestAnimals" || game.theme == "adjectives";
     return byChance && game.type == "comp" && game.level == 1 ? 2 : 3;
+}
+
+// Games of dragging are played wrong at level 1 too, after one right answer. At level 1 the listening games of these
+// themes still reward a wrong player or book none of its answers as wrong, so they are played wrong from level 2 only.
+bool playedWrongAtLevelOne(const Game& game) {
+    const bool dragging = dynamic_cast<const DropView*>(runningGame()->aview.get()) != nullptr;
+    const std::vector<std::string> notYet{"farmAnimals", "house", "numbers2050", "schoolSubjects"};
+    return dragging && !(game.type == "comp" && std::ranges::find(notYet, game.theme) != notYet.end());
 }
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -119,11 +128,19 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
     // Two stars bring 6 chilis a level, three bring 8.
     EXPECT_EQ(perfect.chilis, (perfect.stars == 3 ? 8 : 6) * game.level);
 
-    if (game.level > 1) {
+    if (game.level > 1 || playedWrongAtLevelOne(game)) {
         replay();
+        // A wrong player earns nothing, neither from the start nor after a right answer, when the next is asked: a
+        // game that then offers only what is asked would reward whatever is done.
+        int goodBefore = 0;
+        while (game.level == 1 && goodBefore == 0) {
+            ASSERT_FALSE(runningGame()->finished);
+            goodBefore = play(*app, Skill::perfect, 100ms, true).good;
+        }
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
         ASSERT_TRUE(runningGame()) << "the game was left for " << Driver::screen();
+        EXPECT_EQ(wrong.good, goodBefore) << "good answers of the wrong player";
         EXPECT_EQ(wrong.stars, 0) << wrong.good << " good answers";
         // A game whose rules book no mistake has none to show, even to one who gets every answer wrong.
         if (booksWrongAnswers(*runningGame()->aview)) {

@@ -70,8 +70,8 @@ protected:
     std::vector<std::string> sent, targets;
 };
 
-// Costumes come at once and then every 2 s, none twice at a time. The target waits for two of them, tried every 2 s,
-// and a costume given to the elf asks for nothing by itself: the game asks after the good answer.
+// Costumes come at once and then every 2 s, none twice at a time. The target waits for two of them, tried again and
+// again, and a costume given to the elf asks for nothing by itself: the game asks after the good answer.
 TEST_F(CostumesCompModelTest, TheTargetWaitsForTwoCostumesAndNoRemovalAsksForTheNext) {
     start();
     model->setNewItem();
@@ -364,6 +364,24 @@ TEST_F(CostumesCompGameTest, TheCostumeAskedForWaitsInSightUntilItIsGiven) {
 
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 3s));
     EXPECT_EQ(view->worn(), "lutin");
+}
+
+// A costume is asked for only while the child can take another beside it, at the end of the countdown and after each
+// good answer, so that what he gives is his choice: with the one asked for alone in reach, anything given would be
+// right.
+TEST_F(CostumesCompGameTest, ACostumeIsAskedForOnlyBesideAnotherThatCanBeTaken) {
+    start(1);
+    for (int asked = 0; asked < 6; ++asked) {
+        ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 15s)) << asked;
+        const std::string target = view->target();
+        const auto others = std::ranges::count_if(view->things, [&](const Ref<DisplayObject>& costume) {
+            return costume->name != target && Driver::touchPoint(costume);
+        });
+        EXPECT_GT(others, 0) << target << " is alone in reach";
+        give(reachable(target), elf());
+        ASSERT_TRUE(app->waitUntil([&] { return good == asked + 1 && view->target().empty(); }, 2s));
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // At level 1 the bubble shows the costume asked for, and fades when the elf has it; until the next one, he takes none.

@@ -144,7 +144,9 @@ void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool ris
     });
 }
 
-std::vector<std::string> CostumesCompView::takeable() const {
+std::vector<std::string> CostumesCompView::askable() const {
+    // With one alone in reach, whatever the child gave would be the one asked for.
+    if (things.size() < 2) return {};
     std::vector<std::string> names;
     for (const auto& costume : things) names.push_back(costume->name);
     return names;
@@ -276,8 +278,9 @@ void CostumesCompView::droppedOutside(DisplayObject&) {
 CostumesCompController::CostumesCompController() {
     // The lifts fill during the countdown.
     model->newThingToAdd.add(view.get(), &CostumesCompView::addItemToMachine);
-    // Only a costume that the child can take at once is asked for; it then waits in sight until it is brought.
-    model->reachable = [view = view.get()] { return view->takeable(); };
+    // Only a costume that the child can take at once, beside another, is asked for; it then waits in sight until it
+    // is brought.
+    model->reachable = [view = view.get()] { return view->askable(); };
     view->machines.left.add(model.get(), &StreamModel::removeThing);
 }
 

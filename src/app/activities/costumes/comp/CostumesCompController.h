@@ -7,14 +7,14 @@
 namespace kz {
 
 // A costume every 2 s from the start, the lifts taking turns. At every level the target is drawn once two costumes
-// ride the lifts, so that it is there when the countdown ends; the controller asks for the next one after each good
-// answer.
+// can be taken from the lifts, looked for four times a second so that it comes as soon as they are, at the end of the
+// countdown and after each good answer, when the controller asks for the next one.
 inline constexpr StreamRules costumesStream{
     .firstLevelInterval = 2s,
     .interval = 2s,
     .firstAfter = 0s,
     .targetAmong = 2,
-    .retry = 2s,
+    .retry = 250ms,
     // Never from a removal: a costume whose ride ended while the child held it still earns the next target.
     .nextTargetFrom = 4,
 };
@@ -38,8 +38,8 @@ public:
     [[nodiscard]] bool fits(const DisplayObject& costume, const DisplayObject& elf) const override;
     // What the elf wears: "lutin" for his own clothes.
     [[nodiscard]] const std::string& worn() const { return elf->name; }
-    // The costumes on the lifts that the child can take now.
-    [[nodiscard]] std::vector<std::string> takeable() const;
+    // The costumes on the lifts that the child can take now, once there are two of them, so that he has a choice.
+    [[nodiscard]] std::vector<std::string> askable() const;
 
     // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
     StreamStage machines;

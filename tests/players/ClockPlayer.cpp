@@ -11,7 +11,7 @@ namespace {
 // Distances from the centre of the dial, in design units: where the finger lets a hand go, where it takes the minute
 // hand by its grip, and where it presses the dial to take the hour hand, away from the minute hand.
 constexpr double onTheMarks = 150;
-constexpr double onTheMinuteGrip = 236;
+constexpr double onTheMinuteGrip = 210;
 constexpr double onTheDial = 80;
 
 double radians(double degrees) {

@@ -1,5 +1,6 @@
 #include "app/activities/time/comp/TimeCompController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,8 +17,8 @@
 namespace kz {
 namespace {
 
-// Where the minute hand is taken, from the middle of the dial in design units: by its grip on the rim.
-constexpr double onMinuteGrip = 236;
+// Where the minute hand is taken, from the middle of the dial in design units: by its grip on the minute marks.
+constexpr double onMinuteGrip = 210;
 
 // Where the rotations of the hands point, in hour marks.
 constexpr std::pair<double, int> marks[] = {
@@ -182,9 +183,15 @@ TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
         const Point at = markMiddle(cross->stageBounds()).center();
         const Rect wrong = (hourWrong ? view->hourHand : view->minuteHand)->child("handle").stageBounds();
         const Rect right = (hourWrong ? view->minuteHand : view->hourHand)->child("handle").stageBounds();
-        EXPECT_LT((at - wrong.center()).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
-        EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
         const Point middle = view->clock->localToGlobal({});
+        // Beside the hand, between the hub and its grip.
+        const Point along = wrong.center() - middle;
+        const double share = std::clamp(
+            ((at.x - middle.x) * along.x + (at.y - middle.y) * along.y) / (along.x * along.x + along.y * along.y), 0.0,
+            1.0);
+        const Point onHand{middle.x + along.x * share, middle.y + along.y * share};
+        EXPECT_LT((at - onHand).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
+        EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
         const double face = (view->clock->localToGlobal(ResolutionTools::pos({230, 0})) - middle).length();
         EXPECT_LT((at - middle).length(), face) << (hourWrong ? "hour" : "minutes");
         app->wait(2s);

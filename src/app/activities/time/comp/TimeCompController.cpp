@@ -16,9 +16,9 @@ namespace kz {
 namespace {
 
 constexpr double degreesPerMark = 30;
-// How far the grips are from the middle of the dial, in design units: the minute hand's on the rim, the hour hand's
-// inside the numbers.
-constexpr double minuteGrip = 236, hourGrip = 90;
+// How far the grips are from the middle of the dial, in design units: the minute hand's on the minute marks, beyond
+// the numbers, the hour hand's halfway to them.
+constexpr double minuteGrip = 210, hourGrip = 64;
 // Where on the minute hand the cross comes when the minutes are wrong: inside the numbers, below the bar.
 constexpr double minuteCross = 100;
 // The hint turns a hand two marks on and lets it spring back, a few times over.

@@ -165,6 +165,27 @@ TEST_P(ShapesLevelTest, TheOtherShapeOfTheModelIsGoodOnlyAtLevelOne) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShapesLevelTest, testing::Values(1, 2));
 
+// A box on a shelf does not look as if it could be carried: a hand shows one taken towards the tree at the start, and
+// again while the child leaves the boxes where they stand, but not once the child carries one.
+TEST_F(ShapesGameTest, AHandShowsABoxIsCarriedAtTheStartAndAgainWhileTheBoxesAreLeft) {
+    ShapesCompView& view = startComp(2);
+    app->wait(300ms);
+    const auto* hand = Driver::find("dragHint");
+    ASSERT_TRUE(hand) << "at the start of play";
+    EXPECT_TRUE(std::ranges::any_of(view.things, [&](const auto& box) {
+        return box->stageBounds().contains(hand->localToGlobal({0, 0}));
+    })) << "the hand presses on a box";
+    app->wait(6s);
+    ASSERT_FALSE(Driver::find("dragHint")) << "the first hand has gone by itself";
+    ASSERT_TRUE(app->waitUntil([] { return Driver::find("dragHint") != nullptr; }, 5s)) << "none while they are left";
+    ASSERT_TRUE(app->grab(view.things.front()));
+    app->glideTo(view.zones.front()->stageBounds().center(), 400ms);
+    EXPECT_FALSE(Driver::find("dragHint")) << "once the child carries one";
+    app->release();
+    app->wait(5s);
+    EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried one";
+}
+
 // The tree holds ten of the comp game's ornaments: the eleventh starts the next tree alone.
 // The sign's six sets hold each shape of the theme once, and pair the shapes as the card shows them.
 TEST_F(ShapesGameTest, TheSignsSetsHoldEveryShapeOnce) {

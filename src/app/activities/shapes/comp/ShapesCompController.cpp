@@ -1,6 +1,7 @@
 #include "app/activities/shapes/comp/ShapesCompController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
@@ -14,6 +15,10 @@ using Shapes = ShapesCompModel::Shapes;
 constexpr Seconds afterLastShape = 500ms;
 constexpr Seconds nextShapeDelay = 700ms;
 constexpr Seconds boxAppears = 300ms;
+// The hand that shows how a box is carried takes it this far towards the tree, in design units, and shows it again
+// after the child has dragged nothing for so long.
+constexpr Point wayToTree{-150, -40};
+constexpr Seconds idleBeforeReminder = 9s;
 
 }  // namespace
 
@@ -73,9 +78,34 @@ void ShapesCompView::updateTree(const std::vector<std::string>& boxList, const s
         offer(box);
     }
     currentTree = model;
+    // A box standing on a shelf does not look as if it could be carried: as play starts, a hand takes the one
+    // nearest the tree a little way towards it.
+    if (!std::exchange(howToDragShown, true)) {
+        if (const auto box = boxNearestTree()) showHowToDrag(box, wayToTree);
+    }
     if (level > 1) return;
     ui->child("sign").visible = true;
     ui->child("sign").gotoAndStop(model.front());
+}
+
+void ShapesCompView::onCountdownFinished() {
+    // And again whenever the child has dragged nothing for a while since play began.
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        const auto box = boxNearestTree();
+        if (!box) return false;
+        hand.show(*ui, box, wayToTree);
+        return true;
+    });
+}
+
+Ref<DisplayObject> ShapesCompView::boxNearestTree() const {
+    Ref<DisplayObject> nearest;
+    for (std::size_t holder = 0; holder < ShapesCompModel::boxCount; ++holder) {
+        const auto* place = ui->find<Sprite>("box" + std::to_string(holder));
+        if (!place || place->numChildren() == 0 || !place->isShown()) continue;
+        if (!nearest || place->x < nearest->parent()->x) nearest = Ref<DisplayObject>(place->childAt(0));
+    }
+    return nearest;
 }
 
 bool ShapesCompView::fits(const DisplayObject& box, const DisplayObject&) const {

@@ -49,6 +49,7 @@ public:
     [[nodiscard]] int ornaments() const { return treeCounter; }
 
 private:
+    void onCountdownFinished() override;
     void pickedUp(DisplayObject& box) override;
     void letGo() override;
     void hoverChanged(DisplayObject& zone, bool hovered) override;
@@ -56,6 +57,8 @@ private:
     void droppedWrong(DisplayObject& box, DisplayObject& zone) override;
     void girlReacts(const char* label, Seconds mouthHidden, const char* sound, const char* otherSound);
     void clearTree();
+    // The box on the shelf nearest the tree, if any is left there.
+    [[nodiscard]] Ref<DisplayObject> boxNearestTree() const;
 
     MovieClip& tree;
     MovieClip& treeDeco;
@@ -64,6 +67,7 @@ private:
     // The model as its boxes were set out: at level 1 any of its shapes is good, in any order.
     std::vector<std::string> currentTree;
     int treeCounter = 0;
+    bool howToDragShown = false;
 };
 
 class ShapesCompController : public GameController<ShapesCompView, ShapesCompModel> {

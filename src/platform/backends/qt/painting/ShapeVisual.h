@@ -45,6 +45,8 @@ private:
     Rect box;
     std::vector<Rect> pieces;
     bool rectangular = false;
+    // A fill reaches the straight edges of the box.
+    bool framed = false;
     bool inked = false;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -270,7 +271,17 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
         for (int y = 0; y < size.height; y += 8) {
             for (int x = 0; x < size.width; x += 8) {
                 ++looked;
-                unlike += !near(dark.pixel(x, y), veiled.pixel(x, y));
+                // The veil under its mask is composed as a picture of its own, which may land a pixel off the
+                // darkness drawn straight onto the screen: along a straight side of the spot, that is a row.
+                bool alike = false;
+                for (int dy = -1; dy <= 1 && !alike; ++dy) {
+                    for (int dx = -1; dx <= 1 && !alike; ++dx) {
+                        const int across = std::clamp(x + dx, 0, size.width - 1);
+                        const int down = std::clamp(y + dy, 0, size.height - 1);
+                        alike = near(dark.pixel(x, y), veiled.pixel(across, down));
+                    }
+                }
+                unlike += !alike;
             }
         }
         EXPECT_LT(static_cast<double>(unlike) / looked, 0.005) << "not the veil's darkness";

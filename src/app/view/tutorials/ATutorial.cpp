@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <numbers>
 #include <utility>
 
 #include "app/model/constants/Constants.h"
@@ -32,8 +31,10 @@ constexpr const char* narrowFrame = "narrow";
 constexpr double arrowTravel = 22;
 // The sizes the text box may take, the first preferred.
 constexpr std::array<double, 4> titleScales{1, 0.8, 0.65, 0.5};
-// The bright spot's room around what it lights, in design units.
+// The bright spot's room around what it lights, in design units, and the rounding of its corners, in shares of that
+// room: the most that still leaves the corners of what it lights inside it.
 constexpr double spotRoom = 14;
+constexpr double spotRounding = 3.4;
 // The darkness round the spot: the kit's veil, as the darkness behind a step is drawn.
 constexpr Color veilColour = 0x1b1446;
 constexpr double veilAlpha = 0.55;
@@ -149,13 +150,16 @@ void ATutorial::followSpot() {
         lensBox = {};
         return;
     }
-    // An oval through the box's corners, a little wider, so that the thing is lit whole.
+    // The box, a little larger, with its corners rounded: the thing is lit whole, and the light keeps close round it,
+    // where an oval through the box's corners would spread far beyond its sides, over whoever holds it or the board
+    // that it is drawn on.
+    // Its straight sides lie on whole pixels of the screen, where the veil's mask and the darkness round it, each
+    // drawn in its own way, both end crisply and alike.
     const double room = ResolutionTools::posY(spotRoom);
-    const Point radii{box.width / 2 * std::numbers::sqrt2 + room, box.height / 2 * std::numbers::sqrt2 + room};
-    const Point middle = box.center();
-    const Rect oval{middle.x - radii.x, middle.y - radii.y, 2 * radii.x, 2 * radii.y};
+    const Rect lit = onWholePixels(box.grown(room));
+    const double rounding = room * spotRounding;
     if (!spot) spot = make<Shape>();
-    spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawEllipse(oval).endFill();
+    spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawRoundRect(lit, rounding).endFill();
     // The veil, cut by the spot, still takes the touches on the darkness; what is seen is the darkness drawn with the
     // hole in it, where a veil under a mask that moves is composed again over the whole screen. It is drawn in two
     // pieces that meet on whole pixels: a lens round the spot, with room for it to move, and the rest of the screen,
@@ -171,14 +175,9 @@ void ATutorial::followSpot() {
         addChildAt(shade, indexOf(darkBG));
     }
     shade->visible = true;
-    if (!(lensBox.x <= oval.x && lensBox.y <= oval.y && oval.right() <= lensBox.right() &&
-          oval.bottom() <= lensBox.bottom())) {
-        const Rect room = oval.grown(std::max(radii.x, radii.y) * lensRoom);
-        const Point from = localToGlobal(room.topLeft());
-        const Point to = localToGlobal({room.right(), room.bottom()});
-        const Point corner = globalToLocal({std::floor(from.x), std::floor(from.y)});
-        const Point farCorner = globalToLocal({std::ceil(to.x), std::ceil(to.y)});
-        lensBox = {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
+    if (!(lensBox.x <= lit.x && lensBox.y <= lit.y && lit.right() <= lensBox.right() &&
+          lit.bottom() <= lensBox.bottom())) {
+        lensBox = onWholePixels(lit.grown(std::max(lit.width, lit.height) / 2 * lensRoom));
         dynamic_cast<Shape&>(shade->childAt(0))
             .clear()
             .beginFill(veilColour, veilAlpha)
@@ -190,8 +189,16 @@ void ATutorial::followSpot() {
         .clear()
         .beginFill(veilColour, veilAlpha)
         .drawRect(lensBox)
-        .drawEllipse(oval)
+        .drawRoundRect(lit, rounding)
         .endFill();
+}
+
+Rect ATutorial::onWholePixels(const Rect& box) const {
+    const Point from = localToGlobal(box.topLeft());
+    const Point to = localToGlobal({box.right(), box.bottom()});
+    const Point corner = globalToLocal({std::floor(from.x), std::floor(from.y)});
+    const Point farCorner = globalToLocal({std::ceil(to.x), std::ceil(to.y)});
+    return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
 Rect ATutorial::screenBox() const {

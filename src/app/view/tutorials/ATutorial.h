@@ -47,6 +47,8 @@ private:
     void placeTitle();
     // The whole screen, in the step's own space.
     [[nodiscard]] Rect screenBox() const;
+    // The least box on whole pixels of the screen round a box of the step's own space.
+    [[nodiscard]] Rect onWholePixels(const Rect& box) const;
     // Cuts the spot out of the darkness where what is lit has moved.
     void followSpot();
 

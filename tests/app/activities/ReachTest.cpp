@@ -109,14 +109,19 @@ TEST_P(ReachTest, ThingsToTouchAreLargeOnScreenAndClearOfTheBar) {
     std::map<std::string, std::string> underTheBar;
     // The parts of the game's tool as it is drawn when play starts.
     std::map<const DisplayObject*, std::set<const DisplayObject*>> ownParts;
-    if (const auto* game = dynamic_cast<const LineToolGame*>(&view)) {
-        if (const auto* tool = dynamic_cast<const Sprite*>(game->lineTool().tool.get())) {
+    const auto* lineGame = dynamic_cast<const LineToolGame*>(&view);
+    if (lineGame != nullptr) {
+        if (const auto* tool = dynamic_cast<const Sprite*>(lineGame->lineTool().tool.get())) {
             for (const auto& part : tool->children()) ownParts[tool].insert(part.get());
         }
     }
     app->sought = [&](const Ref<DisplayObject>& thing) {
         // A player that aimed at a thing which has gone meanwhile reaches for nothing that a child could see.
         if (!view.activityView->contains(thing) || !thing->isShown()) return;
+        // So has one that a line tool no longer offers, an insect that flies off and shrinks as it goes.
+        if (lineGame != nullptr && thing != lineGame->lineTool().tool &&
+            std::ranges::find(lineGame->lineTool().catchable(), thing) == lineGame->lineTool().catchable().end())
+            return;
         const auto [found, fresh] = things.try_emplace(place(*thing));
         Seen& seen = found->second;
         if (fresh) seen.first = now();

@@ -317,13 +317,16 @@ TEST_F(TransportationsCompGameTest, AtLevelOneTheHandComesAgainToAChildWhoWaitsA
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++wrong; });
     int pressedFrames = 0;
+    // The hand waits for a vehicle that takes a ticket to be in view: the moments at which one was, with no hand.
+    std::vector<double> couldCome;
     const auto checkTicketHeld = [&](MovieClip* hand) {
+        if (!hand && !view.wholeInView().empty()) couldCome.push_back(now().count());
         if (!hand || hand->currentLabel() != "down") return;
         ++pressedFrames;
         EXPECT_TRUE(held->visible && held->alpha > 0.9) << "Kevin's ticket left his hand";
     };
     watch(*app, 24s, checkTicketHeld);
-    expectRemindedEveryNineSeconds(watch.came, 3);
+    expectRemindedEveryNineSeconds(watch.came, 3, couldCome);
     EXPECT_GT(pressedFrames, 0);
     EXPECT_EQ(summary()->goodAnswers(), 0);
     EXPECT_EQ(summary()->errors(), 0);

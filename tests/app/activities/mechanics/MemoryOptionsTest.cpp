@@ -125,17 +125,23 @@ TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
         }
         return Rect{};
     };
-    const Ref<MemoryCard> first = cards().front();
-    const Rect from = first->stageBounds();
+    // A card with another word both beside it and apart from it: the deal may put its own pair beside it.
+    Ref<MemoryCard> first;
     Ref<MemoryCard> beside;
     Ref<MemoryCard> apart;
-    for (const auto& other : cards()) {
-        if (other->word == first->word) continue;
-        const Rect box = other->stageBounds();
-        const double across = std::abs(box.center().x - from.center().x);
-        const bool sameRow = std::abs(box.center().y - from.center().y) < from.height / 2;
-        if (sameRow && across < from.width * 1.5 && !beside) beside = other;
-        if (!sameRow && across > from.width * 1.5 && !apart) apart = other;
+    for (const auto& candidate : cards()) {
+        const Rect from = candidate->stageBounds();
+        beside = apart = Ref<MemoryCard>();
+        for (const auto& other : cards()) {
+            if (other->word == candidate->word) continue;
+            const Rect box = other->stageBounds();
+            const double across = std::abs(box.center().x - from.center().x);
+            const bool sameRow = std::abs(box.center().y - from.center().y) < from.height / 2;
+            if (sameRow && across < from.width * 1.5 && !beside) beside = other;
+            if (!sameRow && across > from.width * 1.5 && !apart) apart = other;
+        }
+        first = candidate;
+        if (beside && apart) break;
     }
     ASSERT_TRUE(beside && apart);
     for (const auto& second : {beside, apart}) {

@@ -275,27 +275,39 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     Sprite& lane = ui->child(laneOf(name));
     lane.addChild(vehicle);
     // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket and
-    // while the countdown runs, from just beyond that of this screen, ahead of those of its lane that are not in view
-    // yet, so that it is soon in view again; and well behind the last one that crosses it and is seen, so that
-    // neither hides the other.
+    // while the countdown runs, from just beyond that of this screen, ahead of those that cross it and are not in view
+    // yet, of its lane or of another, so that it is soon in view again; and well behind the last one that crosses it
+    // and is seen, so that neither hides the other. On a narrow screen one of another lane that set off beyond the
+    // widest screen's edge can be far from view, and the one asked for would wait behind it, out of sight.
     const bool back = name == target();
     const double screenLeft = lane.globalToLocal({0, 0}).x;
     const bool near = back || countingDown;
     double front = (near ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    const auto isUnseen = [&](const DisplayObject& other) {
+        const Rect seen = inLane(other);
+        return seen.x + seen.width < screenLeft;
+    };
     std::vector<Ref<MovieClip>> unseen;
     for (const Ref<MovieClip>& other : crossing(*vehicle)) {
         if (other == vehicle) continue;
-        const Rect seen = inLane(*other);
-        if (back && other->parent() == &lane && seen.x + seen.width < screenLeft) {
+        if (back && isUnseen(*other)) {
             unseen.push_back(other);
         } else {
-            front = std::min(front, seen.x - posX(laneGap));
+            front = std::min(front, inLane(*other).x - posX(laneGap));
+        }
+    }
+    // Those that it goes ahead of fall back, and so do those not in view that cross them, so that none runs into
+    // another of its lane that it left room for.
+    for (std::size_t next = 0; next < unseen.size(); ++next) {
+        for (const Ref<MovieClip>& other : crossing(*unseen[next])) {
+            if (other != vehicle && isUnseen(*other) && std::ranges::find(unseen, other) == unseen.end())
+                unseen.push_back(other);
         }
     }
     const Rect seen = inLane(*vehicle);
     vehicle->x += front - (seen.x + seen.width);
-    // Those that it goes ahead of follow it in their order.
-    std::ranges::sort(unseen, [](const auto& one, const auto& other) { return one->x > other->x; });
+    // Those that it goes ahead of follow it in their order, the one furthest ahead first.
+    std::ranges::sort(unseen, [](const auto& one, const auto& other) { return inLane(*one).x > inLane(*other).x; });
     double rear = inLane(*vehicle).x;
     for (const Ref<MovieClip>& behind : unseen) {
         const Rect was = inLane(*behind);

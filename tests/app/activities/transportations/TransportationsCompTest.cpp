@@ -199,21 +199,40 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
         ASSERT_EQ(playToAnswer(Skill::perfect).wrong, 0);
     }
 
-    std::vector<std::pair<Ref<DisplayObject>, double>> before;
+    // Each vehicle, where it was drawn as the ticket was given.
+    struct Was {
+        Ref<DisplayObject> zone;
+        double x;
+        Rect drawn;
+    };
+    std::vector<Was> before;
     Owner watching;
     view.wrongAnswer.add(&watching, [&] {
-        for (const Ref<DisplayObject>& zone : view.zones) before.emplace_back(zone, zone->x);
+        for (const Ref<DisplayObject>& zone : view.zones) {
+            const auto& clip = dynamic_cast<const MovieClip&>(*zone);
+            const auto* anim = clip.find<MovieClip>("anim");
+            before.push_back({zone, zone->x, (anim ? *anim : clip.child("wreck")).stageBounds()});
+        }
     });
     ASSERT_GE(playToAnswer(Skill::wrong).wrong, 1);
     app->wait(600ms);
-    // It stands, and so do those behind it in its lane: the others drive on.
-    std::vector<const DisplayObject*> standing;
-    for (const auto& [zone, x] : before) {
-        if (zone->x == x) standing.push_back(zone.get());
+    // It stands, and so do those behind it that would run into it or over it: those of its lane, and those of a lane
+    // whose pictures share a fifth of their height with its own. The others drive on. It is the one furthest ahead of
+    // those that stand.
+    const auto stands = [](const Was& was) { return was.zone->x == was.x; };
+    const Was* given = nullptr;
+    for (const Was& was : before) {
+        if (stands(was) && (!given || was.drawn.x > given->drawn.x)) given = &was;
     }
-    ASSERT_FALSE(standing.empty());
-    const DisplayObject* lane = standing.front()->parent();
-    EXPECT_TRUE(std::ranges::all_of(standing, [&](const DisplayObject* zone) { return zone->parent() == lane; }));
+    ASSERT_NE(given, nullptr);
+    for (const Was& was : before) {
+        const double shared =
+            std::min(was.drawn.bottom(), given->drawn.bottom()) - std::max(was.drawn.y, given->drawn.y);
+        const bool crosses = was.zone->parent() == given->zone->parent() ||
+                             shared > 0.2 * std::min(was.drawn.height, given->drawn.height);
+        EXPECT_EQ(stands(was), was.drawn.x <= given->drawn.x && crosses)
+            << was.zone->name << " beside " << given->zone->name << ", given the ticket";
+    }
 }
 
 // The cross of a wrong ticket sits on the body of the vehicle that was given it, off the face of a child who rides it,

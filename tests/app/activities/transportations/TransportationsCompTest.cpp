@@ -700,14 +700,21 @@ TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckKeepsOffItsFace) {
             if (drawn.x > 0 && drawn.right() < width && zone->name != "carcass0") given = &vehicle;
         }
         if (!given) continue;
-        const Rect drawn = given->child("wreck").stageBounds();
         ASSERT_TRUE(app->grab(view.things.front()));
-        app->glideTo(drawn.center(), 150ms);
+        // It drives on while the ticket is taken: the finger goes to where it is then, and follows it.
+        app->glideTo(given->child("wreck").stageBounds().center(), 150ms);
+        app->glideTo(given->child("wreck").stageBounds().center(), 50ms);
         app->release();
         const DisplayObject* cross = nullptr;
         app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
         if (!cross) continue;
+        const double stood = given->x;
         app->wait(150ms);
+        // The ticket went to another that reached under the finger, and this one drove on: tried again.
+        if (given->x != stood) {
+            app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+            continue;
+        }
         const Rect box = cross->stageBounds();
         const Rect middle = markMiddle(box);
         const Point at = middle.center();

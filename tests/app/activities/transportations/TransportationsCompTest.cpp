@@ -631,14 +631,16 @@ class TransportationsCompStarTest : public AppTest, public testing::WithParamInt
 TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShinesOffEveryFace) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
-    // Those ticketed before, which drive on.
-    std::set<const DisplayObject*> ticketed;
+    // Those ticketed before, which drive on: held, so that one that has left is never taken for a new one made in its
+    // place in memory.
+    std::vector<Ref<DisplayObject>> ticketed;
     std::vector<std::pair<Ref<MovieClip>, double>> shown;
     const auto newlyTicketed = [&] {
         for (int lane = 0; lane < 5; ++lane) {
             for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
                 auto* anim = dynamic_cast<MovieClip&>(*vehicle).find<MovieClip>("anim");
-                if (anim && anim->child("ticket").visible && ticketed.insert(vehicle.get()).second) {
+                if (anim && anim->child("ticket").visible && std::ranges::find(ticketed, vehicle) == ticketed.end()) {
+                    ticketed.push_back(vehicle);
                     shown.emplace_back(Ref<MovieClip>(&dynamic_cast<MovieClip&>(*vehicle)), vehicle->x);
                 }
             }

@@ -262,9 +262,15 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
         app->release();
         const DisplayObject* cross = nullptr;
         app->waitUntil([&] { return (cross = shownCross(view)) != nullptr; }, 300ms);
-        // The ticket went to another that reached under the finger: tried again.
+        // The ticket fell where nothing took it, or went to another that reached under the finger, and this one drove
+        // on: tried again.
         if (!cross) continue;
+        const double stood = given->x;
         app->wait(150ms);
+        if (given->x != stood) {
+            app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
+            continue;
+        }
         const Point middle = markMiddle(cross->stageBounds()).center();
         const Rect body = given->child("anim").stageBounds();
         EXPECT_TRUE(body.contains(middle) && middle.x >= 0 && middle.x <= width)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -606,21 +607,37 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
     const double tilt = mood == Mood::glad ? gladTilt : mood == Mood::puzzled ? puzzledTilt : unbotheredTilt;
     // Kept even where a reaction of the scene's own has the faces now, for those that come after it.
     moodShown = MoodShown{mood, now() + lasting};
+    moodWatch.cancelAll();
+    const Ref<Sprite> within(const_cast<Sprite*>(dynamic_cast<const Sprite*>(besides)));
+    const auto besidesHas = [within](const DisplayObject& face) {
+        return within && within->contains(Ref<DisplayObject>(const_cast<DisplayObject*>(&face)));
+    };
     std::vector<DisplayObject*> found;
     Misc::collectShown(*activityView, {"gaze"}, found);
-    const auto* within = dynamic_cast<const Sprite*>(besides);
     std::vector<Ref<MovieClip>> faces;
+    // The characters whose faces these are, each as the scene holds it.
+    std::vector<Ref<DisplayObject>> holders;
     for (DisplayObject* gaze : found) {
+        if (besidesHas(*gaze)) continue;
         auto* face = dynamic_cast<MovieClip*>(gaze);
-        if (face && face->hasLabel(label) && !(within && within->contains(face))) faces.emplace_back(face);
+        if (face && face->hasLabel(label)) faces.emplace_back(face);
+        DisplayObject* holder = gaze;
+        while (holder->parent() && holder->parent() != ui.get() && holder->parent() != activityView.get()) {
+            holder = holder->parent();
+        }
+        if (std::ranges::find(holders, Ref<DisplayObject>(holder)) == holders.end()) holders.emplace_back(holder);
     }
-    if (faces.empty()) return;
+    if (holders.empty()) return;
     // These faces have mouths of their own; one that the scene has hidden for good stays so, and one hidden for a
     // shorter reaction stays away until the look ends.
-    if (mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) hideMouth(lasting);
-    // A later mood of the same faces outlasts this one.
-    const int shown = ++moodsShown;
-    for (const Ref<MovieClip>& face : faces) {
+    if (!faces.empty() && mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) {
+        hideMouth(lasting);
+    }
+    // A later mood of the same faces outlasts this one: it counts once it has a face, so that one that has none yet
+    // leaves an earlier one's faces to go back to rest in their time.
+    const auto shown = std::make_shared<int>(0);
+    const auto look = [this, label, tilt, mood, shown](const Ref<MovieClip>& face, Seconds left) {
+        if (*shown == 0) *shown = ++moodsShown;
         face->gotoAndStop(label);
         // The never-mind face looks straight out, its smile under the nose: turned aside, it would look sly.
         if (mood == Mood::unbothered) {
@@ -633,12 +650,37 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
         const Ref<Sprite> head = face->parent();
         if (head && !(head->parent() && insideOnePicture(*head->parent()))) head->rotation = tilt;
         // A face that a reaction of the scene has replaced meanwhile is off the stage, and this changes nothing seen.
-        after(lasting, [this, shown, face, head] {
+        after(left, [this, shown = *shown, face, head] {
             if (shown != moodsShown) return;
             face->gotoAndStop("rest");
             if (head) head->rotation = 0;
         });
-    }
+    };
+    for (const Ref<MovieClip>& face : faces) look(face, lasting);
+    // A reaction of a character's own that ends before the look does, or the next frames that a scene plays it on to,
+    // bring faces of their own at rest, which would end the look before its time: while it lasts, such a face that
+    // comes in takes it too, unless it is that of the thing that a speaking game now asks to be named.
+    const Seconds until = now() + lasting;
+    Runtime::current().enterFrame.add(&moodWatch, [this, faces, holders, label, look, until, besidesHas]() mutable {
+        if (now() >= until) return moodWatch.cancelAll();
+        const auto* named = isListeningGame ? nullptr : dynamic_cast<const Sprite*>(&presented());
+        for (const Ref<DisplayObject>& holder : holders) {
+            if (!holder->isOnStage()) continue;
+            std::vector<DisplayObject*> seen;
+            Misc::collectShown(*holder, {"gaze"}, seen);
+            for (DisplayObject* gaze : seen) {
+                auto* face = dynamic_cast<MovieClip*>(gaze);
+                if (!face || !face->hasLabel(label) || face->currentLabel() != "rest") continue;
+                if (std::ranges::find(faces, Ref<MovieClip>(face)) != faces.end() || besidesHas(*face)) continue;
+                if (named && named != ui.get() && named->contains(Ref<DisplayObject>(face))) continue;
+                faces.emplace_back(face);
+                look(faces.back(), until - now());
+                if (mouthForLipSync && (mouthForLipSync->clip->visible || mouthForLipSync->isComingBack())) {
+                    hideMouth(until - now());
+                }
+            }
+        }
+    });
 }
 
 void ActivityView::carryMood(const DisplayObject* besides) {

@@ -221,6 +221,8 @@ private:
         Seconds until;
     };
     std::optional<MoodShown> moodShown;
+    // Gives the mood to faces that come in while it lasts.
+    Owner moodWatch;
     // The answer marks, over the scene and under the bar.
     const Ref<Sprite> marks;
     Ref<MovieClip> countDown;

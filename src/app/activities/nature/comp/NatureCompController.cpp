@@ -43,8 +43,9 @@ constexpr double beakDrop = 3;
 // talons on the branch, under its head.
 constexpr Rect wingsAndBack{8, -105, 97, 210};
 constexpr Rect breastAndTalons{-105, 25, 113, 80};
-// Its glad cry is short, so that the word of the sticker placed is seen said with its beak; the sorry one longer.
-constexpr Seconds gladTime = 850ms;
+// Its glad and sorry faces each last a second, the glad one just long enough to be seen by a child who looks up, so
+// that the word of the sticker placed is soon seen said with its beak.
+constexpr Seconds gladTime = 1050ms;
 constexpr Seconds sorryTime = 1050ms;
 
 // At level 1, after so long without a drag, a hand shows again how a sticker is taken onto its silhouette, carrying

@@ -218,11 +218,13 @@ TEST_P(ReactionsTest, GladAndSorryAreTwoFaces) {
 }
 
 // The character's face tells an answer as the child sees it: half a second after a wrong one and after a good one,
-// its face differs from itself at rest, and still does most of a second after it, since a reaction over sooner is
-// missed by a child who looks up from the cards or the thing just placed. In a speaking game, whose rules give a
-// wrong answer no reaction of the scene, the face is at rest again a second later. The face is read by the clock of
-// the answer as it shows, since a player's move (a card turned back, a finger lifted) may go on for a while after it.
-// At levels 2 and 3, as at level 1 many games name whatever the child takes and have no wrong answer.
+// its face differs from itself at rest, and still does 0.9 s after it, near the second that a reaction lasts, since one
+// over sooner is missed by a child who looks up from the cards or the thing just placed. Its pixels tell, not the
+// labels of its frames: a reaction's face may end before its label does, or the scene play on to a face at rest. In a
+// speaking game, whose rules give a wrong answer no reaction of the scene, the face is at rest again a second later.
+// The face is read by the clock of the answer as it shows, since a player's move (a card turned back, a finger lifted)
+// may go on for a while after it. At levels 2 and 3, as at level 1 many games name whatever the child takes and have no
+// wrong answer.
 void ReactionsTest::expectFacesTellAnswers(int level) {
     ActivityView& view = start(level);
     const ActivitySummary& summary = *AccountManager::currentAccountSelected->currentActivitySummary;
@@ -253,7 +255,7 @@ void ReactionsTest::expectFacesTellAnswers(int level) {
             if (skill == Skill::perfect && !answered && summary.goodAnswers() > good) answered = now();
             if (!answered) return;
             if (!soon && now() - *answered >= 500ms) soon = largestChange(view, rest);
-            if (!held && now() - *answered >= 700ms) held = largestChange(view, rest);
+            if (!held && now() - *answered >= 900ms) held = largestChange(view, rest);
             if (!later && now() - *answered >= 1600ms) later = largestChange(view, rest);
         });
         // A move may take no time at all (nothing worth a throw yet): the player is given time, not a count of moves.

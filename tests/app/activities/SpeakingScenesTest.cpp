@@ -298,11 +298,11 @@ void expectHungryAnimal(const MovieClip& decor, const std::string& key) {
 }
 
 // The vehicle asked for stands alone at the checkpoint, in its own lane, still without its ticket: what flies is in
-// the air, never on the road.
+// the air, never on the road, and a child on skates, a skateboard or a bike on the footpath beside it.
 void expectVehicle(const MovieClip& decor, const std::string& key) {
     std::vector<const MovieClip*> vehicles;
-    for (const char* lane : {"container0", "container1", "container2", "container3", "container4"}) {
-        for (const auto& child : decor.get<Sprite>(lane).children()) {
+    for (const auto& lane : decor.get<Sprite>("lanes").children()) {
+        for (const auto& child : decor.get<Sprite>(lane->name).children()) {
             vehicles.push_back(dynamic_cast<const MovieClip*>(child.get()));
         }
     }
@@ -312,6 +312,10 @@ void expectVehicle(const MovieClip& decor, const std::string& key) {
     EXPECT_EQ(vehicle.parent()->name, checkpointLane(decor, key));
     if (key == "plane" || key == "helicopter") {
         EXPECT_LT(vehicle.parent()->y, decor.child("character").y / 2);
+    }
+    // A child who rides never stands in the lane of the motor traffic.
+    if (key == "roller_skates" || key == "skateboard" || key == "bike") {
+        EXPECT_NE(vehicle.parent()->name, checkpointLane(decor, "car")) << key;
     }
     EXPECT_EQ(vehicle.x, ResolutionTools::posX(900));
     EXPECT_FALSE(vehicle.child("anim.ticket").isShown());

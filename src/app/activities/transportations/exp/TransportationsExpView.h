@@ -28,8 +28,8 @@ private:
     Ref<MovieClip> shown;
 };
 
-// The lane of a vehicle at the checkpoint, as the decor's table gives it: the road's, unless it has rails, water or
-// the air of its own.
+// The lane of a vehicle at the checkpoint, as the decor's table gives it: the road's, unless it has rails, water, the
+// air or, for a child who rides, the footpath of its own.
 [[nodiscard]] std::string checkpointLane(const Sprite& decor, const std::string& key);
 
 }  // namespace kz

@@ -379,6 +379,13 @@ void ActivityView::startCountdown() {
     later([this] { countdownStarted.dispatch(); });
 }
 
+Seconds ActivityView::countdownLeft() const {
+    if (!countDown) return 0s;
+    const MovieClip& anim = countDown->child("anim");
+    if (!anim.isPlaying()) return 0s;
+    return Seconds(1.0 * (anim.totalFrames() - anim.currentFrame()) / framesPerSecond);
+}
+
 void ActivityView::endCountdown() {
     activityInterface->removeChild(std::exchange(countDown, nullptr));
     activityView->setTouchEnabled(true);

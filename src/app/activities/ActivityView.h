@@ -153,6 +153,8 @@ protected:
     virtual void finish() {}
     // A listening game starts its countdown by itself; a speaking game once the recogniser is ready.
     void startCountdown();
+    // How long the countdown still runs: nothing before it has begun or once it has ended.
+    [[nodiscard]] Seconds countdownLeft() const;
     // The time, the score and the buttons over play; empty during the countdown.
     [[nodiscard]] Ref<DisplayObject> bar() const;
 

@@ -494,8 +494,9 @@ TEST_F(TransportationsCompGameTest, KevinLooksPuzzledAfterTheVehicleAskedForAsIt
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
 }
 
-// On every screen, while a child waits, Kevin stands where no traffic passes behind him, the vehicles of a lane keep
-// apart, and the one asked for is soon on the screen again when it leaves without its ticket.
+// On every screen, no vehicle is cut by the edge as play begins, and while a child waits, Kevin stands where no traffic
+// passes behind him, the vehicles of a lane keep apart, and the one asked for is soon on the screen again when it
+// leaves without its ticket.
 class TransportationsCompTrafficTest : public AppTest, public testing::WithParamInterface<Size> {};
 
 TEST_P(TransportationsCompTrafficTest, KevinHidesNoVehicleTheyKeepApartAndTheOneAskedForStaysInView) {
@@ -509,6 +510,13 @@ TEST_P(TransportationsCompTrafficTest, KevinHidesNoVehicleTheyKeepApartAndTheOne
         return anim ? *anim : clip.child("wreck");
     };
     const auto drawn = [&](const DisplayObject& vehicle) { return picture(vehicle).stageBounds(); };
+    // As play begins, none is cut by the screen's left edge: each is wholly in view, or still wholly to come.
+    for (int lane = 0; lane < 5; ++lane) {
+        for (const Ref<DisplayObject>& vehicle : view.ui->child("plan" + std::to_string(lane)).children()) {
+            const Rect seen = drawn(*vehicle);
+            EXPECT_TRUE(seen.x >= 0 || seen.right() <= 0) << vehicle->name << " cut at " << seen.x;
+        }
+    }
     // What is painted of a drawing, on the stage, without the clear margins of its pictures.
     const auto painted = [](DisplayObject& drawing) {
         const Rect bounds = drawing.stageBounds();

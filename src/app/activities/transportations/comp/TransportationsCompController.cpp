@@ -274,15 +274,14 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     }
     Sprite& lane = ui->child(laneOf(name));
     lane.addChild(vehicle);
-    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket and
-    // while the countdown runs, from just beyond that of this screen, ahead of those that cross it and are not in view
-    // yet, of its lane or of another, so that it is soon in view again; and well behind the last one that crosses it
-    // and is seen, so that neither hides the other. On a narrow screen one of another lane that set off beyond the
-    // widest screen's edge can be far from view, and the one asked for would wait behind it, out of sight.
+    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket,
+    // from just beyond that of this screen, ahead of those that cross it and are not in view yet, of its lane or of
+    // another, so that it is soon in view again; and well behind the last one that crosses it and is seen, so that
+    // neither hides the other. On a narrow screen one of another lane that set off beyond the widest screen's edge can
+    // be far from view, and the one asked for would wait behind it, out of sight.
     const bool back = name == target();
     const double screenLeft = lane.globalToLocal({0, 0}).x;
-    const bool near = back || countingDown;
-    double front = (near ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    double front = (back ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
     const auto isUnseen = [&](const DisplayObject& other) {
         const Rect seen = inLane(other);
         return seen.x + seen.width < screenLeft;
@@ -306,6 +305,16 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     }
     const Rect seen = inLane(*vehicle);
     vehicle->x += front - (seen.x + seen.width);
+    // One that sets off as the countdown ends would be cut by the screen's edge when play begins: it sets off further
+    // back, so that it is still wholly off the screen then and comes into view as play runs.
+    if (countdownLeft() > 0s) {
+        const double unit = posX(1000.0) / 1000.0;
+        const double way = unit * countdownLeft().count() / secondsPerUnit(level);
+        const Rect setOff = inLane(*vehicle);
+        const double left = setOff.x + way;
+        const double right = left + setOff.width;
+        if (right > screenLeft && left < screenLeft) vehicle->x -= right - screenLeft + posX(offScreen);
+    }
     // Those that it goes ahead of follow it in their order, the one furthest ahead first.
     std::ranges::sort(unseen, [](const auto& one, const auto& other) { return inLane(*one).x > inLane(*other).x; });
     double rear = inLane(*vehicle).x;
@@ -551,7 +560,6 @@ TransportationsCompController::TransportationsCompController() {
 }
 
 void TransportationsCompController::startDisplayingItems() {
-    view->countingDown = false;
     model->newItem.add(view.get(), &TransportationsCompView::askFor);
     if (model->level > 1) model->setNewItem();
 }

@@ -75,10 +75,6 @@ public:
 
     // The vehicles on the scene, with or without their ticket.
     [[nodiscard]] std::vector<std::string> onScene() const;
-    // Until the countdown ends, vehicles set off from the edge of this screen, so that some are whole in view when
-    // the first is asked for.
-    bool countingDown = true;
-
     // The name of a vehicle that is no longer there for a ticket, and whether it got one.
     Signal<std::string, bool> vehicleHasBeenRemoved;
 

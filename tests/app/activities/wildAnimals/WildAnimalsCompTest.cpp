@@ -43,6 +43,8 @@ protected:
     int wrongs = 0;
 };
 
+// A washed animal comes back to its home clean, where it shows a moment before it goes, and the home then stays empty
+// a while; a clean one put into the tub is wrong, and those on show stay on rather than leave as its cross shows.
 TEST_F(WildAnimalsCompTest, AtLevelOneOnlyAMuddyAnimalIsGoodToWashAndAWashedOneLeavesItsHomeEmptyAWhile) {
     ActivityView& view = start(1);
 
@@ -54,16 +56,33 @@ TEST_F(WildAnimalsCompTest, AtLevelOneOnlyAMuddyAnimalIsGoodToWashAndAWashedOneL
     EXPECT_EQ(errors(), 0);
     EXPECT_EQ(clean->position(), place);
     EXPECT_EQ(clean->alpha, 1);
+    std::vector<std::pair<const MovieClip*, std::string>> onShow;
+    for (const char* home : homes) {
+        const MovieClip& clip = view.ui->child(home);
+        if (clip.alpha == 1) onShow.emplace_back(&clip, clip.currentLabel());
+    }
+    app->wait(1s);
+    for (const auto& [clip, label] : onShow) {
+        EXPECT_EQ(clip->alpha, 1) << label << " left as the cross showed";
+        EXPECT_EQ(clip->currentLabel(), label);
+    }
 
     MovieClip* muddy = nullptr;
     ASSERT_TRUE(app->waitUntil([&] { return (muddy = shownAnimal(view, true)) != nullptr; }, 30s));
     // Its mud, which comes just after it as it fades in, is on it once it is fully shown.
     EXPECT_TRUE(muddy->child("mud").visible);
+    const Point home = muddy->position();
+    const std::string washed = muddy->currentLabel().substr(0, muddy->currentLabel().size() - 6);
     ASSERT_TRUE(app->carry(*muddy, basin(view)));
     EXPECT_EQ(goods(), 1);
-    EXPECT_EQ(muddy->alpha, 0);
-    // Empty for a second at least, then a new animal comes within a few.
-    app->wait(1s);
+    EXPECT_EQ(muddy->currentLabel(), washed);
+    EXPECT_EQ(muddy->alpha, 1);
+    ASSERT_TRUE(app->waitUntil([&] { return muddy->position() == home; }, 1s)) << "it never came home";
+    EXPECT_EQ(muddy->currentLabel(), washed);
+    EXPECT_GT(muddy->alpha, 0);
+    // Gone within a second, empty a while, then a new animal comes within a few.
+    ASSERT_TRUE(app->waitUntil([&] { return muddy->alpha == 0; }, 1s));
+    app->wait(400ms);
     EXPECT_EQ(muddy->alpha, 0);
     EXPECT_TRUE(app->waitUntil([&] { return muddy->alpha > 0; }, 5s));
 }
@@ -96,9 +115,9 @@ TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCoun
 
     ASSERT_TRUE(app->carry(*named, basin(view)));
     EXPECT_EQ(goods(), 1);
-    EXPECT_EQ(named->alpha, 0);
+    EXPECT_EQ(named->currentLabel(), asked) << "the washed one shows clean";
     // While its home's next animal fades in, it cannot be picked up.
-    ASSERT_TRUE(app->waitUntil([&] { return named->alpha > 0; }, 1200ms));
+    ASSERT_TRUE(app->waitUntil([&] { return named->currentLabel().ends_with("_dirty") && named->alpha > 0; }, 1200ms));
     EXPECT_LT(named->alpha, 1);
     app->carry(*named, basin(view));
     EXPECT_EQ(goods(), 1);

@@ -1,5 +1,7 @@
 #include "app/activities/wildAnimals/comp/WildAnimalsCompController.h"
 
+#include <algorithm>
+
 #include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
@@ -18,6 +20,11 @@ constexpr Seconds refillFade = 800ms;
 // The keeper's glad and sorry faces have mouths of their own.
 constexpr Seconds reactionTime = personFaceTime;
 constexpr Seconds nextTargetAfterGoodAnswer = 700ms;
+// A washed animal goes back to its home in this time, shows there clean, and fades: gone by the time that a new one
+// comes there at levels 2 and 3.
+constexpr Seconds washedReturn = 400ms;
+constexpr Seconds washedShown = 300ms;
+constexpr Seconds washedFade = 300ms;
 constexpr std::string_view dirty = "_dirty";
 
 }  // namespace
@@ -33,9 +40,16 @@ WildAnimalsCompView::WildAnimalsCompView() : DropView(Aim::thing) {
     ui->child("bubbles").setTouchEnabled(false);
     ui->child("character").setTouchEnabled(false);
     addMouthForLipSync({306, 446}, 0.8);
+    const auto scene = ui->children();
+    const auto layerOf = [&](const DisplayObject* part) {
+        const auto found = std::ranges::find(scene, part, [](const auto& child) { return child.get(); });
+        return static_cast<int>(found - scene.begin());
+    };
     for (std::size_t home = 0; home < homes.size(); ++home) {
         homes[home] = &ui->child(homeNames[home]);
         homes[home]->setOpacity(0);
+        homeAt[home] = homes[home]->position();
+        layers[home] = layerOf(homes[home]);
     }
 }
 
@@ -59,6 +73,10 @@ void WildAnimalsCompView::updateAnimal(const std::string& animal, int home, bool
         clip.setOpacity(1);
         return offer(clip);
     }
+    // In place of the one washed there, wherever it still is on its way back.
+    killTweens(clip);
+    clip.setPosition(homeAt.at(static_cast<std::size_t>(home)));
+    clip.setOpacity(0);
     if (level == 1) SoundManager::play("appear");
     // Its mud, cut out to its shape, comes a frame or two after the animal itself, while both are still faint, so
     // that the two are not both drawn in the frame where it starts to show.
@@ -91,6 +109,7 @@ bool WildAnimalsCompView::fits(const DisplayObject& animal, const DisplayObject&
 
 void WildAnimalsCompView::pickedUp(DisplayObject& animal) {
     SoundManager::play("drag");
+    lifted = homeOf(animal);
     if (level > 1) return;
     // It does not leave while it is held.
     holding = homeOf(animal);
@@ -101,6 +120,10 @@ void WildAnimalsCompView::pickedUp(DisplayObject& animal) {
 }
 
 void WildAnimalsCompView::letGo() {
+    if (const auto home = std::exchange(lifted, std::nullopt)) {
+        ui->addChildAt(Ref<DisplayObject>(homes.at(static_cast<std::size_t>(*home))),
+                       layers.at(static_cast<std::size_t>(*home)));
+    }
     if (const auto home = std::exchange(holding, std::nullopt)) putBack.dispatch(*home);
 }
 
@@ -114,15 +137,31 @@ void WildAnimalsCompView::droppedRight(DisplayObject& animal, DisplayObject&) {
     onGoodAnswer(droppedAt());
     withdraw(clip);
     killTweens(clip);
-    clip.setOpacity(0);
+    showWashed(clip, home);
     washed.dispatch(home);
     ui->child("bubbles").gotoAndPlay(2);
     react(ui->child("character"), "happy", "wash", reactionTime);
 }
 
+void WildAnimalsCompView::showWashed(MovieClip& clip, int at) {
+    // It was let go over the tub, and has been put back home since: it comes from where it was let go.
+    const Point home = homeAt.at(static_cast<std::size_t>(at));
+    const Point from = home + ui->globalToLocal(droppedAt().center()) - ui->globalToLocal(clip.stageBounds().center());
+    std::string clean = clip.currentLabel();
+    if (clean.ends_with(dirty)) clean.resize(clean.size() - dirty.size());
+    clip.gotoAndStop(clean);
+    clip.setPosition(from);
+    clip.setOpacity(1);
+    const Ref<MovieClip> washedOne(&clip);
+    tween(washedOne, washedReturn).x(home.x).y(home.y).ease(Ease::quadOut).then([this, washedOne] {
+        tween(washedOne, washedFade).delay(washedShown).alpha(0);
+    });
+}
+
 void WildAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     onWrongAnswer(droppedAt());
     react(ui->child("character"), "notHappy", nullptr, reactionTime);
+    washedClean.dispatch();
 }
 
 void WildAnimalsCompView::finish() {
@@ -142,6 +181,11 @@ WildAnimalsCompController::WildAnimalsCompController() {
     view->held.add(model.get(), [this](int home) { model->places.keep(home); });
     view->putBack.add(model.get(), [this](int home) { model->places.stayAnew(home); });
     view->washed.add(model.get(), [this](int home) { model->places.foundAt(home); });
+    // A wrong animal in the tub takes nothing away: those on show at level 1 stay on a while, rather than leave as the
+    // cross shows.
+    view->washedClean.add(model.get(), [this] {
+        for (int home = 0; home < std::ssize(wildArrivals); ++home) model->places.stayAnew(home);
+    });
     // At level 1 the first animals come during the countdown; at levels 2 and 3 four are there when it ends.
     model->start();
 }

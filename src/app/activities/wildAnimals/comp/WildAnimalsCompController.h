@@ -50,6 +50,8 @@ public:
 
     // The home whose animal the child picked up (level 1), let go, or washed.
     Signal<int> held, putBack, washed;
+    // A clean animal has been put into the tub.
+    Signal<> washedClean;
 
 private:
     void finish() override;
@@ -59,8 +61,15 @@ private:
     void hoverChanged(DisplayObject& basin, bool hovered) override;
     void droppedRight(DisplayObject& animal, DisplayObject& basin) override;
     void droppedWrong(DisplayObject& animal, DisplayObject& basin) override;
+    // Washed, it comes out of the tub clean, goes back to its home and shows there a moment before it goes.
+    void showWashed(MovieClip& home, int at);
 
     std::array<MovieClip*, std::size(wildArrivals)> homes{};
+    // Where each home stands, and its place among the scene's layers, which a drag that lifts it above the rest
+    // gives back to it: the lake's animals stand in its water, which is drawn over their legs.
+    std::array<Point, std::size(wildArrivals)> homeAt{};
+    std::array<int, std::size(wildArrivals)> layers{};
+    std::optional<int> lifted;
     // Level 1: the home whose animal is in the child's hand, kept there while it is held.
     std::optional<int> holding;
 };

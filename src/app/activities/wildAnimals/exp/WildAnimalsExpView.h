@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/activities/PersonRig.h"
 #include "app/activities/mechanics/WalkingView.h"
 #include "app/sound/SoundManager.h"
 
@@ -8,7 +9,8 @@ namespace kz {
 inline constexpr WalkingRules wildAnimalsDrive{
     .walker = "truck.anim",
     .itemContainer = "animalContainer",
-    .firstItemAt = {decorWidth, 570},
+    // On the grass beyond the track, its feet short of the track's far edge.
+    .firstItemAt = {decorWidth, 540},
     .firstWalk = {1s, 660},
     .laterWalk = {1300ms, 860},
 };
@@ -19,8 +21,9 @@ class WildAnimalsExpView : public WalkingView {
 public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
         startSounds(0.1, {"truck", "runOff"});
-        // On the face of the driver, who speaks while the truck stands.
-        addMouthForLipSync({386, 580}, 0.56);
+        // On the face of the driver, who speaks while the truck stands: he sits in its cab at (340, 654) at 0.6 of the
+        // rig's size.
+        addMouthForLipSync(mouthOfPerson({340, 654}, 0.6), 0.6);
     }
 
 private:

@@ -55,13 +55,16 @@ void playScanning(Driver& driver, ScannerView& view, bool right) {
     const Sight sight = look(view, right);
     const double here = sight.zone.center().y;
     const double longestStep = stage().size().height / 16.0;
-    double to = sight.goal.value_or(here);
+    // Only where the ship can go: a finger that went on beyond the end of its rail would leave it standing there, and
+    // the ship would not follow it back until the finger came back to it.
+    const auto [top, bottom] = view.reach();
+    double to = std::clamp(sight.goal.value_or(here), top, bottom);
     if (!isSafe(sight, to)) {
-        // The safe height nearest to the goal, from those along the screen.
+        // The safe height nearest to the goal, from those along the rail.
         std::optional<double> best;
-        const int heights = static_cast<int>(2 * stage().size().height / longestStep);
-        for (int step = 0; step < heights; ++step) {
-            const double height = step * longestStep / 2;
+        const int heights = static_cast<int>(2 * (bottom - top) / longestStep);
+        for (int step = 0; step <= heights; ++step) {
+            const double height = std::min(bottom, top + step * longestStep / 2);
             if (isSafe(sight, height) && (!best || std::abs(height - to) < std::abs(*best - to))) best = height;
         }
         to = best.value_or(here);

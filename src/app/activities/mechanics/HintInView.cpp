@@ -58,7 +58,7 @@ void HintInView::watch() {
     if (item != view.target() || !view.isPlaying()) return end();
     if (view.paused) return;
     const std::vector<const DisplayObject*> things = offered(item);
-    if (!shown && whollyInView(things)) {
+    if (!shown && whollyInView(opening ? opening(item) : things)) {
         // The first time as any hint opens; once more later, said again, since the child saw it go.
         view.openKivoBubble(item, std::exchange(saidBefore, true));
         shown = true;

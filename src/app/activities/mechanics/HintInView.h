@@ -23,6 +23,10 @@ public:
     void due(const std::string& item);
     void end();
 
+    // Of what is offered, what may open it, where that is less: a thing that the child can no longer reach in time is
+    // no hint to open, though one open stays while it is on its way. By default, all that is offered.
+    Offered opening;
+
 private:
     // Whether one of these lies wholly on the screen, faded in and clear of the bar: a thing the hint may show.
     [[nodiscard]] bool whollyInView(const std::vector<const DisplayObject*>& things) const;

@@ -24,6 +24,9 @@ constexpr Seconds fadeTime = 200ms;
 constexpr Seconds heldWhenWrong = 600ms;
 // Coming onto the screen and leaving it.
 constexpr Seconds edgeFade = 400ms;
+// A word is asked only of a thing still this long in its flight from the zone: time enough for a child to steer to it,
+// or away from it, rather than meeting one that was on its way into the zone as it was named.
+constexpr Seconds askedAhead = 1s;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 120;
 // What goes round the catcher keeps this far from it, and its top this far down from the top, under the interface.
@@ -53,6 +56,7 @@ ScannerView::ScannerView(const ScannerRules& rules) : rules(rules), steering(*th
     catcher.handCursor = true;
     hitZone().setTouchEnabled(false);
     Runtime::current().enterFrame.add(this, &ScannerView::scan);
+    hint.opening = [this](const std::string& name) { return comingAs(name, true); };
 }
 
 // A strip moves by whole pixels of the screen: a slow scroll would otherwise paint the whole width again on every
@@ -77,14 +81,25 @@ void ScannerView::startScanning() {
     showHowToDrag(catcher(), {0, -catcherHint}, rules.handGrip);
 }
 
-void ScannerView::grab() {
-    MovieClip& catcher = this->catcher();
+Rect ScannerView::rail() const {
     const int margin = posY(rules.railMargin);
     const int top = rules.railTop > 0 ? posY(rules.railTop) : margin;
-    const Rect rail{catcher.x, 1.0 * top, 0, 1.0 * posY(decorHeight) - top - margin};
+    return {catcher().x, 1.0 * top, 0, 1.0 * posY(decorHeight) - top - margin};
+}
+
+std::pair<double, double> ScannerView::reach() const {
+    const MovieClip& catcher = this->catcher();
+    const Rect rail = this->rail();
+    const DisplayObject* parent = catcher.parent();
+    const double above = hitZone().stageBounds().center().y - catcher.localToGlobal({}).y;
+    const auto onStage = [&](double y) { return (parent ? parent->localToGlobal({rail.x, y}).y : y) + above; };
+    return {onStage(rail.y), onStage(rail.bottom())};
+}
+
+void ScannerView::grab() {
     drag.begin(
-        catcher,
-        {.limits = rail, .dropped = [this] { released(); }, .cancelled = [this] { released(); }, .returns = false});
+        catcher(),
+        {.limits = rail(), .dropped = [this] { released(); }, .cancelled = [this] { released(); }, .returns = false});
     grabbed();
 }
 
@@ -191,20 +206,24 @@ void ScannerView::fly(const Ref<DisplayObject>& thing) {
         .alpha(0);
 }
 
+double ScannerView::farEnough() const {
+    return hitZone().boundsIn(*things).right() + posX(rules.speed) * askedAhead.count();
+}
+
 std::vector<std::string> ScannerView::stillToCome() const {
-    const double catcherEnd = hitZone().stageBounds().right();
+    const double from = farEnough();
     std::vector<std::string> names;
     for (const auto& thing : waiting) {
-        if (!rules.stream.isDecoy(thing->name) && thing->stageBounds().x > catcherEnd) names.push_back(thing->name);
+        if (!rules.stream.isDecoy(thing->name) && thing->boundsIn(*things).x > from) names.push_back(thing->name);
     }
     return names;
 }
 
-std::vector<const DisplayObject*> ScannerView::comingAs(const std::string& name) const {
-    const double catcherEnd = hitZone().stageBounds().right();
+std::vector<const DisplayObject*> ScannerView::comingAs(const std::string& name, bool inTime) const {
+    const double from = inTime ? farEnough() : hitZone().boundsIn(*things).right();
     std::vector<const DisplayObject*> coming;
     for (const auto& thing : waiting) {
-        if (thing->name == name && thing->stageBounds().x > catcherEnd) coming.push_back(thing.get());
+        if (thing->name == name && thing->boundsIn(*things).x > from) coming.push_back(thing.get());
     }
     return coming;
 }
@@ -213,11 +232,13 @@ void ScannerView::hintDue(const std::string& item) {
     hint.due(item);
 }
 
-double ScannerView::wayRound(const Rect& box, const Rect& body) const {
+double ScannerView::wayRound(const Rect& box, const Rect& body, const Rect* zone) const {
     const double gap = posY(clearance);
     const double up = box.bottom() + gap - body.y;
     const double down = body.bottom() + gap - box.y;
     if (up <= 0 || down <= 0) return 0;
+    if (zone && box.bottom() <= zone->y) return -up;
+    if (zone && box.y >= zone->bottom()) return down;
     const double overAbove = posY(underInterface) - (box.y - up);
     const double overBelow = box.bottom() + down - posY(rules.clearFloor > 0 ? rules.clearFloor : decorHeight);
     const bool roomAbove = overAbove <= 0;
@@ -240,7 +261,7 @@ void ScannerView::keepClear(bool counting) {
         if (box.right() < body.x || ahead > reach) continue;
         // One held where it was met stays there, unless the catcher comes onto it.
         if (ahead >= 0 && std::ranges::find(held, thing) != held.end()) continue;
-        const double way = wayRound(box, body);
+        const double way = wayRound(box, body, &zone);
         if (way == 0) continue;
         // What may still meet the zone is left to it; what the catcher has come level with once past the zone goes
         // round all the same.

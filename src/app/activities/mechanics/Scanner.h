@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
@@ -73,10 +74,12 @@ public:
     [[nodiscard]] bool isWanted(const std::string& thing) const;
     [[nodiscard]] MovieClip& catcher() const { return ui->child(rules.catcher); }
     [[nodiscard]] MovieClip& hitZone() const { return catcher().child(rules.hitZone); }
+    // The highest and the lowest that the middle of the zone can be steered to, on the stage: the ends of the rail.
+    [[nodiscard]] std::pair<double, double> reach() const;
     // Still to be judged, oldest first.
     [[nodiscard]] const std::vector<Ref<DisplayObject>>& unjudged() const { return waiting; }
-    // The real things still to be judged that have not yet reached the catcher, which moves only up and down: only
-    // these can still be caught.
+    // The real things still to be judged that are still far enough from the catcher, which moves only up and down, to
+    // be steered to or away from: only these are asked for.
     [[nodiscard]] std::vector<std::string> stillToCome() const;
     // The hint of what flies by is shown only while a thing asked, still to come, is in view.
     void hintDue(const std::string& item) override;
@@ -102,6 +105,8 @@ private:
     // catcher's body where what flies keeps off it.
     [[nodiscard]] std::vector<Rect> movingThingsWays() const override;
     void scroll(const Ref<MovieClip>& strip, Seconds period);
+    // Where the catcher's origin can be dragged, in its parent.
+    [[nodiscard]] Rect rail() const;
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
@@ -109,8 +114,10 @@ private:
     // is to meet is left to it.
     void keepClear(bool counting);
     // How far up (below 0) or down a thing in that box must go to pass the catcher's part in the other, keeping clear
-    // of the interface and of the floor where it can; 0 where it is clear of it already.
-    [[nodiscard]] double wayRound(const Rect& box, const Rect& body) const;
+    // of the interface and of the floor where it can; 0 where it is clear of it already. Given the zone, a thing wholly
+    // above it or below it keeps to its side, even where that takes it under the interface or the floor: the other way
+    // would carry it through the zone, and meet it there, though the child never steered onto it.
+    [[nodiscard]] double wayRound(const Rect& box, const Rect& body, const Rect* zone = nullptr) const;
     // Any lane but the last one; for a decoy faster than the things, none where it would catch up with one before that
     // one leaves the screen, flying through it. From `edge`, where it comes in.
     [[nodiscard]] std::size_t laneFor(const std::string& name, double edge) const;
@@ -127,8 +134,11 @@ private:
     std::vector<Ref<DisplayObject>> held;
     std::size_t lastLane = 0;
     bool scanning = false;
-    // Those of this name still to come, not yet past the catcher.
-    [[nodiscard]] std::vector<const DisplayObject*> comingAs(const std::string& name) const;
+    // Those of this name still to come, not yet past the catcher; with `inTime`, only those still far enough off to be
+    // steered to.
+    [[nodiscard]] std::vector<const DisplayObject*> comingAs(const std::string& name, bool inTime = false) const;
+    // Where a thing must be, in the things' space, to be still far enough off to be steered to or away from.
+    [[nodiscard]] double farEnough() const;
 
     HintInView hint{*this, [this](const std::string& name) { return comingAs(name); }, [this] { return bar(); }};
 };

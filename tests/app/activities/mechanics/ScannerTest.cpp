@@ -14,6 +14,7 @@
 #include "app/activities/mechanics/Scanner.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "runtime/core/Runtime.h"
@@ -88,8 +89,13 @@ TEST_F(ScannerTest, JudgesEachThingOnceAtItsFirstContactDuringPlay) {
 
     view->log.clear();
     view->updateNewItem(words[1]);
-    view->send(words[1]);
+    // Asked for only while it is far enough off to be steered to or away from: a second of its flight, or more.
+    const auto second = view->send(words[1]);
+    second->x += ResolutionTools::posX(jamScanner.speed);
+    app->wait(100ms);
     EXPECT_THAT(view->stillToCome(), testing::ElementsAre(words[1]));
+    ASSERT_TRUE(app->waitUntil([&] { return view->stillToCome().empty(); }));
+    EXPECT_GT(second->boundsIn(*second->parent()).x, view->hitZone().boundsIn(*second->parent()).right());
     app->wait(6s);
     EXPECT_THAT(view->stillToCome(), testing::IsEmpty());
     EXPECT_THAT(view->log, testing::ElementsAre("good " + words[1], words[1] + " caught"));

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/space/comp/SpaceCompController.h"
 #include "app/activities/speaking/ExpView.h"
+#include "app/model/ActivityContent.h"
 #include "app/utils/ResolutionTools.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Mouths.h"
 
@@ -92,6 +95,45 @@ TEST_F(SpaceGamesTest, ThingsInTheScanZoneAreJudgedOnceEach) {
     EXPECT_EQ(wrong, 2);
 }
 
+// What goes round above the ship stays above it while the pilot rises after something else, even where the way up
+// runs under the interface: it never jumps through the scan zone to below it, which would meet it though she never
+// steered onto it.
+TEST_F(SpaceGamesTest, WhatGoesRoundAboveTheShipStaysAbove) {
+    startGame(launch(), "space", "comp", 1);
+    auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
+    int met = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++met; });
+    view.stream.left.add(&counting, [&](const std::string&, bool caught) { met += caught ? 1 : 0; });
+    Ref<DisplayObject> passing;
+    const auto othersAway = [&] {
+        for (const auto& thing : view.stream.things) {
+            if (thing != passing) thing->y = -ResolutionTools::posY(2000);
+        }
+    };
+    ASSERT_TRUE(app->grab(view.catcher()));
+    const auto [top, bottom] = view.reach();
+    app->glideTo(stage().pointerPosition() + Point{0, bottom - view.hitZone().stageBounds().center().y}, 200ms);
+    othersAway();
+    view.addNewThing(ActivityContent::themeWords().front());
+    passing = view.stream.things.back();
+    const Rect zone = view.hitZone().boundsIn(*passing->parent());
+    passing->x = zone.right() - zone.width / 3;
+    passing->y += zone.y - 4 - passing->boundsIn(*passing->parent()).bottom();
+    const auto staysAbove = [&] {
+        othersAway();
+        const Rect now = view.hitZone().stageBounds();
+        if (passing->isOnStage() && passing->stageBounds().right() > now.x) {
+            EXPECT_LE(passing->stageBounds().bottom(), now.y + 1) << "through the ship at " << now.y;
+        }
+        return false;
+    };
+    app->waitUntil(staysAbove, 100ms);
+    app->glideTo(stage().pointerPosition() + Point{0, top - bottom}, 600ms);
+    app->waitUntil(staysAbove, 1s);
+    EXPECT_EQ(met, 0);
+}
+
 // Each time the walker comes back to rest, the one mouth is put back on her face.
 TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
     startGame(launch(), "space", "exp", 2);
@@ -141,6 +183,30 @@ TEST_F(SpaceGamesTest, ASkippedThingFloatsOffTheScreenAndTheNextComesFromFarAway
     const Rect come = view->presented().stageBounds();
     EXPECT_LT((come.center() - coming.center()).length(), come.width / 4) << "it opens away from the bubble";
 }
+
+// Only what the pilot steers to counts: one who steers well is never blamed, and one who steers only to the wrong
+// things earns nothing. What she steers clear of never comes through the ship to meet it, and what she is asked for is
+// far enough off to be steered to, or away from. On each shape of screen, where the lanes lie differently about the
+// ends of the rail.
+class SpaceScanningTest : public AppTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(SpaceScanningTest, CountsOnlyWhatThePilotSteersTo) {
+    launch({.machine = {.size = GetParam()}});
+    startGame(*app, "space", "comp", 3);
+    const PlayResult perfect = play(*app, Skill::perfect);
+    EXPECT_EQ(perfect.stars, 3) << perfect.good << " good answers";
+    EXPECT_EQ(perfect.wrong, 0);
+    startGame(*app, "space", "comp", 2);
+    const PlayResult wrong = play(*app, Skill::wrong);
+    EXPECT_TRUE(wrong.finished);
+    EXPECT_EQ(wrong.good, 0);
+    EXPECT_GT(wrong.wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpaceScanningTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace kz

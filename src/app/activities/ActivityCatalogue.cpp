@@ -181,7 +181,7 @@ const Games games[] = {
     {"farmAnimals", listening<FarmAnimalsCompController>, speaking<FarmAnimalsExpView>, {.good = 500ms, .skip = 2s}},
     {"jobs", listening<JobsCompController>, speaking<JobsExpView>, {.good = 2s, .skip = 1800ms}},
     {"alphabet", listening<AlphabetCompController>, speaking<AlphabetExpView>, {.good = 500ms, .skip = 2500ms}},
-    {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1s, .skip = 1500ms}},
+    {"meals", listening<MealsCompController>, speaking<MealsExpView>, {.good = 1500ms, .skip = 1500ms}},
     {"verbs", listening<VerbsCompController>, speaking<VerbsExpView>, {.good = 1500ms, .skip = 1500ms}},
     // After a skip the clock explodes, and the view asks for the next one.
     {"time", listening<TimeCompController>, speaking<TimeExpView>, {.good = 2s}},

@@ -143,39 +143,41 @@ TEST_F(MealsGamesTest, AHeldDishThatFallsOffIsReportedOnceAndItsDropStillCounts)
     EXPECT_EQ(view.ui->get<Sprite>("millSprite").numChildren(), 0);
 }
 
-// A good answer and a skip grey the speech button until the next dish is wanted. The belt runs on by
-// each dish and its gap, or, with what nobody ordered, until that has faded away before the next wish, short of the
-// speech button, never under it; and it falls back by one repeat of its picture once past it.
+// A good answer and a skip grey the speech button until the next dish is wanted. The belt runs on until the dish named
+// stands before the clients, or, with what nobody ordered, on past them, short of the speech button, never under it;
+// either dish has gone before the next wish, so that none of a turn stands on the belt as the next is asked for; and
+// the belt falls back by one repeat of its picture once past it.
 TEST_F(MealsGamesTest, TheSpeechButtonRestsUntilTheNextDishAndTheBeltRunsOn) {
     startGame(launch({.machine = {.edition = "english"}}), "meals", "exp", 2);
     auto& view = dynamic_cast<MealsExpView&>(*runningGame()->aview);
     MovieClip& belt = view.ui->child("treadmill");
     const Sprite& row = view.ui->get<Sprite>("treadmillSprite");
+    const Rect clients = view.ui->child("clients").stageBounds();
     ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
     app->wait(1s);
     EXPECT_TRUE(view.soundTool->takesTaps());
 
     double travelled = 0;
-    // Seven dishes of the same width go past one repeat, within the 90 s.
+    // Seven dishes go past one repeat, within the 90 s.
     for (const Skill skill :
          {Skill::perfect, Skill::idle, Skill::perfect, Skill::perfect, Skill::perfect, Skill::idle, Skill::perfect}) {
         const std::string before = view.target();
         const double rowBefore = row.x;
         while (view.isPlaying() && view.target() == before) play(*app, skill, 100ms);
-        app->wait(skill == Skill::idle ? 1300ms : 600ms);
+        app->wait(skill == Skill::idle ? 1300ms : 900ms);
         EXPECT_FALSE(view.soundTool->takesTaps()) << view.target();
         const double step = row.x - rowBefore;
         const DisplayObject& sent = row.childAt(row.numChildren() - 1);
-        if (skill == Skill::idle) {
-            EXPECT_TRUE(view.target().empty()) << "the next wish came before the wrong dish had gone";
-            EXPECT_EQ(sent.alpha, 0) << "the wrong dish is still in the kitchen";
-            EXPECT_LT(sent.stageBounds().right(), view.soundTool->stageBounds().x) << "it rode under the button";
-        } else {
-            EXPECT_NEAR(step, sent.width() + ResolutionTools::posX(80), 1);
+        EXPECT_LT(sent.stageBounds().right(), view.soundTool->stageBounds().x) << "it rode under the button";
+        if (skill == Skill::perfect) {
+            const double middle = sent.stageBounds().center().x;
+            EXPECT_GT(middle, clients.x) << "the dish stopped short of the clients";
+            EXPECT_LT(middle, clients.right()) << "the dish rode past the clients";
         }
+        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
+        EXPECT_EQ(sent.alpha, 0) << "the dish of the last turn is still on the belt";
         travelled += step;
         EXPECT_NEAR(belt.x, std::fmod(travelled, ResolutionTools::posX(1363)), 1);
-        ASSERT_TRUE(app->waitUntil([&] { return !view.target().empty(); }));
         app->wait(600ms);
         EXPECT_TRUE(view.soundTool->takesTaps());
     }

@@ -17,9 +17,12 @@ using ResolutionTools::posY;
 
 constexpr double beltY = 705;
 constexpr double gap = 80;
-constexpr Seconds advanceTime = 500ms;
-constexpr int wrongDishes = 5;
+constexpr int wrongDishes = 3;
 constexpr Seconds mouthAway = 1500ms;
+// A dish named rides to the clients as they cheer, and is taken a moment later, well before the next wish: the dish
+// of a turn never stands on the belt as the next one is asked for.
+constexpr Seconds ridesToClients = 900ms;
+constexpr Seconds takenAfter = 1000ms, taken = 300ms;
 // What nobody ordered rides on past the clients and out of the kitchen, before the next wish comes up.
 constexpr Seconds ridesOff = 1200ms;
 constexpr double clearOfButton = 16;
@@ -47,7 +50,7 @@ void MealsExpView::celebrate() {
     bubble.hide();
     const auto dish = getClip("dish");
     dish->gotoAndStop(target());
-    send(dish);
+    send(dish, Ride::toClients);
     everyoneReacts("goodAnswer");
 }
 
@@ -55,24 +58,28 @@ void MealsExpView::skip() {
     bubble.hide();
     const auto dish = getClip("fakeDish");
     dish->gotoAndStop(1 + Random::index(wrongDishes));
-    send(dish, ridesOff);
+    send(dish, Ride::pastThem);
     // The cook and the clients look at it, unbothered (the speaking view turns their faces): nobody cries over a dish
     // that nobody named.
     ui->child("clients").gotoAndPlay("puzzled");
 }
 
-void MealsExpView::send(const Ref<MovieClip>& dish, std::optional<Seconds> offScreen) {
+void MealsExpView::send(const Ref<MovieClip>& dish, Ride ride) {
     // At the same place on the screen, however far the row has gone.
     dish->x = posX(Constants::LANDSCAPE_CENTER_OFFSET.x) - treadmillSprite->x;
     treadmillSprite->addChild(dish);
-    double distance = dish->width() + posX(gap);
-    const Seconds time = offScreen.value_or(advanceTime);
-    if (offScreen) {
-        // On along the belt, fading away, until its right side is just short of the speech button, so that it never
-        // rides under it; its origin is its middle.
-        const double buttonLeft = soundTool->visible ? soundTool->stageBounds().x : 1.0 * stage().size().width;
-        const double stopsAt = ui->globalToLocal({buttonLeft - posX(clearOfButton), 0}).x;
-        distance = std::max(1.0 * posX(gap), std::floor(stopsAt - (treadmillSprite->x + dish->x) - dish->width() / 2));
+    // Where its middle, which is its origin, is on the belt, and the furthest that it can go: its right side just short
+    // of the speech button.
+    const double from = treadmillSprite->x + dish->x;
+    const double buttonLeft = soundTool->visible ? soundTool->stageBounds().x : 1.0 * stage().size().width;
+    double to = ui->globalToLocal({buttonLeft - posX(clearOfButton), 0}).x - dish->width() / 2;
+    // Between the two clients, as they stand before their cheer lifts their arms.
+    if (ride == Ride::toClients) to = std::min(to, ui->globalToLocal(ui->child("clients").stageBounds().center()).x);
+    const double distance = std::max(1.0 * posX(gap), std::floor(to - from));
+    const Seconds time = ride == Ride::toClients ? ridesToClients : ridesOff;
+    if (ride == Ride::toClients) {
+        tween(dish, taken).delay(takenAfter).alpha(0);
+    } else {
         tween(dish, time / 2).delay(time / 2).alpha(0);
     }
     tween(treadmillSprite, time).x(treadmillSprite->x + distance);

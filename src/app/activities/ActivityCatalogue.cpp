@@ -194,7 +194,8 @@ const Games games[] = {
     {"bathroom", listening<BathroomCompController>, speaking<BathroomExpView>, {.good = 1s, .skip = 1800ms}},
     // After a skip Amy asks for the next food herself.
     {"breakfast", listening<BreakfastCompController>, speaking<BreakfastExpView>, {.good = 1500ms}},
-    {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms, .skip = 1800ms}},
+    // After a skip the globe turns away, and the end of its turn asks for the next country.
+    {"travel", listening<TravelCompController>, speaking<TravelExpView>, {.good = 1500ms}},
     {"costumes", listening<CostumesCompController>, speaking<CostumesExpView>, {.good = 2500ms, .skip = 2s}},
     {"insects", listening<InsectsCompController>, speaking<InsectsExpView>, {.good = 1500ms, .skip = 1s}},
     {"camping", listening<CampingCompController>, buildCampingExp, {.good = 1500ms, .skip = 2s}},

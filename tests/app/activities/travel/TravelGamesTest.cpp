@@ -8,6 +8,7 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
+#include "runtime/core/Runtime.h"
 #include "support/AppTest.h"
 #include "support/Mouths.h"
 #include "support/RuntimeTest.h"
@@ -248,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(Both, TravelEachGameTest, testing::Values("comp", "exp"
 class TravelSkipTest : public AppTest {};
 
 // While Judy is sorry the globe spins off the country nobody named, and the next country is on it as she reaches for
-// it: she never points at the skipped one.
+// it: she never points at the skipped one. The turn ends on the next country, and the globe never stands still on
+// none, which a child would read as a blank globe.
 TEST_F(TravelSkipTest, TheSkippedCountryLeavesTheGlobeBeforeTheNextComes) {
     startGame(launch({.machine = {.edition = "english"}}), "travel", "exp", 1);
     const Ref<ActivityView> view = runningGame()->aview;
@@ -258,9 +260,13 @@ TEST_F(TravelSkipTest, TheSkippedCountryLeavesTheGlobeBeforeTheNextComes) {
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s));
     app->wait(100ms);
     EXPECT_NE(globe.currentLabel(), skipped + "_color");
-    // It turns once, and waits at rest.
-    EXPECT_TRUE(app->waitUntil([&] { return globe.currentLabel() == "rest"; }, 1500ms));
+    int stillOnNone = 0;
+    Owner watch;
+    Runtime::current().enterFrame.add(&watch, [&] {
+        if (view->target().empty() && !globe.isPlaying()) ++stillOnNone;
+    });
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 5s));
+    EXPECT_EQ(stillOnNone, 0) << "the globe stood still on no country";
     EXPECT_EQ(globe.currentLabel(), view->target() + "_color");
 }
 

@@ -21,8 +21,8 @@ void TravelExpView::present(const std::string& key) {
     turning.cancelAll();
     character.gotoAndPlay("globe_tourne");
     hideMouth();
-    // After a skip the globe has already turned away from the last country: it shows the new one at once, and she
-    // points at it.
+    // After a skip the globe has just turned away from the last country: it shows the new one at once, and she points
+    // at it.
     if (std::exchange(turnedAway, false)) {
         globe.gotoAndStop(key + "_color");
         activateSoundTool();
@@ -43,14 +43,14 @@ void TravelExpView::celebrate() {
 }
 
 // The hint bubble stays open until the next country closes it. While she is sorry the globe spins on by itself, so
-// that the country nobody named is gone before she reaches for the next one.
+// that the country nobody named is gone before she reaches for the next one, and the turn ends on that one: the globe
+// never stands still on no country.
 void TravelExpView::skip() {
     react(character, "wrongAnswer", "unhappy");
     inactivateSoundTool();
     turning.cancelAll();
     globe.gotoAndPlay("globe_tourne");
-    // One turn, to rest on no country.
-    globe.on("rotationComplete").addOnce(&turning, [this] { globe.gotoAndStop("rest"); });
+    globe.on("rotationComplete").addOnce(&turning, [this] { needNewItem.dispatch(); });
     SoundManager::play("globe");
     turnedAway = true;
 }

@@ -1006,8 +1006,9 @@ std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const 
 }
 
 // At a skip the child has only kept quiet: whoever listens says "never mind", visibly, for about a second, then is at
-// rest again; never sorry nor puzzled, as at a wrong word, which would blame the child. A wrong word may still bring
-// those faces; the next test holds the mouth meanwhile.
+// rest again; never sorry nor puzzled, as at a wrong word, which would blame the child, nor glad, which would praise
+// them, until the next item has come. A wrong word may still bring those faces; the next test holds the mouth
+// meanwhile.
 class UnbotheredAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
@@ -1019,7 +1020,7 @@ TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != first; }, 25s)) << "no skip";
     const Seconds skipped = now();
     int easyFrames = 0;
-    bool anyFace = false;
+    bool anyFace = false, nextCame = false;
     Seconds lastEasy = skipped;
     while (now() - skipped < 2500ms) {
         const DisplayObject* named = &view->presented() == view->ui.get() ? nullptr : &view->presented();
@@ -1027,6 +1028,12 @@ TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
         const auto blaming = shownFaces(*view->ui, {"sorry", "puzzled"}, named);
         ASSERT_TRUE(blaming.empty()) << blaming.front()->path() << " looks " << blaming.front()->name << " "
                                      << (now() - skipped).count() << " s after the skip";
+        nextCame |= !view->target().empty() && view->target() != first;
+        if (!nextCame) {
+            const auto praising = shownFaces(*view->ui, {"glad"}, named);
+            ASSERT_TRUE(praising.empty())
+                << praising.front()->path() << " looks glad " << (now() - skipped).count() << " s after the skip";
+        }
         if (!shownFaces(*view->ui, {"easy"}, named).empty()) {
             ++easyFrames;
             lastEasy = now();
@@ -1066,6 +1073,38 @@ void collectHeads(const DisplayObject& object, std::vector<Head>& heads) {
         for (const auto& child : sprite->children()) collectHeads(*child, heads);
     }
 }
+
+// At rest, as the child is asked for a word, every face in the scene has a mouth: the lip-sync mouth of the one who
+// speaks, or a face of the person rig that draws one of its own. A face with eyes alone under them looks unfinished.
+// The thing to be named may be a face that lacks a part, or a person still to be told apart, and is left to its scene.
+class MouthAtRestTest : public AppTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MouthAtRestTest, EveryFaceHasAMouth) {
+    startGame(launch({.machine = {.edition = "english"}}), GetParam(), "exp", 1);
+    auto& view = dynamic_cast<ExpView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.soundTool->takesTaps(); }, 10s));
+    app->wait(1200ms);
+    const DisplayObject* named = &view.presented() == view.ui.get() ? nullptr : &view.presented();
+    // The heads of the person rig, whose faces are those named; a drawing with its face drawn in is not one.
+    std::vector<const DisplayObject*> heads;
+    for (const DisplayObject* head : shownFaces(*view.ui, {"head"}, named)) {
+        if (!shownFaces(*head, {"drawnHead"}, nullptr).empty()) heads.push_back(head);
+    }
+    if (heads.empty()) GTEST_SKIP() << "no one of the person rig in the scene";
+    std::vector<Rect> mouths;
+    for (const auto& mouth : mouthsOf(view)) {
+        if (mouth->isShown()) mouths.push_back(mouth->stageBounds());
+    }
+    for (const DisplayObject* head : heads) {
+        const Rect box = head->stageBounds();
+        const bool lipSync =
+            std::ranges::any_of(mouths, [&](const Rect& mouth) { return box.contains(mouth.center()); });
+        EXPECT_TRUE(!shownFaces(*head, ownMouths, nullptr).empty() || lipSync) << head->path() << " has no mouth";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, MouthAtRestTest, testing::ValuesIn(themesWithGames()),
+                         [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
 
 class MouthAfterASkipTest : public AppTest, public testing::WithParamInterface<SkipWithoutMouth> {};
 

@@ -145,11 +145,8 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
         const PlayResult wrong = play(*app, Skill::wrong);
         EXPECT_TRUE(wrong.finished);
         ASSERT_TRUE(runningGame()) << "the game was left for " << Driver::screen();
-        if (dragging()) {
-            EXPECT_EQ(wrong.good, goodBefore) << "good answers of the wrong player";
-        }
+        EXPECT_EQ(wrong.good, goodBefore) << "good answers of the wrong player";
         EXPECT_EQ(wrong.stars, 0) << wrong.good << " good answers";
-        EXPECT_EQ(wrong.good, 0);
         // A game whose rules book no mistake has none to show, even to one who gets every answer wrong.
         if (booksWrongAnswers(*runningGame()->aview)) {
             EXPECT_GT(wrong.wrong, 0);

@@ -1,7 +1,5 @@
 #include "platform/backends/qt/painting/ShapeVisual.h"
 
-#include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace kz {
@@ -34,20 +32,6 @@ bool fillsItsBounds(const QPainterPath& path) {
     constexpr int mostRectangleElements = 6;
     return path.elementCount() <= mostRectangleElements &&
            path.contains(path.boundingRect().adjusted(hair, hair, -hair, -hair));
-}
-
-// Whether the path's first outline is an upright rectangle round all of it, as a frame round a hole is.
-bool framesItsBounds(const QPainterPath& path) {
-    const QList<QPolygonF> outlines = path.toSubpathPolygons();
-    if (outlines.empty()) return false;
-    const QRectF bounds = path.boundingRect();
-    constexpr double hair = 0.01;
-    const auto onEdge = [&](const QPointF& point) {
-        return std::abs(point.x() - bounds.left()) < hair || std::abs(point.x() - bounds.right()) < hair ||
-               std::abs(point.y() - bounds.top()) < hair || std::abs(point.y() - bounds.bottom()) < hair;
-    };
-    const QPolygonF& outer = outlines.front();
-    return outer.boundingRect() == bounds && std::ranges::all_of(outer, onEdge);
 }
 
 }  // namespace
@@ -100,7 +84,6 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
         Part& part = parts.emplace_back(Part{pathOf(figure.path)});
         if (figure.fill) part.fill = toQt(*figure.fill);
         part.rectangle = fillsItsBounds(part.path);
-        framed = framed || (figure.fill && framesItsBounds(part.path));
         if (figure.stroke) part.outline = roundPen(toQt(*figure.stroke), figure.strokeWidth);
         box = box.united(fromQt(part.path.boundingRect()).grown(figure.stroke ? figure.strokeWidth / 2 : 0));
     }
@@ -112,10 +95,7 @@ ShapeVisual::ShapeVisual(const std::vector<Figure>& figures) {
 bool ShapeVisual::wantsRaster(double scale) const {
     // A bubble under a thing, or its shadow, on the largest screens.
     constexpr double mostRasterPixels = 300.0 * 300.0;
-    // A fill that runs along the straight edges of its box, as a frame round a hole does, is drawn afresh: a raster is
-    // copied to a whole pixel, which would shift those edges by up to half a pixel off whatever meets them there, and
-    // a seam would show between the two.
-    return !rectangular && !framed && pieces.empty() && box.width * box.height * scale * scale <= mostRasterPixels;
+    return !rectangular && pieces.empty() && box.width * box.height * scale * scale <= mostRasterPixels;
 }
 
 bool ShapeVisual::covers(Point point) const {

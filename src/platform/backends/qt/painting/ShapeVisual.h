@@ -45,8 +45,6 @@ private:
     Rect box;
     std::vector<Rect> pieces;
     bool rectangular = false;
-    // A fill reaches the straight edges of the box.
-    bool framed = false;
     bool inked = false;
 };
 

@@ -36,28 +36,20 @@ struct CountingSquare : Visual, Paintable {
     mutable int draws = 0;
 };
 
-// A photo's worth of drawing: the painter of a window draws it on a thread of its own.
+// A photo's worth of drawing, which the painter of a window draws on a thread of its own; or, not a bitmap, a drawing's
+// worth, parsed anew each time, which a frame draws itself but a window's painter may draw ahead.
 struct SlowSquare : Visual, Paintable {
-    Rect bounds() const override { return {0, 0, 100, 100}; }
+    explicit SlowSquare(bool bitmap = true, double side = 100) : bitmap(bitmap), side(side) {}
+    Rect bounds() const override { return {0, 0, side, side}; }
     Rect paintBounds() const override { return bounds(); }
     void draw(QPainter& on, ScenePainter&) const override {
         ++draws;
         on.fillRect(toQt(bounds()), Qt::red);
     }
     bool isSlowToDraw() const override { return true; }
-    bool isBitmap() const override { return true; }
-    mutable std::atomic<int> draws = 0;
-};
-
-// A drawing's worth of work, parsed anew each time, which a frame draws itself but a window's painter may draw ahead.
-struct SlowDrawing : Visual, Paintable {
-    Rect bounds() const override { return {0, 0, 50, 50}; }
-    Rect paintBounds() const override { return bounds(); }
-    void draw(QPainter& on, ScenePainter&) const override {
-        ++draws;
-        on.fillRect(toQt(bounds()), Qt::red);
-    }
-    bool isSlowToDraw() const override { return true; }
+    bool isBitmap() const override { return bitmap; }
+    bool bitmap;
+    double side;
     mutable std::atomic<int> draws = 0;
 };
 
@@ -480,7 +472,7 @@ TEST_F(PaintingTest, WhatIsAboutToComeIntoSightIsDrawnAheadInThePoseThatItKeeps)
     canvas.drawSlowPicturesAside();
     // Something moves all the while, so that every frame is painted.
     const auto ticker = addBox(stage(), {0, 0, 10, 10});
-    const auto place = [&](Sprite& parent, const std::shared_ptr<SlowDrawing>& visual, Point at) {
+    const auto place = [&](Sprite& parent, const std::shared_ptr<SlowSquare>& visual, Point at) {
         const auto picture = parent.add<Bitmap>();
         picture->setVisual(visual);
         picture->setPosition(at);
@@ -488,11 +480,11 @@ TEST_F(PaintingTest, WhatIsAboutToComeIntoSightIsDrawnAheadInThePoseThatItKeeps)
     };
     // Beyond the right edge; in a group composed as one picture, beyond the bottom one; under an opaque card, as in a
     // lift's housing; unseen where it will show; and beyond the edge but turning as it goes.
-    const auto beyond = std::make_shared<SlowDrawing>();
-    const auto inGroup = std::make_shared<SlowDrawing>();
-    const auto covered = std::make_shared<SlowDrawing>();
-    const auto unseen = std::make_shared<SlowDrawing>();
-    const auto turning = std::make_shared<SlowDrawing>();
+    const auto beyond = std::make_shared<SlowSquare>(false, 50);
+    const auto inGroup = std::make_shared<SlowSquare>(false, 50);
+    const auto covered = std::make_shared<SlowSquare>(false, 50);
+    const auto unseen = std::make_shared<SlowSquare>(false, 50);
+    const auto turning = std::make_shared<SlowSquare>(false, 50);
     const auto outside = place(stage(), beyond, {430, 20});
     const auto group = stage().add<Sprite>();
     group->cacheAsBitmap = true;

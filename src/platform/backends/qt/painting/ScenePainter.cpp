@@ -27,17 +27,19 @@ constexpr double growthHeadroom = 1.2;
 constexpr double mostScaledDown = 0.6, mostScaledUp = 1.05;
 // A picture drawn aside that no frame has come back for within this many frames of its drawing is let go.
 constexpr std::int64_t asideFrames = 30;
-// Pictures are drawn ahead for what lies within this share of the screen's longer side beyond its edges, up to this
-// many pictures asked for in a frame, each of up to this many pixels, in this many poses a visual at most.
-constexpr double aheadReach = 0.5;
-constexpr int mostAskedAhead = 16;
-constexpr double mostAheadPixels = 250000;
-constexpr std::size_t mostPosesAhead = 4;
-// What is about to come into sight is looked for every few frames, which is soon enough for what rides or drives in;
-// a visual is drawn ahead once it has been found unseen in the same pose at looks this many frames apart, a tenth of a
-// second, rather than in each pose that it passes through.
-constexpr std::int64_t aheadEveryFrames = 4;
-constexpr std::int64_t steadyAheadFrames = 6;
+// Pictures are drawn ahead for what lies within half of the screen's longer side beyond its edges, looked for every
+// fourth frame, which is soon enough for what rides or drives in. A visual is drawn ahead once it has been found unseen
+// in the same pose at looks six frames apart, a tenth of a second, rather than in each pose that it passes through; up
+// to 16 pictures are asked for in a frame, each of up to 250,000 pixels, in 4 poses a visual at most.
+struct AheadLimits {
+    double reach = 0.5;
+    std::int64_t everyFrames = 4;
+    std::int64_t steadyFrames = 6;
+    int mostAsked = 16;
+    double mostPixels = 250000;
+    std::size_t mostPoses = 4;
+};
+constexpr AheadLimits ahead;
 // A moving visual is copied as it is from a raster whose pose puts none of its corners further away than this many
 // pixels, much as it is put on whole pixels. A small one that drifts, or moves no further than this in a frame, gets a
 // raster of its own pose, since it is sure to come near that pose again; a large one would take too long to draw in one
@@ -1012,10 +1014,10 @@ void ScenePainter::drawSlowPicturesAside() {
 }
 
 void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
-    if (!aside || cache.frame() % aheadEveryFrames != 0) return;
+    if (!aside || cache.frame() % ahead.everyFrames != 0) return;
     const Rect seen = fromQt(QRectF(area));
     // Half a screen away, a thing that rides or drives in is some seconds from sight.
-    const Rect near = seen.grown(std::max(seen.width, seen.height) * aheadReach);
+    const Rect near = seen.grown(std::max(seen.width, seen.height) * ahead.reach);
     // What lies wholly under something opaque, as a child in a lift's housing, is as unseen as what is off the
     // screen. The covers are found, top first, only if something in sight lacks a picture.
     std::optional<std::vector<IndexedCover>> covers;
@@ -1039,7 +1041,7 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
         const QRect inSight = pixelsUnder(item.box, area);
         if (item.alpha > 0 && !inSight.isEmpty() && !covered(index, inSight)) continue;
         askAhead(item.paintable, pose, asked);
-        if (asked >= mostAskedAhead) return;
+        if (asked >= ahead.mostAsked) return;
     }
 }
 
@@ -1063,20 +1065,20 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
     }
     if (!paintable->isSlowToDraw() || !paintable->wantsRaster(std::max(stretchOf(pose).x, stretchOf(pose).y))) return;
     const Rect box = pose.mapBox(paintable->paintBounds());
-    if (!(box.width * box.height <= mostAheadPixels)) return;
+    if (!(box.width * box.height <= ahead.mostPixels)) return;
     RasterCache::Entry& entry = cache.entryOf(paintable);
-    if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - aheadEveryFrames) {
+    if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - ahead.everyFrames) {
         entry.unseenPose = pose;
         entry.unseenSince = cache.frame();
     }
     entry.unseenIn = cache.frame();
-    const bool steady = entry.unseenSince <= cache.frame() - steadyAheadFrames;
+    const bool steady = entry.unseenSince <= cache.frame() - ahead.steadyFrames;
     if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 ||
         std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
             return raster.pose == pose && !raster.rough && !raster.incomplete;
         }))
         return;
-    if (entry.askedAhead.size() >= mostPosesAhead) entry.askedAhead.erase(entry.askedAhead.begin());
+    if (entry.askedAhead.size() >= ahead.mostPoses) entry.askedAhead.erase(entry.askedAhead.begin());
     entry.askedAhead.push_back(pose);
     aside->askAhead(paintable, pose);
     ++asked;

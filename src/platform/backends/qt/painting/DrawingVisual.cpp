@@ -115,18 +115,15 @@ bool DrawingVisual::tryToRender(QPainter& on) const {
         svg.render(&on, toQt(box));
         return true;
     };
-    if (file->size() > largestParsedBytes) {
-        QSvgRenderer svg(data);
-        return drawWith(svg);
+    if (file->size() <= largestParsedBytes) {
+        const std::shared_ptr<Parsed> kept = parsedFile(data);
+        const std::unique_lock drawing(kept->inUse, std::try_to_lock);
+        if (drawing.owns_lock()) return drawWith(kept->svg);
     }
-    const std::shared_ptr<Parsed> kept = parsedFile(data);
-    // While another thread draws it, as one drawn ahead, it is parsed again rather than waited for.
-    std::unique_lock drawing(kept->inUse, std::try_to_lock);
-    if (!drawing.owns_lock()) {
-        QSvgRenderer svg(data);
-        return drawWith(svg);
-    }
-    return drawWith(kept->svg);
+    // A large one is parsed for each raster; so is a small one while another thread draws it, as one drawn ahead,
+    // rather than waited for.
+    QSvgRenderer svg(data);
+    return drawWith(svg);
 }
 
 }  // namespace kz

@@ -106,6 +106,13 @@ const Raster* largerAtHand(const std::vector<Raster>& rasters, const Matrix& pos
     return best;
 }
 
+// Whether the visual has a raster drawn whole for this very pose, neither stretched nor waiting for a part.
+bool hasSoundRaster(const RasterCache::Entry& entry, const Matrix& pose) {
+    return std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
+        return raster.pose == pose && !raster.rough && !raster.incomplete;
+    });
+}
+
 bool canStandIn(const Raster& raster, const Matrix& pose) {
     if (raster.incomplete) return false;
     const Point has = stretchOf(raster.pose);
@@ -430,12 +437,8 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
     // Of the items that reach into an area, those under the last one that covers it with opaque paint cannot show.
-    // The few that could cover one are found once for all areas, top first.
-    std::vector<IndexedCover> covers;
-    for (std::ptrdiff_t index = std::ssize(list) - 1; index >= 0; --index) {
-        if (const std::optional<Cover> cover = coverOf(list[index], base))
-            covers.push_back(IndexedCover{*cover, index});
-    }
+    // The few that could cover one are found once for all areas.
+    const std::vector<IndexedCover> covers = coversIn(list, base);
     std::vector<std::ptrdiff_t> firstShown;
     firstShown.reserve(areas.size());
     for (const QRect& area : areas) {
@@ -597,6 +600,14 @@ std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {
     for (const QRect& part : *raster->painted)
         parts.push_back(toScene.mapBox(fromQt(QRectF(part)).grown(paintedMargin)));
     return parts;
+}
+
+std::vector<ScenePainter::IndexedCover> ScenePainter::coversIn(const PaintList& list, const Matrix& base) {
+    std::vector<IndexedCover> covers;
+    for (std::ptrdiff_t index = std::ssize(list) - 1; index >= 0; --index) {
+        if (const std::optional<Cover> cover = coverOf(list[index], base)) covers.push_back({*cover, index});
+    }
+    return covers;
 }
 
 // Only a raster that is at hand is asked, so a picture hides nothing in the frame in which it first shows.
@@ -1022,13 +1033,7 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
     // screen. The covers are found, top first, only if something in sight lacks a picture.
     std::optional<std::vector<IndexedCover>> covers;
     const auto covered = [&](std::ptrdiff_t index, const QRect& inSight) {
-        if (!covers) {
-            covers.emplace();
-            for (std::ptrdiff_t above = std::ssize(list) - 1; above >= 0; --above) {
-                if (const std::optional<Cover> cover = coverOf(list[above], {}))
-                    covers->push_back(IndexedCover{*cover, above});
-            }
-        }
+        if (!covers) covers = coversIn(list, {});
         return std::ranges::any_of(*covers,
                                    [&](const auto& cover) { return cover.index > index && cover.hides(inSight); });
     };
@@ -1048,9 +1053,7 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
 bool ScenePainter::lacksPicture(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose) {
     if (!paintable->isComposed() && !paintable->isSlowToDraw()) return false;
     const RasterCache::Entry* entry = cache.find(paintable);
-    return !entry || std::ranges::none_of(entry->rasters, [&](const Raster& raster) {
-        return raster.pose == pose && !raster.rough && !raster.incomplete;
-    });
+    return !entry || !hasSoundRaster(*entry, pose);
 }
 
 void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, const Matrix& pose, int& asked) {
@@ -1073,11 +1076,7 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
     }
     entry.unseenIn = cache.frame();
     const bool steady = entry.unseenSince <= cache.frame() - ahead.steadyFrames;
-    if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 ||
-        std::ranges::any_of(entry.rasters, [&](const Raster& raster) {
-            return raster.pose == pose && !raster.rough && !raster.incomplete;
-        }))
-        return;
+    if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 || hasSoundRaster(entry, pose)) return;
     if (entry.askedAhead.size() >= ahead.mostPoses) entry.askedAhead.erase(entry.askedAhead.begin());
     entry.askedAhead.push_back(pose);
     aside->askAhead(paintable, pose);

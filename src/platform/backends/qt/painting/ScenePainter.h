@@ -90,6 +90,8 @@ private:
         std::ptrdiff_t index = 0;
     };
     [[nodiscard]] std::optional<Cover> coverOf(const PaintItem& item, const Matrix& base);
+    // The items of `list` that could cover something under them, top first.
+    [[nodiscard]] std::vector<IndexedCover> coversIn(const PaintList& list, const Matrix& base);
     // Clips `on` to `area`, and to the item's own clip if it has one.
     static void clipTo(QPainter& on, const PaintItem& item, const Matrix& base, const QRegion& area);
     // Draws a visual that wants no raster afresh.

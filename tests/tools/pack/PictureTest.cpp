@@ -29,6 +29,8 @@ protected:
 <symbol id="halo" viewBox="0 0 10 10">
   <radialGradient id="ring" cx="0"><stop offset=".6" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></radialGradient>
   <rect width="10" height="10" fill="url(#ring)"/></symbol>
+<symbol id="hook" viewBox="0 0 100 100"><path d="M34 36c0-20 33-20 33 0 0 12-17 11-17 23M50 79v.1" fill="none"
+  stroke="#f00" stroke-width="14" stroke-linecap="round" stroke-linejoin="round"/></symbol>
 </svg>)svg");
     }
 };
@@ -56,6 +58,17 @@ TEST_F(PictureTest, TheAppPaintsWhatTheAuthorDrew) {
         EXPECT_EQ(pixels.pixel(75, 50), right);
         EXPECT_EQ(library->data().drawings.at("it").file->starts_with("<svg"), staysDrawing);
     }
+}
+
+// Qt strokes a long curve a little beside where it goes; rather than as a bitmap, which is far slower to open, the
+// drawing is sent with its curves cut short.
+TEST_F(PictureTest, AWideStrokeAlongACurveStaysADrawing) {
+    const auto library = compile("image it props#hook size=50");
+    EXPECT_TRUE(library->data().drawings.at("it").file->starts_with("<svg"));
+    const BitmapData pixels = library->createImage("it")->bitmapData();
+    EXPECT_EQ(pixels.pixel(50, 21), red);
+    EXPECT_EQ(pixels.pixel(50, 79), red);
+    EXPECT_EQ(pixels.pixel(20, 80), clear);
 }
 
 TEST_F(PictureTest, ATinyPictureInALargeSceneIsPaintedRightToo) {

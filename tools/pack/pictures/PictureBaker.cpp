@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "pack/pictures/ShortCurves.h"
 #include "runtime/core/Text.h"
 
 namespace kz::pack {
@@ -35,6 +36,13 @@ Rect boxOf(svg::Node image, Point own) {
     return {image.attribute("x").as_double(), image.attribute("y").as_double(), size.x, size.y};
 }
 
+// The drawing with the curves of its strokes cut short, or nothing where it has none.
+Bytes withShortCurves(const Bytes& svg) {
+    pugi::xml_document document;
+    if (!document.load_buffer(svg.data(), svg.size())) return {};
+    return svg::cutStrokedCurves(document.document_element()) ? svg::textOf(document.document_element()) : Bytes{};
+}
+
 }  // namespace
 
 Bytes PictureBaker::bake(const Drawing& drawing, double pixels) {
@@ -45,6 +53,8 @@ Bytes PictureBaker::bake(const Drawing& drawing, double pixels, int depth) {
     // Each embedded picture is judged on its own: within a large scene its faults are too small to be found.
     Bytes mixed = flatten(drawing, pixels, Embedded::asBitmapsWhereNeeded, depth);
     if (rasterizer.appCanPaint(mixed, shapeOf(drawing))) return mixed;
+    // Most often the app strokes a curve a little beside where it should; a bitmap would take far longer to open.
+    if (Bytes cut = withShortCurves(mixed); !cut.empty() && rasterizer.appCanPaint(cut, shapeOf(drawing))) return cut;
     return bitmap(flatten(drawing, pixels, Embedded::asDrawings, depth), drawing, pixels);
 }
 

@@ -646,7 +646,7 @@ void ActivityView::showMood(Mood mood, const DisplayObject* besides, Seconds las
     const auto look = [this, label, tilt, mood, shown](const Ref<MovieClip>& face, Seconds left) {
         if (*shown == 0) *shown = ++moodsShown;
         face->gotoAndStop(label);
-        // The never-mind face looks straight out, its smile under the nose: turned aside, it would look sly.
+        // The never-mind face looks straight out, its mouth under the nose: turned aside, it would look sly.
         if (mood == Mood::unbothered) {
             face->x = 0;
             face->y = 0;

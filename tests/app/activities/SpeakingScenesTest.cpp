@@ -1005,10 +1005,10 @@ std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const 
     return found;
 }
 
-// At a skip the child has only kept quiet: whoever listens says "never mind", visibly, for about a second, then is at
-// rest again; never sorry nor puzzled, as at a wrong word, which would blame the child, nor glad, which would praise
-// them, until the next item has come. A wrong word may still bring those faces; the next test holds the mouth
-// meanwhile.
+// At a skip the child has only kept quiet: whoever listens says "never mind", kindly sorry that the item went, visibly,
+// for about a second, then is at rest again; never with the sorry or puzzled face of a wrong word, which would blame
+// the child, nor glad, which would praise them, until the next item has come. A wrong word may still bring those faces;
+// the next test holds the mouth meanwhile.
 class UnbotheredAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {

@@ -111,11 +111,28 @@ protected:
         return AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers();
     }
 
+    // How many nets Amanda is seen to hold in her own hand.
+    [[nodiscard]] int netsInHand() const {
+        int held = 0;
+        const auto visit = [&](const auto& self, const DisplayObject& at) -> void {
+            if (!at.isShown()) return;
+            held += at.name == "heldNet";
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&at)) {
+                for (const auto& child : sprite->children()) self(self, *child);
+            }
+        };
+        visit(visit, view->ui->child("character"));
+        return held;
+    }
+
     Ref<InsectsCompView> view;
 };
 
+// Meanwhile she holds a net of her own, which goes with her arm as she reacts: the net never vanishes, nor is it seen
+// twice.
 TEST_F(InsectsCompGameTest, AfterACatchTheNetIsBackOnlyWhenAmandaIsDone) {
     start(2);
+    EXPECT_EQ(netsInHand(), 0) << "at rest the net on its line is the one in her hand";
     ASSERT_TRUE(app->waitUntil([&] { return shownInsect(true) != nullptr; }));
     const Ref<DisplayObject> wrong = shownInsect(false);
     const std::string target = view->target();
@@ -124,12 +141,17 @@ TEST_F(InsectsCompGameTest, AfterACatchTheNetIsBackOnlyWhenAmandaIsDone) {
     EXPECT_TRUE(wrong->isShown());
     EXPECT_EQ(view->target(), target);
     EXPECT_FALSE(app->grab(view->lineTool().tool));
+    EXPECT_EQ(netsInHand(), 1) << "as she is sorry";
     ASSERT_TRUE(app->waitUntil([&] { return view->lineTool().tool->isShown(); }, 2s));
+    EXPECT_EQ(netsInHand(), 0);
 
     fish(shownInsect(true));
     EXPECT_EQ(goodAnswers(), 1);
     EXPECT_FALSE(app->grab(view->lineTool().tool));
+    app->wait(300ms);
+    EXPECT_EQ(netsInHand(), 1) << "as she is glad";
     ASSERT_TRUE(app->waitUntil([&] { return view->lineTool().tool->isShown(); }, 2s));
+    EXPECT_EQ(netsInHand(), 0);
     EXPECT_TRUE(app->grab(view->lineTool().tool));
     app->release();
 }

@@ -11,11 +11,14 @@ namespace {
 struct HintCase {
     const char* theme;
     const char* edition;
+    // A level beyond the first at which the child drags, or the first where only it has drags.
+    int later = 2;
 };
 
-// A swimmer, a ship and a clock's hands do not look as if they could be dragged, nor does a child holding a bowl.
-constexpr HintCase hintCases[] = {
-    {"beach", "spanish"}, {"space", "english"}, {"time", "english"}, {"fruits", "english"}};
+// A swimmer, a ship and a clock's hands do not look as if they could be dragged, nor does a child holding a bowl, a
+// photo on a bench or a postcard in a rack.
+constexpr HintCase hintCases[] = {{"beach", "spanish"},  {"space", "english"},     {"time", "english"},
+                                  {"fruits", "english"}, {"family", "english", 1}, {"travel", "english"}};
 
 void PrintTo(const HintCase& game, std::ostream* out) {
     *out << game.theme;
@@ -32,7 +35,7 @@ TEST_P(DragHintTest, AHandShowsTheDragUntilTheChildDragsOrForAFewSeconds) {
 }
 
 TEST_P(DragHintTest, AHandLeftAloneGoesByItself) {
-    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "comp", 2);
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "comp", GetParam().later);
     app->wait(300ms);
     ASSERT_TRUE(Driver::find("dragHint"));
     app->wait(6s);

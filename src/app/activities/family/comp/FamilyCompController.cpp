@@ -28,6 +28,10 @@ constexpr int litHole = 3;
 constexpr int piecesOnShelf = 4;
 constexpr Point firstPiece{400, 538};
 constexpr double pieceGap = 172;
+// A photo on the bench does not look as if it could be carried: a hand takes one a little way up toward the painting,
+// as play starts and again whenever the child has carried nothing for a while.
+constexpr Point wayToPainting{0, -170};
+constexpr Seconds idleBeforeReminder = 9s;
 
 // The photographer's mouth, in the decor's units, where the screen is wide enough.
 constexpr Point photographerMouth{1038, 390};
@@ -168,6 +172,29 @@ void FamilyCompView::hangJigsaw(const std::string& name) {
         offer(piece);
     }
     ui->child("paintingContainer").addChild(currentPainting);
+    if (!std::exchange(howToDragShown, true)) {
+        if (const auto piece = pieceToShow()) showHowToDrag(piece, wayToPainting);
+    }
+}
+
+Ref<DisplayObject> FamilyCompView::pieceToShow() const {
+    // One that fits a hole of the painting, so that the child who copies the hand is right.
+    for (const auto& piece : fragmentSprite->children()) {
+        if (!piece->isShown()) continue;
+        const auto fitting = [&](const Ref<DisplayObject>& hole) { return fits(*piece, *hole); };
+        if (std::ranges::any_of(zones, fitting)) return piece;
+    }
+    return nullptr;
+}
+
+void FamilyCompView::onCountdownFinished() {
+    if (level > 1) return;
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        const auto piece = pieceToShow();
+        if (!piece) return false;
+        hand.show(*ui, piece, wayToPainting);
+        return true;
+    });
 }
 
 Ref<MovieClip> FamilyCompView::decoyFor(const std::string& painting) const {

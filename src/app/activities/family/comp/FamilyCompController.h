@@ -53,6 +53,9 @@ private:
     void hangJigsaw(const std::string& name);
     [[nodiscard]] static std::vector<Ref<MovieClip>> members(MovieClip& painting);
     [[nodiscard]] Ref<MovieClip> decoyFor(const std::string& painting) const;
+    // A photo on the bench that has a hole in the painting, for the hand that shows the drag.
+    [[nodiscard]] Ref<DisplayObject> pieceToShow() const;
+    void onCountdownFinished() override;
 
     void pickedUp(DisplayObject& piece) override;
     void hoverChanged(DisplayObject& hole, bool hovered) override;
@@ -75,6 +78,7 @@ private:
     bool paintingGoodItem = false;
     // Whose voice may still be heard when the next member is named.
     std::string lastNamed;
+    bool howToDragShown = false;
 };
 
 class FamilyCompController : public GameController<FamilyCompView, FamilyCompModel> {

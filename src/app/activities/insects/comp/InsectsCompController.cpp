@@ -108,14 +108,28 @@ void InsectsCompView::caught(DisplayObject& thing, bool good) {
 void InsectsCompView::react(const char* label, const char* sound) {
     SoundManager::play(sound);
     character.gotoAndPlay(label);
-    // Until Amanda is done, neither her mouth nor the net: she has it back in her hand only then.
+    // Until Amanda is done, neither her mouth nor the net on its line, which would hang in the air as her arms move:
+    // she holds a net of her own meanwhile, and has the one on its line back in her hand only then.
     hideMouth();
     net->tool->setOpacity(0);
     line->visible = false;
+    showHeldNet(true);
+}
+
+void InsectsCompView::showHeldNet(bool shown) {
+    // Wherever the pose now on draws her hand, hidden or not.
+    const auto visit = [shown](const auto& self, DisplayObject& at) -> void {
+        if (at.name == "heldNet") at.visible = shown;
+        if (auto* sprite = dynamic_cast<Sprite*>(&at)) {
+            for (const auto& child : sprite->children()) self(self, *child);
+        }
+    };
+    visit(visit, character);
 }
 
 void InsectsCompView::backInHand() {
     showMouth();
+    showHeldNet(false);
     net->tool->setOpacity(1);
     line->visible = true;
     // Said with her own mouth, which her glad face would hide.

@@ -64,6 +64,8 @@ private:
     void caught(DisplayObject& thing, bool good);
     void react(const char* label, const char* sound);
     void backInHand();
+    // The net that she holds in her hand while she reacts.
+    void showHeldNet(bool shown);
     [[nodiscard]] MovieClip& insect(const std::string& key) const;
     // From 0.
     [[nodiscard]] MovieClip& place(std::size_t index) const;

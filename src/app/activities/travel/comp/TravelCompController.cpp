@@ -4,6 +4,7 @@
 
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
 
 namespace kz {
@@ -16,6 +17,9 @@ constexpr Seconds nextTarget = 500ms;
 // After the new set, which comes at 0.5 s.
 constexpr Seconds firstTargetOfNextSet = 800ms;
 constexpr double dragVolume = 0.5;
+// A postcard in the rack does not look as if it could be carried: a hand takes one to its country on the map, as play
+// starts and, at level 1, again whenever the child has carried nothing for a while.
+constexpr Seconds idleBeforeReminder = 9s;
 
 }  // namespace
 
@@ -104,6 +108,35 @@ void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet,
         if (std::ranges::find(currentSet, key) != currentSet.end())
             zones.emplace_back(&mapCountry(key).child("hitZone"));
     }
+    if (!std::exchange(howToDragShown, true)) {
+        if (const auto postcard = postcardToShow()) showHowToDrag(postcard, wayToCountry(*postcard));
+    }
+}
+
+Point TravelCompView::wayToCountry(const DisplayObject& postcard) const {
+    // In design units, as the scene's own layer measures them.
+    const Point from = ui->globalToLocal(postcard.stageBounds().center());
+    const Point to = ui->globalToLocal(mapCountry(postcard.name).stageBounds().center());
+    const double unit = ResolutionTools::posX(1.0);
+    return {(to.x - from.x) / unit, (to.y - from.y) / unit};
+}
+
+Ref<DisplayObject> TravelCompView::postcardToShow() const {
+    for (const auto& postcard : itemContainer.children()) {
+        if (postcard->isShown()) return postcard;
+    }
+    return nullptr;
+}
+
+void TravelCompView::onCountdownFinished() {
+    // From level 2 the one named is wanted, and a hand on another would lead the child astray.
+    if (level > 1) return;
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        const auto postcard = postcardToShow();
+        if (!postcard) return false;
+        hand.show(*ui, postcard, wayToCountry(*postcard));
+        return true;
+    });
 }
 
 bool TravelCompView::fits(const DisplayObject& vignette, const DisplayObject& zone) const {

@@ -61,6 +61,11 @@ public:
 private:
     [[nodiscard]] MovieClip& mapCountry(const std::string& key) const;
     [[nodiscard]] static const std::string& countryOf(const DisplayObject& zone);
+    // A postcard still in the rack, for the hand that shows the drag.
+    [[nodiscard]] Ref<DisplayObject> postcardToShow() const;
+    // From the middle of a postcard to that of its country on the map.
+    [[nodiscard]] Point wayToCountry(const DisplayObject& postcard) const;
+    void onCountdownFinished() override;
     Ref<DisplayObject> standIn(DisplayObject& vignette) override;
     [[nodiscard]] Ref<DisplayObject> reach(DisplayObject& carried) const override;
     void showPressed(DisplayObject& vignette, bool shown) override;
@@ -76,6 +81,7 @@ private:
     EventMouth mouth;
     // The one shape that follows the finger.
     const Ref<MovieClip> movingCountry;
+    bool howToDragShown = false;
 };
 
 class TravelCompController : public GameController<TravelCompView, TravelCompModel> {

@@ -255,8 +255,10 @@ void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
     onGoodAnswer(droppedAt());
     if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
     reactHeadWhole(character, "goodAnswer", 1500ms);
-    // He takes it from where it was let go and eats it up.
+    // He takes it from where it was let go and eats it up, the dish passing behind him: let go over his chest, it
+    // would otherwise hide him while it flies to his mouth.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
+    ui->addChildAt(served, ui->indexOf(character));
     tween(served, serveTime).moveTo(inKitchen(*mouth)).ease(Ease::quadIn).then([served] {
         served->removeFromParent();
     });

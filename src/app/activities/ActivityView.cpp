@@ -458,7 +458,7 @@ void ActivityView::showGoodAnswer(const std::string& word, Rect answered) {
     bookUnder(word, AccountManager::incrementWordValidScore);
     interfaceUI->showScore(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers());
     SoundManager::play(SoundManager::goodAnswerSound);
-    showMark("GoodAnswerUI", answered, word);
+    showMark("GoodAnswerUI", answered);
     // A speaking game shows its listener's mood itself, around the thing named.
     if (isListeningGame) showMood(Mood::glad);
     // Every good answer is reported exactly once, however fast the next one follows.
@@ -478,12 +478,12 @@ void ActivityView::showWrongAnswer(const std::string& word, Rect answered) {
     wrongAnswer.dispatch();
     if (level > 1) bookUnder(word, AccountManager::incrementWordErrorScore);
     if (!isListeningGame) return lookAt(answered);
-    showMark(wrongMark, answered, word);
+    showMark(wrongMark, answered);
     SoundManager::play(SoundManager::wrongAnswerSound);
     showMood(Mood::puzzled);
 }
 
-void ActivityView::showMark(const std::string& clipName, Rect answered, const std::string& word) {
+void ActivityView::showMark(const std::string& clipName, Rect answered) {
     lookAt(answered);
     const Ref<MovieClip> mark = global::getMCInterface(clipName);
     mark->name = clipName;
@@ -493,10 +493,10 @@ void ActivityView::showMark(const std::string& clipName, Rect answered, const st
     marks->addChild(mark);
     // After the frame, so that what the answer brings (a photo put in place, a character's reaction) is there to keep
     // clear.
-    later([this, mark, answered, word] { placeMark(mark, answered, word); });
+    later([this, mark, answered] { placeMark(mark, answered); });
 }
 
-void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered, const std::string& word) {
+void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered) {
     std::vector<DisplayObject*> found;
     Misc::collectShown(*activityView, {"head", "face", "body"}, found);
     std::vector<Rect> clear;
@@ -526,9 +526,6 @@ void ActivityView::placeMark(const Ref<MovieClip>& mark, Rect answered, const st
     // A speaking game names one thing at a time.
     if (!onThing && isListeningGame) {
         for (const DisplayObject* thing : thingsOnOffer()) {
-            // What else shows the word answered, such as the wish for it in a bubble, is no other thing to praise.
-            const auto* clip = dynamic_cast<const MovieClip*>(thing);
-            if (!word.empty() && (thing->name == word || (clip && clip->currentLabel() == word))) continue;
             const Rect box = thing->stageBounds();
             // The thing answered, or a part of it or what holds it.
             const Rect shared = box.intersected(answered);

@@ -174,9 +174,8 @@ private:
     void dropWordAwaitingMouth(const std::string& key);
     void showGoodAnswer(const std::string& word, Rect answered);
     void showWrongAnswer(const std::string& word, Rect answered);
-    // `word` is the word answered: what else shows it, such as the wish for it, is not another thing to keep clear of.
-    void showMark(const std::string& clipName, Rect answered, const std::string& word);
-    void placeMark(const Ref<MovieClip>& mark, Rect answered, const std::string& word);
+    void showMark(const std::string& clipName, Rect answered);
+    void placeMark(const Ref<MovieClip>& mark, Rect answered);
     // The shown things of the scene that are named after a word of the game or show one.
     [[nodiscard]] std::vector<DisplayObject*> thingsOnOffer() const;
     // Where the hint is looked for: beside the head of the one who says it; near it, above the head too; under the word

@@ -41,9 +41,15 @@ void Producer::addFilms() {
 }
 
 void Producer::addGames(const std::string& theme) {
-    const std::string shared =
-        stateOfGameCode(theme) + stateOf({layout.library({language, "interface"}), layout.localAssets() / "sounds",
-                                          layout.library({language, "kivobook", theme})});
+    // Beside the game's own library, all of the content that its videos show or that decides what they show: the
+    // screens and the bar around the game, the letters of its numbers, its sounds, its word book, whose pictures and
+    // voices it shows and plays, and what the recogniser knows of the theme, which decides when the stand-in child
+    // is heard.
+    std::vector<Path> shown{layout.library({language, "menu"}), layout.library({language, "interface"}),
+                            places.content / "fonts", layout.localAssets() / "sounds",
+                            layout.library({language, "kivobook", theme})};
+    std::ranges::move(speechOf(theme), std::back_inserter(shown));
+    const std::string shared = stateOfGameCode(theme) + stateOf(shown);
     for (const char* type : pack::gameTypes) {
         const Path library = layout.library({language, type, theme});
         if (!exists(library)) continue;
@@ -68,6 +74,18 @@ void Producer::add(const Path& file, std::vector<std::string> command, const std
             throw std::runtime_error(edition + "/" + file.string() + ": " + error.what());
         }
     });
+}
+
+// The acoustic model, and the dictionary and language model of this theme alone, not those of the others.
+std::vector<Path> Producer::speechOf(const std::string& theme) const {
+    std::vector<Path> files;
+    if (const Path dictionary = layout.application() / "dictionaries" / (theme + ".txt"); exists(dictionary)) {
+        files.push_back(dictionary);
+    }
+    for (const Path& file : pack::filesBelow(layout.application() / "acousticModelAndroid")) {
+        if (file.parent_path().filename() != "arpa" || file.stem() == theme) files.push_back(file);
+    }
+    return files;
 }
 
 // Not the whole program: that would have every video recorded again after any change to any screen.

@@ -29,6 +29,7 @@ public:
 private:
     void add(const pack::Path& file, std::vector<std::string> command, const std::string& state);
     [[nodiscard]] std::string stateOfGameCode(const std::string& theme) const;
+    [[nodiscard]] std::vector<pack::Path> speechOf(const std::string& theme) const;
 
     Places places;
     Language language;

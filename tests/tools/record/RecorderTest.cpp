@@ -72,8 +72,13 @@ protected:
             writeFile(root / source, "code");
         }
         for (const char* type : {"comp", "kivobook"}) writeFile(layout.library({spanish, type, "fruits"}), "art");
-        for (const char* type : {"interface", "films"}) writeFile(layout.library({spanish, type}), "art");
+        for (const char* type : {"menu", "interface", "films"}) writeFile(layout.library({spanish, type}), "art");
         writeFile(layout.localAssets() / "sounds/tap.mp3", "sound");
+        writeFile(root / "out/fonts/round.woff", "letters");
+        for (const char* file : {"dictionaries/fruits.txt", "dictionaries/toys.txt", "acousticModelAndroid/es/mdef",
+                                 "acousticModelAndroid/arpa/fruits.arpa", "acousticModelAndroid/arpa/toys.arpa"}) {
+            writeFile(layout.application() / file, "speech");
+        }
         writeFile(root / "content/films/films.txt", "# comment\nA app/$edition/a.mp4\nB store/b.mp4 english\n");
         setRecorder(R"(echo "$@" | tee -a "$0.log")");
     }
@@ -108,10 +113,25 @@ TEST_F(ProducerTest, RecordsAgainOnlyWhatAChangeReaches) {
     EXPECT_EQ(readFile(root / "videos/spanish/fruits_comp_2.mp4"), "game spanish fruits comp 2\n");
     EXPECT_EQ(readFile(root / "videos/spanish/app/KivoZamSpanish/a.mp4"), "film spanish A\n");
 
+    // A game's videos are recorded again after a change to anything that they show, and to nothing else.
+    const Path speech = layout.application();
     const std::vector<std::pair<Path, long>> changes{
-        {root / "src/app/activities/toys/a", 0},      {root / "src/app/activities/fruits/a", 3},
-        {root / "src/app/activities/mechanics/a", 3}, {layout.library({spanish, "comp", "fruits"}), 3},
-        {layout.library({spanish, "films"}), 1},      {root / "tools/record/a", 4},
+        {root / "src/app/activities/toys/a", 0},
+        {root / "src/app/activities/fruits/a", 3},
+        {root / "src/app/activities/mechanics/a", 3},
+        {layout.library({spanish, "comp", "fruits"}), 3},
+        {layout.library({spanish, "kivobook", "fruits"}), 3},
+        {layout.library({spanish, "menu"}), 3},
+        {layout.library({spanish, "interface"}), 3},
+        {layout.localAssets() / "sounds/tap.mp3", 3},
+        {root / "out/fonts/round.woff", 3},
+        {speech / "dictionaries/fruits.txt", 3},
+        {speech / "acousticModelAndroid/arpa/fruits.arpa", 3},
+        {speech / "acousticModelAndroid/es/mdef", 3},
+        {speech / "dictionaries/toys.txt", 0},
+        {speech / "acousticModelAndroid/arpa/toys.arpa", 0},
+        {layout.library({spanish, "films"}), 1},
+        {root / "tools/record/a", 4},
     };
     for (const auto& [file, videos] : changes) {
         writeFile(file, "changed");

@@ -14,6 +14,20 @@ namespace kz {
 
 using ResolutionTools::posX;
 
+namespace {
+
+// The speech buttons fade out as the walk to the next item starts, and in again as it ends: the items come in from
+// beyond the right edge, under where they stand, and would pass under them.
+constexpr Seconds soundToolFades = 150ms;
+
+}  // namespace
+
+void WalkingView::fadeSoundTool(double opacity) {
+    tween(TweenTarget("walkingSoundTool"), soundToolFades)
+        .value(
+            "opacity", [this] { return soundTool->alpha; }, [this](double now) { soundTool->alpha = now; }, opacity);
+}
+
 WalkingRules::Walk WalkingView::nextWalk() const {
     WalkingRules::Walk walk = currentItem ? rules.laterWalk : rules.firstWalk;
     if (currentItem && !rules.spacings.empty()) walk.distance = rules.spacings[placed % rules.spacings.size()];
@@ -76,6 +90,8 @@ void WalkingView::present(const std::string& key) {
         carryMood(currentItem.get());
         hideMouth(rules.mouthBackAfter.value_or(0s));
         inactivateSoundTool();
+        // The first item comes in during the countdown, under buttons that are not there yet.
+        if (previous) fadeSoundTool(0);
         settingOff();
     }
     comingIn(walk.time, distance);
@@ -95,6 +111,7 @@ void WalkingView::walkAhead() {
     walker.gotoAndPlay(2);
     showCarried();
     hideMouth();
+    fadeSoundTool(0);
     settingOff();
     tween(background, walk.time).x(background.x - distance).ease(Ease::linear);
     tween(container, walk.time).x(container.x - distance).ease(Ease::linear).then([&walker] { walker.gotoAndStop(1); });
@@ -114,6 +131,7 @@ void WalkingView::walkOnDecor(const std::string& key) {
     carryMood(currentItem.get());
     hideMouth(rules.mouthBackAfter.value_or(0s));
     inactivateSoundTool();
+    if (earlier) fadeSoundTool(0);
     settingOff();
     const double distance = posX(walk.distance);
     tween(currentItem, walk.time).x(currentItem->x - distance).ease(Ease::linear);
@@ -127,6 +145,7 @@ void WalkingView::stopWalking() {
     carryMood(currentItem.get());
     MovieClip& background = ui->child("background");
     if (background.x < -posX(rules.backgroundPeriod)) background.x += posX(rules.backgroundPeriod);
+    fadeSoundTool(1);
     activateSoundTool();
     if (rules.asksOnArrival) askQuestion();
     arrived();

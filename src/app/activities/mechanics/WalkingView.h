@@ -91,6 +91,7 @@ private:
     [[nodiscard]] WalkingRules::Walk nextWalk() const;
     [[nodiscard]] double nextDistance(const WalkingRules::Walk& walk) const;
     void showCarried() const;
+    void fadeSoundTool(double opacity);
 
     WalkingRules rules;
     // Where the walk ends, in the container's units. It adds up, so that a walk which is cut short by the next one

@@ -12,6 +12,8 @@ namespace {
 // The animal sniffs at the wrong food, turns its nose up and trots off out of sight, all before Charlie walks on and
 // leaves its trough behind.
 constexpr Seconds sniffs = 400ms, trotsOff = 1400ms;
+// The animal left behind stands just ahead of Charlie: it is gone before the lane carries it behind him.
+constexpr Seconds passedFades = 250ms;
 
 }  // namespace
 
@@ -24,6 +26,12 @@ Ref<MovieClip> FarmAnimalsExpView::makeItem(const std::string& key) {
     auto animal = getClip("animals");
     animal->gotoAndStop(key);
     return animal;
+}
+
+void FarmAnimalsExpView::settingOff() {
+    for (const auto& item : ui->child(farmWalk.itemContainer).children()) {
+        if (item.get() != currentItem.get()) tween(item, passedFades).alpha(0);
+    }
 }
 
 void FarmAnimalsExpView::celebrate() {

@@ -22,6 +22,7 @@ public:
 
 private:
     Ref<MovieClip> makeItem(const std::string& key) override;
+    void settingOff() override;
     void celebrate() override;
     void skip() override;
 };

@@ -18,7 +18,6 @@ namespace kz {
 namespace {
 
 constexpr Size bubbleBox{136, 158};
-constexpr Seconds bubbleFade = 500ms;
 // Once the second dish rides, and early enough that the bubble shows it as the countdown ends.
 constexpr Seconds firstTarget = 1700ms;
 // After the good answer's feedback, which comes half a second after the drop.
@@ -252,11 +251,19 @@ Point MealsCompView::inKitchen(const DisplayObject& thing) const {
 }
 
 void MealsCompView::droppedRight(DisplayObject& dish, DisplayObject&) {
+    // His wish is granted: it goes at once, leaving the place above his head to the star, which keeps off the picture
+    // of another dish and would otherwise come down by his legs.
+    if (level == 1) {
+        MovieClip& wish = ui->child("bubble");
+        killTweens(wish);
+        wish.alpha = 0;
+    }
     onGoodAnswer(droppedAt());
-    if (level == 1) tween(ui->child("bubble"), bubbleFade).alpha(0);
     reactHeadWhole(character, "goodAnswer", 1500ms);
-    // He takes it from where it was let go and eats it up.
+    // He takes it from where it was let go and eats it up, the dish passing behind him: let go over his chest, it
+    // would otherwise hide him while it flies to his mouth.
     const Ref<DisplayObject> served = copyWhereDropped(dish);
+    ui->addChildAt(served, ui->indexOf(character));
     tween(served, serveTime).moveTo(inKitchen(*mouth)).ease(Ease::quadIn).then([served] {
         served->removeFromParent();
     });

@@ -386,6 +386,11 @@ Seconds ActivityView::countdownLeft() const {
     return Seconds(1.0 * (anim.totalFrames() - anim.currentFrame()) / framesPerSecond);
 }
 
+Seconds ActivityView::shownByPlay(Seconds fade) const {
+    const Seconds left = countdownLeft();
+    return left > 0s ? std::min(fade, left) : fade;
+}
+
 void ActivityView::endCountdown() {
     activityInterface->removeChild(std::exchange(countDown, nullptr));
     activityView->setTouchEnabled(true);

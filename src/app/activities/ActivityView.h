@@ -155,6 +155,9 @@ protected:
     void startCountdown();
     // How long the countdown still runs: nothing before it has begun or once it has ended.
     [[nodiscard]] Seconds countdownLeft() const;
+    // How long a thing that comes into the scene takes to show: its own time, but one that comes during the countdown
+    // is wholly there by its end, as what the child acts on must be once play starts.
+    [[nodiscard]] Seconds shownByPlay(Seconds fade) const;
     // The time, the score and the buttons over play; empty during the countdown.
     [[nodiscard]] Ref<DisplayObject> bar() const;
 

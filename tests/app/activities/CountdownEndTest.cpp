@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "app/activities/ActivityController.h"
+#include "app/model/ActivityContent.h"
+#include "app/utils/Misc.h"
 #include "catalogue/Catalogue.h"
 #include "players/CatchingPlayer.h"
 #include "players/ClockPlayer.h"
@@ -112,6 +114,36 @@ TEST_P(CountdownEndTest, WhatTheChildActsOnIsThereWhenTheCountdownEnds) {
     ActivityView& view = *runningGame()->aview;
     ASSERT_TRUE(view.isPlaying());
     EXPECT_GT(thingsToActOn(view), 0);
+}
+
+// Nor is any of the things of the game, named after its words or showing one, still fading in then: what came during
+// the countdown is wholly there by its end, as it stays a moment later (a thing drawn pale on purpose stays so).
+TEST_P(CountdownEndTest, NothingOfTheGameIsStillFadingInWhenTheCountdownEnds) {
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "comp", GetParam().level);
+    ActivityView& view = *runningGame()->aview;
+    ASSERT_TRUE(view.isPlaying());
+    const std::vector<std::string>& words = ActivityContent::themeWords();
+    const auto isWord = [&](const std::string& name) { return std::ranges::find(words, name) != words.end(); };
+    std::vector<DisplayObject*> found;
+    Misc::collectShown(
+        *view.activityView,
+        [&](const DisplayObject& object) {
+            const auto* clip = dynamic_cast<const MovieClip*>(&object);
+            return isWord(object.name) || (clip && isWord(clip->currentLabel()));
+        },
+        found);
+    const auto shown = [](const DisplayObject& thing) {
+        double alpha = 1;
+        for (const DisplayObject* object = &thing; object; object = object->parent()) alpha *= object->alpha;
+        return alpha;
+    };
+    std::vector<std::pair<Ref<DisplayObject>, double>> things;
+    for (DisplayObject* thing : found) things.emplace_back(Ref<DisplayObject>(thing), shown(*thing));
+    app->wait(200ms);
+    for (const auto& [thing, alpha] : things) {
+        if (!thing->isOnStage()) continue;
+        EXPECT_LT(shown(*thing), alpha + 0.05) << thing->name << " is still fading in";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, CountdownEndTest, testing::ValuesIn(listeningGames()),

@@ -158,25 +158,25 @@ TEST_F(AdjectivesCompGameTest, AtLevelTwoOnlyTheFishNamedIsCaughtAndTheNextIsNam
     EXPECT_THAT(model->onStage(), Not(Contains(target)));
 }
 
-TEST_F(AdjectivesCompGameTest, AtLevelOneAnyLiveFishIsGoodAndSaysItsWordAndADeadOneIsWrong) {
+TEST_F(AdjectivesCompGameTest, AtLevelOneAnyFishIsGoodAndSaysItsWordAndABootOrACanIsWrong) {
     start(1);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) && fishToCatch(false); }, 30s));
-    const Ref<DisplayObject> dead = fishToCatch(false);
-    EXPECT_TRUE(adjectivesStream.isDecoy(dead->name));
+    const Ref<DisplayObject> junk = fishToCatch(false);
+    EXPECT_TRUE(adjectivesStream.isDecoy(junk->name));
     app->takeSounds();
-    cast(dead);
+    cast(junk);
     EXPECT_THAT(app->takeSounds(), Contains("badAnswerSound"));
     EXPECT_EQ(summary().errors(), 0) << "none are counted at level 1";
 
-    // Once the hook is back, and a live fish has come, as three in four are dead.
+    // Once the hook is back, and a fish has come, as three in four things that come are no fish.
     app->wait(500ms);
     ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(true) != nullptr; }, 10s));
-    const Ref<DisplayObject> live = fishToCatch(true);
-    cast(live);
+    const Ref<DisplayObject> fish = fishToCatch(true);
+    cast(fish);
     EXPECT_EQ(summary().goodAnswers(), 1);
     // Her word comes once her glad face has given the mouth back.
     app->wait(1500ms);
-    EXPECT_THAT(app->takeSounds(), Contains("activity-" + live->name));
+    EXPECT_THAT(app->takeSounds(), Contains("activity-" + fish->name));
     EXPECT_TRUE(view->target().empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -112,14 +114,21 @@ TEST_F(SeaAnimalsCompTest, AFoundAnimalWearsTheJewelAndTakesNoSecondDropWhileItF
     EXPECT_EQ(found->parent(), nullptr) << "another animal has taken its place";
 }
 
-// The cross of a wrong drop touches the animal it was dropped on: some of the animal's drawing lies under the middle of
-// the cross, wherever on the reef the animal is and whatever its shape (a starfish's corners are open water).
-TEST_F(SeaAnimalsCompTest, AWrongDropsCrossTouchesTheAnimalItWasDroppedOn) {
+// The cross of a wrong drop is beside the animal it was dropped on, at its upper right: none of the animal's drawing
+// (a crab's claw, a shark's fin) lies under it, and it is nearer to that animal than to any other, so that it is seen
+// which was wrong, wherever on the reef the animal is and whatever its shape.
+TEST_F(SeaAnimalsCompTest, AWrongDropsCrossComesBesideTheAnimalItWasDroppedOnAndOffIt) {
     start(2);
+    const auto distance = [](Point point, Rect box) {
+        const double dx = std::max({box.x - point.x, 0.0, point.x - box.right()});
+        const double dy = std::max({box.y - point.y, 0.0, point.y - box.bottom()});
+        return std::hypot(dx, dy);
+    };
+    const char* places[] = {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"};
     std::set<std::string> seen;
     for (int round = 0; round < 4; ++round) {
         ASSERT_TRUE(app->waitUntil([&] { return view->zones.size() == 4 && animal(true); }));
-        for (const char* place : {"swimmingAnimal0", "swimmingAnimal1", "walkingAnimal0", "walkingAnimal1"}) {
+        for (const char* place : places) {
             const Ref<MovieClip> other = animalIn(place);
             if (!other || other->name == view->target()) continue;
             carryJewelTo(middle(*other));
@@ -132,10 +141,20 @@ TEST_F(SeaAnimalsCompTest, AWrongDropsCrossTouchesTheAnimalItWasDroppedOn) {
             BitmapData under(static_cast<int>(cross.width), static_cast<int>(cross.height));
             under.draw(Ref<DisplayObject>(const_cast<DisplayObject*>(&drawing)),
                        drawing.stageMatrix().then(Matrix::translation({-cross.x, -cross.y})));
-            EXPECT_FALSE(under.opaqueBounds().isEmpty())
-                << "the cross is off the " << other->name << ": " << cross.x << "," << cross.y << " " << cross.width
+            EXPECT_TRUE(under.opaqueBounds().isEmpty())
+                << "the cross is on the " << other->name << ": " << cross.x << "," << cross.y << " " << cross.width
                 << "x" << cross.height << " on " << drawing.stageBounds().x << "," << drawing.stageBounds().y << " "
                 << drawing.stageBounds().width;
+            const Rect box = drawing.stageBounds();
+            EXPECT_GT(cross.center().x, box.center().x) << "not at the right of the " << other->name;
+            EXPECT_LT(cross.center().y, box.center().y) << "not at the top of the " << other->name;
+            for (const char* elsewhere : places) {
+                const Ref<MovieClip> neighbour = animalIn(elsewhere);
+                if (!neighbour || neighbour == other) continue;
+                EXPECT_LT(distance(cross.center(), box),
+                          distance(cross.center(), neighbour->child("animal").stageBounds()))
+                    << "the cross for the " << other->name << " is nearer the " << neighbour->name;
+            }
             seen.insert(other->name);
             app->wait(1s);
         }

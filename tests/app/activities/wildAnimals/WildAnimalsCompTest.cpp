@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "app/activities/ActivityController.h"
 #include "app/model/account/AccountManager.h"
 #include "catalogue/Catalogue.h"
@@ -86,6 +88,23 @@ TEST_F(WildAnimalsCompTest, AtLevelOneOnlyAMuddyAnimalIsGoodToWashAndAWashedOneL
     EXPECT_EQ(muddy->alpha, 0);
     EXPECT_TRUE(app->waitUntil([&] { return muddy->alpha > 0; }, 5s));
 }
+
+// At level 1, when the countdown ends, a muddy animal is there to wash, and no home's animal is still fading in: what
+// came during the countdown is wholly there. Whatever the chance draws of the homes' first arrivals.
+class WildAnimalsCompSeedsTest : public WildAnimalsCompTest, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(WildAnimalsCompSeedsTest, AtLevelOneWhatCameDuringTheCountdownIsWhollyThereWhenItEnds) {
+    startGame(launch({.machine = {.edition = "spanish", .seed = GetParam()}}), "wildAnimals", "comp", 1);
+    ActivityView& view = *runningGame()->aview;
+    ASSERT_TRUE(view.isPlaying());
+    for (const char* home : homes) {
+        const double alpha = view.ui->child(home).alpha;
+        EXPECT_TRUE(alpha == 0 || alpha == 1) << home << " is still fading in, at " << alpha;
+    }
+    EXPECT_NE(shownAnimal(view, true), nullptr) << "no muddy animal to wash";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WildAnimalsCompSeedsTest, testing::Values(1, 2, 3, 4, 5, 6));
 
 TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCountsAnErrorForIt) {
     ActivityView& view = start(2);

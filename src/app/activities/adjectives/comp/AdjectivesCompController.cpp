@@ -252,8 +252,9 @@ Seconds AdjectivesCompView::swimTime(const std::string& name, double distance) c
 }
 
 void AdjectivesCompView::addNewFish(const std::string& name) {
-    // A plain fish that finds no room does not come; one that shows a word waits for room, and those after it wait
-    // behind it, so that a fast fish, which would catch up with those ahead, still comes once they are far enough on.
+    // A boot or a can that finds no room does not come; a fish, which shows a word, waits for room, and those after it
+    // wait behind it, so that a fast fish, which would catch up with those ahead, still comes once they are far enough
+    // on.
     if (adjectivesStream.isDecoy(name)) {
         if (held.empty()) showFish(name);
         return;

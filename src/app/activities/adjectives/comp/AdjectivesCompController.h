@@ -14,14 +14,14 @@
 
 namespace kz {
 
-// A fish every second at level 1, three in four of them plain fish that show no word (the dead fish of the game's
-// rules, drawn alive and calm); every two seconds at levels 2 and 3, all showing words. A caught target brings the next
+// A fish every second at level 1, three in four of them no fish at all but an old boot or a tin can that drifts by,
+// never to be caught; every two seconds at levels 2 and 3, all fish showing words. A caught target brings the next
 // one at once: it is in Julia's boat by then.
 inline constexpr StreamRules adjectivesStream{
     .firstLevelInterval = 1s,
     .interval = 2s,
     .firstAfter = 200ms,
-    .decoy = "deadFish",
+    .decoy = "junk",
     .decoyKinds = 2,
     .decoysIn = 3,
     .decoysOf = 4,
@@ -73,7 +73,7 @@ private:
 };
 
 // Fish that show an adjective swim across the pond from left to right. The child takes Julia's hook down over one
-// and lets go to catch it: at level 1 any live fish, which then says its word, and at levels 2 and 3 the one named.
+// and lets go to catch it: at level 1 any fish, which then says its word, and at levels 2 and 3 the one named.
 class AdjectivesCompView : public ActivityView, public LineToolGame {
 public:
     AdjectivesCompView();

@@ -22,6 +22,9 @@ constexpr Seconds photoFade = 200ms;
 constexpr Seconds wornFor = 500ms;
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds nextTargetAfter = 500ms;
+// How far the middle of a wrong answer's cross is beyond the corner of the animal's drawing, each way: half the
+// cross's width, so that all of it is clear of the drawing.
+constexpr double crossBeyond = 18;
 
 // The reef is laid out for what a 4:3 screen shows of the decor; a wider one shows as much again on either side. The
 // diver and his chest then move left by a share of what it shows beyond the left edge, and the animals spread to the
@@ -185,8 +188,10 @@ void SeaAnimalsCompView::droppedRight(DisplayObject& jewel, DisplayObject& zone)
 
 void SeaAnimalsCompView::droppedWrong(DisplayObject&, DisplayObject& zone) {
     SoundManager::play("drop");
-    // The cross touches the animal on its upper right outline, clear of its face.
-    onWrongAnswer(animalOf(zone).child("cross").stageBounds());
+    // The cross comes beside the animal, just beyond the upper right corner of its drawing: clear of it all, a crab's
+    // claws or a shark's fin as much as its face, and yet plainly its own.
+    const Rect drawn = animalOf(zone).child("drawn").stageBounds();
+    onWrongAnswer(Rect{drawn.right() + posX(crossBeyond) - 1, drawn.y - posY(crossBeyond) - 1, 2, 2});
 }
 
 SeaAnimalsCompController::SeaAnimalsCompController() {

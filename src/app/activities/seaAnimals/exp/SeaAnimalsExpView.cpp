@@ -80,9 +80,9 @@ void SeaAnimalsExpView::celebrate() {
         .y(camera.y + ResolutionTools::posY(photoFromCamera.y))
         .scale(1)
         .ease(Ease::quadOut);
-    // The flash lights up at the camera alone.
+    // The flash lights up at the camera's lens alone, ahead of him, never under his chin.
     MovieClip& flash = ui->child("flash");
-    flash.setPosition(partOfLuke("camera", flash));
+    flash.setPosition(partOfLuke("lens", flash));
     flash.setOpacity(1);
     tween(flash, flashFade).alpha(0);
     delayedCall(

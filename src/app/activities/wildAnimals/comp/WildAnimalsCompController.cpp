@@ -85,8 +85,8 @@ void WildAnimalsCompView::updateAnimal(const std::string& animal, int home, bool
         mud->visible = false;
         delayedCall(*mud, mudAfter, [mud] { mud->visible = true; });
     }
-    // It can be picked up once it is fully shown.
-    tween(clip, level > 1 ? refillFade : fadeIn).alpha(1).then([this, &clip] { offer(clip); });
+    // It can be picked up once it is fully shown, and one that comes during the countdown is by its end.
+    tween(clip, shownByPlay(level > 1 ? refillFade : fadeIn)).alpha(1).then([this, &clip] { offer(clip); });
 }
 
 void WildAnimalsCompView::leave(int home) {

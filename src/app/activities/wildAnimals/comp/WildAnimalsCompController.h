@@ -8,9 +8,10 @@
 
 namespace kz {
 
-// Level 1: each home shows its first animal after one to four seconds. An animal stays four seconds, fades out in half
-// a second, and its home stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong.
-inline constexpr Span wildArrivals[] = {{1s, 4s}, {1s, 4s}, {1s, 4s}, {1s, 4s}};
+// Level 1: two homes show their first animal during the countdown, so that a muddy one is there to wash when it ends,
+// and the other two after one to four seconds. An animal stays four seconds, fades out in half a second, and its home
+// stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong.
+inline constexpr Span wildArrivals[] = {{500ms, 2s}, {500ms, 2s}, {1s, 4s}, {1s, 4s}};
 inline constexpr Seconds wildFadeOut = 500ms;
 inline constexpr SpotsRules wildSpots{
     .firstArrivals = wildArrivals,

@@ -21,9 +21,9 @@ class WildAnimalsExpView : public WalkingView {
 public:
     WildAnimalsExpView() : WalkingView(wildAnimalsDrive) {
         startSounds(0.1, {"truck", "runOff"});
-        // On the face of the driver, who speaks while the truck stands: he sits in its cab at (340, 654) at 0.6 of the
+        // On the face of the driver, who speaks while the truck stands: he sits in its cab at (370, 654) at 0.6 of the
         // rig's size.
-        addMouthForLipSync(mouthOfPerson({340, 654}, 0.6), 0.6);
+        addMouthForLipSync(mouthOfPerson({370, 654}, 0.6), 0.6);
     }
 
 private:

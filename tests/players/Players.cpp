@@ -128,6 +128,10 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit, bool endsAtAnswer) {
         // The answer has come: the rest of the move is not played.
     }
     driver.stopWhen = nullptr;
+    if (auto* catching = dynamic_cast<CatchingView*>(game->aview.get());
+        catching && (skill == Skill::perfect || skill == Skill::wrong) && runningGame() == game) {
+        letGoOfCatcher(driver, *catching, skill == Skill::perfect);
+    }
     if (stage().isPointerDown()) driver.release();
     result.good = summary->goodAnswers();
     result.errors = summary->errors();

@@ -5,6 +5,8 @@
 #include "app/KivoZam.h"
 #include "app/activities/ActivityController.h"
 #include "app/activities/alphabet/comp/AlphabetCompController.h"
+#include "app/activities/farmAnimals/comp/FarmAnimalsCompController.h"
+#include "app/activities/numbers2050/comp/Numbers2050CompView.h"
 #include "app/controller/MainController.h"
 #include "app/model/account/AccountManager.h"
 #include "app/view/interfaces/ScoresView.h"
@@ -81,7 +83,12 @@ void move(Driver& driver, ActivityView& view, Skill skill) {
 }  // namespace
 
 bool booksWrongAnswers(const ActivityView& view) {
-    return !dynamic_cast<const AlphabetCompView*>(&view);
+    if (dynamic_cast<const AlphabetCompView*>(&view)) return false;
+    // At level 1 the egg hunter takes any egg, and a child that the farmer is brought is sent out of the yard, which is
+    // no mistake: nothing given can be wrong.
+    const bool anyIsRight =
+        dynamic_cast<const Numbers2050CompView*>(&view) || dynamic_cast<const FarmAnimalsCompView*>(&view);
+    return !(anyIsRight && view.level == 1);
 }
 
 Ref<ActivityController> runningGame() {
@@ -128,6 +135,10 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit, bool endsAtAnswer) {
         // The answer has come: the rest of the move is not played.
     }
     driver.stopWhen = nullptr;
+    if (auto* catching = dynamic_cast<CatchingView*>(game->aview.get());
+        catching && (skill == Skill::perfect || skill == Skill::wrong) && runningGame() == game) {
+        letGoOfCatcher(driver, *catching, skill == Skill::perfect);
+    }
     if (stage().isPointerDown()) driver.release();
     result.good = summary->goodAnswers();
     result.errors = summary->errors();

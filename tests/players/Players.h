@@ -30,7 +30,8 @@ PlayResult play(Driver& driver, Skill skill, Seconds limit = 10min, bool endsAtA
 std::string playToNextWord(Driver& driver, Skill skill);
 
 // Whether a wrong answer of the game is booked as one. The writer of the alphabet's listening game is only sorry at a
-// wrong letter, at every level, and the child is blamed for nothing.
+// wrong letter, at every level, and the child is blamed for nothing; at level 1 of the egg hunt and of the farm
+// nothing that the child can do is wrong.
 bool booksWrongAnswers(const ActivityView& view);
 
 // The game being played or showing its score screen; empty without one.

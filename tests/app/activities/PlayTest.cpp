@@ -62,17 +62,10 @@ int mostStars(const Game& game) {
     return byChance && game.type == "comp" && game.level == 1 ? 2 : 3;
 }
 
-// A wrong player earns no good answer in a game of dragging. The scanners of beach and space still let it earn a few,
-// short of a star.
+// A wrong player earns no good answer in a game of dragging, which is played wrong at level 1 too, after one right
+// answer. The scanners of beach and space still let it earn a few, short of a star.
 bool dragging() {
     return dynamic_cast<const DropView*>(runningGame()->aview.get()) != nullptr;
-}
-
-// Games of dragging are played wrong at level 1 too, after one right answer. At level 1 the listening games of these
-// themes still reward a wrong player or book none of its answers as wrong, so they are played wrong from level 2 only.
-bool playedWrongAtLevelOne(const Game& game) {
-    const std::vector<std::string> notYet{"farmAnimals", "house", "numbers2050", "schoolSubjects"};
-    return dragging() && !(game.type == "comp" && std::ranges::find(notYet, game.theme) != notYet.end());
 }
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -132,8 +125,11 @@ TEST_P(PlayTest, RewardsOnlyRightAnswers) {
     EXPECT_GE(perfect.stars, mostStars(game)) << perfect.good << " good answers";
     // Two stars bring 6 chilis a level, three bring 8.
     EXPECT_EQ(perfect.chilis, (perfect.stars == 3 ? 8 : 6) * game.level);
+    // Nor is it ever blamed: a careful child who gets everything right has no mistake to be shown in the parents' area.
+    EXPECT_EQ(perfect.wrong, 0);
+    EXPECT_EQ(perfect.errors, 0);
 
-    if (game.level > 1 || playedWrongAtLevelOne(game)) {
+    if (game.level > 1 || dragging()) {
         replay();
         // A wrong player earns nothing, neither from the start nor after a right answer, when the next is asked: a
         // game that then offers only what is asked would reward whatever is done.

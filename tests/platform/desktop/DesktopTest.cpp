@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRasterWindow>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -256,11 +257,18 @@ protected:
 TEST_P(RealWindowTest, ASecondLaunchBringsTheRunningWindowToTheFront) {
     static constexpr Color green = 0x00FF00;
     static constexpr Color blue = 0x0000FF;
-    // Both belong to the running Qt.
+    const std::filesystem::path program = programFolder() / "kivozam-spanish";
+    ASSERT_TRUE(std::filesystem::exists(program))
+        << program.filename() << " has not been built: there is nothing to launch";
+    // Both belong to the running Qt, and go with it, however the run ends: left to outlive it, they would crash.
     std::optional<CoveringWindow> cover;
     std::optional<QProcess> second;
     std::string secondEnded;
     runOnDesktop("spanish", {.size = Size{400, 300}}, [&] {
+        Runtime::current().exiting.add(this, [&] {
+            cover.reset();
+            second.reset();
+        });
         stage().add<Shape>()->beginFill(green).drawRect({0, 0, 2000, 2000});
         const auto middle = [this] { return screen.colorAt(200, 150); };
         const auto hide = [&] {
@@ -270,7 +278,7 @@ TEST_P(RealWindowTest, ASecondLaunchBringsTheRunningWindowToTheFront) {
         };
         const auto launch = [&] {
             second.emplace();
-            second->start((programFolder() / "kivozam-spanish").c_str(), QStringList());
+            second->start(program.c_str(), QStringList());
         };
         const auto end = [&] {
             const bool well = second->exitStatus() == QProcess::NormalExit && second->exitCode() == 0;

@@ -16,7 +16,8 @@ namespace {
 using ResolutionTools::posX;
 
 constexpr std::array lanes{318, 546, 774, 1004};
-// At level 1, one drop in this many is a real word.
+// At level 1, one drop in each run of this many is a real word, at a place in the run drawn by chance. Left wholly to
+// chance, a game could bring too few words for three stars to one who caught them all.
 constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
 // How far the hand shows the catcher being moved, in design units.
@@ -33,8 +34,11 @@ void CatchingModel::init() {
 }
 
 void CatchingModel::dropThing() {
-    if (level == 1 && Random::index(dropsPerWord) > 0) {
-        return newThingToAdd.dispatch(rules.decoy + std::to_string(Random::index(rules.decoyKinds)));
+    if (level == 1) {
+        if (dropInRun == 0) wordInRun = Random::index(dropsPerWord);
+        const bool word = dropInRun == wordInRun;
+        dropInRun = (dropInRun + 1) % dropsPerWord;
+        if (!word) return newThingToAdd.dispatch(rules.decoy + std::to_string(Random::index(rules.decoyKinds)));
     }
     thingsOnStage.push_back(std::exchange(forceReAddSameThing, false) ? currentItem()
                                                                       : thingsLeft.drawExcept(thingsOnStage));

@@ -44,6 +44,9 @@ private:
     // The words that are falling or fading, oldest first.
     std::vector<std::string> thingsOnStage;
     bool forceReAddSameThing = false;
+    // At level 1: the place of the next drop in its run, and that of the run's word.
+    int dropInRun = 0;
+    int wordInRun = 0;
     Timer addNewThingTimer;
 };
 

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
+#include "app/activities/mechanics/DropView.h"
+#include "app/model/account/AccountManager.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -46,6 +49,30 @@ TEST_F(CityCompTest, TheFirstFireBurnsOnlyOnceTheCountdownIsOver) {
     // Left alone, it does burn down in the end.
     play(*app, Skill::idle, 4s);
     EXPECT_GE(street(view).burned, 1);
+}
+
+// At level 1 a building may burn down while the truck is on its way to it. Brought there once it has, or to any
+// building before the next fire is lit, the truck only goes back: nothing was asked, and no mistake is booked.
+TEST_F(CityCompTest, TheTruckBroughtWhereNoFireBurnsIsNoAnswer) {
+    launch({});
+    startGame(*app, "city", "comp", 1);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    int wrong = 0;
+    Owner counting;
+    view.wrongAnswer.add(&counting, [&] { ++wrong; });
+    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying(); }));
+    const auto burning = std::ranges::find_if(view.zones, [](const Ref<DisplayObject>& building) {
+        return dynamic_cast<MovieClip&>(*building).child("fire").alpha > 0.5;
+    });
+    ASSERT_NE(burning, view.zones.end());
+    ASSERT_TRUE(app->grab(view.things.front()));
+    app->glideTo((*burning)->stageBounds().center(), 200ms);
+    ASSERT_TRUE(app->waitUntil([&] { return street(view).burned == 1; }, 5s));
+    app->release();
+    app->wait(100ms);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
 }
 
 }  // namespace

@@ -154,6 +154,9 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
 }
 
 void CityCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+    // With no fire burning, as when the building burned down while the truck was on its way, or between a fire put
+    // out and the next, nothing is asked: the truck only goes back.
+    if (!currentBuilding) return;
     onWrongAnswer(droppedAt());
     react(truck->child("firefighter"), "wrongAnswer", nullptr, personFaceTime);
 }

@@ -392,7 +392,7 @@ TEST_F(CostumesCompGameTest, AtLevelOneTheBubbleShowsTheCostume) {
     // The scripted app's "start" stops on the first frame of play.
     ASSERT_TRUE(view->isPlaying());
     EXPECT_FALSE(view->target().empty()) << "nothing is asked for as play begins";
-    EXPECT_EQ(bubble.alpha, 1) << "the bubble is not there as play begins";
+    EXPECT_TRUE(bubble.isShown() && bubble.alpha == 1) << "the bubble is not there as play begins";
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
     ASSERT_EQ(bubble.numChildren(), 2);
     EXPECT_EQ(dynamic_cast<const MovieClip&>(bubble.childAt(1)).currentLabel(), view->target());

@@ -180,7 +180,7 @@ void CostumesCompView::updateNewItem(const std::string& key) {
     // fade in after the puff of the last costume.
     if (!std::exchange(asked, true)) {
         killTweens(bubble);
-        bubble.alpha = 1;
+        bubble.setOpacity(1);
         return;
     }
     tween(bubble, 500ms).alpha(1);

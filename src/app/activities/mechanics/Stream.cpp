@@ -86,8 +86,16 @@ void StreamModel::removeThing(const std::string& thing, bool caught) {
 void StreamModel::setNewItem() {
     std::vector<std::string> choices;
     if (std::ssize(thingsOnStage) >= std::max(1, rules.targetAmong)) choices = reachable ? reachable() : thingsOnStage;
-    if (choices.empty()) return delayedCall(this, rules.retry, [this] { setNewItem(); });
+    awaitingTarget = choices.empty();
+    if (awaitingTarget) return delayedCall(this, rules.retry, [this] { setNewItem(); });
     announce(Random::pick(choices));
+}
+
+void StreamModel::moreInReach() {
+    if (!awaitingTarget) return;
+    // The retry pending is the only call the model has waiting while it awaits a target.
+    killTweens(this);
+    setNewItem();
 }
 
 bool StreamStage::leave(const Ref<DisplayObject>& thing, bool caught) {

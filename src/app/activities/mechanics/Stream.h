@@ -48,6 +48,9 @@ public:
     void init() override;
     // Draws the target among the real things on stage, or waits until there are enough.
     void setNewItem() override;
+    // The view can now catch more of the things on stage than before: a target still awaited is drawn at once rather
+    // than at the next retry, so that one asked as play begins is there as the countdown ends.
+    void moreInReach();
     // A thing has left the stage, caught or not. Decoys and things no longer listed change nothing.
     void removeThing(const std::string& thing, bool caught);
 
@@ -80,6 +83,8 @@ private:
     std::vector<std::string> words;
     std::vector<std::string> thingsOnStage;
     bool bringTargetBack = false;
+    // A target is to be drawn, and waits for enough things that can be caught.
+    bool awaitingTarget = false;
     Timer timer;
 };
 

@@ -384,12 +384,16 @@ TEST_F(CostumesCompGameTest, ACostumeIsAskedForOnlyBesideAnotherThatCanBeTaken) 
     EXPECT_EQ(wrong, 0);
 }
 
-// At level 1 the bubble shows the costume asked for, and fades when the elf has it; until the next one, he takes none.
+// At level 1 the bubble shows the costume asked for, whole as the countdown ends, and fades when the elf has it; until
+// the next one, he takes none.
 TEST_F(CostumesCompGameTest, AtLevelOneTheBubbleShowsTheCostume) {
     start(1);
-    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
-    app->wait(500ms);
     const MovieClip& bubble = view->ui->child("bubble");
+    // The scripted app's "start" stops on the first frame of play.
+    ASSERT_TRUE(view->isPlaying());
+    EXPECT_FALSE(view->target().empty()) << "nothing is asked for as play begins";
+    EXPECT_TRUE(bubble.isShown() && bubble.alpha == 1) << "the bubble is not there as play begins";
+    ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }));
     ASSERT_EQ(bubble.numChildren(), 2);
     EXPECT_EQ(dynamic_cast<const MovieClip&>(bubble.childAt(1)).currentLabel(), view->target());
     EXPECT_EQ(bubble.alpha, 1);

@@ -167,6 +167,26 @@ TEST_F(StreamTest, ATargetIsOneStillInReachOrIsAskedAgainLater) {
     EXPECT_EQ(targets, inReach);
 }
 
+// A thing coming into reach while a target is awaited brings it at once, and the retry that was pending brings no
+// second one; with no target awaited it asks for nothing.
+TEST_F(StreamTest, AnAwaitedTargetComesAsSoonAsMoreIsInReach) {
+    start(2);
+    runFor(4 * 1700ms);
+    std::vector<std::string> inReach;
+    model->reachable = [&] { return inReach; };
+    model->moreInReach();
+    EXPECT_THAT(targets, IsEmpty()) << "none was asked for";
+    model->setNewItem();
+    runFor(300ms);
+    inReach = {model->onStage().front()};
+    model->moreInReach();
+    EXPECT_EQ(targets, inReach);
+    runFor(3s);
+    EXPECT_EQ(targets, inReach) << "the retry asked again";
+    model->moreInReach();
+    EXPECT_EQ(targets, inReach);
+}
+
 TEST_F(StreamTest, AnUncaughtTargetIsTheNextRealThingAndStaysTheTarget) {
     start(1);
     runFor(30 * 1300ms);

@@ -129,6 +129,39 @@ TEST_F(Numbers2050CompTest, FromLevelTwoOnlyTheEggOfTheNumberSaidIsGood) {
         wrong, [&](MovieClip* left) { return number(*left) == Numbers2050ExpModel::getIntFromString(view.target()); }));
 }
 
+// An egg does not look as if it could be carried: as play begins a hand presses on one, at level 1 one peeking out,
+// and takes it towards the hunter, until the child carries one.
+class Numbers2050HandTest : public Numbers2050CompTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Numbers2050HandTest, AHandTakesAnEggTowardsTheHunterUntilTheChildCarriesOne) {
+    ActivityView& view = start(GetParam());
+    ASSERT_TRUE(app->waitUntil([] { return Driver::find("dragHint") != nullptr; }, 300ms)) << "no hand";
+    const DisplayObject* hand = Driver::find("dragHint");
+    const Point pressed = hand->localToGlobal({0, 0});
+    MovieClip* under = nullptr;
+    for (int index = 0; index < 5; ++index) {
+        for (const char* egg : {"egg", "hiddenEgg"}) {
+            MovieClip& shown = place(view, index).child(egg);
+            if (shown.isShown() && shown.stageBounds().contains(pressed)) under = &shown;
+        }
+    }
+    ASSERT_TRUE(under) << "the hand presses on no egg that is seen";
+    double nearest = (hunter(view) - pressed).length();
+    for (const Seconds end = now() + 1500ms; now() < end;) {
+        app->wait(Seconds(1.0 / 30));
+        if (const DisplayObject* still = Driver::find("dragHint")) {
+            nearest = std::min(nearest, (hunter(view) - still->localToGlobal({0, 0})).length());
+        }
+    }
+    EXPECT_LT(nearest, (hunter(view) - pressed).length() - 100) << "the hand does not go towards her";
+    ASSERT_TRUE(Driver::find("dragHint"));
+    ASSERT_TRUE(app->carry(Ref<DisplayObject>(under), hunter(view)));
+    EXPECT_FALSE(Driver::find("dragHint")) << "once the child carries an egg";
+    EXPECT_EQ(goods() + wrongs, 1) << "the egg under the hand was no longer there to be given";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Numbers2050HandTest, testing::Values(1, 3));
+
 struct RepeatCase {
     int level;
     int repeats;

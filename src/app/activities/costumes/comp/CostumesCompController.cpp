@@ -114,7 +114,7 @@ void CostumesCompView::addItemToMachine(const std::string& key) {
     lift.addChild(costume);
     costume->y = posY(from);
     machines.enter(costume);
-    if (inReach(from, rising)) offer(costume);
+    if (inReach(from, rising)) offerOnLift(costume);
     if (!(rising ? liftStopped1 : liftStopped2)) ride(costume, from, rising);
 }
 
@@ -136,12 +136,17 @@ void CostumesCompView::ride(const Ref<MovieClip>& costume, double from, bool ris
             return stopLift(rising);
         }
         if (inReach(to, rising)) {
-            offer(costume);
+            offerOnLift(costume);
         } else {
             withdraw(costume);
         }
         ride(costume, to, rising);
     });
+}
+
+void CostumesCompView::offerOnLift(const Ref<MovieClip>& costume) {
+    offer(costume);
+    moreInReach.dispatch();
 }
 
 std::vector<std::string> CostumesCompView::askable() const {
@@ -171,6 +176,13 @@ void CostumesCompView::updateNewItem(const std::string& key) {
     picture->setPosition(ResolutionTools::pos(bubblePicture));
     picture->touchable = false;
     bubble.addChild(picture);
+    // The first request is what the child acts on when the countdown ends, so it is there at once; the later ones
+    // fade in after the puff of the last costume.
+    if (!std::exchange(asked, true)) {
+        killTweens(bubble);
+        bubble.setOpacity(1);
+        return;
+    }
     tween(bubble, 500ms).alpha(1);
 }
 
@@ -281,6 +293,7 @@ CostumesCompController::CostumesCompController() {
     // Only a costume that the child can take at once, beside another, is asked for; it then waits in sight until it
     // is brought.
     model->reachable = [view = view.get()] { return view->askable(); };
+    view->moreInReach.add(model.get(), &StreamModel::moreInReach);
     view->machines.left.add(model.get(), &StreamModel::removeThing);
 }
 

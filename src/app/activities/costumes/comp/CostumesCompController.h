@@ -7,8 +7,9 @@
 namespace kz {
 
 // A costume every 2 s from the start, the lifts taking turns. At every level the target is drawn once two costumes
-// can be taken from the lifts, looked for four times a second so that it comes as soon as they are, at the end of the
-// countdown and after each good answer, when the controller asks for the next one.
+// can be taken from the lifts: the first during the countdown, as soon as a second one comes into reach, so that it is
+// asked for when the countdown ends; after each good answer, when the controller asks for the next one, looked for
+// four times a second until they can.
 inline constexpr StreamRules costumesStream{
     .firstLevelInterval = 2s,
     .interval = 2s,
@@ -43,6 +44,8 @@ public:
 
     // The costumes on the lifts; each reports once when it leaves, at the end of its ride or on the elf.
     StreamStage machines;
+    // A costume has come between the housings, where the child can take it.
+    Signal<> moreInReach;
 
 private:
     Ref<DisplayObject> standIn(DisplayObject& costume) override;
@@ -56,6 +59,7 @@ private:
     // Rides on to the next edge of the reach, or to the end, and is offered only within the reach.
     void ride(const Ref<MovieClip>& costume, double from, bool rising);
     [[nodiscard]] static bool inReach(double at, bool rising);
+    void offerOnLift(const Ref<MovieClip>& costume);
     void rideEnded(const Ref<MovieClip>& costume);
     // What is seen of a costume between the housings of its lift. A wrong one's cross goes there, on the costume back
     // on its lift: where it was let go the elf stands, whose face and body marks keep off, and pushed aside from him
@@ -78,6 +82,8 @@ private:
     // The elf in the costume carried, unseen, while the child may still give it to him.
     Ref<MovieClip> dressedAhead;
     int costumesSent = 0;
+    // Whether the bubble has shown a costume yet.
+    bool asked = false;
     bool liftStopped1 = false;
     bool liftStopped2 = false;
 };

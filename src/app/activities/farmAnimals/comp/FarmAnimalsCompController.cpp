@@ -32,7 +32,7 @@ FarmAnimalsCompView::FarmAnimalsCompView() : DropView(Aim::thing), farmer(ui->ch
     zones.emplace_back(&ui->child("doorway"));
     for (int spot = 0; spot < std::ssize(farmArrivals); ++spot) occupant(spot).setOpacity(0);
     farmer.setTouchEnabled(false);
-    addMouthForLipSync({1110, 548}, 0.8);
+    addMouthForLipSync({1090, 548}, 0.8);
 }
 
 MovieClip& FarmAnimalsCompView::occupant(int spot) const {

@@ -11,6 +11,10 @@ constexpr int placeCount = 5;
 constexpr int eggLooks = 4;
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds reactionTime = 1s;
+// An egg lying in the grass does not look as if it could be carried: a hand takes one this far towards the basket as
+// play begins, and again whenever the child has carried none for a while.
+constexpr double handWay = 150;
+constexpr Seconds idleBeforeReminder = 9s;
 
 // The first egg comes at once, so that the child sees at the start where to look.
 constexpr Span firstArrivals[placeCount] = {
@@ -50,6 +54,56 @@ Numbers2050CompView::Numbers2050CompView() : DropView(Aim::thing), spots(*this, 
 
 void Numbers2050CompView::initTimers() {
     spots.start();
+}
+
+void Numbers2050CompView::onCountdownFinished() {
+    // The eggs have come during the countdown: at level 1 the first peeks out from its start.
+    if (const auto egg = eggForHand()) showHowToDrag(egg, wayToBasket(*egg));
+    remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+        const auto egg = eggForHand();
+        if (!egg) return false;
+        hand.show(*ui, egg, wayToBasket(*egg));
+        return true;
+    });
+}
+
+Ref<DisplayObject> Numbers2050CompView::eggForHand() {
+    const auto egg = eggNearestHunter();
+    if (!egg) return nullptr;
+    // One peeking out stays its whole time from now on, so that it does not go back into hiding under the hand.
+    Place& place = placeOf(*egg);
+    if (egg.get() == &place.hiddenEgg) spots.stayAnew(indexOf(place));
+    return egg;
+}
+
+Ref<DisplayObject> Numbers2050CompView::eggNearestHunter() const {
+    Ref<DisplayObject> nearest;
+    double nearestWay = 0;
+    for (const Place& place : places) {
+        // Out of hiding, or at level 1 peeking out of its hiding place, which is what the child takes it from.
+        const bool out = std::ranges::find(things, &place.egg, &Ref<DisplayObject>::get) != things.end();
+        const bool peeking = std::ranges::find(things, &place.clip, &Ref<DisplayObject>::get) != things.end();
+        if (!out && !peeking) continue;
+        const Ref<DisplayObject> egg(out ? &place.egg : &place.hiddenEgg);
+        const double way = (hunterBasket() - egg->stageBounds().center()).length();
+        if (!nearest || way < nearestWay) {
+            nearest = egg;
+            nearestWay = way;
+        }
+    }
+    return nearest;
+}
+
+Point Numbers2050CompView::hunterBasket() const {
+    // She holds the basket before her, about the middle of her.
+    return ui->child("character").stageBounds().center();
+}
+
+Point Numbers2050CompView::wayToBasket(const DisplayObject& egg) const {
+    const Point toward = hunterBasket() - egg.stageBounds().center();
+    const double length = toward.length();
+    if (length <= 0) return {};
+    return toward * (handWay / length);
 }
 
 void Numbers2050CompView::addNewEgg(int index, const std::string& number) {

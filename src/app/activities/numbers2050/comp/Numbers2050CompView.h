@@ -37,6 +37,14 @@ private:
     // Level 1: the peeking egg, or its hiding place, is tapped.
     void bringOut(Place& place);
     void goBack(int place);
+    void onCountdownFinished() override;
+    // The egg that the child can take now nearest the hunter, as it is seen: out of hiding, or peeking out.
+    [[nodiscard]] Ref<DisplayObject> eggNearestHunter() const;
+    // That egg, for a hand to show it being carried.
+    Ref<DisplayObject> eggForHand();
+    [[nodiscard]] Point hunterBasket() const;
+    // The hand's way from the egg towards the basket, in design units.
+    [[nodiscard]] Point wayToBasket(const DisplayObject& egg) const;
 
     Ref<DisplayObject> standIn(DisplayObject& egg) override;
     void showPressed(DisplayObject& egg, bool shown) override;

@@ -18,11 +18,7 @@ void DragHint::show(Sprite& layer, const Ref<DisplayObject>& shown, Point along,
     if (isClosed() || hand) return;
     thing = shown;
     carried = std::move(copy);
-    if (carried) {
-        if (auto* copy = dynamic_cast<Sprite*>(carried.get())) copy->setTouchEnabled(false);
-        carried->visible = false;
-        layer.addChild(carried);
-    }
+    if (auto* sprite = dynamic_cast<Sprite*>(carried.get())) sprite->setTouchEnabled(false);
     way = ResolutionTools::pos(along);
     grip = at;
     hand = global::getMCInterface("FakeFinger");
@@ -48,7 +44,8 @@ void DragHint::stroke(int left) {
         if (carried) lift();
         tween(hand, slides).x(to.x).y(to.y).ease(Ease::quadInOut).then([this, left] {
             hand->gotoAndStop("up");
-            if (carried) tween(carried, goes).delay(rests).alpha(0);
+            // The copy is in the layer only while it is carried, as marks are judged by what the layer holds.
+            if (carried) tween(carried, goes).delay(rests).alpha(0).then([this] { carried->removeFromParent(); });
             tween(hand, goes).delay(rests).alpha(0).then([this, left] {
                 if (left > 1) return stroke(left - 1);
                 end();
@@ -60,11 +57,11 @@ void DragHint::stroke(int left) {
 // The copy over the thing, as large as it is drawn, and then along the hand's way with it.
 void DragHint::lift() {
     Sprite& layer = *hand->parent();
+    layer.addChildAt(carried, layer.indexOf(hand));
     const double scale = thing->stageMatrix().a / layer.stageMatrix().a;
     carried->setPosition(layer.globalToLocal(thing->localToGlobal({0, 0})));
     carried->setScale(scale);
     carried->alpha = 1;
-    carried->visible = true;
     const Point to = carried->position() + way;
     tween(carried, slides).x(to.x).y(to.y).ease(Ease::quadInOut);
 }

@@ -404,16 +404,17 @@ void ActivityView::endCountdown() {
     AndroidHelper::instance().onBackAndroid(this).add(interfaceUI.get(), &ActivityBar::askToQuit);
     onCountdownFinished();
     if (const auto shown = std::exchange(draggedToShow, std::nullopt)) {
-        dragHint.show(*marks, shown->thing, shown->way, shown->grip);
+        dragHint.show(*marks, shown->thing, shown->way, shown->grip, shown->carried);
     }
     readyToStartShowingItem.dispatch();
     if (!paused) resumeAmbiance();
     if (const std::string held = std::exchange(heldVoice, {}).word; !held.empty()) sayWord(held);
 }
 
-void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip) {
-    if (isPlaying()) return dragHint.show(*marks, thing, way, grip);
-    draggedToShow = {thing, way, grip};
+void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip,
+                                 Ref<DisplayObject> carried) {
+    if (isPlaying()) return dragHint.show(*marks, thing, way, grip, std::move(carried));
+    draggedToShow = {thing, way, grip, std::move(carried)};
 }
 
 void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind) {

@@ -115,9 +115,10 @@ protected:
     void reactHeadWhole(MovieClip& character, std::string_view label, Seconds mouthAway);
 
     // For a thing that is dragged but does not look it: from the start of play, a hand drags it along `way` (design
-    // units) a few times, by its middle or by a grip of its own (design units of its space), until the child first
-    // drags anything.
-    void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt);
+    // units) a few times, by its middle or by a grip of its own (design units of its space), carrying a copy of it
+    // where one is given, until the child first drags anything.
+    void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt,
+                       Ref<DisplayObject> carried = nullptr);
     // A drag that does not go through `drag` ends the hint itself.
     void endDragHint() { dragHint.end(); }
     // For a child who waits: whenever nothing has been dragged for `idle` since this call, the last drag or the last
@@ -249,6 +250,7 @@ private:
         Ref<DisplayObject> thing;
         Point way;
         std::optional<Point> grip;
+        Ref<DisplayObject> carried;
     };
     std::optional<DraggedToShow> draggedToShow;
 };

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/sprites/Button.h"
 #include "app/utils/Misc.h"
+#include "app/utils/ResolutionTools.h"
 #include "app/view/MainView.h"
 #include "app/view/interfaces/HomeView.h"
 #include "app/view/tutorials/BannerPlace.h"
@@ -209,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,
                          });
 
 // The first speaking game of a profile, whatever its scene: the thing to be named is as bright under the darkness as
-// without it, and neither it nor anyone who listens lies under the text.
+// without it, and neither it nor anyone who listens lies under the text, nor it under the speech button or the arrow.
 class FirstSpeakingHelpTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
 
 TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
@@ -239,6 +242,28 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
     const Rect named = Misc::drawnBounds(view.presented()).intersected(screen);
     ASSERT_FALSE(named.isEmpty()) << "nothing to be named in view";
     EXPECT_FALSE(banner.intersects(named)) << "over what is to be named";
+    // Nor do the speech button and its speaker, each part as it is drawn, and the arrow that points at them, as far as
+    // it bobs, lie on a thing to be named; a place that the scene names, wider than half the screen, reaches into the
+    // corner where they stand. The city's street front still reaches under the speaker on a 4:3 screen, as the
+    // truck's jets are drawn for the windows where they are: that scene is yet to be laid out again.
+    const bool crampedStreet = std::string_view(theme) == "city" && size.width * 3 <= size.height * 4;
+    if (named.width <= screen.width / 2 && !crampedStreet) {
+        std::vector<DisplayObject*> controls;
+        Misc::collectShown(
+            *dynamic_cast<const ExpView&>(view).soundTool,
+            [](const DisplayObject& part) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&part);
+                return !sprite || sprite->numChildren() == 0;
+            },
+            controls);
+        for (const DisplayObject* part : controls)
+            EXPECT_FALSE(Misc::drawnBounds(*part).intersects(named)) << "the speech button over what is to be named";
+        for (const auto& arrow : Driver::findAll<MovieClip>()) {
+            if (arrow->clipName() != "tutorialArrow" || !arrow->isShown()) continue;
+            const Rect bobs = arrow->stageBounds().grown(ResolutionTools::posY(22));
+            EXPECT_FALSE(bobs.intersects(named)) << "the arrow over what is to be named";
+        }
+    }
     // The screen drawn with and without the darkness, within the box of what is to be named.
     const auto draw = [&] {
         BitmapData drawing(size.width, size.height);

@@ -249,6 +249,14 @@ double ScannerView::wayRound(const Rect& box, const Rect& body, const Rect* zone
     return goesUp ? -up : down;
 }
 
+double ScannerView::wayAlongside(const Rect& box, const Rect& body) {
+    const double gap = posY(clearance);
+    const double up = box.bottom() + gap - body.y;
+    const double down = body.bottom() + gap - box.y;
+    if (up <= 0 || down <= 0) return 0;
+    return box.center().y < body.center().y ? -up : down;
+}
+
 void ScannerView::keepClear(bool counting) {
     const Rect body = catcher().child(rules.clearOf).boundsIn(*things);
     const Rect zone = hitZone().boundsIn(*things);
@@ -261,7 +269,10 @@ void ScannerView::keepClear(bool counting) {
         if (box.right() < body.x || ahead > reach) continue;
         // One held where it was met stays there, unless the catcher comes onto it.
         if (ahead >= 0 && std::ranges::find(held, thing) != held.end()) continue;
-        const double way = wayRound(box, body, &zone);
+        // One already alongside the catcher keeps to its side of it, even where that takes it under the interface
+        // or the floor: sent round the other way, it would slip across the catcher's body, drawn over it, in the
+        // few frames that it takes.
+        const double way = ahead < 0 ? wayAlongside(box, body) : wayRound(box, body, &zone);
         if (way == 0) continue;
         // What may still meet the zone is left to it; what the catcher has come level with once past the zone goes
         // round all the same.

@@ -118,6 +118,8 @@ private:
     // above it or below it keeps to its side, even where that takes it under the interface or the floor: the other way
     // would carry it through the zone, and meet it there, though the child never steered onto it.
     [[nodiscard]] double wayRound(const Rect& box, const Rect& body, const Rect* zone = nullptr) const;
+    // The same for a thing already level with the body: it keeps to the side of it that its middle is on.
+    [[nodiscard]] static double wayAlongside(const Rect& box, const Rect& body);
     // Any lane but the last one; for a decoy faster than the things, none where it would catch up with one before that
     // one leaves the screen, flying through it. From `edge`, where it comes in.
     [[nodiscard]] std::size_t laneFor(const std::string& name, double edge) const;

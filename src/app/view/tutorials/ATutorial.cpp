@@ -111,6 +111,7 @@ void ATutorial::initTutoTitle(Box bgLength, const std::string& infoText, const s
 
 void ATutorial::keepInView(const Ref<DisplayObject>& object) {
     keptInView.push_back(object);
+    for (std::size_t index = 0; index < arrowList.size(); ++index) placeArrow(index);
     placeTitle();
 }
 
@@ -276,42 +277,59 @@ void ATutorial::highlightElement(const Ref<DisplayObject>& target, Way way, Poin
 }
 
 void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin) {
-    const Rect box = target->boundsIn(*this);
     const auto arrow = global::getMCInterface("tutorialArrow");
     arrow->setTouchEnabled(false);
     addChild(arrow);
+    arrowList.emplace_back(arrow);
+    pointedAt.push_back(target);
+    arrowWays.emplace_back(way, margin);
+    placeArrow(arrowList.size() - 1);
+    placeTitle();
+}
+
+void ATutorial::placeArrow(std::size_t index) {
+    const Ref<DisplayObject>& arrow = arrowList.at(index);
+    const auto [way, margin] = arrowWays.at(index);
+    const Rect box = pointedAt.at(index)->boundsIn(*this);
+    auto& clip = dynamic_cast<MovieClip&>(*arrow);
     // At a share of the side it points from, moved by some design units.
-    const auto pointFrom = [&](std::size_t index, double along, Point moved) {
-        const auto [frame, anchor] = arrows.at(index);
+    const auto pointFrom = [&](std::size_t side, double along, Point moved) {
+        const auto [frame, anchor] = arrows.at(side);
         const Point at = anchor.x == 0.5 ? Point{along, anchor.y} : Point{anchor.x, along};
-        arrow->gotoAndStop(frame);
+        clip.gotoAndStop(frame);
         arrow->setPosition(box.topLeft() + Point{box.width * at.x, box.height * at.y} + ResolutionTools::pos(moved));
     };
-    // An arrow on someone's face hides who the child is looking at, and one off the screen shows nothing: it then
-    // points from further along the side, or from another side.
-    std::vector<Rect> faces;
+    // An arrow on someone's face hides who the child is looking at, one on what is kept in view (what is to be named)
+    // hides what the child is to look at, and one off the screen shows nothing: it then points from further along the
+    // side, or from another side.
+    std::vector<Rect> covered;
     std::vector<DisplayObject*> found;
     Misc::collectShown(stage(), {"head", "face"}, found);
-    for (const DisplayObject* face : found) faces.push_back(face->boundsIn(*this));
+    for (const DisplayObject* face : found) covered.push_back(face->boundsIn(*this));
+    for (const auto& kept : keptInView) {
+        if (!kept->isOnStage()) continue;
+        const Rect drawn = Misc::drawnBounds(*kept);
+        if (drawn.isEmpty()) continue;
+        const Point from = globalToLocal(drawn.topLeft());
+        const Point to = globalToLocal({drawn.right(), drawn.bottom()});
+        covered.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+    }
     const Rect screen = screenBox();
     const auto fits = [&] {
         const Rect drawn = arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel));
         return screen.intersected(arrow->boundsIn(*this)) == arrow->boundsIn(*this) &&
-               std::ranges::none_of(faces, [&](const Rect& face) { return face.intersects(drawn); });
+               std::ranges::none_of(covered, [&](const Rect& kept) { return kept.intersects(drawn); });
     };
     const auto asked = static_cast<std::size_t>(way);
     pointFrom(asked, 0.5, margin);
-    for (std::size_t index = 0; index < arrows.size() && !fits(); ++index) {
-        const std::size_t tried = (asked + index) % arrows.size();
+    for (std::size_t side = 0; side < arrows.size() && !fits(); ++side) {
+        const std::size_t tried = (asked + side) % arrows.size();
         for (const double along : {0.8, 0.2, 0.5}) {
             pointFrom(tried, along, {});
             if (fits()) break;
         }
     }
     if (!fits()) pointFrom(asked, 0.5, margin);
-    arrowList.emplace_back(arrow);
-    pointedAt.push_back(target);
-    placeTitle();
 }
 
 void ATutorial::dispose() {
@@ -322,6 +340,7 @@ void ATutorial::dispose() {
     // Nothing of the screen stays held by a step that has ended.
     arrowList.clear();
     pointedAt.clear();
+    arrowWays.clear();
     keptInView.clear();
     alsoKept.clear();
     removeFromParent();

@@ -45,6 +45,8 @@ protected:
 private:
     // The text box goes where it hides neither what is pointed at nor what is kept in view.
     void placeTitle();
+    // The arrow at that index, beside what it points at, off faces and what is kept in view, and on the screen.
+    void placeArrow(std::size_t index);
     // The whole screen, in the step's own space.
     [[nodiscard]] Rect screenBox() const;
     // The least box on whole pixels of the screen round a box of the step's own space.
@@ -60,8 +62,9 @@ private:
 
     std::vector<Lifted> highlightedElementsList;
     std::vector<Ref<DisplayObject>> arrowList;
-    // What the arrows point at.
+    // What the arrows point at, and the side and the margin each was asked for.
     std::vector<Ref<DisplayObject>> pointedAt;
+    std::vector<std::pair<Way, Point>> arrowWays;
     std::vector<Ref<DisplayObject>> keptInView;
     std::vector<Ref<DisplayObject>> alsoKept;
     Ref<MovieClip> darkBG;

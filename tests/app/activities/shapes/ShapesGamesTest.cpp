@@ -186,6 +186,48 @@ TEST_F(ShapesGameTest, AHandShowsABoxIsCarriedAtTheStartAndAgainWhileTheBoxesAre
     EXPECT_FALSE(Driver::find("dragHint")) << "soon after the child has carried one";
 }
 
+// At level 1 the card tells what the tree still wants: a shape hung on the tree is struck off it, and the next model's
+// card shows all its shapes again.
+TEST_F(ShapesGameTest, TheCardStrikesOffWhatHangsOnTheTree) {
+    ShapesCompView& view = startComp(1);
+    waitForPairModel(view);
+    const Sprite& sign = view.ui->get<Sprite>("sign");
+    const Shapes model = treeModel;
+    const auto shown = [&](const std::string& shape) { return sign.get<DisplayObject>(shape).alpha; };
+    dropOnTree(view, model.front());
+    EXPECT_LT(shown(model.front()), 0.5) << "still on the card once it hangs on the tree";
+    EXPECT_EQ(shown(model.back()), 1) << "struck off before it hangs there";
+    dropOnTree(view, model.back());
+    ASSERT_TRUE(app->waitUntil([&] { return treeModel != model; }, 2s)) << "no next model";
+    for (const std::string& shape : treeModel) EXPECT_EQ(shown(shape), 1) << shape;
+}
+
+// The hand that shows how a box is carried holds a box like it, and takes it from its place towards the tree.
+TEST_F(ShapesGameTest, TheHandCarriesABoxTowardsTheTree) {
+    ShapesCompView& view = startComp(2);
+    const auto* hand = Driver::find("dragHint");
+    ASSERT_TRUE(hand);
+    const DisplayObject* carried = nullptr;
+    Rect from;
+    ASSERT_TRUE(app->waitUntil(
+        [&] {
+            for (const auto& child : hand->parent()->children()) {
+                const auto* clip = dynamic_cast<const MovieClip*>(child.get());
+                if (clip && clip->clipName() == "shapes_comp_box" && clip->isShown()) carried = clip;
+            }
+            if (carried && from.isEmpty()) from = carried->stageBounds();
+            return carried != nullptr;
+        },
+        1s))
+        << "the hand carries nothing";
+    const auto real = std::ranges::find(view.things, dynamic_cast<const MovieClip*>(carried)->currentLabel(),
+                                        [](const auto& box) { return box->name; });
+    ASSERT_NE(real, view.things.end()) << "a box of another shape";
+    EXPECT_NEAR(from.width, (*real)->stageBounds().width, 2) << "not as large as the box";
+    app->wait(500ms);
+    EXPECT_LT(carried->stageBounds().x, from.x) << "not towards the tree";
+}
+
 // The tree holds ten of the comp game's ornaments: the eleventh starts the next tree alone.
 // The sign's six sets hold each shape of the theme once, and pair the shapes as the card shows them.
 TEST_F(ShapesGameTest, TheSignsSetsHoldEveryShapeOnce) {

@@ -134,6 +134,48 @@ TEST_F(SpaceGamesTest, WhatGoesRoundAboveTheShipStaysAbove) {
     EXPECT_EQ(met, 0);
 }
 
+// What flies level with the ship's tail, below it, stays below while the pilot comes down onto it, though that takes it
+// under the floor: it never slips up across the ship, over her dome, to the room above.
+TEST_F(SpaceGamesTest, WhatTheShipComesDownOntoStaysBelowIt) {
+    startGame(launch({.machine = {.size = {1024, 768}}}), "space", "comp", 1);
+    auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
+    Ref<DisplayObject> passing;
+    const auto othersAway = [&] {
+        for (const auto& thing : view.stream.things) {
+            if (thing != passing) thing->y = -ResolutionTools::posY(2000);
+        }
+    };
+    ASSERT_TRUE(app->grab(view.catcher()));
+    const auto [top, bottom] = view.reach();
+    app->glideTo(stage().pointerPosition() + Point{0, top - view.hitZone().stageBounds().center().y}, 200ms);
+    othersAway();
+    view.addNewThing(ActivityContent::themeWords().front());
+    passing = view.stream.things.back();
+    const Rect body = view.catcher().child("body").boundsIn(*passing->parent());
+    const Rect box = passing->boundsIn(*passing->parent());
+    passing->x += body.x + body.width / 3 - box.x;
+    passing->y += body.bottom() + 4 - box.y;
+    int checked = 0;
+    // Overtaken, it may lag a little way into the ship's lower edge as it slips aside, never further up.
+    const auto staysBelow = [&] {
+        othersAway();
+        const Rect ship = view.catcher().child("body").stageBounds();
+        const Rect now = passing->stageBounds();
+        if (passing->isOnStage() && now.x < ship.right()) {
+            ++checked;
+            EXPECT_GT(now.center().y, ship.center().y) << "across the ship at " << ship.y << ": " << now.y;
+        }
+        return false;
+    };
+    // Faster than it slips aside.
+    app->glideTo(stage().pointerPosition() + Point{0, bottom - top}, 150ms);
+    app->waitUntil(staysBelow, 300ms);
+    EXPECT_GT(checked, 0);
+    if (passing->isOnStage()) {
+        EXPECT_GE(passing->stageBounds().y, view.catcher().child("body").stageBounds().bottom() - 1) << "not below it";
+    }
+}
+
 // Each time the walker comes back to rest, the one mouth is put back on her face.
 TEST_F(SpaceGamesTest, OneMouthHoweverOftenTheWalkerRests) {
     startGame(launch(), "space", "exp", 2);

@@ -89,9 +89,9 @@ TEST_F(TimeExpTest, TheDialTellsTheTimeOfTheDigits) {
     expectDialAsDigits();
 }
 
-// The skipped clock explodes and the view asks for the next one itself: an answer heard in between must not bring a
+// The skipped clock is put away and the view asks for the next one itself: an answer heard in between must not bring a
 // second one.
-TEST_F(TimeExpTest, AnAnswerWhileTheSkippedClockExplodesBringsNoSecondItem) {
+TEST_F(TimeExpTest, AnAnswerWhileTheSkippedClockGoesBringsNoSecondItem) {
     start();
     // Judged on the device, at once.
     Constants::USE_SOAPBOX = false;

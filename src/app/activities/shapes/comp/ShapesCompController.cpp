@@ -19,6 +19,7 @@ constexpr Seconds boxAppears = 300ms;
 // after the child has dragged nothing for so long.
 constexpr Point wayToTree{-150, -40};
 constexpr Seconds idleBeforeReminder = 9s;
+constexpr double struckOff = 0.25;
 
 }  // namespace
 
@@ -79,13 +80,21 @@ void ShapesCompView::updateTree(const std::vector<std::string>& boxList, const s
     }
     currentTree = model;
     // A box standing on a shelf does not look as if it could be carried: as play starts, a hand takes the one
-    // nearest the tree a little way towards it.
+    // nearest the tree a little way towards it, the box in its fingers.
     if (!std::exchange(howToDragShown, true)) {
-        if (const auto box = boxNearestTree()) showHowToDrag(box, wayToTree);
+        if (const auto box = boxNearestTree()) showHowToDrag(box, wayToTree, std::nullopt, boxLike(*box));
     }
     if (level > 1) return;
-    ui->child("sign").visible = true;
-    ui->child("sign").gotoAndStop(model.front());
+    MovieClip& sign = ui->child("sign");
+    sign.visible = true;
+    sign.gotoAndStop(model.front());
+    for (const auto& shape : sign.children()) shape->alpha = 1;
+}
+
+Ref<DisplayObject> ShapesCompView::boxLike(const DisplayObject& box) const {
+    const auto copy = getClip("box");
+    copy->gotoAndStop(box.name);
+    return copy;
 }
 
 void ShapesCompView::onCountdownFinished() {
@@ -93,7 +102,7 @@ void ShapesCompView::onCountdownFinished() {
     remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
         const auto box = boxNearestTree();
         if (!box) return false;
-        hand.show(*ui, box, wayToTree);
+        hand.show(*ui, box, wayToTree, std::nullopt, boxLike(*box));
         return true;
     });
 }
@@ -137,6 +146,11 @@ void ShapesCompView::droppedRight(DisplayObject& box, DisplayObject&) {
     if (treeCounter == std::ssize(ActivityContent::themeWords()) - 1) clearTree();
     treeDeco.child(kept->name).setOpacity(1);
     ++treeCounter;
+    // The card of level 1 tells what the tree still wants: a shape that hangs on it is struck off, faded, so that the
+    // card is not read as the one shape asked for.
+    if (level == 1) {
+        if (DisplayObject* shown = ui->child("sign").find<DisplayObject>(kept->name)) shown->alpha = struckOff;
+    }
 }
 
 void ShapesCompView::droppedWrong(DisplayObject&, DisplayObject&) {

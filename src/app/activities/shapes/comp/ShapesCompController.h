@@ -59,6 +59,8 @@ private:
     void clearTree();
     // The box on the shelf nearest the tree, if any is left there.
     [[nodiscard]] Ref<DisplayObject> boxNearestTree() const;
+    // A box of that shape, for the hand that shows how one is carried.
+    [[nodiscard]] Ref<DisplayObject> boxLike(const DisplayObject& box) const;
 
     MovieClip& tree;
     MovieClip& treeDeco;

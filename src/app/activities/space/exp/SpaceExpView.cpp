@@ -10,14 +10,16 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// The thing rides on a holder that turns about the planet's centre, below the screen.
+// The thing rides on a holder that turns about the planet's centre, below the screen. It comes to rest high enough
+// up and far enough in to stay clear of the speech button and its speaker, which come nearer it on a 4:3 screen.
 constexpr Point holderAt{462, 915};
 constexpr double itemRadius = 650;
-constexpr double turn = 50;
+constexpr double turn = 60;
 constexpr Seconds turnTime = 1s;
 constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
-constexpr Point pulledIn{486, -212};
+// Named, it is pulled in towards Maya, in the holder's space as it stands then.
+constexpr Point pulledIn{515, -124};
 // Skipped, the thing floats up off the top of the sky, towards its middle and so clear of the buttons in
 // the corner, smaller but whole until it has left (in design units).
 constexpr Point floatsBy{-300, -300};
@@ -26,7 +28,7 @@ constexpr double floatScale = 0.55;
 // As it goes, and while Maya stands and waits, a bubble of light comes from far away in the sky, below the buttons and
 // on the screen at every width, and grows into the thing's place, where it stays until the next thing opens out of
 // it; only then can that be named.
-constexpr Point orbFrom{40, -250};
+constexpr Point orbFrom{0, -190};
 constexpr double orbFarScale = 0.22;
 constexpr Seconds orbShows = 300ms;
 constexpr Seconds orbFlight = 3400ms;

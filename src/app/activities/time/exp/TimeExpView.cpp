@@ -9,8 +9,12 @@ namespace kz {
 namespace {
 
 using ResolutionTools::pos;
+using ResolutionTools::posY;
 
-constexpr Seconds newClockAfterExplosion = 1s;
+// Skipped, the clock sinks behind the counter, by more than its height, and the next one comes a moment after.
+constexpr Seconds putAway = 600ms;
+constexpr double sinks = 420;
+constexpr Seconds newClockAfterPutAway = 1s;
 
 }  // namespace
 
@@ -19,7 +23,7 @@ TimeExpView::TimeExpView()
       // His face is free for the mouth whenever he rests: at the start and after each reaction.
       mouth(*this, character, {.at = {900, 502}}) {
     character.gotoAndPlay("idle");
-    startSounds(1, {"clock_explosion", "happy", "unhappy"});
+    startSounds(1, {"clock_away", "happy", "unhappy"});
 }
 
 double TimeExpView::getAngleByHour(double hour) {
@@ -57,16 +61,16 @@ void TimeExpView::onWrongAnswer(Rect answered, Seconds delay) {
     react(character, "wrongAnswer", "unhappy");
 }
 
+// Nothing bursts over the clock that the child was looking at: it is only put away, as a clockmaker would.
 void TimeExpView::skip() {
-    lastActiveExplosion = getClip("explosion");
-    lastActiveExplosion->setPosition(hand("hourHand").parent()->position());
-    currentClock->addChild(lastActiveExplosion);
-    SoundManager::play("clock_explosion");
-    lastActiveExplosion->on("complete").addOnce(this, [this, exploded = currentClock] {
-        exploded->visible = false;
+    const Ref<MovieClip> skipped = currentClock;
+    ui->addChildAt(skipped, ui->indexOf(Ref<DisplayObject>(&ui->get<DisplayObject>("counter"))));
+    SoundManager::play("clock_away", false, 0.6);
+    tween(skipped, putAway).y(skipped->y + posY(sinks)).ease(Ease::quadIn).then([this, skipped] {
+        skipped->visible = false;
         // The digits went with the clock: the alarm clock is blank until the next time comes.
         ui->textField("alarmClock.text").setText("");
-        after(newClockAfterExplosion, [this] { needNewItem.dispatch(); });
+        after(newClockAfterPutAway, [this] { needNewItem.dispatch(); });
     });
 }
 

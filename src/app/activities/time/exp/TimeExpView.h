@@ -6,8 +6,8 @@
 namespace kz {
 
 // A clock stands on the clockmaker's counter, its hands at the time that the alarm clock beside it shows in digits.
-// Said, that time makes the clockmaker glad; a wrong one makes him sorry; left unsaid, the clock explodes and a new one
-// comes.
+// Said, that time makes the clockmaker glad; a wrong one makes him sorry; left unsaid, the clock is put away behind the
+// counter and a new one comes.
 class TimeExpView : public ExpView {
 public:
     TimeExpView();
@@ -29,7 +29,6 @@ private:
     MovieClip& character;
     EventMouth mouth;
     Ref<MovieClip> currentClock;
-    Ref<MovieClip> lastActiveExplosion;
     std::string currentTimeDigital;
 };
 

@@ -481,14 +481,13 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     const double left = std::max(seen.x, 0.0);
     const double right = left + seenWidth(vehicle);
     double top = seen.y;
-    // Below the face of the child on the bike, the skates or the skateboard, which the cross keeps off.
-    std::vector<DisplayObject*> heads;
-    Misc::collectShown(vehicle, {"head"}, heads);
-    for (const DisplayObject* head : heads) top = std::max(top, head->stageBounds().bottom());
-    // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
-    // the skates or the board.
-    const double down = heads.empty() ? 0.5 : 0.68;
-    Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    // Below the child on the bike, the skates or the skateboard, on what it rides: the marks keep off the child's face
+    // and body, and a cross asked for on them would only be pushed aside.
+    std::vector<DisplayObject*> rider;
+    Misc::collectShown(vehicle, {"head", "body"}, rider);
+    for (const DisplayObject* part : rider) top = std::min(std::max(top, part->stageBounds().bottom()), seen.bottom());
+    // So small that the cross goes on its middle.
+    Point middle{(left + right) / 2, top + (seen.bottom() - top) / 2};
     // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
     std::vector<DisplayObject*> faces;
     Misc::collectShown(vehicle, {"face"}, faces);

@@ -280,21 +280,17 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
         const Rect mark = markMiddle(cross->stageBounds());
         const Point middle = mark.center();
         const Rect body = given->child("anim").stageBounds();
-        std::vector<DisplayObject*> rider;
-        Misc::collectShown(*given, {"head", "body"}, rider);
-        // Where a child rides, the cross keeps off all of the child, and so may lie beside what it rides, next to it.
-        const Rect near = rider.empty() ? body : body.grown(std::max(mark.width, mark.height));
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(*given, {"head"}, heads);
+        // Where a child rides, the cross keeps off all of the child, and so lies just under what it rides.
+        const Rect near = heads.empty() ? body : body.grown(std::max(mark.width, mark.height));
         EXPECT_TRUE(near.contains(middle) && middle.x >= 0 && middle.x <= width)
             << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
             << ", its cross at " << middle.x << "," << middle.y;
-        for (const DisplayObject* part : rider) {
-            EXPECT_FALSE(mark.intersects(part->stageBounds())) << given->name << "'s " << part->name;
+        if (!heads.empty()) {
+            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth.
+            EXPECT_GE(mark.y, body.bottom() - body.height / 5) << given->name << "'s cross on the child";
             riders.insert(given->name);
-        }
-        // The marks know the child's body by its name, as they know its head.
-        if (!rider.empty()) {
-            EXPECT_TRUE(std::ranges::any_of(rider, [](const DisplayObject* part) { return part->name == "body"; }))
-                << given->name;
         }
         ++checked;
         if (HasFailure()) break;

@@ -235,8 +235,8 @@ TEST_F(TransportationsCompGameTest, TheVehicleAskedForIsSeenWholeAndOneGivenAWro
     }
 }
 
-// The cross of a wrong ticket sits on the body of the vehicle that was given it, off the face of a child who rides it,
-// whether that vehicle is whole on the screen or partly beyond its edge.
+// The cross of a wrong ticket sits on the body of the vehicle that was given it, off the face and the body of a child
+// who rides it, whether that vehicle is whole on the screen or partly beyond its edge.
 TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenIt) {
     startGame(launch({.machine = {.edition = "english", .size = {1334, 750}}}), "transportations", "comp", 3);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
@@ -246,13 +246,19 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
     std::set<std::string> riders;
     for (int attempt = 0; attempt < 60 && checked < 5; ++attempt) {
         app->wait(200ms);
-        // One not asked for, in the open and at least half on the screen.
+        // One not asked for, in the open and at least half on the screen; one that a child rides first.
         Ref<MovieClip> given;
+        bool ridden = false;
         for (const Ref<DisplayObject>& zone : view.zones) {
             auto& vehicle = dynamic_cast<MovieClip&>(*zone);
             const Rect drawn = vehicle.child("anim").stageBounds();
             const double shown = std::min(drawn.right(), width) - std::max(drawn.x, 0.0);
-            if (zone->name != view.target() && zone->name != "subway" && shown > drawn.width / 2) given = &vehicle;
+            if (zone->name == view.target() || zone->name == "subway" || shown <= drawn.width / 2) continue;
+            std::vector<DisplayObject*> heads;
+            Misc::collectShown(vehicle, {"head"}, heads);
+            const bool rides = !heads.empty();
+            if (!given || (rides && !ridden)) given = &vehicle;
+            ridden = ridden || rides;
         }
         if (!given) continue;
         const Rect drawn = given->child("anim").stageBounds();
@@ -271,15 +277,19 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
             app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
             continue;
         }
-        const Point middle = markMiddle(cross->stageBounds()).center();
+        const Rect mark = markMiddle(cross->stageBounds());
+        const Point middle = mark.center();
         const Rect body = given->child("anim").stageBounds();
-        EXPECT_TRUE(body.contains(middle) && middle.x >= 0 && middle.x <= width)
-            << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
-            << ", its cross at " << middle.x << "," << middle.y;
         std::vector<DisplayObject*> heads;
         Misc::collectShown(*given, {"head"}, heads);
-        for (const DisplayObject* head : heads) {
-            EXPECT_FALSE(markMiddle(cross->stageBounds()).intersects(head->stageBounds())) << given->name;
+        // Where a child rides, the cross keeps off all of the child, and so lies just under what it rides.
+        const Rect near = heads.empty() ? body : body.grown(std::max(mark.width, mark.height));
+        EXPECT_TRUE(near.contains(middle) && middle.x >= 0 && middle.x <= width)
+            << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
+            << ", its cross at " << middle.x << "," << middle.y;
+        if (!heads.empty()) {
+            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth.
+            EXPECT_GE(mark.y, body.bottom() - body.height / 5) << given->name << "'s cross on the child";
             riders.insert(given->name);
         }
         ++checked;
@@ -287,6 +297,7 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
         app->waitUntil([&] { return shownCross(view) == nullptr; }, 1500ms);
     }
     EXPECT_GE(checked, 3);
+    EXPECT_FALSE(riders.empty());
 }
 
 // The hand of the hint carries Kevin's ticket to where the vehicle asked for is when it lets go, at any level.

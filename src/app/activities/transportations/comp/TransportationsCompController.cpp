@@ -56,6 +56,9 @@ constexpr double watchTilt = 6;
 constexpr Seconds missedLook = 1s;
 // A wrong ticket counts only for a vehicle of which this much is on the screen.
 constexpr double shownForAnswer = 0.4;
+// How far under what a child rides the middle of a wrong ticket's cross goes, in design units: half the cross's height,
+// so that it lies wholly below the child's feet.
+constexpr double crossUnderRider = 19;
 
 // It bounces on its wheels as it goes, as one picture: the rider and all that it is drawn of move together.
 void rollOn(MovieClip& anim) {
@@ -480,15 +483,13 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     // Its part on the screen and outside the tunnel, so that the cross is not pushed to the screen's edge.
     const double left = std::max(seen.x, 0.0);
     const double right = left + seenWidth(vehicle);
-    double top = seen.y;
-    // Below the face of the child on the bike, the skates or the skateboard, which the cross keeps off.
+    // So small that the cross goes on its middle.
+    Point middle{(left + right) / 2, seen.center().y};
+    // A child rides the bike, the skates or the skateboard, all of whose height it fills: the cross goes just under
+    // what it rides, clear of the child's face and of the rest of the child.
     std::vector<DisplayObject*> heads;
     Misc::collectShown(vehicle, {"head"}, heads);
-    for (const DisplayObject* head : heads) top = std::max(top, head->stageBounds().bottom());
-    // So small that the cross goes on its middle; under a face, low enough to keep off it: on the legs and the bike,
-    // the skates or the board.
-    const double down = heads.empty() ? 0.5 : 0.68;
-    Point middle{(left + right) / 2, top + (seen.bottom() - top) * down};
+    if (!heads.empty()) middle.y = seen.bottom() + ResolutionTools::posY(crossUnderRider);
     // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
     std::vector<DisplayObject*> faces;
     Misc::collectShown(vehicle, {"face"}, faces);

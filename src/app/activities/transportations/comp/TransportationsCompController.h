@@ -121,8 +121,8 @@ private:
     [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
-    // The middle of what is seen of a vehicle's body, under the face of a child who rides it, or a wreck's end away
-    // from its face: where a wrong ticket's cross goes.
+    // The middle of what is seen of a vehicle's body, under the child who rides it, or a wreck's end away from its
+    // face: where a wrong ticket's cross goes.
     [[nodiscard]] Rect bodyMiddle(DisplayObject& vehicle) const;
     // The hint that has just opened beside Kevin's head points its tail at the corner of his mouth.
     void tailToMouth();

@@ -248,16 +248,11 @@ std::string withShortCurves(std::string_view d, int pieces) {
                 out.line(current);
                 last = Last::other;
                 break;
-            case 'H': {
-                const double x = reader.number();
-                current.x = relative ? current.x + x : x;
-                out.line(current);
-                last = Last::other;
-                break;
-            }
+            case 'H':
             case 'V': {
-                const double y = reader.number();
-                current.y = relative ? current.y + y : y;
+                const double to = reader.number();
+                double& along = std::toupper(command) == 'H' ? current.x : current.y;
+                along = relative ? along + to : to;
                 out.line(current);
                 last = Last::other;
                 break;

@@ -18,7 +18,29 @@
 namespace kz {
 namespace {
 
-class SpaceGamesTest : public AppTest {};
+class SpaceGamesTest : public AppTest {
+protected:
+    // The pilot held at `height` of her reach, with one new thing in the stream that the others are kept far above.
+    struct Alone {
+        SpaceCompView& view;
+        Ref<DisplayObject> passing;
+        void othersAway() const {
+            for (const auto& thing : view.stream.things) {
+                if (thing != passing) thing->y = -ResolutionTools::posY(2000);
+            }
+        }
+    };
+    Alone aloneWithOneThing(double height) {
+        auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
+        Alone alone{view, nullptr};
+        EXPECT_TRUE(app->grab(view.catcher()));
+        app->glideTo(stage().pointerPosition() + Point{0, height - view.hitZone().stageBounds().center().y}, 200ms);
+        alone.othersAway();
+        view.addNewThing(ActivityContent::themeWords().front());
+        alone.passing = view.stream.things.back();
+        return alone;
+    }
+};
 
 // The art that play waits for: the ship scans again only once its reaction is over, and the walker's thing is
 // emptied out of the holder when the next one comes, so it must have been pulled in by then.
@@ -105,23 +127,14 @@ TEST_F(SpaceGamesTest, WhatGoesRoundAboveTheShipStaysAbove) {
     Owner counting;
     view.wrongAnswer.add(&counting, [&] { ++met; });
     view.stream.left.add(&counting, [&](const std::string&, bool caught) { met += caught ? 1 : 0; });
-    Ref<DisplayObject> passing;
-    const auto othersAway = [&] {
-        for (const auto& thing : view.stream.things) {
-            if (thing != passing) thing->y = -ResolutionTools::posY(2000);
-        }
-    };
-    ASSERT_TRUE(app->grab(view.catcher()));
     const auto [top, bottom] = view.reach();
-    app->glideTo(stage().pointerPosition() + Point{0, bottom - view.hitZone().stageBounds().center().y}, 200ms);
-    othersAway();
-    view.addNewThing(ActivityContent::themeWords().front());
-    passing = view.stream.things.back();
+    const Alone alone = aloneWithOneThing(bottom);
+    const Ref<DisplayObject>& passing = alone.passing;
     const Rect zone = view.hitZone().boundsIn(*passing->parent());
     passing->x = zone.right() - zone.width / 3;
     passing->y += zone.y - 4 - passing->boundsIn(*passing->parent()).bottom();
     const auto staysAbove = [&] {
-        othersAway();
+        alone.othersAway();
         const Rect now = view.hitZone().stageBounds();
         if (passing->isOnStage() && passing->stageBounds().right() > now.x) {
             EXPECT_LE(passing->stageBounds().bottom(), now.y + 1) << "through the ship at " << now.y;
@@ -139,18 +152,9 @@ TEST_F(SpaceGamesTest, WhatGoesRoundAboveTheShipStaysAbove) {
 TEST_F(SpaceGamesTest, WhatTheShipComesDownOntoStaysBelowIt) {
     startGame(launch({.machine = {.size = {1024, 768}}}), "space", "comp", 1);
     auto& view = dynamic_cast<SpaceCompView&>(*runningGame()->aview);
-    Ref<DisplayObject> passing;
-    const auto othersAway = [&] {
-        for (const auto& thing : view.stream.things) {
-            if (thing != passing) thing->y = -ResolutionTools::posY(2000);
-        }
-    };
-    ASSERT_TRUE(app->grab(view.catcher()));
     const auto [top, bottom] = view.reach();
-    app->glideTo(stage().pointerPosition() + Point{0, top - view.hitZone().stageBounds().center().y}, 200ms);
-    othersAway();
-    view.addNewThing(ActivityContent::themeWords().front());
-    passing = view.stream.things.back();
+    const Alone alone = aloneWithOneThing(top);
+    const Ref<DisplayObject>& passing = alone.passing;
     const Rect body = view.catcher().child("body").boundsIn(*passing->parent());
     const Rect box = passing->boundsIn(*passing->parent());
     passing->x += body.x + body.width / 3 - box.x;
@@ -158,7 +162,7 @@ TEST_F(SpaceGamesTest, WhatTheShipComesDownOntoStaysBelowIt) {
     int checked = 0;
     // Overtaken, it may lag a little way into the ship's lower edge as it slips aside, never further up.
     const auto staysBelow = [&] {
-        othersAway();
+        alone.othersAway();
         const Rect ship = view.catcher().child("body").stageBounds();
         const Rect now = passing->stageBounds();
         if (passing->isOnStage() && now.x < ship.right()) {

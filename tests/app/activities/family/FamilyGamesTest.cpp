@@ -9,6 +9,7 @@
 #include "players/Players.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -237,6 +238,24 @@ TEST_F(FamilyCompViewTest, AFinishedPaintingMakesWayForTheNext) {
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 1s));
     EXPECT_THAT(membersOf(familyPaintings(), view->painting()->name), testing::Contains(view->target()));
 }
+
+class FamilyScreensTest : public AppTest, public testing::WithParamInterface<Size> {
+protected:
+    Ref<ActivityView> start(const char* game) {
+        startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "family", game, 3);
+        return runningGame()->aview;
+    }
+};
+
+// The fern stands on the floor, in front of the wall: a painting hung over its place would be drawn in front of it.
+TEST_P(FamilyScreensTest, ThePaintingOnTheWallHangsClearOfTheFern) {
+    const auto view = start("comp").as<FamilyCompView>();
+    ASSERT_TRUE(app->waitUntil([&] { return view->painting() && view->painting()->alpha == 1; }));
+    const DisplayObject& fern = view->ui->child("fern");
+    EXPECT_FALSE(fern.isShown() && fern.stageBounds().intersects(view->painting()->stageBounds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FamilyScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 }  // namespace
 }  // namespace kz

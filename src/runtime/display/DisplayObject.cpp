@@ -66,6 +66,11 @@ bool DisplayObject::hitTestObject(const Ref<DisplayObject>& other) const {
     return stageBounds().intersects(other->stageBounds());
 }
 
+bool DisplayObject::drawsAt(Point global) const {
+    const Matrix placed = stageMatrix();
+    return isShown() && !placed.isFlat() && covers(placed.inverted().map(global));
+}
+
 void DisplayObject::setMask(const Ref<DisplayObject>& mask) {
     if (maskObject) --maskObject->maskUses;
     maskObject = mask;

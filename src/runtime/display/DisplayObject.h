@@ -68,6 +68,9 @@ public:
     // Both compare boxes on the stage, whatever is hidden.
     [[nodiscard]] bool hitTestObject(const Ref<DisplayObject>& other) const;
     [[nodiscard]] bool hitTestPoint(Point global) const { return stageBounds().contains(global); }
+    // Whether what the object draws, or what it holds draws, is at a point of the stage: not its box, which leaves the
+    // empty corners of an irregular shape out. A hidden object draws nothing.
+    [[nodiscard]] bool drawsAt(Point global) const;
 
     // Only what lies under the mask's painted parts is shown and touched; the mask itself is not painted. A mask that
     // is not in the tree is placed in this object's parent's space.

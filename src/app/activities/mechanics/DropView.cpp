@@ -103,8 +103,16 @@ Ref<DisplayObject> DropView::zoneUnder(DisplayObject& thing) const {
         return (zone->stageBounds().center() - finger).length();
     };
     const Ref<DisplayObject> part = reach(thing);
+    const auto reaches = [&](const DisplayObject& zone) {
+        switch (aim) {
+            case Aim::thing: return zone.hitTestObject(part);
+            case Aim::pointer: return zone.hitTestPoint(finger);
+            case Aim::drawing: return zone.drawsAt(finger);
+        }
+        return false;
+    };
     for (const auto& zone : zones) {
-        const bool reached = aim == Aim::thing ? zone->hitTestObject(part) : zone->hitTestPoint(finger);
+        const bool reached = reaches(*zone);
         if (reached && pick == Pick::first) return zone;
         if (reached && (!nearest || distance(zone) < distance(nearest))) nearest = zone;
     }

@@ -20,8 +20,9 @@ public:
     std::vector<Ref<DisplayObject>> zones;
 
 protected:
-    // What has to be on a zone: any part of the thing, or the finger.
-    enum class Aim { thing, pointer };
+    // What has to be on a zone: any part of the thing's box, the finger anywhere in the zone's box, or the finger on
+    // what the zone draws, for zones of irregular shapes whose boxes overlap, such as countries on a map.
+    enum class Aim { thing, pointer, drawing };
     // Which of several zones that are reached takes the drop: the nearest to the finger, or the first in `zones`.
     enum class Pick { nearest, first };
 

@@ -5,10 +5,12 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/family/FamilyPaintings.h"
 #include "app/activities/family/comp/FamilyCompController.h"
+#include "app/activities/speaking/ExpView.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
 #include "support/RuntimeTest.h"
+#include "support/Screens.h"
 
 namespace kz {
 namespace {
@@ -237,6 +239,41 @@ TEST_F(FamilyCompViewTest, AFinishedPaintingMakesWayForTheNext) {
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty(); }, 1s));
     EXPECT_THAT(membersOf(familyPaintings(), view->painting()->name), testing::Contains(view->target()));
 }
+
+class FamilyScreensTest : public AppTest, public testing::WithParamInterface<Size> {
+protected:
+    Ref<ActivityView> start(const char* game) {
+        startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "family", game, 3);
+        return runningGame()->aview;
+    }
+};
+
+// The fern stands on the floor, in front of the wall: a painting hung over its place would be drawn in front of it.
+TEST_P(FamilyScreensTest, ThePaintingOnTheWallHangsClearOfTheFern) {
+    const auto view = start("comp").as<FamilyCompView>();
+    ASSERT_TRUE(app->waitUntil([&] { return view->painting() && view->painting()->alpha == 1; }));
+    const DisplayObject& fern = view->ui->child("fern");
+    EXPECT_FALSE(fern.isShown() && fern.stageBounds().intersects(view->painting()->stageBounds()));
+}
+
+// The speech buttons cover no part of the painting on the easel, which is all in view. The ring that pulses out from
+// the microphone is no button, and fades before it reaches so far.
+TEST_P(FamilyScreensTest, TheSpeechButtonsLeaveThePaintingOnTheEaselClear) {
+    const auto view = start("exp").as<ExpView>();
+    ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->isShown(); }));
+    const Rect painting = view->ui->child("paintingContainer").stageBounds();
+    int buttons = 0;
+    for (const auto& part : view->soundTool->children()) {
+        const auto* clip = dynamic_cast<const MovieClip*>(part.get());
+        if (clip && clip->clipName() == "SoundToolWave") continue;
+        ++buttons;
+        EXPECT_FALSE(painting.intersects(ExpView::drawnBounds(*part)));
+    }
+    EXPECT_GT(buttons, 0);
+    EXPECT_THAT(hiddenParts(painting, GetParam()), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FamilyScreensTest, testing::ValuesIn(screenShapes), screenName);
 
 }  // namespace
 }  // namespace kz

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "app/activities/ActivityController.h"
@@ -90,10 +91,38 @@ protected:
         return view.ui->child("worldMap." + key);
     }
     void dropOn(const TravelCompView& view, const std::string& key, const std::string& on) {
+        dropAt(view, key, country(view, on).child("hitZone").stageBounds().center());
+    }
+    void dropAt(const TravelCompView& view, const std::string& key, Point at) {
         ASSERT_TRUE(app->grab(Ref<DisplayObject>(vignette(view, key))));
-        app->glideTo(country(view, on).child("hitZone").stageBounds().center(), 300ms);
+        app->glideTo(at, 300ms);
         app->release();
         app->wait(700ms);
+    }
+    // The point painted red for that country, and for no other, that lies furthest from the middle of its box.
+    std::optional<Point> edgeOf(const TravelCompView& view, const std::string& key) {
+        const Pixels shot = app->machine().screenshot();
+        const auto red = [&](Point at) {
+            const std::uint32_t pixel =
+                shot.argb.at(static_cast<std::size_t>(at.y) * shot.size.width + static_cast<std::size_t>(at.x));
+            const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
+            return r > g + 80 && r > b + 80;
+        };
+        const MovieClip& shape = country(view, key);
+        const Rect box = shape.stageBounds();
+        const Point middle = box.center();
+        std::optional<Point> furthest;
+        for (double y = box.y + 1; y < box.bottom() - 1; y += 2) {
+            for (double x = box.x + 1; x < box.right() - 1; x += 2) {
+                const Point at{x, y};
+                const bool alone = std::ranges::none_of(view.currentSet, [&](const std::string& other) {
+                    return other != key && country(view, other).drawsAt(at);
+                });
+                if (!shape.drawsAt(at) || !alone || !red(at)) continue;
+                if (!furthest || (at - middle).length() > (*furthest - middle).length()) furthest = at;
+            }
+        }
+        return furthest;
     }
 
     Owner counting;
@@ -135,6 +164,23 @@ TEST_F(TravelGamesTest, AShapeOverNoRedCountryGoesBack) {
     EXPECT_EQ(wrong, 0);
     EXPECT_TRUE(vignette(view, other).child("country").visible);
     EXPECT_EQ(country(view, other).currentLabel(), "red");
+}
+
+// A shape let go with the finger on a red country, however far from its middle, is dropped on it: wrong on another
+// country, right on its own.
+TEST_F(TravelGamesTest, AShapeIsJudgedByTheCountryDrawnUnderTheFinger) {
+    TravelCompView& view = startComp(1);
+    const std::string first = view.currentSet[0];
+    const std::string second = view.currentSet[1];
+    const std::optional<Point> edge = edgeOf(view, first);
+    ASSERT_TRUE(edge);
+    const Rect middle = country(view, first).child("hitZone").stageBounds();
+    EXPECT_GT((*edge - middle.center()).length(), middle.width * 1.5);
+    dropAt(view, second, *edge);
+    EXPECT_EQ(wrong, 1);
+    dropAt(view, first, *edge);
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(country(view, first).currentLabel(), "colour");
 }
 
 // From level 2 only the country named counts: another country's shape on its own country is wrong, and stays.

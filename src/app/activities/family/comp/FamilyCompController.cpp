@@ -37,6 +37,8 @@ constexpr Seconds idleBeforeReminder = 9s;
 constexpr Point photographerMouth{1038, 390};
 // How much room he needs between his middle and the screen's right edge for the hint beside his head.
 constexpr double roomBesideHim = 260;
+// The left edge of the painting's frame, in the decor's units, where the decor hangs it.
+constexpr double frameLeft = 325;
 
 // How far the photographer, the painting and its shelf stand to the left of where the decor draws them, so that a
 // narrow screen leaves room for the hint beside his head: on a wide one, nothing moves.
@@ -77,6 +79,10 @@ FamilyCompView::FamilyCompView() : DropView(Aim::pointer), ScribbleGame(familyBr
     startSounds(0.5, {"drag", "diapo", "brush"});
     const double shift = shiftLeft();
     for (const char* name : {"paintingContainer", "line", "face"}) ui->child(name).x -= ResolutionTools::posX(shift);
+    // A painting moved onto the fern's place by the wall would be drawn over a plant that stands on the floor in front
+    // of that wall: there the room does without the fern.
+    MovieClip& fern = ui->child("fern");
+    fern.visible = fern.bounds().right() <= ResolutionTools::posX(frameLeft - shift);
     firstPieceX = firstPiece.x - shift;
     addMouthForLipSync({photographerMouth.x - shift, photographerMouth.y});
     MovieClip& line = ui->child("line");

@@ -1,5 +1,7 @@
 #include "app/activities/family/exp/FamilyExpView.h"
 
+#include <algorithm>
+
 #include "app/activities/family/FamilyPaintings.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -15,6 +17,9 @@ using ResolutionTools::posX;
 constexpr Point paintingStart{-640, 132};
 constexpr int onTheEasel = 430;
 constexpr int offTheEasel = 1396;
+// How far the painting's right edge keeps from the speech buttons, and how small it may be made for that.
+constexpr double clearOfButtons = 16;
+constexpr double smallestScale = 0.8;
 
 constexpr Seconds slideIn = 500ms;
 constexpr Seconds colouring = 500ms;
@@ -57,9 +62,23 @@ FamilyExpView::FamilyExpView() {
 
 void FamilyExpView::present(const std::string& key) {
     painting.emplace(paintingName, key);
-    painting->view->setPosition(pos(paintingStart));
+    const double scale = scaleOnTheEasel(*painting->view);
+    painting->view->setScale(scale);
+    // Its foot stays on the easel's ledge.
+    painting->view->setPosition(pos(paintingStart) + Point{0, painting->view->height() * (1 / scale - 1)});
     ui->child("paintingContainer").addChild(painting->view);
     tween(painting->view, slideIn).x(posX(onTheEasel));
+}
+
+double FamilyExpView::scaleOnTheEasel(const DisplayObject& unscaled) const {
+    // On a narrow screen the speech buttons stand over the right of the easel, and the painting is made smaller,
+    // from its left edge, so that they cover none of it. They are in place, if not yet shown, as the first painting
+    // comes during the countdown.
+    if (!soundTool->isOnStage()) return 1;
+    const double buttonsLeft = ui->globalToLocal(soundTool->stageBounds().topLeft()).x - posX(clearOfButtons);
+    // Buttons at the screen's left side, as a device turned the other way has them, leave the painting alone.
+    if (buttonsLeft <= posX(onTheEasel)) return 1;
+    return std::clamp((buttonsLeft - posX(onTheEasel)) / unscaled.width(), smallestScale, 1.0);
 }
 
 void FamilyExpView::celebrate() {

@@ -45,6 +45,8 @@ private:
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+    // The painting's scale while it is on the easel: smaller only where the speech buttons would cover it.
+    [[nodiscard]] double scaleOnTheEasel(const DisplayObject& unscaled) const;
     // Off the easel to the right after a pause, with that sound, if any; then it is gone.
     void slideAway(Seconds after, const std::string& sound);
 

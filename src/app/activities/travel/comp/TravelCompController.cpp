@@ -42,7 +42,7 @@ void TravelCompModel::getNewItem() {
 }
 
 TravelCompView::TravelCompView()
-    : DropView(Aim::thing, Pick::first),
+    : DropView(Aim::drawing, Pick::first),
       worldMap(ui->child("worldMap")),
       itemContainer(ui->child("itemContainer")),
       presenter(ui->child("char")),
@@ -74,7 +74,7 @@ MovieClip& TravelCompView::mapCountry(const std::string& key) const {
 }
 
 const std::string& TravelCompView::countryOf(const DisplayObject& zone) {
-    return zone.parent()->name;
+    return zone.name;
 }
 
 void TravelCompView::showMap(bool isEuropeanMode) {
@@ -103,10 +103,11 @@ void TravelCompView::onNewCountrySet(const std::vector<std::string>& countrySet,
         country.setOpacity(0);
         tween(country, fadeIn).alpha(1);
     }
-    // A shape over two red countries is judged against the first of them in the word list.
+    // A shape is dropped on the red country that is drawn under the finger, wherever in it, and not only where their
+    // boxes meet: the boxes of neighbours overlap. Where two are drawn, it is judged against the first of them in the
+    // word list.
     for (const auto& key : ActivityContent::themeWords()) {
-        if (std::ranges::find(currentSet, key) != currentSet.end())
-            zones.emplace_back(&mapCountry(key).child("hitZone"));
+        if (std::ranges::find(currentSet, key) != currentSet.end()) zones.emplace_back(&mapCountry(key));
     }
     if (!std::exchange(howToDragShown, true)) {
         if (const auto postcard = postcardToShow()) showHowToDrag(postcard, wayToCountry(*postcard));
@@ -149,10 +150,6 @@ Ref<DisplayObject> TravelCompView::standIn(DisplayObject& vignette) {
     movingCountry->setPosition({0, 0});
     movingCountry->visible = true;
     return movingCountry;
-}
-
-Ref<DisplayObject> TravelCompView::reach(DisplayObject& carried) const {
-    return &dynamic_cast<MovieClip&>(carried).child("hitZone");
 }
 
 void TravelCompView::showPressed(DisplayObject& vignette, bool shown) {

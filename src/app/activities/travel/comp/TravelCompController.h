@@ -36,8 +36,8 @@ private:
 };
 
 // The wall map of the travel agency shows five countries in red, and the postcard rack a postcard for each. The child
-// drags a postcard: the country's shape follows the finger, a red country under it lights up, and the shape dropped
-// on its own country colours it with its flag. At level 1 any postcard goes, from level 2 the one named.
+// drags a postcard: the country's shape follows the finger, the red country under the finger lights up, and the shape
+// dropped on its own country colours it with its flag. At level 1 any postcard goes, from level 2 the one named.
 class TravelCompView : public DropView {
 public:
     TravelCompView();
@@ -67,7 +67,6 @@ private:
     [[nodiscard]] Point wayToCountry(const DisplayObject& postcard) const;
     void onCountdownFinished() override;
     Ref<DisplayObject> standIn(DisplayObject& vignette) override;
-    [[nodiscard]] Ref<DisplayObject> reach(DisplayObject& carried) const override;
     void showPressed(DisplayObject& vignette, bool shown) override;
     void pickedUp(DisplayObject& vignette) override;
     void letGo() override;

@@ -12,6 +12,7 @@
 #include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
@@ -514,49 +515,90 @@ INSTANTIATE_TEST_SUITE_P(
         return "L" + std::to_string(std::get<0>(info.param)) + "_" + screenName({std::get<1>(info.param), info.index});
     });
 
-// At every width, the cross for a wrong fish sits just beside it, touching it at its tail end, clear of its face and of
-// every other fish's by a margin and nearer to it than to any other fish, so that it is plain which one was wrong; and
-// it goes along with the fish while it shows.
-TEST_P(AdjectivesScreensTest, TheCrossSitsBesideTheWrongFishClearOfEveryFace) {
+// The pixels that a fish draws as it shows now, each where it lies on the stage.
+std::vector<Point> drawnPoints(const Ref<DisplayObject>& fish) {
+    const Rect local = fish->localBounds();
+    BitmapData pixels(static_cast<int>(std::ceil(local.width)), static_cast<int>(std::ceil(local.height)));
+    pixels.draw(fish, Matrix::translation(local.topLeft() * -1));
+    std::vector<Point> drawn;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if ((pixels.pixel(x, y) >> 24) > 40)
+                drawn.push_back(fish->localToGlobal({local.x + x + 0.5, local.y + y + 0.5}));
+        }
+    }
+    return drawn;
+}
+
+// At every width, the cross for a wrong fish sits just beside it at its tail end, off all that it draws, clear of its
+// face and of every other fish's by a margin and nearer to it than to any other fish, so that it is plain which one was
+// wrong; and it goes along with the fish while it shows. So too for one taken as it swims in at the left edge, with no
+// room behind its tail, where what it thinks of or wears above its body (the hungry one's dream of a worm, the sick
+// one's ice pack) reaches beyond the zone that the hook takes it by.
+TEST_P(AdjectivesScreensTest, TheCrossSitsBesideTheWrongFishOffItAndClearOfEveryFace) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "adjectives", "comp", 2);
     view = runningGame()->aview.as<AdjectivesCompView>();
     model = runningGame()->amodel.as<StreamModel>();
-    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
-    const Ref<DisplayObject> other = fishToCatch(false);
-    cast(other);
-    app->wait(50ms);
-    const DisplayObject* cross = shownCross(*view);
-    ASSERT_TRUE(cross);
-    const Rect mark = markMiddle(cross->stageBounds());
-    const Rect body = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
-    const double margin = mark.width / 10;
-    EXPECT_TRUE(body.grown(margin).intersects(mark)) << "the cross is off the fish";
-    EXPECT_LT(mark.center().x, body.center().x) << "the cross is at the fish's front";
-    EXPECT_FALSE(body.contains(mark.center())) << "the cross is on the fish";
-    const Rect face{body.x + body.width * 0.4, body.y, body.width * 0.6, body.height};
-    EXPECT_FALSE(face.grown(margin).intersects(mark)) << "the cross is at the fish's face";
-    const auto distance = [&](const Rect& box) {
-        const Point at = mark.center();
-        const double dx = std::max({box.x - at.x, 0.0, at.x - box.right()});
-        const double dy = std::max({box.y - at.y, 0.0, at.y - box.bottom()});
-        return std::hypot(dx, dy);
+    const auto crossBeside = [&](const Ref<DisplayObject>& other) {
+        cast(other);
+        app->wait(50ms);
+        const DisplayObject* cross = shownCross(*view);
+        ASSERT_TRUE(cross);
+        const Rect whole = cross->stageBounds();
+        const Rect mark = markMiddle(whole);
+        const std::vector<Point> drawn = drawnPoints(other);
+        Rect body;
+        for (const Point& point : drawn) body = body.united({point.x, point.y, 0.5, 0.5});
+        EXPECT_TRUE(std::ranges::none_of(drawn, [&](Point point) { return whole.contains(point); }))
+            << "the cross is on " << other->name;
+        EXPECT_TRUE(
+            std::ranges::any_of(drawn, [&](Point point) { return whole.grown(whole.width / 2).contains(point); }))
+            << "the cross is off " << other->name;
+        EXPECT_LT(mark.center().x, body.center().x) << "the cross is at the front of " << other->name;
+        const Rect zone = other.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+        const double margin = mark.width / 10;
+        const Rect face{zone.x + zone.width * 0.4, zone.y, zone.width * 0.6, zone.height};
+        EXPECT_FALSE(face.grown(margin).intersects(mark)) << "the cross is at the face of " << other->name;
+        const auto distance = [&](const Rect& box) {
+            const Point at = mark.center();
+            const double dx = std::max({box.x - at.x, 0.0, at.x - box.right()});
+            const double dy = std::max({box.y - at.y, 0.0, at.y - box.bottom()});
+            return std::hypot(dx, dy);
+        };
+        for (const auto& swimmer : view->water.things) {
+            if (swimmer == other || swimmer->alpha <= 0 || swimmer->parent() != other->parent()) continue;
+            const Rect seen = swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
+            EXPECT_GT(distance(seen), mark.width / 2) << "the cross is as near to " << swimmer->name;
+            EXPECT_GT(distance(seen), distance(body)) << "the cross is nearer to " << swimmer->name;
+            EXPECT_FALSE(
+                (Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).grown(margin).intersects(mark))
+                << "the cross is at the face of " << swimmer->name;
+        }
+        // It goes along with the fish as it swims on, keeping its place beside it, unless the fish darts back out of
+        // the pond to make way for the one asked for.
+        const Point apart = mark.center() - other->stageBounds().center();
+        app->wait(400ms);
+        if (!view->water.has(other) || view->dartingIn(*other)) return;
+        ASSERT_EQ(shownCross(*view), cross);
+        const Point stillApart = markMiddle(cross->stageBounds()).center() - other->stageBounds().center();
+        EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
+        ASSERT_TRUE(app->waitUntil([&] { return shownCross(*view) == nullptr; }, 2s));
     };
-    for (const auto& swimmer : view->water.things) {
-        if (swimmer == other || swimmer->alpha <= 0 || swimmer->parent() != other->parent()) continue;
-        const Rect seen = swimmer.as<MovieClip>()->get<DisplayObject>("fish").stageBounds();
-        EXPECT_GT(distance(seen), mark.width / 2) << "the cross is as near to " << swimmer->name;
-        EXPECT_GT(distance(seen), distance(body)) << "the cross is nearer to " << swimmer->name;
-        EXPECT_FALSE(
-            (Rect{seen.x + seen.width * 0.4, seen.y, seen.width * 0.6, seen.height}).grown(margin).intersects(mark))
-            << "the cross is at the face of " << swimmer->name;
-    }
-    // It goes along with the fish as it swims on, keeping its place on it.
-    const Point apart = mark.center() - other->stageBounds().center();
-    app->wait(400ms);
-    ASSERT_TRUE(view->water.has(other));
-    ASSERT_EQ(shownCross(*view), cross);
-    const Point stillApart = markMiddle(cross->stageBounds()).center() - other->stageBounds().center();
-    EXPECT_NEAR(stillApart.x, apart.x, 6) << "the cross is left behind";
+    ASSERT_TRUE(app->waitUntil([&] { return fishToCatch(false) != nullptr; }, 30s));
+    crossBeside(fishToCatch(false));
+    // One swimming in at the left edge, with no other over it.
+    const auto swimmingIn = [&]() -> Ref<DisplayObject> {
+        const auto& all = view->lineTool().catchable();
+        for (const auto& fish : all) {
+            const Rect box = fish->stageBounds();
+            const bool clear = std::ranges::none_of(
+                all, [&](const auto& other) { return other != fish && other->stageBounds().intersects(box); });
+            if (box.x >= 0 && box.x < box.width / 4 && clear && !view->lineTool().wanted(*fish)) return fish;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(app->waitUntil([&] { return swimmingIn() != nullptr; }, 30s));
+    crossBeside(swimmingIn());
 }
 
 // Wherever the hook is taken in the water, its line hangs in smooth curves round the boat, never in a kink, at every

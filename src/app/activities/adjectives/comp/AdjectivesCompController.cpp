@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "app/utils/ResolutionTools.h"
 #include "app/utils/global.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
@@ -79,9 +82,15 @@ constexpr double markRise = 24, markMiddle = 0.6, markGap = 4, markEdge = 10;
 constexpr double markStep = 3;
 // The share of a fish's width, from its nose, that holds its face and what mostly tells it.
 constexpr double frontOfFish = 0.6;
-// The cross of a wrong fish keeps this far off every face, in design units, and may lie over this share of the
-// fish's width at its tail, where nothing tells it.
-constexpr double faceMargin = 8, crossOverTail = 0.15;
+// The cross of a wrong fish keeps this far off every face, in design units, and comes no further than this off what
+// the fish draws.
+constexpr double faceMargin = 8, crossBeside = 6;
+// How opaque a pixel of a fish's picture must be to count as drawn, out of 255: a soft shadow's edge does not; and how
+// tall, in its pixels, each band is that what it draws is measured by.
+constexpr std::uint32_t drawnAlpha = 40;
+constexpr int drawnBand = 6;
+// Lit up under the hook, a fish is drawn this much larger.
+constexpr double litScale = 1.1;
 // A fish's mouth is this share of its width right of its middle: that is where the hook holds it. Turning about it,
 // its tail reaches this far from it, and its head this far, as shares of its width.
 constexpr double mouthFromMiddle = 0.31, tailReach = 0.86, headReach = 0.34;
@@ -311,6 +320,24 @@ bool AdjectivesCompView::showFish(const std::string& name) {
     const Ref<MovieClip> clip = getClip(name);
     clip->name = name;
     clip->gotoAndStop(1);
+    if (!drawnOf.contains(name)) {
+        const Rect box = clip->localBounds();
+        BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+        pixels.draw(clip, Matrix::translation(box.topLeft() * -1));
+        std::vector<Rect>& bands = drawnOf[name];
+        for (int top = 0; top < pixels.height(); top += drawnBand) {
+            int left = pixels.width(), right = 0;
+            for (int y = top; y < std::min(top + drawnBand, pixels.height()); ++y) {
+                for (int x = 0; x < pixels.width(); ++x) {
+                    if ((pixels.pixel(x, y) >> 24) <= drawnAlpha) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+            if (left < right) bands.push_back({box.x + left, box.y + top, 1.0 * (right - left), 1.0 * drawnBand});
+        }
+        if (bands.empty()) bands.push_back(box);
+    }
     // At full colour all the way, as a fish is: it swims in past the screen's left edge and out past the right one.
     // Those that come during the countdown dart in from the left edge to places spread over the whole pond, and wait
     // there to set off when play starts, so that the first word asked finds them all whole in sight and far apart
@@ -494,12 +521,11 @@ void AdjectivesCompView::swim(const Ref<MovieClip>& fish) {
 
 void AdjectivesCompView::caught(DisplayObject& thing, bool good) {
     if (!good) {
-        // The cross comes just beside the fish, at its tail end, clear of its face and of what tells the fish (a hat,
-        // a puff of steam, a tear) and of those of the others, and nearer to it than to any other, so that it is plain
-        // which one was taken; and it swims along with the fish while it shows.
-        const auto* zone = dynamic_cast<const MovieClip&>(thing).find("fish");
-        const Rect body = (zone ? *zone : thing).stageBounds();
-        const Point spot = crossSpot(thing, body);
+        // The cross comes just beside the fish, at its tail end, off all that it draws (a hat, a puff of steam, a
+        // tear, what it thinks of) and clear of the faces of the others, and nearer to it than to any other, so that it
+        // is plain which one was taken; and it swims along with the fish while it shows. The zone that the hook takes
+        // it by is hardly taller than a lane, and much of the fish is drawn beyond it.
+        const Point spot = crossSpot(thing, drawnBands(thing));
         onWrongAnswer(Rect{spot.x, spot.y, 0, 0});
         followWithCross(thing);
         return react(jennifer, "wrong", nullptr, sorry);
@@ -824,20 +850,26 @@ std::optional<Point> AdjectivesCompView::starSpot(const Rect& body, const Rect& 
     return best;
 }
 
-Point AdjectivesCompView::crossSpot(const DisplayObject& fish, const Rect& body) const {
-    // The cross as it shows, but for its glow, and the middle of it that counts; its size is that of every cross.
+Point AdjectivesCompView::crossSpot(const DisplayObject& fish, const std::vector<Rect>& drawn) const {
+    Rect body;
+    for (const Rect& band : drawn) body = body.united(band);
+    // The cross as it shows, but for its glow, and the middle of it that counts against the faces and against the
+    // other fish; its size is that of every cross. All of it keeps off the fish answered.
     const Ref<MovieClip> cross = global::getMCInterface("WrongAnswerUI");
     auto& marks = activityInterface->get<Sprite>("marks");
     marks.addChild(cross);
     const Rect whole = cross->stageBounds();
     cross->removeFromParent();
     const double width = whole.width * markMiddle, height = whole.height * markMiddle;
-    // Just behind its tail, level with its middle, touching it.
-    const Point wanted{body.x - width / 2, body.center().y};
+    // Just behind its tail, level with its middle, beside it.
+    const double beside = stageLength(crossBeside);
+    const Point wanted{body.x - whole.width / 2 - beside / 2, body.center().y};
+    // Whole on the screen, a little off its sides, and below the bar once risen as it fades, as the game places every
+    // mark: a place nearer the edge would be moved in, onto the fish.
     const Size screen = stage().size();
-    const double edge = stageLength(markEdge) + std::max(width, height) / 3;
-    const Rect room{edge, stageLength(markRise) + edge, screen.width - 2 * edge,
-                    screen.height - stageLength(markRise) - 2 * edge};
+    const double edge = stageLength(markEdge), rise = stageLength(markRise);
+    const Rect room{edge + whole.width / 2, rise + whole.height / 2, screen.width - 2 * edge - whole.width,
+                    screen.height - rise - whole.height};
     std::vector<Rect> kept = marksKeepOff();
     const double margin = stageLength(faceMargin);
     for (Rect& face : kept) face = face.grown(margin);
@@ -851,31 +883,57 @@ Point AdjectivesCompView::crossSpot(const DisplayObject& fish, const Rect& body)
         return std::hypot(std::max({box.x - at.x, 0.0, at.x - box.right()}),
                           std::max({box.y - at.y, 0.0, at.y - box.bottom()}));
     };
-    // Round the tail end, beside the fish or over no more than the tip of its tail, nearest to where it is wanted.
-    const Rect tail{body.x + body.width * crossOverTail, body.y, body.width * (1 - crossOverTail), body.height};
+    // Round the tail end, above, behind or below it, nearest to where it is wanted: never over the fish, yet close by.
+    // Where the pond is too crowded round it for a place nearer to it than to any other, as at the screen's edge, off
+    // it all the same.
     const double step = std::max(1.0, stageLength(markStep));
-    std::optional<Point> best;
-    double nearest = 0;
-    for (double y = body.y - height; y <= body.bottom() + height; y += step) {
-        for (double x = body.x - width * 1.5; x <= body.center().x; x += step) {
-            const Point at{x, y};
-            if (!room.contains(at)) continue;
-            const Rect shown{x - width / 2, y - height / 2, width, height};
-            if (shown.intersects(tail) || !shown.intersects(body.grown(step))) continue;
-            if (std::ranges::any_of(kept, [&](const Rect& face) { return face.intersects(shown); })) continue;
-            const double near = distance(at, body);
-            if (std::ranges::any_of(others,
-                                    [&](const Rect& other) { return distance(at, other) <= near + width / 2; })) {
-                continue;
-            }
-            const double off = std::hypot(x - wanted.x, y - wanted.y);
-            if (!best || off < nearest) {
-                best = at;
-                nearest = off;
+    const auto search = [&](bool nearerThanOthers) {
+        std::optional<Point> best;
+        double nearest = 0;
+        for (double y = body.y - whole.height; y <= body.bottom() + whole.height; y += step) {
+            for (double x = body.x - whole.width * 1.5; x <= body.center().x; x += step) {
+                const Point at{x, y};
+                if (!room.contains(at)) continue;
+                const Rect shown{x - width / 2, y - height / 2, width, height};
+                const Rect all{x - whole.width / 2, y - whole.height / 2, whole.width, whole.height};
+                if (std::ranges::any_of(drawn, [&](const Rect& band) { return band.intersects(all); })) continue;
+                const Rect beyond = all.grown(beside);
+                if (std::ranges::none_of(drawn, [&](const Rect& band) { return band.intersects(beyond); })) continue;
+                if (std::ranges::any_of(kept, [&](const Rect& face) { return face.intersects(shown); })) continue;
+                double near = std::numeric_limits<double>::infinity();
+                for (const Rect& band : drawn) near = std::min(near, distance(at, band));
+                if (nearerThanOthers && std::ranges::any_of(others, [&](const Rect& other) {
+                        return distance(at, other) <= near + width / 2;
+                    })) {
+                    continue;
+                }
+                const double off = std::hypot(x - wanted.x, y - wanted.y);
+                if (!best || off < nearest) {
+                    best = at;
+                    nearest = off;
+                }
             }
         }
+        return best;
+    };
+    if (const std::optional<Point> spot = search(true)) return *spot;
+    return search(false).value_or(wanted);
+}
+
+std::vector<Rect> AdjectivesCompView::drawnBands(const DisplayObject& fish) const {
+    const auto drawn = drawnOf.find(fish.name);
+    if (drawn == drawnOf.end()) return {fish.stageBounds()};
+    // Lit up under the hook, its picture is larger about its middle.
+    const auto* clip = dynamic_cast<const MovieClip*>(&fish);
+    const double scale = clip && clip->currentFrame() != 1 ? litScale : 1;
+    std::vector<Rect> bands;
+    for (const Rect& band : drawn->second) {
+        const Point from = fish.localToGlobal(band.topLeft() * scale);
+        const Point to = fish.localToGlobal(Point{band.right(), band.bottom()} * scale);
+        bands.push_back(
+            {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)});
     }
-    return best.value_or(wanted);
+    return bands;
 }
 
 double AdjectivesCompView::stageLength(double units) const {

@@ -116,8 +116,12 @@ private:
     [[nodiscard]] std::vector<Rect> marksKeepOff() const;
     // Where on the stage the star of a catch bursts right beside it, clear of all of those, if anywhere.
     [[nodiscard]] std::optional<Point> starSpot(const Rect& body, const Rect& box) const;
-    // Where on the stage the cross for that wrong fish goes, right beside its tail, clear of every face.
-    [[nodiscard]] Point crossSpot(const DisplayObject& fish, const Rect& body) const;
+    // Where on the stage the cross for that wrong fish goes, right beside its tail, off all it draws and clear of
+    // every face.
+    [[nodiscard]] Point crossSpot(const DisplayObject& fish, const std::vector<Rect>& drawn) const;
+    // What a fish draws as it swims, on the stage, as a box for each band of its height: its body with what it wears,
+    // holds or thinks of, which reach beyond the zone that the hook takes it by.
+    [[nodiscard]] std::vector<Rect> drawnBands(const DisplayObject& fish) const;
     // That many design units on the stage.
     [[nodiscard]] double stageLength(double units) const;
     void land(const Ref<DisplayObject>& caughtFish);
@@ -212,6 +216,8 @@ private:
     std::size_t entered = 0;
     // Where each fish that darts out of a caught one's way is going.
     std::map<const DisplayObject*, double> dartingTo;
+    // What each fish draws as it swims, band by band, in its own space, measured once it comes.
+    std::map<std::string, std::vector<Rect>> drawnOf;
 };
 
 class AdjectivesCompController : public GameController<AdjectivesCompView, AdjectivesCompModel> {

@@ -14,7 +14,7 @@ using ResolutionTools::posY;
 // Where the fish comes in from, and the two ends of its to and fro, in design units of the decor.
 constexpr double enterFromX = -100, nearX = 300, farX = 960;
 constexpr Seconds entering = 200ms;
-constexpr double hookX = 996, hookUpY = 330, hookDownY = 500;
+constexpr double hookX = 946, hookUpY = 330, hookDownY = 500;
 constexpr Seconds hookDrops = 200ms, fishSwimsToHook = 600ms, hookRises = 400ms;
 constexpr Seconds landedFishFadesAfter = 200ms, landedFishFades = 200ms;
 // A fish left unnamed takes the bait: it nibbles at the hook, gives it a tug and darts off with the bait, out of the

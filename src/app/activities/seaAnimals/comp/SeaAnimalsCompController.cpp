@@ -132,6 +132,14 @@ void SeaAnimalsCompView::addNewAnimal(const std::string& place, const std::strin
     clip->name = animal;
     clip->gotoAndStop(1);
     ui->child(place).addChild(clip);
+    // One of the sea floor rests on its place's shadow: the foot of its drawing on the shadow's middle, however much
+    // room its picture leaves under it, so that a shell or a crab never floats over the sand.
+    if (const auto* shadow = ui->find<DisplayObject>(place + "Shadow")) {
+        const DisplayObject& holder = ui->child(place);
+        const Rect drawn = clip->child("drawn").stageBounds();
+        const double foot = holder.globalToLocal(shadow->stageBounds().center()).y;
+        clip->y += foot - holder.globalToLocal({drawn.center().x, drawn.bottom()}).y;
+    }
     zones.push_back(Ref<DisplayObject>(clip->child("activeZone")));
 }
 

@@ -124,6 +124,9 @@ void SeaAnimalsExpView::comingIn(Seconds walk, double distance) {
     const double high = distance > 0 ? std::clamp(toGo / (distance * unit), 0.0, 1 - swimsDownFor) : 0;
     tween(body, walk * (1 - high)).delay(walk * high).y(0).ease(Ease::sineInOut);
     if (auto* shadow = currentItem->find<DisplayObject>("shadow")) {
+        // Its shadow lies at the foot of its drawing, not of its picture's box, which leaves room under a shell or a
+        // crab: it rests on the sand rather than float over it.
+        shadow->y = body.localBounds().bottom() * body.scaleY - emptyBelow(body);
         const double dark = shadow->alpha;
         shadow->setOpacity(0);
         tween(*shadow, walk * (1 - high)).delay(walk * high).alpha(dark);

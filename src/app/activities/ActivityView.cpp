@@ -48,9 +48,9 @@ constexpr double faceWeight = 1e6;
 constexpr const char* wrongMark = "WrongAnswerUI";
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
-// The tilt of a glad, puzzled or unbothered head in degrees, which shows even on a small one. A person's unbothered
-// face draws its smile turned back by as much, so that it stays level and never reads as a smirk.
-constexpr double gladTilt = -7, puzzledTilt = 9, unbotheredTilt = -5;
+// The tilt of a glad or puzzled head in degrees, which shows even on a small one. An unbothered head stays upright,
+// as at rest: a tilt would tell the child something of an item that only went by.
+constexpr double gladTilt = -7, puzzledTilt = 9, unbotheredTilt = 0;
 // How far the hint keeps from the bar's buttons and the things of the game, and the steps it is moved by to keep so, in
 // design units.
 constexpr double hintGap = 14, hintStep = 12;

@@ -130,8 +130,8 @@ protected:
     void lookAt(Rect thing);
     // Where a scene has no reaction of its own to an answer, the faces still tell: every resting face of the scene
     // (a `gaze` with a label of that name), but those in `besides`, looks so for `lasting`, its head tilted. A speaking
-    // game's item that went by unnamed, while the child kept quiet, leaves them unbothered: a gentle "never mind",
-    // which blames no one.
+    // game's item that went by unnamed, while the child kept quiet, leaves them unbothered: calm, as at rest, neither
+    // sorry nor glad, which blames and praises no one.
     enum class Mood { glad, puzzled, unbothered };
     void showMood(Mood mood, const DisplayObject* besides = nullptr, Seconds lasting = 1s);
     // A scene that has just put new faces in place of those shown (a walker who sets off) gives them what is left of

@@ -298,8 +298,8 @@ std::vector<BitmapData> facesNow(const ActivityView& view, const std::vector<See
 }
 
 // A child who only kept quiet is not told off: half a second after a skip, each face that tells a wrong word looks
-// otherwise than it did then, so that the skip is not read as a wrong answer, and one of them at least otherwise than
-// at rest, so that it is seen (one who waits for what is to come may keep still).
+// otherwise than it did then, so that the skip is not read as a wrong answer, and nearer to its look at rest than to
+// that: calm, as one who lets the item go by.
 TEST_P(ReactionsTest, ASkipLooksUnlikeAWrongWord) {
     if (GetParam().type != "exp") GTEST_SKIP() << "a listening game has no skip";
     auto& view = dynamic_cast<ExpView&>(start(2));
@@ -319,15 +319,16 @@ TEST_P(ReactionsTest, ASkipLooksUnlikeAWrongWord) {
     ASSERT_TRUE(app->waitUntil([&] { return view.target() != asked; }, 25s)) << "no skip";
     app->wait(500ms);
     const auto skipped = facesNow(view, rest);
-    int tellWrong = 0, tellSkip = 0;
+    int tellWrong = 0;
     for (std::size_t face = 0; face < rest.size(); ++face) {
         if (difference(rest[face].drawing, wrong[face]) <= 0.04) continue;
         ++tellWrong;
-        EXPECT_GT(difference(wrong[face], skipped[face]), 0.04) << "face " << face << " looks as at a wrong word";
-        tellSkip += difference(rest[face].drawing, skipped[face]) > 0.04;
+        const double fromWrong = difference(wrong[face], skipped[face]);
+        EXPECT_GT(fromWrong, 0.04) << "face " << face << " looks as at a wrong word";
+        EXPECT_LT(difference(rest[face].drawing, skipped[face]), fromWrong)
+            << "face " << face << " looks nearer to a wrong word than to rest";
     }
     EXPECT_GT(tellWrong, 0) << "no face tells a wrong word";
-    EXPECT_GT(tellSkip, 0) << "no face tells the skip";
 }
 
 // A face that draws a mouth of its own, in a glad or sorry reaction or a puzzled look, never shows the lip-sync mouth

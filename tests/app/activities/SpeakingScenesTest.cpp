@@ -1005,10 +1005,10 @@ std::vector<const DisplayObject*> shownFaces(const DisplayObject& object, const 
     return found;
 }
 
-// At a skip the child has only kept quiet: whoever listens says "never mind", kindly sorry that the item went, visibly,
-// for about a second, then is at rest again; never with the sorry or puzzled face of a wrong word, which would blame
-// the child, nor glad, which would praise them, until the next item has come. A wrong word may still bring those faces;
-// the next test holds the mouth meanwhile.
+// At a skip the child has only kept quiet: whoever listens stays calm, with the "never mind" face for a moment at
+// most, then is at rest again; never with the sorry or puzzled face of a wrong word, which would blame the child, nor
+// glad, which would praise them, until the next item has come. A wrong word may still bring those faces; the next test
+// holds the mouth meanwhile.
 class UnbotheredAtASkipTest : public AppTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
@@ -1019,7 +1019,6 @@ TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
     const std::string first = view->target();
     ASSERT_TRUE(app->waitUntil([&] { return view->target() != first; }, 25s)) << "no skip";
     const Seconds skipped = now();
-    int easyFrames = 0;
     bool anyFace = false, nextCame = false;
     Seconds lastEasy = skipped;
     while (now() - skipped < 2500ms) {
@@ -1034,15 +1033,11 @@ TEST_P(UnbotheredAtASkipTest, TheListenerLetsItGoBlamingNoOne) {
             ASSERT_TRUE(praising.empty())
                 << praising.front()->path() << " looks glad " << (now() - skipped).count() << " s after the skip";
         }
-        if (!shownFaces(*view->ui, {"easy"}, named).empty()) {
-            ++easyFrames;
-            lastEasy = now();
-        }
+        if (!shownFaces(*view->ui, {"easy"}, named).empty()) lastEasy = now();
         app->wait(Seconds(1.0 / framesPerSecond));
     }
     if (!anyFace) GTEST_SKIP() << "no one listens";
-    // Long enough for a child who looks up from the microphone to see it, and over before the next item asks.
-    EXPECT_GE(easyFrames, framesPerSecond / 2) << "the look is too short to be seen";
+    // Over before the next item asks.
     EXPECT_LE(lastEasy - skipped, 1700ms) << "the look outlasts the skip";
 }
 

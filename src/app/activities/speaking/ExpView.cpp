@@ -124,8 +124,8 @@ void ExpView::onItemSkipped() {
     currentTarget.clear();
     disposeKivoBubble();
     skip();
-    // The child only kept quiet, and is not to blame: whoever listens says "never mind" for a moment, never puzzled
-    // nor sorry, as at a wrong word. Faces that the scene's own outcome leaves as they were look so, and so does a
+    // The child only kept quiet, and is not to blame: whoever listens stays calm, never puzzled nor sorry, as at a
+    // wrong word, nor glad. Faces that the scene's own outcome leaves as they were look so, and so does a
     // sorry or puzzled face that the scene's reaction brings; again after the frame, for a reaction that the scene
     // starts then.
     showMood(Mood::unbothered, presentedPuzzles ? nullptr : &presented());

@@ -111,6 +111,10 @@ void SoundToolView::place() {
     body->setPosition({});
 }
 
+Rect SoundToolView::pressedBounds() const {
+    return ui->child("body").stageBounds();
+}
+
 void SoundToolView::onTap() {
     if (!usable) return;
     if (Constants::USE_SOAPBOX && !NetworkInfo_proxy::isConnectionAvailable()) {

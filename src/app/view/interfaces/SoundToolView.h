@@ -29,6 +29,8 @@ public:
     [[nodiscard]] bool inactive() const { return inactivationPending || (!usable && state().starts_with("inactive")); }
     // Leaves the display, and gives the current word back to whoever had it before.
     void dispose() override;
+    // The microphone, under its speaker.
+    [[nodiscard]] Rect pressedBounds() const override;
 
     [[nodiscard]] bool takesTaps() const { return usable; }
     [[nodiscard]] std::string state() const { return ui->currentLabel(); }

@@ -40,6 +40,10 @@ constexpr Color veilColour = 0x1b1446;
 constexpr double veilAlpha = 0.55;
 // The room that the lens round the spot leaves it to move in, in shares of its longer radius.
 constexpr double lensRoom = 0.6;
+// The darkness comes on over this many steps of this width in design units beyond the spot's edge, so that the spot
+// reads as light on the scene rather than as a bright card laid over it.
+constexpr int featherSteps = 12;
+constexpr double featherStep = 2.5;
 
 struct Arrow {
     const char* frame;
@@ -176,9 +180,11 @@ void ATutorial::followSpot() {
         addChildAt(shade, indexOf(darkBG));
     }
     shade->visible = true;
-    if (!(lensBox.x <= lit.x && lensBox.y <= lit.y && lit.right() <= lensBox.right() &&
-          lit.bottom() <= lensBox.bottom())) {
-        lensBox = onWholePixels(lit.grown(std::max(lit.width, lit.height) / 2 * lensRoom));
+    const double feather = ResolutionTools::posY(featherStep);
+    const Rect dark = lit.grown(feather * featherSteps);
+    if (!(lensBox.x <= dark.x && lensBox.y <= dark.y && dark.right() <= lensBox.right() &&
+          dark.bottom() <= lensBox.bottom())) {
+        lensBox = onWholePixels(dark.grown(std::max(dark.width, dark.height) / 2 * lensRoom));
         dynamic_cast<Shape&>(shade->childAt(0))
             .clear()
             .beginFill(veilColour, veilAlpha)
@@ -186,12 +192,17 @@ void ATutorial::followSpot() {
             .drawRect(lensBox)
             .endFill();
     }
-    dynamic_cast<Shape&>(shade->childAt(1))
-        .clear()
+    auto& lens = dynamic_cast<Shape&>(shade->childAt(1));
+    lens.clear()
         .beginFill(veilColour, veilAlpha)
         .drawRect(lensBox)
-        .drawRoundRect(lit, rounding)
-        .endFill();
+        .drawRoundRect(dark, rounding + feather * featherSteps);
+    for (int step = featherSteps; step > 0; --step) {
+        lens.beginFill(veilColour, veilAlpha * step / (featherSteps + 1))
+            .drawRoundRect(lit.grown(feather * step), rounding + feather * step)
+            .drawRoundRect(lit.grown(feather * (step - 1)), rounding + feather * (step - 1));
+    }
+    lens.endFill();
 }
 
 Rect ATutorial::onWholePixels(const Rect& box) const {
@@ -290,7 +301,14 @@ void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin
 void ATutorial::placeArrow(std::size_t index) {
     const Ref<DisplayObject>& arrow = arrowList.at(index);
     const auto [way, margin] = arrowWays.at(index);
-    const Rect box = pointedAt.at(index)->boundsIn(*this);
+    const Ref<DisplayObject>& pointed = pointedAt.at(index);
+    const auto* speech = dynamic_cast<const SpeechButton*>(pointed.get());
+    const auto inThis = [this](const Rect& onStage) {
+        const Point from = globalToLocal(onStage.topLeft());
+        const Point to = globalToLocal({onStage.right(), onStage.bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    const Rect box = speech ? inThis(speech->pressedBounds()) : pointed->boundsIn(*this);
     auto& clip = dynamic_cast<MovieClip&>(*arrow);
     // At a share of the side it points from, moved by some design units.
     const auto pointFrom = [&](std::size_t side, double along, Point moved) {
@@ -309,22 +327,42 @@ void ATutorial::placeArrow(std::size_t index) {
     for (const auto& kept : keptInView) {
         if (!kept->isOnStage()) continue;
         const Rect drawn = Misc::drawnBounds(*kept);
-        if (drawn.isEmpty()) continue;
-        const Point from = globalToLocal(drawn.topLeft());
-        const Point to = globalToLocal({drawn.right(), drawn.bottom()});
-        covered.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+        if (!drawn.isEmpty()) covered.push_back(inThis(drawn));
+    }
+    // An arrow by the speaker of a speech button seems to point at it rather than at the microphone.
+    if (speech) {
+        std::vector<DisplayObject*> parts;
+        Misc::collectShown(
+            *pointed,
+            [](const DisplayObject& part) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&part);
+                return !sprite || sprite->numChildren() == 0;
+            },
+            parts);
+        const Rect pressed = speech->pressedBounds();
+        for (const DisplayObject* part : parts) {
+            const Rect drawn = Misc::drawnBounds(*part);
+            if (!drawn.isEmpty() && !drawn.intersects(pressed)) covered.push_back(inThis(drawn));
+        }
     }
     const Rect screen = screenBox();
+    // Wholly on the screen, but for what the sums of its box leave over.
+    const auto onScreen = [&screen](const Rect& box) {
+        constexpr double slack = 0.5;
+        return box.x >= screen.x - slack && box.y >= screen.y - slack && box.right() <= screen.right() + slack &&
+               box.bottom() <= screen.bottom() + slack;
+    };
     const auto fits = [&] {
         const Rect drawn = arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel));
-        return screen.intersected(arrow->boundsIn(*this)) == arrow->boundsIn(*this) &&
+        return onScreen(arrow->boundsIn(*this)) &&
                std::ranges::none_of(covered, [&](const Rect& kept) { return kept.intersects(drawn); });
     };
     const auto asked = static_cast<std::size_t>(way);
     pointFrom(asked, 0.5, margin);
+    // Along the side asked for, away from its middle first; along another, from its middle first.
     for (std::size_t side = 0; side < arrows.size() && !fits(); ++side) {
         const std::size_t tried = (asked + side) % arrows.size();
-        for (const double along : {0.8, 0.2, 0.5}) {
+        for (const double along : side == 0 ? std::array{0.8, 0.2, 0.5} : std::array{0.5, 0.8, 0.2}) {
             pointFrom(tried, along, {});
             if (fits()) break;
         }

@@ -296,6 +296,37 @@ void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin
     arrowWays.emplace_back(way, margin);
     placeArrow(arrowList.size() - 1);
     placeTitle();
+    if (arrowList.size() == 1) Runtime::current().enterFrame.add(this, &ATutorial::followKept);
+}
+
+std::vector<Rect> ATutorial::keptBoxes() const {
+    std::vector<Rect> boxes;
+    for (const auto& kept : keptInView) boxes.push_back(kept->isOnStage() ? Misc::drawnBounds(*kept) : Rect{});
+    // What is lit now, which may be another thing than when the step began.
+    if (spotOf) boxes.push_back(spotOf());
+    return boxes;
+}
+
+void ATutorial::followKept() {
+    if (arrowList.empty() || !isOnStage()) return;
+    // A thing that sways or bobs in its place leaves the arrows where they are.
+    const double still = ResolutionTools::posY(spotRoom);
+    const auto near = [still](const Rect& one, const Rect& other) {
+        return one.isEmpty() == other.isEmpty() && std::abs(one.x - other.x) < still &&
+               std::abs(one.y - other.y) < still && std::abs(one.right() - other.right()) < still &&
+               std::abs(one.bottom() - other.bottom()) < still;
+    };
+    const std::vector<Rect> now = keptBoxes();
+    if (now == keptWhenPlaced) return;
+    // One that has come under an arrow, as far as it bobs, has it placed again too.
+    const auto underArrow = [&] {
+        return std::ranges::any_of(arrowList, [&](const Ref<DisplayObject>& arrow) {
+            const Rect bobs = arrow->stageBounds().grown(ResolutionTools::posY(arrowTravel));
+            return std::ranges::any_of(now, [&](const Rect& kept) { return kept.intersects(bobs); });
+        });
+    };
+    if (now.size() == keptWhenPlaced.size() && std::ranges::equal(now, keptWhenPlaced, near) && !underArrow()) return;
+    for (std::size_t index = 0; index < arrowList.size(); ++index) placeArrow(index);
 }
 
 void ATutorial::placeArrow(std::size_t index) {
@@ -308,7 +339,9 @@ void ATutorial::placeArrow(std::size_t index) {
         const Point to = globalToLocal({onStage.right(), onStage.bottom()});
         return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
     };
-    const Rect box = speech ? inThis(speech->pressedBounds()) : pointed->boundsIn(*this);
+    const Rect whole = pointed->boundsIn(*this);
+    Rect box = speech ? inThis(speech->pressedBounds()) : whole;
+    keptWhenPlaced = keptBoxes();
     auto& clip = dynamic_cast<MovieClip&>(*arrow);
     // At a share of the side it points from, moved by some design units.
     const auto pointFrom = [&](std::size_t side, double along, Point moved) {
@@ -324,12 +357,11 @@ void ATutorial::placeArrow(std::size_t index) {
     std::vector<DisplayObject*> found;
     Misc::collectShown(stage(), {"head", "face"}, found);
     for (const DisplayObject* face : found) covered.push_back(face->boundsIn(*this));
-    for (const auto& kept : keptInView) {
-        if (!kept->isOnStage()) continue;
-        const Rect drawn = Misc::drawnBounds(*kept);
+    for (const Rect& drawn : keptWhenPlaced) {
         if (!drawn.isEmpty()) covered.push_back(inThis(drawn));
     }
     // An arrow by the speaker of a speech button seems to point at it rather than at the microphone.
+    const std::size_t notPressed = covered.size();
     if (speech) {
         std::vector<DisplayObject*> parts;
         Misc::collectShown(
@@ -353,21 +385,32 @@ void ATutorial::placeArrow(std::size_t index) {
                box.bottom() <= screen.bottom() + slack;
     };
     const auto fits = [&] {
-        const Rect drawn = arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel));
+        // As far as it bobs on the screen, in the step's own space.
+        const Rect drawn =
+            arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel) * screen.width / Constants::STAGE_REAL.x);
         return onScreen(arrow->boundsIn(*this)) &&
                std::ranges::none_of(covered, [&](const Rect& kept) { return kept.intersects(drawn); });
     };
     const auto asked = static_cast<std::size_t>(way);
-    pointFrom(asked, 0.5, margin);
-    // Along the side asked for, away from its middle first; along another, from its middle first.
-    for (std::size_t side = 0; side < arrows.size() && !fits(); ++side) {
-        const std::size_t tried = (asked + side) % arrows.size();
-        for (const double along : side == 0 ? std::array{0.8, 0.2, 0.5} : std::array{0.5, 0.8, 0.2}) {
-            pointFrom(tried, along, {});
-            if (fits()) break;
+    const auto tryAround = [&] {
+        pointFrom(asked, 0.5, margin);
+        // Along the side asked for, away from its middle first; along another, from its middle first.
+        for (std::size_t side = 0; side < arrows.size() && !fits(); ++side) {
+            const std::size_t tried = (asked + side) % arrows.size();
+            for (const double along : side == 0 ? std::array{0.8, 0.2, 0.5} : std::array{0.5, 0.8, 0.2}) {
+                pointFrom(tried, along, {});
+                if (fits()) break;
+            }
         }
-    }
-    if (!fits()) pointFrom(asked, 0.5, margin);
+        return fits();
+    };
+    if (tryAround()) return;
+    // Where there is no room by the microphone, at the whole speech button, its speaker and all; where nothing
+    // fits, as it was asked.
+    box = whole;
+    covered.resize(notPressed);
+    if (speech && tryAround()) return;
+    pointFrom(asked, 0.5, margin);
 }
 
 void ATutorial::dispose() {

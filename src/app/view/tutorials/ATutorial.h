@@ -47,6 +47,10 @@ private:
     void placeTitle();
     // The arrow at that index, beside what it points at, off faces and what is kept in view, and on the screen.
     void placeArrow(std::size_t index);
+    // Places the arrows again once what is kept in view has moved since they were placed, as a thing to be named that
+    // comes in after the help.
+    void followKept();
+    [[nodiscard]] std::vector<Rect> keptBoxes() const;
     // The whole screen, in the step's own space.
     [[nodiscard]] Rect screenBox() const;
     // The least box on whole pixels of the screen round a box of the step's own space.
@@ -66,6 +70,8 @@ private:
     std::vector<Ref<DisplayObject>> pointedAt;
     std::vector<std::pair<Way, Point>> arrowWays;
     std::vector<Ref<DisplayObject>> keptInView;
+    // Where what is kept in view was drawn when the arrows were last placed.
+    std::vector<Rect> keptWhenPlaced;
     std::vector<Ref<DisplayObject>> alsoKept;
     Ref<MovieClip> darkBG;
     std::function<Rect()> spotOf;

@@ -181,7 +181,10 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
         wanted = {thing.right(), thing.y};
     }
     // A place nearer another thing, or on its picture, weighs more than any face's margin that it may cover, and less
-    // than the face itself.
+    // than the face itself. One nearer its own thing by less than a quarter of the mark weighs up to as much as such a
+    // margin: a star about as far from another seems to praise either, and the other may be falling or walking towards
+    // it.
+    const double lead = std::min(width, height) / 4;
     const auto praisesAnother = [&](Point middle) {
         const Rect box{middle.x - width / 2, middle.y - height / 2, width, height};
         const double own = distanceTo(middle, thing);
@@ -191,7 +194,12 @@ Point markPlace(Rect thing, double width, double height, std::vector<Rect> clear
             if (!over.isEmpty()) cost += faceWeight * over.width * over.height;
         }
         for (const Offered& other : others) {
-            if (distanceTo(middle, other.whole) <= own) cost += offeredWeight * width * height;
+            const double ahead = distanceTo(middle, other.whole) - own;
+            if (ahead <= 0) {
+                cost += offeredWeight * width * height;
+            } else if (ahead < lead) {
+                cost += (1 - ahead / lead) * width * height;
+            }
             for (const Rect& picture : other.pictures) {
                 const Rect over = picture.grown(std::min(width, height) / 8).intersected(box);
                 if (!over.isEmpty()) cost += offeredWeight * over.width * over.height;

@@ -3,6 +3,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/ActivityView.h"
+#include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/model/account/AccountManager.h"
 #include "drive/Places.h"
@@ -72,6 +73,32 @@ TEST_F(CityCompTest, TheTruckBroughtWhereNoFireBurnsIsNoAnswer) {
     app->wait(100ms);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->errors(), 0);
+    EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
+}
+
+// At level 1 a truck let go over a building whose fire is lit only in the frame that takes the drop, the fire never
+// drawn before the finger left, puts out no fire and is no mistake: it only goes back.
+TEST_F(CityCompTest, ATruckLetGoBeforeItsBuildingCaughtFireIsNoAnswer) {
+    launch({});
+    startGame(*app, "city", "comp", 1);
+    auto& view = dynamic_cast<CityCompView&>(*runningGame()->aview);
+    int good = 0, wrong = 0;
+    Owner watching;
+    view.goodAnswer.add(&watching, [&] { ++good; });
+    view.wrongAnswer.add(&watching, [&] { ++wrong; });
+    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying(); }));
+    const auto quiet = std::ranges::find_if(view.zones, [](const Ref<DisplayObject>& building) {
+        return dynamic_cast<MovieClip&>(*building).child("fire").alpha < 0.5;
+    });
+    ASSERT_NE(quiet, view.zones.end());
+    ASSERT_TRUE(app->grab(view.things.front()));
+    app->glideTo((*quiet)->stageBounds().center(), 200ms);
+    // Lit by a timer of the next frame, which runs before that frame takes the finger's lifting.
+    watching.later([&] { view.updateNewItem(dynamic_cast<MovieClip&>(**quiet).currentLabel()); });
+    app->release();
+    app->wait(3s);
+    EXPECT_EQ(good, 0);
+    EXPECT_EQ(wrong, 0);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
 }
 

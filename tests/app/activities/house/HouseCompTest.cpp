@@ -208,6 +208,47 @@ TEST_P(HouseBoyInsideTest, TheBoyInARoomIsNeverCutByItsWalls) {
     EXPECT_EQ(cut, std::set<std::string>{});
 }
 
+// At level 1 the key of the room found shines on its hook while the boy is glad there: in every room that may show
+// there, neither the key nor its glow, through the whole of its breathing and of his jumping, comes over his face.
+TEST_F(HouseCompTest, InEveryRoomTheKeyShinesClearOfTheGladBoysFace) {
+    startGame(launch({.machine = {.edition = "english", .size = Size{1334, 750}}}), "house", "comp", 1);
+    const auto view = runningGame()->aview.as<HouseCompView>();
+    ASSERT_TRUE(view);
+    const std::vector<std::string> up = RoomsView::wordsOf(*view->rooms().front());
+    const std::vector<std::string> down = RoomsView::wordsOf(*view->rooms().back());
+    ASSERT_GE(up.size(), 3U);
+    ASSERT_GE(down.size(), 3U);
+    std::set<std::string> onFace;
+    std::set<std::string> checked;
+    // Each word comes to one room of its floor in turn, as a house of three.
+    for (std::size_t turn = 0; turn < std::max(up.size(), down.size()); ++turn) {
+        const auto three = [&](const std::vector<std::string>& words) {
+            std::vector<std::string> chosen;
+            for (std::size_t k = 0; k < 3; ++k) chosen.push_back(words.at((turn + k) % words.size()));
+            return chosen;
+        };
+        view->updateHouse(three(up), three(down));
+        for (const auto& room : view->rooms()) {
+            DisplayObject& key = view->marker(*room);
+            key.visible = true;
+            key.setOpacity(1);
+            view->standIn(*room, "takeKey");
+            checked.insert(room->currentLabel());
+            for (int frame = 0; frame < 40; ++frame) {
+                std::vector<DisplayObject*> faces;
+                Misc::collectShown(room->child("character"), {"head", "face"}, faces);
+                for (const DisplayObject* face : faces) {
+                    if (key.stageBounds().intersects(face->stageBounds())) onFace.insert(room->currentLabel());
+                }
+                app->wait(40ms);
+            }
+            room->child("character").gotoAndStop("rest");
+        }
+    }
+    EXPECT_EQ(checked.size(), up.size() + down.size());
+    EXPECT_EQ(onFace, std::set<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HouseBoyInsideTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
                          [](const testing::TestParamInfo<Size>& info) {

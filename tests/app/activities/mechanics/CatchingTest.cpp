@@ -7,6 +7,7 @@
 #include "app/activities/ActivityController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
 #include "players/Players.h"
+#include "runtime/core/Tween.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -41,6 +42,33 @@ TEST_F(CatchingTest, EachRunOfSixDropsBringsOneWordAtLevelOne) {
     ASSERT_TRUE(start) << "no run of six drops without a word or with two";
     // Not always at the same place in the run.
     EXPECT_GT(placesInRun.size(), 1u);
+}
+
+// Fruit goes into the cauldron over its rim: a fruit that the cauldron meets by its side, level with its belly,
+// has fallen past it and is not caught, while one that comes onto its rim is.
+TEST_F(CatchingTest, TheCauldronCatchesOverItsRimAndNotBySide) {
+    startGame(launch(), "fruits", "comp", 3);
+    auto& view = dynamic_cast<CatchingView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return !view.falling.empty(); }));
+    const Ref<MovieClip> fruit = view.falling.front();
+    killTweens(*fruit);
+    ASSERT_TRUE(app->grab(view.character));
+    const Rect cauldron = view.character->child("cauldron").stageBounds();
+    // Moves the fruit so that its box on the stage has its top left corner there.
+    const auto put = [&](Point corner) {
+        const Rect box = fruit->stageBounds();
+        const Point from = fruit->parent()->globalToLocal({box.x, box.y});
+        const Point to = fruit->parent()->globalToLocal(corner);
+        fruit->setPosition({fruit->x + to.x - from.x, fruit->y + to.y - from.y});
+    };
+    const auto caught = [&] { return std::ranges::find(view.falling, fruit) == view.falling.end(); };
+    const double width = fruit->stageBounds().width;
+    put({cauldron.right() - width / 4, cauldron.center().y});
+    app->wait(300ms);
+    EXPECT_FALSE(caught()) << "beside its belly";
+    put({cauldron.center().x - width / 2, cauldron.y - width * 0.9});
+    app->wait(100ms);
+    EXPECT_TRUE(caught()) << "coming onto its rim";
 }
 
 }  // namespace

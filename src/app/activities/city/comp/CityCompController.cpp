@@ -5,6 +5,7 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "runtime/core/Runtime.h"
 
 namespace kz {
 namespace {
@@ -85,6 +86,7 @@ void CityCompView::updateNewItem(const std::string& key) {
     if (level > 1) return delayedCall(this, 100ms, [key] { sayWord(key); });
 
     for (const char* part : {"fire", "firemark"}) tween(currentBuilding->child(part), 300ms).alpha(1);
+    litInFrame = Runtime::current().frameNumber();
     burningTimer.reset();
     burningTimer.setDelay(TIME_BEFORE_BURNING_MIN + TIME_BEFORE_BURNING_MAX * Random::fraction());
     // The first fire is lit during the countdown: it burns only from the end of it, when the child can put it out.
@@ -120,6 +122,10 @@ bool CityCompView::fits(const DisplayObject&, const DisplayObject& building) con
     return currentBuilding.get() == &building;
 }
 
+bool CityCompView::justLit() const {
+    return level == 1 && litInFrame == Runtime::current().frameNumber();
+}
+
 void CityCompView::pickedUp(DisplayObject&) {
     SoundManager::play("siren", true, 0.8);
 }
@@ -135,6 +141,9 @@ void CityCompView::hoverChanged(DisplayObject& building, bool hovered) {
 }
 
 void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
+    // The truck was let go before this frame, over a building whose fire is lit only now and was never seen: it put
+    // out no fire, and only goes back.
+    if (justLit()) return;
     const Slot& slot = *std::ranges::find(truckPos, building.name, &Slot::name);
     truck->setPosition(pos(slot.truckAt));
     truck->scaleX = slot.facing;
@@ -155,8 +164,9 @@ void CityCompView::droppedRight(DisplayObject&, DisplayObject& building) {
 
 void CityCompView::droppedWrong(DisplayObject&, DisplayObject&) {
     // With no fire burning, as when the building burned down while the truck was on its way, or between a fire put
-    // out and the next, nothing is asked: the truck only goes back.
-    if (!currentBuilding) return;
+    // out and the next, nothing is asked: the truck only goes back. So too in the frame in which the next fire is lit,
+    // which the child, letting go before it, had not seen.
+    if (!currentBuilding || justLit()) return;
     onWrongAnswer(droppedAt());
     react(truck->child("firefighter"), "wrongAnswer", nullptr, personFaceTime);
 }

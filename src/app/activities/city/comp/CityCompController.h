@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/DropView.h"
@@ -52,10 +53,13 @@ private:
     void hoverChanged(DisplayObject& building, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& building) override;
     void droppedWrong(DisplayObject& thing, DisplayObject& building) override;
+    // Level 1: the fire was lit in this frame, after any drop that the frame judges: what was let go met no fire.
+    [[nodiscard]] bool justLit() const;
 
     Ref<MovieClip> truck;
     // The target's building, until its fire is out or it has burned down.
     Ref<MovieClip> currentBuilding;
+    std::int64_t litInFrame = -1;
     Timer burningTimer{1s, 1};
 };
 

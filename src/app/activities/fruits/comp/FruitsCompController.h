@@ -9,7 +9,7 @@ inline constexpr CatchingRules fruitsCatching{
     .things = "fruits",
     .decoy = "rotten",
     .decoyKinds = 6,
-    .catcher = "cauldron",
+    .catcher = "rim",
     .mouthAt = {144, 422},
     .keptClear = {"cauldron"},
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <set>
 
 #include "app/activities/ActivityCatalogue.h"
@@ -16,6 +17,7 @@
 #include "app/activities/transportations/exp/TransportationsExpView.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
 #include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "catalogue/Catalogue.h"
@@ -986,6 +988,117 @@ TEST_P(SpeakingScenesTest, AGoodAnswerGreysTheSpeechButtonUntilTheNextItem) {
 
 INSTANTIATE_TEST_SUITE_P(Every, SpeakingScenesTest, testing::ValuesIn(themesWithGames()),
                          [](const testing::TestParamInfo<std::string>& theme) { return theme.param; });
+
+// A speaking game on a screen of one shape, at the level played at that shape.
+struct SpeakingShape {
+    std::string theme;
+    Size screen;
+    int level;
+};
+
+std::vector<SpeakingShape> everySpeakingShape() {
+    constexpr std::pair<Size, int> shapes[] = {{{1024, 768}, 1}, {{1334, 750}, 3}, {{2436, 1125}, 1}};
+    std::vector<SpeakingShape> all;
+    for (const std::string& theme : themesWithGames()) {
+        for (const auto& [screen, level] : shapes) all.push_back({theme, screen, level});
+    }
+    return all;
+}
+
+void PrintTo(const SpeakingShape& game, std::ostream* out) {
+    *out << game.theme << '_' << game.screen.width << 'x' << game.screen.height;
+}
+
+// What an object paints, at its place on the stage, on a canvas that reaches this far beyond each edge of the screen.
+constexpr int beyondScreen = 400;
+
+BitmapData paintedOnStage(const DisplayObject& object) {
+    const Size screen = stage().size();
+    BitmapData canvas(screen.width + 2 * beyondScreen, screen.height + 2 * beyondScreen);
+    canvas.draw(Ref<DisplayObject>(const_cast<DisplayObject*>(&object)),
+                object.stageMatrix().then(Matrix::translation({1.0 * beyondScreen, 1.0 * beyondScreen})));
+    return canvas;
+}
+
+bool opaqueAt(const BitmapData& canvas, int x, int y) {
+    return (canvas.pixel(x + beyondScreen, y + beyondScreen) >> 24) > 127;
+}
+
+// Each thing to be named, once it has come to rest and the child is asked for it, is seen whole on the screen, and no
+// part of it lies under the time, the stars, the word book, the close button or the speech buttons, nor touches them.
+class NamedClearOfTheInterfaceTest : public AppTest, public testing::WithParamInterface<SpeakingShape> {};
+
+TEST_P(NamedClearOfTheInterfaceTest, EachThingToNameRestsWholeOnTheScreenAndClearOfTheControls) {
+    const SpeakingShape& game = GetParam();
+    launch({.machine = {.edition = "english", .size = game.screen}});
+    startGame(*app, game.theme, "exp", game.level);
+    const auto view = runningGame()->aview.as<ExpView>();
+    ASSERT_TRUE(view);
+    const Size size = stage().size();
+    // What is drawn more than half opaque counts, and a few pixels of the scene at 1334x750 keep them apart.
+    const int apart = static_cast<int>(std::ceil(3 * Constants::MAIN_VIEW_SCALE_FACTOR / 0.49));
+    for (int item = 0; item < 6 && view->isPlaying(); ++item) {
+        ASSERT_TRUE(app->waitUntil([&] { return view->soundTool->takesTaps() || !view->isPlaying(); }, 10s));
+        // A thing that fades in as it comes is drawn in full a moment after the button is back.
+        app->wait(1s);
+        if (!view->isPlaying()) break;
+        const DisplayObject& named = view->presented();
+        if (&named == view->ui.get()) return;
+        const std::string what = view->target() + " (item " + std::to_string(item) + ")";
+        // As much of it as its masks, and those of what holds it, leave drawn.
+        Rect shown{-1.0 * beyondScreen, -1.0 * beyondScreen, size.width + 2.0 * beyondScreen,
+                   size.height + 2.0 * beyondScreen};
+        for (const DisplayObject* at = &named; at; at = at->parent()) {
+            if (const auto& mask = at->mask(); mask && mask->isOnStage())
+                shown = shown.intersected(mask->stageBounds());
+        }
+        const BitmapData thing = paintedOnStage(named);
+        const Rect drawn = thing.opaqueBounds(127);
+        const Rect onStage =
+            Rect{drawn.x - beyondScreen, drawn.y - beyondScreen, drawn.width, drawn.height}.intersected(shown);
+        ASSERT_FALSE(onStage.isEmpty()) << what << " draws nothing";
+        EXPECT_TRUE(onStage.x >= -2 && onStage.y >= -2 && onStage.right() <= size.width + 2 &&
+                    onStage.bottom() <= size.height + 2)
+            << what << " is cut by the screen's edge: " << onStage.x << "," << onStage.y << " " << onStage.width << "x"
+            << onStage.height;
+        std::vector<std::pair<std::string, const DisplayObject*>> controls{
+            {"the speech buttons", view->soundTool.get()}};
+        for (const char* part : {"timeScoreInterface", "btnKivoBook", "btnQuit"}) {
+            const DisplayObject* found = Driver::find(part);
+            ASSERT_TRUE(found) << part;
+            controls.emplace_back(part, found);
+        }
+        for (const auto& [name, control] : controls) {
+            const BitmapData drawing = paintedOnStage(*control);
+            const Rect box = drawing.opaqueBounds(127);
+            if (box.isEmpty()) continue;
+            // The control's pixels, and those near them, within the screen.
+            const int left = std::max(0, static_cast<int>(box.x) - beyondScreen - apart);
+            const int top = std::max(0, static_cast<int>(box.y) - beyondScreen - apart);
+            const int right = std::min(size.width, static_cast<int>(std::ceil(box.right())) - beyondScreen + apart);
+            const int bottom = std::min(size.height, static_cast<int>(std::ceil(box.bottom())) - beyondScreen + apart);
+            int near = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = left; x < right; ++x) {
+                    if (!opaqueAt(thing, x, y) || !shown.contains({x + 0.5, y + 0.5})) continue;
+                    bool touches = false;
+                    for (int dy = -apart; dy <= apart && !touches; ++dy) {
+                        for (int dx = -apart; dx <= apart && !touches; ++dx) {
+                            touches = x + dx >= 0 && y + dy >= 0 && x + dx < size.width && y + dy < size.height &&
+                                      opaqueAt(drawing, x + dx, y + dy);
+                        }
+                    }
+                    near += touches;
+                }
+            }
+            EXPECT_EQ(near, 0) << what << ": " << near << " of its pixels lie under or against " << name;
+        }
+        ASSERT_FALSE(playToNextWord(*app, Skill::perfect).empty() && view->isPlaying()) << "no next item";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, NamedClearOfTheInterfaceTest, testing::ValuesIn(everySpeakingShape()),
+                         testing::PrintToStringParamName());
 
 // The faces of the person rig that draw a mouth of their own are named by their look.
 const std::vector<std::string_view> ownMouths = {"glad", "puzzled", "sorry", "smile", "easy"};

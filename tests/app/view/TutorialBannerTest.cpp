@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <tuple>
 
 #include "app/activities/ActivityController.h"
@@ -244,10 +243,8 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
     EXPECT_FALSE(banner.intersects(named)) << "over what is to be named";
     // Nor do the speech button and its speaker, each part as it is drawn, and the arrow that points at them, as far as
     // it bobs, lie on a thing to be named; a place that the scene names, wider than half the screen, reaches into the
-    // corner where they stand. The city's street front still reaches under the speaker on a 4:3 screen, as the
-    // truck's jets are drawn for the windows where they are: that scene is yet to be laid out again.
-    const bool crampedStreet = std::string_view(theme) == "city" && size.width * 3 <= size.height * 4;
-    if (named.width <= screen.width / 2 && !crampedStreet) {
+    // corner where they stand.
+    if (named.width <= screen.width / 2) {
         std::vector<DisplayObject*> controls;
         Misc::collectShown(
             *dynamic_cast<const ExpView&>(view).soundTool,

@@ -41,7 +41,7 @@ struct TutorialExpActivity : ATutorial {
 
 struct TutorialScores : ATutorial {
     static constexpr const char* step = "scores";
-    TutorialScores(const Ref<DisplayObject>& rewardsBtn, int starScore);
+    explicit TutorialScores(const Ref<DisplayObject>& rewardsBtn);
 };
 
 }  // namespace kz

@@ -1,5 +1,7 @@
 #include "app/activities/adjectives/exp/AdjectivesExpView.h"
 
+#include <algorithm>
+
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
@@ -13,6 +15,8 @@ using ResolutionTools::posY;
 
 // Where the fish comes in from, and the two ends of its to and fro, in design units of the decor.
 constexpr double enterFromX = -100, nearX = 300, farX = 960;
+// How far the fish keeps from the speech buttons where it turns back.
+constexpr double clearOfButtons = 16;
 constexpr Seconds entering = 200ms;
 constexpr double hookX = 946, hookUpY = 330, hookDownY = 500;
 constexpr Seconds hookDrops = 200ms, fishSwimsToHook = 600ms, hookRises = 400ms;
@@ -74,10 +78,21 @@ void AdjectivesExpView::swim() {
                            : ui->child("fastFish").find(fish->name) ? fastLength
                                                                     : otherLength;
     fish->scaleX = 1;
-    tween(fish, length).x(posX(farX)).ease(Ease::linear).then([this, length] {
+    tween(fish, length).x(farEnd()).ease(Ease::linear).then([this, length] {
         fish->scaleX = -1;
         tween(fish, length).x(posX(nearX)).ease(Ease::linear).then([this] { swim(); });
     });
+}
+
+double AdjectivesExpView::farEnd() const {
+    // On a narrow screen the speech buttons stand over the right of the pond: the fish turns back before it swims
+    // under them. Buttons at the screen's left side, as a device turned the other way has them, leave it its way.
+    const double far = posX(farX);
+    if (!soundTool->isOnStage()) return far;
+    const double buttonsLeft = fishContainer.globalToLocal(soundTool->stageBounds().topLeft()).x - posX(clearOfButtons);
+    const double ahead = fish->boundsIn(fishContainer).right() - fish->x;
+    if (buttonsLeft <= posX(nearX) + ahead) return far;
+    return std::min(far, buttonsLeft - ahead);
 }
 
 void AdjectivesExpView::celebrate() {

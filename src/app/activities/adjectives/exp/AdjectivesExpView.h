@@ -17,6 +17,8 @@ private:
     void celebrate() override;
     void skip() override;
     void swim();
+    // Where its to and fro turns back at the right: short of the speech buttons.
+    [[nodiscard]] double farEnd() const;
     // The hook comes down and the fish swims to it, then both go up.
     void reelIn();
     void landed();

@@ -16,6 +16,8 @@ private:
     void celebrate() override;
     void skip() override;
     void arrive();
+    // The room's scale before the lift: smaller only where the speech buttons would cover it.
+    [[nodiscard]] double scaleBeforeTheLift(const DisplayObject& unscaled) const;
 
     // The classrooms, over the rest of the scene; it goes down with the wall.
     const Ref<Sprite> roomLayer;

@@ -13,8 +13,9 @@ namespace {
 using ResolutionTools::pos;
 using ResolutionTools::posX;
 
-// In design units.
-constexpr Point paintingStart{-640, 132};
+// In design units. The painting stands on the easel's ledge, its foot high enough above the foot of the screen that
+// the help of the first speaking game, which goes there, leaves its frame whole.
+constexpr Point paintingStart{-640, 112};
 constexpr int onTheEasel = 430;
 constexpr int offTheEasel = 1396;
 // How far the painting's right edge keeps from the speech buttons, and how small it may be made for that.

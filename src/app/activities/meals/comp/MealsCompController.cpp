@@ -282,6 +282,9 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
     const Ref<DisplayObject> kept = dish;
     kept->visible = false;
     const Point from = pushed->position();
+    // It leaves him sideways first, towards the belts, at the height where it was let go, until it is clear of him:
+    // straight to its belt, one let go on his head or his legs would fly across his chest.
+    const Point clear = from + Point{std::max(0.0, character.boundsIn(*ui).right() - pushed->boundsIn(*ui).x), 0};
     // One that falls off the last belt meanwhile goes after it, into the bin.
     const Rect bin = ui->child("tub").stageBounds();
     const Point intoBin = ui->globalToLocal({bin.center().x, bin.y + bin.height * 0.8});
@@ -289,9 +292,18 @@ void MealsCompView::droppedWrong(DisplayObject& dish, DisplayObject&) {
     tween(pushed, pushBackTime)
         .value(
             "back", [done] { return *done; },
-            [this, pushed, kept, from, intoBin, done](double now) {
+            [this, pushed, kept, from, clear, intoBin, done](double now) {
                 *done = now;
-                pushed->setPosition(from + ((kept->isOnStage() ? inKitchen(*kept) : intoBin) - from) * now);
+                const Point to = kept->isOnStage() ? inKitchen(*kept) : intoBin;
+                // So far along its way out and on, at one speed.
+                const double out = (clear - from).length();
+                const double on = (to - clear).length();
+                const double along = now * (out + on);
+                if (along < out) {
+                    pushed->setPosition(from + (clear - from) * (along / out));
+                } else {
+                    pushed->setPosition(on > 0 ? clear + (to - clear) * ((along - out) / on) : to);
+                }
             },
             1.0)
         .ease(Ease::quadOut)

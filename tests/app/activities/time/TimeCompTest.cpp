@@ -170,63 +170,38 @@ TEST_F(TimeCompTest, AWrongTimeLeavesTheTimeAndTheHandsAsTheyAre) {
     EXPECT_EQ(view->getTimeByHandPosition(), shown);
 }
 
-// The cross comes on the hand that is wrong, inside the clock's face, so that it reads as the clock's, not as a
-// button of the bar.
-TEST_F(TimeCompTest, TheCrossComesBesideTheHandThatIsWrong) {
-    start();
+// The cross comes beside the clock, off its face and so off the hands that were set, whichever hand is wrong, and
+// off the grandfather's head; near enough to the clock to read as its own.
+TEST_F(TimeCompTest, TheCrossComesBesideTheClockOffItsHands) {
+    start(3);
     const std::string wanted = view->wanted();
+    const Rect face = view->clock->child("dial").stageBounds();
+    const double radius = face.width / 2;
     for (const bool hourWrong : {true, false}) {
         set(hourWrong ? hourLater(wanted) : minutesLater(wanted));
         const DisplayObject* cross = nullptr;
         ASSERT_TRUE(app->waitUntil([&] { return (cross = shownCross(*view)) != nullptr && cross->alpha > 0.5; },
                                    TimeCompView::validationTime + 1s));
-        const Point at = markMiddle(cross->stageBounds()).center();
-        const Rect wrong = (hourWrong ? view->hourHand : view->minuteHand)->child("handle").stageBounds();
-        const Rect right = (hourWrong ? view->minuteHand : view->hourHand)->child("handle").stageBounds();
-        const Point middle = view->clock->localToGlobal({});
-        // Beside the hand, between the hub and its grip.
-        const Point along = wrong.center() - middle;
-        const double share = std::clamp(
-            ((at.x - middle.x) * along.x + (at.y - middle.y) * along.y) / (along.x * along.x + along.y * along.y), 0.0,
-            1.0);
-        const Point onHand{middle.x + along.x * share, middle.y + along.y * share};
-        EXPECT_LT((at - onHand).length(), wrong.width * 1.5) << (hourWrong ? "hour" : "minutes");
-        EXPECT_LT((at - wrong.center()).length(), (at - right.center()).length()) << (hourWrong ? "hour" : "minutes");
-        const double face = (view->clock->localToGlobal(ResolutionTools::pos({230, 0})) - middle).length();
-        EXPECT_LT((at - middle).length(), face) << (hourWrong ? "hour" : "minutes");
-        app->wait(2s);
-    }
-}
-
-// In every frame of his reactions each of the grandfather's arms hangs from a shoulder on his trunk and bends at the
-// elbow like an arm, never folded back flat on itself into one rod that seems to stick out of him.
-TEST_F(TimeCompTest, TheGrandfathersArmsStayJoinedAndBendAtTheElbow) {
-    start();
-    MovieClip& grandpa = view->ui->child("character");
-    constexpr double mostBend = 150;
-    for (const char* label : {"goodAnswer", "wrongAnswer"}) {
-        grandpa.gotoAndPlay(label);
-        int checked = 0;
-        for (int frame = 1; frame <= 120 && grandpa.currentLabel() == label; ++frame) {
-            std::vector<DisplayObject*> trunks, arms;
-            Misc::collectShown(grandpa, {"trunk"}, trunks);
-            Misc::collectShown(grandpa, {"arm"}, arms);
-            ASSERT_EQ(trunks.size(), 1u) << label;
-            ASSERT_EQ(arms.size(), 2u) << label << " frame " << frame;
-            for (const DisplayObject* arm : arms) {
-                const Point shoulder = arm->localToGlobal({});
-                EXPECT_TRUE(trunks.front()->stageBounds().contains(shoulder)) << label << " frame " << frame;
-                const auto* forearm = static_cast<const Sprite*>(arm)->find<DisplayObject>("forearm");
-                ASSERT_NE(forearm, nullptr);
-                const double bend = std::abs(std::remainder(forearm->rotation, 360.0));
-                EXPECT_LE(bend, mostBend) << label << " frame " << frame;
-                ++checked;
-            }
-            const int shown = grandpa.currentFrame();
-            MovieClip::advanceAll(*grandpa.parent());
-            if (grandpa.currentFrame() == shown) break;
+        const char* which = hourWrong ? "hour" : "minutes";
+        const Rect middle = markMiddle(cross->stageBounds());
+        // Every corner of its middle lies outside the dial, and not far from it.
+        for (const Point corner : {middle.topLeft(), Point{middle.right(), middle.y}, Point{middle.x, middle.bottom()},
+                                   Point{middle.right(), middle.bottom()}}) {
+            EXPECT_GT((corner - face.center()).length(), radius) << which;
         }
-        EXPECT_GT(checked, 40) << label;
+        EXPECT_LT((middle.center() - face.center()).length(), 2 * radius) << which;
+        // Nor does it lie on either hand, from the hub to its tip.
+        for (const auto& [hand, length] :
+             {std::pair{view->hourHand.get(), 150}, std::pair{view->minuteHand.get(), 240}}) {
+            for (int along = 0; along <= length; along += 10) {
+                EXPECT_FALSE(middle.contains(hand->localToGlobal(ResolutionTools::pos({1.0 * along, 0})))) << which;
+            }
+        }
+        std::vector<DisplayObject*> heads;
+        Misc::collectShown(view->ui->child("character"), {"head"}, heads);
+        ASSERT_FALSE(heads.empty());
+        for (const DisplayObject* head : heads) EXPECT_FALSE(middle.intersects(head->stageBounds())) << which;
+        app->wait(2s);
     }
 }
 

@@ -24,16 +24,26 @@ Ref<MovieClip> SupermarketExpView::makeItem(const std::string& key) {
     return item;
 }
 
+const DisplayObject& SupermarketExpView::presented() const {
+    return currentItem ? named() : WalkingView::presented();
+}
+
+DisplayObject& SupermarketExpView::named() const {
+    auto* thing = currentItem->find<DisplayObject>("thing");
+    return thing ? *thing : *currentItem;
+}
+
 void SupermarketExpView::celebrate() {
     // It pops away, swelling a little and shrinking into the floor it stands on, whole to the last: a fading person
-    // would show the shelves through its body.
-    tween(currentItem, itemPopTime).scale(0).ease(Ease::backIn);
+    // would show the shelves through its body. A scene of its own stays, to be walked out of.
+    tween(Ref<DisplayObject>(named()), itemPopTime).scale(0).ease(Ease::backIn);
     walkerReacts("goodAnswer", "happy", 1s);
 }
 
 void SupermarketExpView::skip() {
-    currentItem->cacheAsBitmap = true;
-    tween(currentItem, skippedFadeTime).delay(skippedFadeDelay).alpha(0);
+    DisplayObject& thing = named();
+    thing.cacheAsBitmap = true;
+    tween(Ref<DisplayObject>(thing), skippedFadeTime).delay(skippedFadeDelay).alpha(0);
     walkerReacts("wrongAnswer", "unhappy", personFaceTime);
 }
 

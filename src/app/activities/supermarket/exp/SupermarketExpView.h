@@ -20,10 +20,16 @@ class SupermarketExpView : public WalkingView {
 public:
     SupermarketExpView();
 
+    // The thing to name, or within a scene of its own (the shop seen from outside) only its `thing`: the sky and the
+    // car park round it are no part of what is named, and reach beyond the screen.
+    [[nodiscard]] const DisplayObject& presented() const override;
+
 private:
     Ref<MovieClip> makeItem(const std::string& key) override;
     void celebrate() override;
     void skip() override;
+
+    [[nodiscard]] DisplayObject& named() const;
 };
 
 }  // namespace kz

@@ -19,19 +19,15 @@ constexpr double degreesPerMark = 30;
 // How far the grips are from the middle of the dial, in design units: the minute hand's on the minute marks, beyond
 // the numbers, the hour hand's halfway to them.
 constexpr double minuteGrip = 210, hourGrip = 64;
-// Where on the minute hand the cross comes when the minutes are wrong: inside the numbers, below the bar.
-constexpr double minuteCross = 100;
 // The hint turns a hand two marks on and lets it spring back, a few times over.
 constexpr double hintTurn = 2 * degreesPerMark;
 constexpr int hintStrokes = 3;
 // How long the grandfather waits before he looks up at the clock, and how long he looks at it.
 constexpr Seconds glanceWaits = 6s, glanceLasts = 1500ms, eyesTurn = 250ms;
 constexpr Seconds fingerComes = 250ms, handTurns = 900ms, fingerRests = 150ms, handSprings = 350ms, fingerGoes = 300ms;
-// The grandfather stands at his feet there; his head is the person rig's, at that scale and so high above them.
+// The grandfather, the person rig, stands at his feet there at that scale.
 constexpr Point grandpaFeet{1030, 712};
-constexpr double headScale = 0.58, headRise = 352;
-// The rig's mouth is below the middle of its head.
-constexpr double mouthBelowHead = 264 - personMouthHeight;
+constexpr double grandpaScale = 1.1;
 
 bool isWithinMinuteHand(const DisplayObject* pressed, const DisplayObject& clock) {
     for (; pressed && pressed != &clock; pressed = pressed->parent()) {
@@ -72,7 +68,7 @@ TimeCompView::TimeCompView()
       alarmClock(ui->child("alarmClock")) {
     startSounds(1, {"good", "drag", "drop", "ring", "metal_hit_short"});
     // On the grandfather's face.
-    addMouthForLipSync({grandpaFeet.x, grandpaFeet.y - headRise + mouthBelowHead * headScale}, headScale);
+    addMouthForLipSync(mouthOfPerson(grandpaFeet, grandpaScale), grandpaScale);
     alarmClock->visible = level == 1;
     minuteRest = minuteHand->rotation;
     hourShare = shareOfHour(minuteRest);
@@ -268,11 +264,12 @@ void TimeCompView::readClock() {
     if (!isPlaying()) return;
     MovieClip& character = ui->child("character");
     if (const std::string shown = getTimeByHandPosition(); shown != currentItemDigital) {
-        // The cross comes beside the grip of the hand that is wrong, the minute hand's if both are.
-        const bool minutesWrong = shown.substr(3) != currentItemDigital.substr(3);
-        const MovieClip& wrong = minutesWrong ? *minuteHand : *hourHand;
-        const Point at = wrong.localToGlobal(ResolutionTools::pos({minutesWrong ? minuteCross : hourGrip, 0}));
-        const double size = wrong.child("handle").stageBounds().height;
+        // The cross comes beside the clock, up to the right of its face, where it hides neither the hands that were
+        // set, which the child looks back at to see what is wrong, nor a number, nor the grandfather's face.
+        const Rect face = clock->child("dial").stageBounds();
+        const double size = minuteHand->child("handle").stageBounds().height;
+        const double away = (face.width / 2 + 2 * size) * std::numbers::sqrt2 / 2;
+        const Point at = face.center() + Point{away, -away};
         onWrongAnswer(Rect{at.x - size / 2, at.y - size / 2, size, size});
         return react(character, "wrongAnswer", "metal_hit_short", personFaceTime);
     }

@@ -1,11 +1,14 @@
 #include "app/activities/mechanics/CatchingGame.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/activities/DecorSize.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/Misc.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +17,7 @@ namespace kz {
 namespace {
 
 using ResolutionTools::posX;
+using ResolutionTools::posY;
 
 constexpr std::array lanes{318, 546, 774, 1004};
 // At level 1, one drop in each run of this many is a real word, at a place in the run drawn by chance. Left wholly to
@@ -22,6 +26,20 @@ constexpr int dropsPerWord = 6;
 constexpr Seconds feedbackDelay = 200ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 220;
+// A caught thing goes where it fades in this time, before a wrong one's cross comes beside it there: a good one into
+// the catcher, shrinking to this, and a wrong one thrown off it at least a hop aside and a little up, this far clear of
+// the character (design units).
+constexpr Seconds thrown = 180ms;
+static_assert(thrown < feedbackDelay);
+constexpr double sunkScale = 0.5;
+constexpr double thrownHop = 90, thrownRise = 40, thrownGap = 16;
+
+// What is drawn of a part of a character: of a head, its drawing, without the empty corners of its picture.
+Rect drawnOf(const DisplayObject& part) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&part);
+    const DisplayObject* drawn = sprite ? sprite->find("drawnHead") : nullptr;
+    return (drawn ? *drawn : part).stageBounds();
+}
 
 }  // namespace
 
@@ -57,8 +75,13 @@ void CatchingModel::setNewItem() {
 }
 
 CatchingView::CatchingView(const CatchingRules& rules)
-    : character(ui->child("character")), rules(rules), things(ui->add<Sprite>()), steering(*this, *character) {
+    : character(ui->child("character")),
+      rules(rules),
+      things(ui->add<Sprite>()),
+      alongside(ui->add<Sprite>()),
+      steering(*this, *character) {
     things->setTouchEnabled(false);
+    alongside->setTouchEnabled(false);
     newTargetCutsOff = true;
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
@@ -141,6 +164,7 @@ bool CatchingView::isWanted(const std::string& thing) const {
 }
 
 void CatchingView::catchThings() {
+    alongside->setPosition(character->position());
     if (paused || !isPlaying() || !steering.isSteered()) return;
     for (const auto& clip : std::vector(falling)) {
         if (clip->hitTestObject(catcher())) catchThing(clip);
@@ -150,11 +174,45 @@ void CatchingView::catchThings() {
 void CatchingView::catchThing(const Ref<MovieClip>& clip) {
     std::erase(falling, clip);
     const bool good = isWanted(clip->name);
-    good ? onGoodAnswer(*clip, feedbackDelay) : onWrongAnswer(*clip, feedbackDelay);
+    // It stops falling where it met the catcher, which may be over the character's face, and fades elsewhere, going
+    // along with the character as the child steers on: a good one gone into the catcher, its star where it was caught,
+    // and a wrong one thrown off it clear of the character, where its cross is put.
+    const Point off = good ? Point{} : thrownOff(*clip);
+    const Point at = alongside->globalToLocal(clip->localToGlobal({}));
+    alongside->addChild(clip);
+    clip->setPosition(at);
+    const Rect seen = clip->stageBounds();
+    if (good) {
+        onGoodAnswer(seen, feedbackDelay);
+        const Point into = alongside->globalToLocal(catcher().stageBounds().center());
+        tween(clip, thrown).moveTo(into).scale(clip->scaleX * sunkScale).ease(Ease::quadIn);
+    } else {
+        onWrongAnswer(Rect{seen.x + off.x, seen.y + off.y, seen.width, seen.height}, feedbackDelay);
+        tween(clip, thrown).moveTo(alongside->globalToLocal(clip->localToGlobal({}) + off));
+    }
     good ? celebrate(clip->name) : regret();
-    tween(clip, level == 1 ? 500ms : 1200ms).alpha(0).then([this, clip, good] {
+    tween(clip, level == 1 ? 500ms : 1200ms, Replace::properties).alpha(0).then([this, clip, good] {
         removeThing(clip, good && level > 1);
     });
+}
+
+Point CatchingView::thrownOff(const MovieClip& clip) const {
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(*character, {"head", "face", "body"}, parts);
+    Rect person;
+    for (const DisplayObject* part : parts) person = person.isEmpty() ? drawnOf(*part) : person.united(drawnOf(*part));
+    const Rect seen = clip.stageBounds();
+    // Pixels of the screen to a unit of the layer of things.
+    const double unit = things->localToGlobal({1, 0}).x - things->localToGlobal({}).x;
+    const double hop = posX(thrownHop) * unit, gap = posX(thrownGap) * unit;
+    // To the side away from the character, at least a hop, and as far as clears its head and body.
+    const double right = std::max(hop, person.isEmpty() ? 0 : person.right() + gap - seen.x);
+    const double left = std::max(hop, person.isEmpty() ? 0 : seen.right() - (person.x - gap));
+    const double screen = Runtime::current().stage().size().width;
+    const bool rightFits = seen.right() + right <= screen, leftFits = seen.x - left >= 0;
+    const bool away = person.isEmpty() || seen.center().x >= person.center().x;
+    const bool toRight = rightFits && (away || !leftFits);
+    return {toRight ? right : -left, -1.0 * posY(thrownRise) * unit};
 }
 
 void CatchingView::removeThing(const Ref<MovieClip>& clip, bool goodAnswer) {
@@ -167,6 +225,7 @@ void CatchingView::finish() {
     hint.end();
     falling.clear();
     things->removeChildren();
+    alongside->removeChildren();
 }
 
 CatchingController::CatchingController(const Ref<CatchingView>& gameView)

@@ -82,12 +82,17 @@ private:
     void finish() override;
     void catchThings();
     void catchThing(const Ref<MovieClip>& clip);
+    // How far a wrong thing caught is thrown, in pixels of the screen: aside from the catcher, away from the character
+    // and clear of its head and body, on the screen where there is room, and a little up.
+    [[nodiscard]] Point thrownOff(const MovieClip& clip) const;
     void removeThing(const Ref<MovieClip>& clip, bool goodAnswer);
     // Those of this name still falling, not caught.
     [[nodiscard]] std::vector<const DisplayObject*> fallingAs(const std::string& name) const;
 
     CatchingRules rules;
     Ref<Sprite> things;
+    // What has been caught fades here, going along with the character as the child steers it.
+    Ref<Sprite> alongside;
     Steering steering;
     int lastLane = 0;
     HintInView hint{*this, [this](const std::string& name) { return fallingAs(name); }, [this] { return bar(); }};

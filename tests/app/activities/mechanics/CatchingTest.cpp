@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/fruits/comp/FruitsCompController.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
 #include "runtime/core/Tween.h"
 #include "support/AppTest.h"
@@ -70,6 +72,74 @@ TEST_F(CatchingTest, TheCauldronCatchesOverItsRimAndNotBySide) {
     app->wait(100ms);
     EXPECT_TRUE(caught()) << "coming onto its rim";
 }
+
+struct CaughtCase {
+    const char* theme;
+    Skill skill;
+};
+
+void PrintTo(const CaughtCase& caught, std::ostream* out) {
+    *out << caught.theme << (caught.skill == Skill::wrong ? "_wrong" : "_good");
+}
+
+class CaughtThingTest : public AppTest, public testing::WithParamInterface<CaughtCase> {};
+
+// A thing meets the catcher wherever the child holds it, which may be beside the character's face, over it: where a
+// caught thing is put to fade, a good one gone into the catcher is off the character's face, and a wrong one thrown
+// off it is clear of the face and of the body too.
+TEST_P(CaughtThingTest, ACaughtThingFadesOffTheCharacter) {
+    const auto [theme, skill] = GetParam();
+    const bool good = skill == Skill::perfect;
+    startGame(launch({.machine = {.edition = "english"}}), theme, "comp", 2);
+    auto& view = dynamic_cast<CatchingView&>(*runningGame()->aview);
+    for (int answer = 0; answer < 4; ++answer) {
+        // What falls, and so what is caught next, is among these: it leaves those falling and stays on the screen.
+        std::map<const DisplayObject*, Ref<DisplayObject>> fell;
+        std::vector<Ref<DisplayObject>> caught;
+        for (int spell = 0; spell < 400 && caught.empty(); ++spell) {
+            for (const auto& thing : view.falling) fell.emplace(thing.get(), thing);
+            play(*app, skill, 50ms, true);
+            for (const auto& [key, thing] : fell) {
+                const bool stillFalling = std::ranges::find(view.falling, thing) != view.falling.end();
+                if (!stillFalling && thing->isOnStage() && thing->alpha > 0) caught.push_back(thing);
+            }
+        }
+        ASSERT_FALSE(caught.empty()) << "no catch";
+        // Each where it comes to rest.
+        std::vector<std::optional<Point>> were(caught.size());
+        std::vector<bool> judged(caught.size());
+        for (int frame = 0; frame < 60; ++frame) {
+            app->wait(Seconds(1.0 / 60));
+            for (std::size_t index = 0; index < caught.size(); ++index) {
+                const DisplayObject& thing = *caught[index];
+                // In its place beside the character, which the child may steer on meanwhile.
+                const Point at = thing.position();
+                const bool rests = were[index] == at;
+                were[index] = at;
+                if (judged[index] || !rests || !thing.isOnStage() || thing.alpha <= 0) continue;
+                judged[index] = true;
+                std::vector<DisplayObject*> parts;
+                Misc::collectShown(*view.character, {"head", "face", "body"}, parts);
+                ASSERT_FALSE(parts.empty());
+                for (const DisplayObject* part : parts) {
+                    if (good && part->name == "body") continue;
+                    // Of a head, its drawing, without the empty corners of its picture.
+                    const auto* sprite = dynamic_cast<const Sprite*>(part);
+                    const DisplayObject* drawn = sprite ? sprite->find("drawnHead") : nullptr;
+                    const Rect seen = (drawn ? *drawn : *part).stageBounds();
+                    EXPECT_FALSE(thing.stageBounds().intersects(seen))
+                        << thing.name << " fades over the " << part->name << " after catch " << answer;
+                }
+            }
+        }
+        EXPECT_TRUE(std::ranges::any_of(judged, [](bool was) { return was; })) << "no caught thing came to rest";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, CaughtThingTest,
+                         testing::Values(CaughtCase{"toys", Skill::wrong}, CaughtCase{"toys", Skill::perfect},
+                                         CaughtCase{"fruits", Skill::wrong}, CaughtCase{"fruits", Skill::perfect}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kz

@@ -129,12 +129,14 @@ TEST_F(Numbers2050CompTest, FromLevelTwoOnlyTheEggOfTheNumberSaidIsGood) {
         wrong, [&](MovieClip* left) { return number(*left) == Numbers2050ExpModel::getIntFromString(view.target()); }));
 }
 
-// An egg does not look as if it could be carried: as play begins a hand presses on one, at level 1 one peeking out,
-// and takes it towards the hunter, until the child carries one.
+// An egg does not look as if it could be carried: as play begins a hand takes one towards the hunter, until the child
+// carries one. At level 1, where any egg is good, it presses on one peeking out; once a number is asked it carries an
+// egg with no number from the lawn, since the egg of a number that it pressed on would be taken for the answer.
 class Numbers2050HandTest : public Numbers2050CompTest, public testing::WithParamInterface<int> {};
 
 TEST_P(Numbers2050HandTest, AHandTakesAnEggTowardsTheHunterUntilTheChildCarriesOne) {
-    ActivityView& view = start(GetParam());
+    const int level = GetParam();
+    ActivityView& view = start(level);
     ASSERT_TRUE(app->waitUntil([] { return Driver::find("dragHint") != nullptr; }, 300ms)) << "no hand";
     const DisplayObject* hand = Driver::find("dragHint");
     const Point pressed = hand->localToGlobal({0, 0});
@@ -145,7 +147,11 @@ TEST_P(Numbers2050HandTest, AHandTakesAnEggTowardsTheHunterUntilTheChildCarriesO
             if (shown.isShown() && shown.stageBounds().contains(pressed)) under = &shown;
         }
     }
-    ASSERT_TRUE(under) << "the hand presses on no egg that is seen";
+    if (level == 1) {
+        ASSERT_TRUE(under) << "the hand presses on no egg that is seen";
+    } else {
+        EXPECT_FALSE(under) << "the hand presses on the egg of a number";
+    }
     double nearest = (hunter(view) - pressed).length();
     for (const Seconds end = now() + 1500ms; now() < end;) {
         app->wait(Seconds(1.0 / 30));
@@ -155,7 +161,8 @@ TEST_P(Numbers2050HandTest, AHandTakesAnEggTowardsTheHunterUntilTheChildCarriesO
     }
     EXPECT_LT(nearest, (hunter(view) - pressed).length() - 100) << "the hand does not go towards her";
     ASSERT_TRUE(Driver::find("dragHint"));
-    ASSERT_TRUE(app->carry(Ref<DisplayObject>(under), hunter(view)));
+    const Ref<DisplayObject> given = under ? Ref<DisplayObject>(under) : place(view, 0).child("egg");
+    ASSERT_TRUE(app->carry(given, hunter(view)));
     EXPECT_FALSE(Driver::find("dragHint")) << "once the child carries an egg";
     EXPECT_EQ(goods() + wrongs, 1) << "the egg under the hand was no longer there to be given";
 }

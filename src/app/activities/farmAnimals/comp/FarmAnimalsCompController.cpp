@@ -98,6 +98,10 @@ void FarmAnimalsCompView::pickedUp(DisplayObject& thing) {
     SoundManager::play("drag", 0.5);
     carried = spotOf(thing);
     held.dispatch(*carried);
+    // At level 1 nothing is asked, and an animal taken up is named, as a thing picked up is in every game; a child of
+    // the farm has no word.
+    const std::string shown = dynamic_cast<const MovieClip&>(thing).currentLabel();
+    if (shown != childFrame) sayPicked(shown);
 }
 
 void FarmAnimalsCompView::letGo() {

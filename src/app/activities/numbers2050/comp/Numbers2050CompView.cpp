@@ -2,6 +2,7 @@
 
 #include "app/activities/numbers2050/exp/Numbers2050ExpModel.h"
 #include "app/sound/SoundManager.h"
+#include "app/utils/ResolutionTools.h"
 #include "runtime/text/TextField.h"
 
 namespace kz {
@@ -15,6 +16,12 @@ constexpr Seconds reactionTime = 1s;
 // play begins, and again whenever the child has carried none for a while.
 constexpr double handWay = 150;
 constexpr Seconds idleBeforeReminder = 9s;
+// Where the scene has her hold the basket, in her own design units.
+constexpr Point basketOnHunter{0, -104};
+// The plain egg that the hand carries from level 2 stands on the lawn's spot for it, and is held by its middle.
+constexpr Point plainEggGrip{0, -70};
+// The top left corner of the box of that egg, which stands on the middle of its foot.
+constexpr Point plainEggCorner{-55, -141};
 
 // The first egg comes at once, so that the child sees at the start where to look.
 constexpr Span firstArrivals[placeCount] = {
@@ -32,7 +39,8 @@ int randomLook() {
 
 }  // namespace
 
-Numbers2050CompView::Numbers2050CompView() : DropView(Aim::thing), spots(*this, hiding, level) {
+Numbers2050CompView::Numbers2050CompView()
+    : DropView(Aim::thing), spots(*this, hiding, level), handStart(ui->child("handStart")) {
     startSounds(0.5, {"egg_drag", "egg_appear"});
     MovieClip& hunter = ui->child("character");
     hunter.setTouchEnabled(false);
@@ -57,14 +65,46 @@ void Numbers2050CompView::initTimers() {
 }
 
 void Numbers2050CompView::onCountdownFinished() {
-    // The eggs have come during the countdown: at level 1 the first peeks out from its start.
-    if (const auto egg = eggForHand()) showHowToDrag(egg, wayToBasket(*egg));
+    // Once a number is asked, the egg that a hand took would be taken for the answer: the hand carries an egg with no
+    // number from the lawn instead, which shows the gesture alone.
+    if (level > 1) {
+        showHowToDrag(handStart, wayFromHandStart(), plainEggGrip, plainEgg());
+        remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
+            hand.show(*ui, handStart, wayFromHandStart(), plainEggGrip, plainEgg());
+            return true;
+        });
+        return;
+    }
+    // At level 1 any egg will do, and the one shown is the first to peek out, from the start of the countdown.
+    if (const auto egg = eggForHand()) showHowToDrag(egg, wayToBasket(egg->stageBounds().center()));
     remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
         const auto egg = eggForHand();
         if (!egg) return false;
-        hand.show(*ui, egg, wayToBasket(*egg));
+        hand.show(*ui, egg, wayToBasket(egg->stageBounds().center()));
         return true;
     });
+}
+
+Point Numbers2050CompView::wayFromHandStart() const {
+    return wayToBasket(handStart->localToGlobal(ResolutionTools::pos(plainEggGrip)));
+}
+
+std::vector<Rect> Numbers2050CompView::keptClearOfHint() const {
+    std::vector<Rect> kept = DropView::keptClearOfHint();
+    // The hint shows the number asked while the hand may come again to show how an egg is carried: it leaves the
+    // spot of the lawn that the hand takes its egg from.
+    if (level == 1) return kept;
+    const Point way = ResolutionTools::pos(wayFromHandStart());
+    const Point from = handStart->localToGlobal(ResolutionTools::pos(plainEggCorner));
+    const Point to = handStart->localToGlobal(way + ResolutionTools::pos(Point{-plainEggCorner.x, 0}));
+    kept.push_back(Rect{from.x, from.y, to.x - from.x, to.y - from.y});
+    return kept;
+}
+
+Ref<DisplayObject> Numbers2050CompView::plainEgg() const {
+    auto egg = getClip("plainEgg");
+    egg->gotoAndStop(randomLook());
+    return egg;
 }
 
 Ref<DisplayObject> Numbers2050CompView::eggForHand() {
@@ -95,12 +135,12 @@ Ref<DisplayObject> Numbers2050CompView::eggNearestHunter() const {
 }
 
 Point Numbers2050CompView::hunterBasket() const {
-    // She holds the basket before her, about the middle of her.
-    return ui->child("character").stageBounds().center();
+    // The hand ends on the basket itself: carried to the middle of her, an egg held by its middle passed over her chin.
+    return ui->child("character").localToGlobal(ResolutionTools::pos(basketOnHunter));
 }
 
-Point Numbers2050CompView::wayToBasket(const DisplayObject& egg) const {
-    const Point toward = hunterBasket() - egg.stageBounds().center();
+Point Numbers2050CompView::wayToBasket(Point from) const {
+    const Point toward = hunterBasket() - from;
     const double length = toward.length();
     if (length <= 0) return {};
     return toward * (handWay / length);
@@ -110,6 +150,8 @@ void Numbers2050CompView::addNewEgg(int index, const std::string& number) {
     Place& place = places.at(static_cast<std::size_t>(index));
     print(place, number);
     place.hiddenEgg.gotoAndStop(place.egg.currentFrame());
+    // Its number shows while it peeks out, so that the child can tell the eggs apart before taking one.
+    place.hiddenEgg.textField("tag.eggNumber").setText(place.egg.textField("eggNumber").text());
     tween(place.hiddenEgg, fadeTime).alpha(1);
     // A tap on the egg or on what it hides behind brings it out.
     offer(place.clip);

@@ -18,6 +18,7 @@ public:
     // From level 2: five eggs at once, one for each place.
     void updateEggs(const std::vector<std::string>& eggList);
     [[nodiscard]] bool fits(const DisplayObject& egg, const DisplayObject& hunter) const override;
+    [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
 
     // Level 1: an egg is due at that place.
     Signal<int> eggTimerComplete;
@@ -43,8 +44,9 @@ private:
     // That egg, for a hand to show it being carried.
     Ref<DisplayObject> eggForHand();
     [[nodiscard]] Point hunterBasket() const;
-    // The hand's way from the egg towards the basket, in design units.
-    [[nodiscard]] Point wayToBasket(const DisplayObject& egg) const;
+    // The hand's way from a point of the stage towards the basket, in design units.
+    [[nodiscard]] Point wayToBasket(Point from) const;
+    [[nodiscard]] Point wayFromHandStart() const;
 
     Ref<DisplayObject> standIn(DisplayObject& egg) override;
     void showPressed(DisplayObject& egg, bool shown) override;
@@ -52,8 +54,13 @@ private:
     void droppedRight(DisplayObject& egg, DisplayObject& hunter) override;
     void droppedWrong(DisplayObject& egg, DisplayObject& hunter) override;
 
+    // From level 2, an egg with no number for the hand to carry.
+    [[nodiscard]] Ref<DisplayObject> plainEgg() const;
+
     std::vector<Place> places;
     Spots spots;
+    // From level 2, the spot of the lawn from which the hand carries it: clear of every egg.
+    Ref<DisplayObject> handStart;
 };
 
 }  // namespace kz

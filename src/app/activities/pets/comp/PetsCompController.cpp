@@ -13,6 +13,9 @@ using ResolutionTools::posX;
 
 constexpr int petsPerGroup = 4;
 constexpr Seconds walkTime = 2s;
+// The pets on their cushions along the table, in design units: the first stands clear of the vet's hair, even as it
+// hops once healed or has its bowl, and the last cushion is still on the table.
+constexpr double firstPet = 468, petStep = 200;
 
 }  // namespace
 
@@ -45,7 +48,8 @@ void PetsCompView::updateNewPetGroup(const std::vector<std::string>& keys) {
         return clip;
     };
     for (const std::string& key : keys) {
-        zones.emplace_back(place("pets", key, key + "sick", {442 + 210.0 * std::ssize(zones), 482}))->setScale(0.8);
+        zones.emplace_back(place("pets", key, key + "sick", {firstPet + petStep * std::ssize(zones), 482}))
+            ->setScale(0.8);
     }
     for (const std::string& key : Random::shuffled(keys)) {
         offer(place("foodBox", key, key, {450 + 150.0 * std::ssize(things), 762}));

@@ -126,6 +126,8 @@ private:
     [[nodiscard]] bool catchesUp(const std::string& name, std::size_t lane, double edge) const;
     // From where it is to beyond the left edge, at the rules' speed.
     void fly(const Ref<DisplayObject>& thing);
+    // In the things' units a second.
+    [[nodiscard]] double speedOf(const std::string& name) const;
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
@@ -154,6 +156,10 @@ protected:
         this->model->newThingToAdd.add(this->view.get(), &ScannerView::addNewThing);
         this->view->stream.left.add(this->model.get(), &StreamModel::removeThing);
         this->model->reachable = [view = this->view.get()] { return view->stillToCome(); };
+        // What has passed the catcher, which only moves up and down, can no longer be met: a decoy comes only while a
+        // real thing is still far enough off to be steered to, so that the next real one is on its way before the
+        // last goes by.
+        this->model->ahead = this->model->reachable;
     }
 
     void startDisplayingItems() override {

@@ -525,13 +525,6 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     std::vector<DisplayObject*> heads;
     Misc::collectShown(vehicle, {"head"}, heads);
     if (!heads.empty()) middle.y = seen.bottom() + ResolutionTools::posY(crossUnderRider);
-    // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
-    std::vector<DisplayObject*> faces;
-    Misc::collectShown(vehicle, {"face"}, faces);
-    if (!faces.empty()) {
-        const Rect face = faces.front()->stageBounds();
-        middle.x = face.center().x > middle.x ? left : right;
-    }
     return {middle.x - 1, middle.y - 1, 2, 2};
 }
 

@@ -138,8 +138,8 @@ private:
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
     // All of it is seen, on the screen and outside the tunnel: only such a vehicle is answered.
     [[nodiscard]] bool wholeOnScreen(const DisplayObject& vehicle) const;
-    // The middle of what is seen of a vehicle's body, under the child who rides it, or a wreck's end away from its
-    // face: where a wrong ticket's cross goes.
+    // The middle of what is seen of a vehicle's body, or just under the child who rides it: where a wrong ticket's
+    // cross goes.
     [[nodiscard]] Rect bodyMiddle(DisplayObject& vehicle) const;
     // The hint that has just opened beside Kevin's head points its tail at the corner of his mouth.
     void tailToMouth();

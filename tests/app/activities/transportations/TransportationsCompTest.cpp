@@ -288,8 +288,10 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
             << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
             << ", its cross at " << middle.x << "," << middle.y;
         if (!heads.empty()) {
-            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth.
-            EXPECT_GE(mark.y, body.bottom() - body.height / 5) << given->name << "'s cross on the child";
+            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth; or,
+            // where Kevin's face is under the vehicle, beside it.
+            const bool beside = mark.x >= body.right() || mark.right() <= body.x;
+            EXPECT_TRUE(beside || mark.y >= body.bottom() - body.height / 5) << given->name << "'s cross on the child";
             riders.insert(given->name);
         }
         ++checked;

@@ -384,7 +384,10 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
 }
 
 double TransportationsCompView::seenWidth(const DisplayObject& vehicle) const {
-    const Rect seen = drawn(vehicle).stageBounds();
+    return seenWidth(drawn(vehicle).stageBounds());
+}
+
+double TransportationsCompView::seenWidth(const Rect& seen) const {
     double right = std::min(seen.x + seen.width, 1.0 * stage().size().width);
     // What runs under the pavement is hidden beyond the tunnel's mouth.
     const Rect tunnel = ui->child("tunnel").stageBounds();
@@ -397,10 +400,15 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
     // Of those seen whole, the one furthest behind, which the child has the longest time to find.
     std::string furthestBehind;
     double behind = screen.width;
+    // Asked during the countdown, it is judged where it will be when play begins, as it drives on meanwhile.
+    const double unit = posX(1000.0) / 1000.0;
+    const double countdownWay = unit * countdownLeft().count() / secondsPerUnit(level);
     for (const Ref<DisplayObject>& zone : zones) {
         if (transportationsStream.isDecoy(zone->name)) continue;
-        const Rect seen = drawn(*zone).stageBounds();
-        const bool whole = seenWidth(*zone) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
+        const Sprite& lane = *zone->parent();
+        Rect seen = drawn(*zone).stageBounds();
+        seen.x += lane.localToGlobal({countdownWay, 0}).x - lane.localToGlobal({0, 0}).x;
+        const bool whole = seenWidth(seen) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
                            seen.x + seen.width <= screen.width * askedBefore;
         if (whole && seen.x < behind) {
             behind = seen.x;

@@ -82,7 +82,8 @@ public:
     // How many vehicles sent that far apart before the game opens are still on the screen, and not about to leave
     // it, when the countdown ends.
     [[nodiscard]] int underWay(Seconds between) const;
-    // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
+    // The real vehicle still without a ticket that is seen whole, or will be when play begins, the furthest behind of
+    // those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
     // The vehicle asked for, said by Kevin.
@@ -134,6 +135,8 @@ private:
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.
     [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
+    // The same of a vehicle drawn in that box on the stage.
+    [[nodiscard]] double seenWidth(const Rect& seen) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
     // All of it is seen, on the screen and outside the tunnel: only such a vehicle is answered.

@@ -81,7 +81,24 @@ void ScannerView::startScanning() {
     scanning = true;
     catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
     // A swimmer or a ship does not look like a thing to pull up and down the rail.
-    showHowToDrag(catcher(), {0, -catcherHint}, rules.handGrip);
+    showHowToDrag(catcher(), {0, hintedWay()}, rules.handGrip);
+}
+
+double ScannerView::hintedWay() const {
+    // Towards the lane of the first real thing on its way, as far as the rail goes, so that the hand shows the
+    // catcher taken to something there; up, where it comes level with the catcher already or none is coming.
+    const std::vector<std::string> coming = stillToCome();
+    const auto first = std::ranges::find_if(
+        waiting, [&](const auto& thing) { return std::ranges::find(coming, thing->name) != coming.end(); });
+    const DisplayObject* parent = catcher().parent();
+    const double up = std::min(catcherHint, rules.handRise);
+    if (first == waiting.end() || !parent) return -up;
+    const double zone = hitZone().stageBounds().center().y;
+    const auto [top, bottom] = reach();
+    const double to = std::clamp((*first)->stageBounds().center().y, top, bottom);
+    const double stagePerUnit = std::abs(parent->stageMatrix().d) * posY(1000) / 1000.0;
+    const double way = stagePerUnit > 0 ? (to - zone) / stagePerUnit : 0;
+    return std::abs(way) < catcherHint / 3 ? -up : std::clamp(way, -up, catcherHint);
 }
 
 Rect ScannerView::rail() const {

@@ -56,6 +56,9 @@ struct ScannerRules {
     // Where the hand takes hold of the catcher to show the drag, in its design units: away from a face that speaks
     // while the hand is shown. By its middle if not given.
     std::optional<Point> handGrip;
+    // How far up the hand shows the catcher dragged at most, in design units: less where the hand, which takes hold
+    // of the catcher below the face, would come over it.
+    double handRise = 120;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
@@ -107,6 +110,8 @@ private:
     void scroll(const Ref<MovieClip>& strip, Seconds period);
     // Where the catcher's origin can be dragged, in its parent.
     [[nodiscard]] Rect rail() const;
+    // How far up (below 0) or down the hand shows the catcher dragged as play begins, in design units.
+    [[nodiscard]] double hintedWay() const;
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);

@@ -47,8 +47,10 @@ inline constexpr ScannerRules beachScanner{
     .clearFloor = 636,
     // What floats further out is smaller.
     .farScale = 0.82,
-    // By the right side of his ring, the hand beside him: never over his face while he speaks.
-    .handGrip = Point{110, 35},
+    // On the right of his ring, and up onto his arm, the hand on him rather than on the water beside him, and never
+    // over his face while he speaks.
+    .handGrip = Point{108, 50},
+    .handRise = 60,
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;

@@ -358,7 +358,14 @@ void TransportationsCompView::addNewVehicle(const std::string& name, Seconds hea
         driveOn(behind);
     }
     zones.push_back(vehicle);
-    driveOn(vehicle);
+    // Behind one that stands, showing its ticket or its cross, it waits as long as that one still does, so that it
+    // does not run into it.
+    Seconds wait{0};
+    for (const Ref<MovieClip>& other : crossing(*vehicle)) {
+        const auto stands = standsUntil.find(other.get());
+        if (other != vehicle && stands != standsUntil.end()) wait = std::max(wait, stands->second - now());
+    }
+    driveOn(vehicle, wait);
     if (wreck) return;
     SoundManager::play(trafficEntry(*ui, "launchSounds", name, "sfx_road"), false, 0.5);
 }
@@ -373,6 +380,11 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
     auto* anim = vehicle->find<MovieClip>("anim");
     // One that stands still stops bouncing on its wheels.
     if (anim && wait > 0s) anim->gotoAndStop(1);
+    if (wait > 0s) {
+        standsUntil[vehicle.get()] = now() + wait;
+    } else {
+        standsUntil.erase(vehicle.get());
+    }
     tween(vehicle, time)
         .delay(wait)
         .x(end)
@@ -421,6 +433,7 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
+    standsUntil.erase(vehicle.get());
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
     std::erase(leaving, vehicle.get());
     if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;

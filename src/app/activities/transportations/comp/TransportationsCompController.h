@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -163,6 +164,8 @@ private:
     Owner tunnelWatch;
     // Those that have begun to leave: each is looked after once.
     std::vector<const DisplayObject*> leaving;
+    // Those that stand, and until when.
+    std::map<const DisplayObject*, Seconds> standsUntil;
     int wrecksSent = 0;
 };
 

@@ -36,6 +36,9 @@ constexpr double underInterface = 130;
 // round begins at the least.
 constexpr double slipAside = 0.3;
 constexpr int leadIn = 110;
+// The least room between a thing and the one sent before it, in design units: things of neighbouring lanes are taller
+// than the lanes are apart, and one sent close behind another would be drawn over it.
+constexpr double spacing = 40;
 
 }  // namespace
 
@@ -78,7 +81,24 @@ void ScannerView::startScanning() {
     scanning = true;
     catcher().on(Event::pointerDown).add(this, &ScannerView::grab);
     // A swimmer or a ship does not look like a thing to pull up and down the rail.
-    showHowToDrag(catcher(), {0, -catcherHint}, rules.handGrip);
+    showHowToDrag(catcher(), {0, hintedWay()}, rules.handGrip);
+}
+
+double ScannerView::hintedWay() const {
+    // Towards the lane of the first real thing on its way, as far as the rail goes, so that the hand shows the
+    // catcher taken to something there; up, where it comes level with the catcher already or none is coming.
+    const std::vector<std::string> coming = stillToCome();
+    const auto first = std::ranges::find_if(
+        waiting, [&](const auto& thing) { return std::ranges::find(coming, thing->name) != coming.end(); });
+    const DisplayObject* parent = catcher().parent();
+    const double up = std::min(catcherHint, rules.handRise);
+    if (first == waiting.end() || !parent) return -up;
+    const double zone = hitZone().stageBounds().center().y;
+    const auto [top, bottom] = reach();
+    const double to = std::clamp((*first)->stageBounds().center().y, top, bottom);
+    const double stagePerUnit = std::abs(parent->stageMatrix().d) * posY(1000) / 1000.0;
+    const double way = stagePerUnit > 0 ? (to - zone) / stagePerUnit : 0;
+    return std::abs(way) < catcherHint / 3 ? -up : std::clamp(way, -up, catcherHint);
 }
 
 Rect ScannerView::rail() const {
@@ -120,8 +140,18 @@ void ScannerView::addNewThing(const std::string& name) {
     }
     clip->alpha = 0;
     things->addChild(clip);
-    // Wholly beyond it.
-    clip->x += edge - clip->boundsIn(*things).x;
+    // Wholly beyond it, and behind those that came before it, which may have come only just before.
+    double from = edge;
+    for (const auto& other : stream.things) from = std::max(from, other->boundsIn(*things).right() + posX(spacing));
+    clip->x += from - clip->boundsIn(*things).x;
+    // One that would be coming onto the screen as the countdown ends, cut by its edge, sets off further back, so that
+    // it comes into view only once play has begun.
+    if (const Seconds left = countdownLeft(); left > 0s) {
+        const double speed = speedOf(name);
+        const Rect box = clip->boundsIn(*things);
+        const double then = box.x - speed * left.count(), margin = speed * edgeFade.count();
+        if (then + box.width > edge && then < edge + margin) clip->x += edge + margin - then;
+    }
     stream.enter(clip);
     waiting.emplace_back(clip);
     fly(clip);
@@ -186,22 +216,33 @@ bool ScannerView::catchesUp(const std::string& name, std::size_t lane, double ed
     return false;
 }
 
+double ScannerView::speedOf(const std::string& name) const {
+    const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(name);
+    return posX(decoy ? rules.decoySpeed : rules.speed);
+}
+
 void ScannerView::fly(const Ref<DisplayObject>& thing) {
     std::erase(held, thing);
     const double end = -posX(Constants::IPHONEX_FORMAT_GAP) - thing->width();
-    const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
-    const double speed = posX(decoy ? rules.decoySpeed : rules.speed);
+    const double speed = speedOf(thing->name);
     tween(thing, Seconds((thing->x - end) / speed)).x(end).ease(Ease::linear).then([this, thing] {
         leave(thing, false);
     });
-    // Faded in while it comes onto the screen, out from where it would begin to leave it.
-    const double left = things->isOnStage() ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    // Faded in while it comes onto the screen, from when it reaches its edge, and out from where it would begin to
+    // leave it.
+    const bool shown = things->isOnStage();
+    const double left = shown ? things->globalToLocal({0, 0}).x : -posX(Constants::IPHONEX_FORMAT_GAP);
+    const double right = shown ? things->globalToLocal({1.0 * stage().size().width, 0}).x
+                               : posX(decorWidth + Constants::IPHONEX_FORMAT_GAP);
     const Rect box = thing->boundsIn(*things);
     const Seconds until = Seconds(std::max(0.0, box.x - left - speed * edgeFade.count()) / speed);
-    const Seconds comingIn = thing->alpha < 1 ? edgeFade : 0s;
+    const bool comes = thing->alpha < 1;
+    const Seconds reachesEdge = comes ? Seconds(std::max(0.0, box.x - right) / speed) : 0s;
+    const Seconds comingIn = comes ? edgeFade : 0s;
     tween(thing, comingIn, Replace::properties)
+        .delay(reachesEdge)
         .alpha(1)
-        .next(std::max(Seconds{0}, until - comingIn))
+        .next(std::max(Seconds{0}, until - reachesEdge - comingIn))
         .next(edgeFade)
         .alpha(0);
 }
@@ -279,8 +320,7 @@ void ScannerView::keepClear(bool counting) {
         if (counting && box.y < zone.bottom() && box.bottom() > zone.y && box.right() > zone.x &&
             std::ranges::find(waiting, thing) != waiting.end())
             continue;
-        const bool decoy = rules.decoySpeed > 0 && rules.stream.isDecoy(thing->name);
-        const double step = posX(decoy ? rules.decoySpeed : rules.speed) / framesPerSecond;
+        const double step = speedOf(thing->name) / framesPerSecond;
         // The part of the way round that is due in this frame; for one already alongside, such as one the catcher has
         // come onto or one that was held where it was met, a good share of what is left, so that it slips aside in a
         // few frames rather than leaping.

@@ -56,6 +56,9 @@ struct ScannerRules {
     // Where the hand takes hold of the catcher to show the drag, in its design units: away from a face that speaks
     // while the hand is shown. By its middle if not given.
     std::optional<Point> handGrip;
+    // How far up the hand shows the catcher dragged at most, in design units: less where the hand, which takes hold
+    // of the catcher below the face, would come over it.
+    double handRise = 120;
 };
 
 // Things cross the scene from right to left in lanes, and the child drags a catcher along a vertical rail to meet them.
@@ -107,6 +110,8 @@ private:
     void scroll(const Ref<MovieClip>& strip, Seconds period);
     // Where the catcher's origin can be dragged, in its parent.
     [[nodiscard]] Rect rail() const;
+    // How far up (below 0) or down the hand shows the catcher dragged as play begins, in design units.
+    [[nodiscard]] double hintedWay() const;
     void grab();
     void scan();
     void judge(const Ref<DisplayObject>& thing);
@@ -126,6 +131,8 @@ private:
     [[nodiscard]] bool catchesUp(const std::string& name, std::size_t lane, double edge) const;
     // From where it is to beyond the left edge, at the rules' speed.
     void fly(const Ref<DisplayObject>& thing);
+    // In the things' units a second.
+    [[nodiscard]] double speedOf(const std::string& name) const;
     void leave(const Ref<DisplayObject>& thing, bool caught);
 
     Ref<Sprite> things;
@@ -154,6 +161,10 @@ protected:
         this->model->newThingToAdd.add(this->view.get(), &ScannerView::addNewThing);
         this->view->stream.left.add(this->model.get(), &StreamModel::removeThing);
         this->model->reachable = [view = this->view.get()] { return view->stillToCome(); };
+        // What has passed the catcher, which only moves up and down, can no longer be met: a decoy comes only while a
+        // real thing is still far enough off to be steered to, so that the next real one is on its way before the
+        // last goes by.
+        this->model->ahead = this->model->reachable;
     }
 
     void startDisplayingItems() override {

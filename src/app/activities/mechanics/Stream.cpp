@@ -46,9 +46,11 @@ std::string StreamModel::drawThing() {
 }
 
 void StreamModel::sendThing() {
-    // A decoy comes only while a real thing is on stage, so that the child always has one to catch among them: the
-    // first to come is a real one, and so is the next whenever none is left.
-    if (level == 1 && rules.decoy && !thingsOnStage.empty() && Random::index(rules.decoysOf) < rules.decoysIn) {
+    // A decoy comes only while a real thing that can still be caught is on stage, so that the child always has one to
+    // catch among them: the first to come is a real one, and so is the next whenever none is left. One that has gone
+    // by where it can no longer be caught, still on its way out, is none: decoys alone would come after it.
+    const bool oneToCatch = ahead ? !ahead().empty() : !thingsOnStage.empty();
+    if (level == 1 && rules.decoy && oneToCatch && Random::index(rules.decoysOf) < rules.decoysIn) {
         return newThingToAdd.dispatch(drawDecoy());
     }
     sendRealThing();

@@ -40,7 +40,7 @@ struct StreamRules {
 
 // Sends things onto the stage on a repeating timer from the start of the game, its countdown included. No word is on
 // stage twice; a target that leaves uncaught is the next real thing sent, and stays the target. Decoys come only
-// among real things: when the last real one leaves, the next comes at once.
+// among real things that the child can still act on: when the last real one leaves, the next comes at once.
 class StreamModel : public ActivityModel {
 public:
     StreamModel(const StreamRules& rules, std::vector<std::string> words);
@@ -62,6 +62,10 @@ public:
     // Those of the real things on stage that can still be caught, as the view that shows them sees it: the target is
     // drawn among them. Without it, every one can.
     std::function<std::vector<std::string>()> reachable;
+    // Those of the real things on stage that the child can still act on, as the view sees it: a decoy comes only while
+    // one of them is there. Without it, every one on stage counts, as in a stream whose things can be answered until
+    // they leave it.
+    std::function<std::vector<std::string>()> ahead;
 
 protected:
     // The next real thing; a game with a draw of its own replaces this. Empty when none may come now.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,46 @@ TEST_P(ScannerGameTest, WhatIsMetWrongIsHeldOffTheCatcher) {
     }
     EXPECT_GT(wrongs, 3);
 }
+
+// As the countdown ends, nothing that floats or flies in is cut by the screen's right edge: each is wholly on the
+// screen or wholly beyond it. Then, all through idle play, a real thing is always on its way to the catcher, however
+// many decoys come: one that has gone by the catcher is none to catch.
+class ScannerStartTest : public AppTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+
+TEST_P(ScannerStartTest, NothingIsCutAsPlayBeginsAndARealThingIsAlwaysOnItsWay) {
+    const auto [theme, screen] = GetParam();
+    launch({.machine = {.edition = "english", .size = screen}});
+    startGame(*app, theme, "comp", 1);
+    auto& view = dynamic_cast<ScannerView&>(*runningGame()->aview);
+    const double width = stage().size().width;
+    for (const auto& thing : view.stream.things) {
+        const Rect box = thing->stageBounds();
+        EXPECT_TRUE(box.right() <= width + 1 || box.x >= width - 1)
+            << thing->name << " cut by the right edge at " << box.x << " of " << width;
+    }
+    const double zone = view.hitZone().stageBounds().right();
+    const auto realOnItsWay = [&] {
+        return std::ranges::any_of(view.unjudged(), [&](const auto& thing) {
+            const Rect box = thing->stageBounds();
+            return view.isWanted(thing->name) && box.x > zone && box.x < width;
+        });
+    };
+    int without = 0;
+    for (const Seconds end = now() + 30s; now() < end;) {
+        app->wait(100ms);
+        // A moment without, while the next comes onto the screen as the last goes by, is no gap.
+        without = realOnItsWay() ? 0 : without + 1;
+        ASSERT_LT(without, 10) << "nothing to catch at " << now().count() << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scanners, ScannerStartTest,
+                         testing::Combine(testing::Values("space", "beach"),
+                                          testing::Values(Size{1024, 768}, Size{2436, 1125})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param).width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(GoingRound, ScannerGameTest, testing::Values("space", "beach"));
 

@@ -125,6 +125,31 @@ TEST_F(StreamTest, DecoysComeOnlyAmongRealThings) {
     }
 }
 
+// Where the view says which real things can still be acted on, one that has gone by out of reach, still on stage on
+// its way out, is none to catch: while no other is in reach, every tick brings a real thing.
+TEST_F(StreamTest, DecoysComeOnlyAmongRealThingsStillInReach) {
+    start(1);
+    std::vector<std::string> inReach;
+    model->ahead = [&] { return inReach; };
+    // The oldest leaves as each new real one comes, so that the stage never fills.
+    model->newThingToAdd.add(this, [this](const std::string& thing) {
+        if (!model->isDecoy(thing) && model->onStage().size() > 2) model->removeThing(model->onStage().front(), false);
+    });
+    runFor(6 * 1300ms);
+    ASSERT_THAT(model->onStage(), Not(IsEmpty()));
+    const std::size_t before = sent.size();
+    runFor(10 * 1300ms);
+    ASSERT_EQ(sent.size(), before + 10);
+    for (std::size_t one = before; one < sent.size(); ++one) EXPECT_FALSE(model->isDecoy(sent[one])) << one;
+    // With one in reach again, decoys come among it.
+    inReach = {model->onStage().back()};
+    const std::size_t inReachFrom = sent.size();
+    runFor(20 * 1300ms);
+    EXPECT_GT(std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(inReachFrom), sent.end(),
+                            [this](const std::string& thing) { return model->isDecoy(thing); }),
+              0);
+}
+
 TEST_F(StreamTest, NoWordIsOnStageTwiceAndAFullStageWaits) {
     start(2);
     runFor(20 * 1700ms);

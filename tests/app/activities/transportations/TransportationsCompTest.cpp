@@ -288,8 +288,10 @@ TEST_F(TransportationsCompGameTest, TheCrossOfAWrongTicketSitsOnTheVehicleGivenI
             << given->name << " at " << body.x << "," << body.y << " " << body.width << "x" << body.height
             << ", its cross at " << middle.x << "," << middle.y;
         if (!heads.empty()) {
-            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth.
-            EXPECT_GE(mark.y, body.bottom() - body.height / 5) << given->name << "'s cross on the child";
+            // Off the child's legs, which reach down to the board, the skates or the pedals in the lowest fifth; or,
+            // where Kevin's face is under the vehicle, beside it.
+            const bool beside = mark.x >= body.right() || mark.right() <= body.x;
+            EXPECT_TRUE(beside || mark.y >= body.bottom() - body.height / 5) << given->name << "'s cross on the child";
             riders.insert(given->name);
         }
         ++checked;
@@ -706,11 +708,11 @@ TEST_P(TransportationsCompStarTest, AVehicleGivenItsTicketStandsWhileItsStarShin
 INSTANTIATE_TEST_SUITE_P(Screens, TransportationsCompStarTest,
                          testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}));
 
-// A wrong ticket given to a wreck shows its cross at the wreck's end away from its sad face, clear of that face and
-// of every other face on the scene by a margin, at every shape of screen.
+// A wrong ticket given to a wreck shows its cross on the wreck and wholly on the screen, clear of every face on the
+// scene by a margin, at every shape of screen.
 class TransportationsCompWreckCrossTest : public AppTest, public testing::WithParamInterface<Size> {};
 
-TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckKeepsOffItsFace) {
+TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckIsOnItInViewAndOffEveryFace) {
     startGame(launch({.machine = {.edition = "english", .size = GetParam()}}), "transportations", "comp", 1);
     auto& view = dynamic_cast<TransportationsCompView&>(*runningGame()->aview);
     ASSERT_TRUE(app->waitUntil([&] { return !view.zones.empty(); }));
@@ -745,14 +747,11 @@ TEST_P(TransportationsCompWreckCrossTest, TheCrossOfAWreckKeepsOffItsFace) {
         const Rect box = cross->stageBounds();
         const Rect middle = markMiddle(box);
         const Point at = middle.center();
-        std::vector<DisplayObject*> own;
-        Misc::collectShown(*given, {"face"}, own);
-        ASSERT_EQ(own.size(), 1U) << given->name;
-        const Rect face = own.front()->stageBounds();
         const Rect body = given->child("wreck").stageBounds();
-        // On the side of the wreck away from its face, and near the wreck.
-        EXPECT_TRUE((face.center().x > body.center().x) == (at.x < face.center().x)) << given->name;
-        EXPECT_LT(std::abs(at.x - body.center().x), body.width / 2 + 2 * box.width) << given->name;
+        // On the wreck, or just beside it, and not hanging on the screen's edge.
+        EXPECT_LT(std::abs(at.x - body.center().x), body.width / 2 + box.width / 2) << given->name;
+        EXPECT_GE(box.x, 0) << given->name;
+        EXPECT_LE(box.right(), width) << given->name;
         std::vector<DisplayObject*> faces;
         Misc::collectShown(*view.activityView, {"face", "head"}, faces);
         const Rect kept = middle.grown(box.width * 0.1);

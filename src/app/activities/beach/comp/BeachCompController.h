@@ -43,11 +43,14 @@ inline constexpr ScannerRules beachScanner{
     // floats round him, never across his face or his chest; it stays on the sea.
     .thingsInFront = true,
     .clearOf = "body",
-    .clearFloor = 648,
+    // Above the foam on the shore.
+    .clearFloor = 636,
     // What floats further out is smaller.
     .farScale = 0.82,
-    // By the right side of his ring, the hand beside him: never over his face while he speaks.
-    .handGrip = Point{110, 35},
+    // On the right of his ring, and up onto his arm, the hand on him rather than on the water beside him, and never
+    // over his face while he speaks.
+    .handGrip = Point{108, 50},
+    .handRise = 60,
 };
 
 using BeachCompModel = ThemeStreamModel<beachScanner>;
@@ -108,6 +111,14 @@ private:
     void reactAsOne(const char* label, const char* sound) {
         react(catcher(), label, sound, 1s);
         catcher().child("reacting").cacheAsBitmap = true;
+    }
+    // A fish has a face: a mark goes beside the fish, never on one, as it does beside the swimmer's face.
+    [[nodiscard]] std::vector<Rect> keptClearOfMarks() const override {
+        std::vector<Rect> fish;
+        for (const auto& thing : stream.things) {
+            if (rules.stream.isDecoy(thing->name) && thing->alpha > 0) fish.push_back(thing->stageBounds());
+        }
+        return fish;
     }
     void grabbed() override { SoundManager::play("swim", true); }
     void released() override { SoundManager::stop("swim"); }

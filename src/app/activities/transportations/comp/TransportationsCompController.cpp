@@ -54,8 +54,8 @@ constexpr Seconds watchTurn = 250ms;
 constexpr double watchTilt = 6;
 // How long Kevin looks puzzled after the vehicle that he asked for as it gets away without its ticket.
 constexpr Seconds missedLook = 1s;
-// A wrong ticket counts only for a vehicle of which this much is on the screen.
-constexpr double shownForAnswer = 0.4;
+// The share of the screen's width that the traffic already under way as the game opens fills by the countdown's end.
+constexpr double keptUnderWay = 0.9;
 // How far under what a child rides the middle of a wrong ticket's cross goes, in design units: half the cross's height,
 // so that it lies wholly below the child's feet.
 constexpr double crossUnderRider = 19;
@@ -84,6 +84,24 @@ int TransportationsCompModel::nextPlan() {
     const int plan = plansLeft.front();
     plansLeft.erase(plansLeft.begin());
     return plan;
+}
+
+void TransportationsCompModel::init() {
+    StreamModel::init();
+    // Once the controller has connected the view.
+    later([this] { sendUnderWay(); });
+}
+
+void TransportationsCompModel::sendUnderWay() {
+    const Seconds between = level == 1 ? rules.firstLevelInterval : rules.interval;
+    const Seconds first = rules.firstAfter.value_or(between);
+    // The furthest on first, as they would have set off, each a launch before the next and the last a launch before
+    // the timer's first.
+    for (int ahead = underWay ? underWay(between) : 0; ahead > 0; --ahead) {
+        setOffEarlier = between * ahead - first;
+        sendThing();
+    }
+    setOffEarlier = 0s;
 }
 
 std::string TransportationsCompModel::drawThing() {
@@ -263,7 +281,19 @@ Rect TransportationsCompView::inLane(const DisplayObject& vehicle) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-void TransportationsCompView::addNewVehicle(const std::string& name) {
+int TransportationsCompView::underWay(Seconds between) const {
+    // They are sent as the countdown begins.
+    const Seconds start = countdownLeft();
+    const double unit = posX(1000.0) / 1000.0;
+    const double width = stage().size().width / std::abs(ui->stageMatrix().a);
+    // Most of the way across the screen by then, in the units of the scene.
+    const double way = keptUnderWay * width;
+    const double seconds = way / unit * secondsPerUnit(level) - start.count();
+    if (seconds <= 0) return 0;
+    return static_cast<int>(seconds / between.count());
+}
+
+void TransportationsCompView::addNewVehicle(const std::string& name, Seconds headStart) {
     const Ref<MovieClip> vehicle = getClip(name);
     vehicle->name = name;
     const bool wreck = transportationsStream.isDecoy(name);
@@ -277,14 +307,14 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     }
     Sprite& lane = ui->child(laneOf(name));
     lane.addChild(vehicle);
-    // From beyond the left edge of the widest screen, or, for the one asked for that has left without its ticket,
-    // from just beyond that of this screen, ahead of those that cross it and are not in view yet, of its lane or of
-    // another, so that it is soon in view again; and well behind the last one that crosses it and is seen, so that
-    // neither hides the other. On a narrow screen one of another lane that set off beyond the widest screen's edge can
-    // be far from view, and the one asked for would wait behind it, out of sight.
+    // From just beyond the left edge of this screen, so that on a narrow one it is in view as soon as on a wide one,
+    // or as far on as it would be had it set off `headStart` before; for the one asked for that has left without its
+    // ticket, ahead of those that cross it and are not in view yet, of its lane or of another, so that it is soon in
+    // view again; and well behind the last one that crosses it and is seen, so that neither hides the other.
     const bool back = name == target();
     const double screenLeft = lane.globalToLocal({0, 0}).x;
-    double front = (back ? screenLeft : -posX(Constants::IPHONEX_FORMAT_GAP)) - posX(offScreen);
+    const double unit = posX(1000.0) / 1000.0;
+    double front = screenLeft - posX(offScreen) + unit * headStart.count() / secondsPerUnit(level);
     const auto isUnseen = [&](const DisplayObject& other) {
         const Rect seen = inLane(other);
         return seen.x + seen.width < screenLeft;
@@ -311,7 +341,6 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
     // One that sets off as the countdown ends would be cut by the screen's edge when play begins: it sets off further
     // back, so that it is still wholly off the screen then and comes into view as play runs.
     if (countdownLeft() > 0s) {
-        const double unit = posX(1000.0) / 1000.0;
         const double way = unit * countdownLeft().count() / secondsPerUnit(level);
         const Rect setOff = inLane(*vehicle);
         const double left = setOff.x + way;
@@ -329,7 +358,14 @@ void TransportationsCompView::addNewVehicle(const std::string& name) {
         driveOn(behind);
     }
     zones.push_back(vehicle);
-    driveOn(vehicle);
+    // Behind one that stands, showing its ticket or its cross, it waits as long as that one still does, so that it
+    // does not run into it.
+    Seconds wait{0};
+    for (const Ref<MovieClip>& other : crossing(*vehicle)) {
+        const auto stands = standsUntil.find(other.get());
+        if (other != vehicle && stands != standsUntil.end()) wait = std::max(wait, stands->second - now());
+    }
+    driveOn(vehicle, wait);
     if (wreck) return;
     SoundManager::play(trafficEntry(*ui, "launchSounds", name, "sfx_road"), false, 0.5);
 }
@@ -344,6 +380,11 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
     auto* anim = vehicle->find<MovieClip>("anim");
     // One that stands still stops bouncing on its wheels.
     if (anim && wait > 0s) anim->gotoAndStop(1);
+    if (wait > 0s) {
+        standsUntil[vehicle.get()] = now() + wait;
+    } else {
+        standsUntil.erase(vehicle.get());
+    }
     tween(vehicle, time)
         .delay(wait)
         .x(end)
@@ -355,7 +396,10 @@ void TransportationsCompView::driveOn(const Ref<MovieClip>& vehicle, Seconds wai
 }
 
 double TransportationsCompView::seenWidth(const DisplayObject& vehicle) const {
-    const Rect seen = drawn(vehicle).stageBounds();
+    return seenWidth(drawn(vehicle).stageBounds());
+}
+
+double TransportationsCompView::seenWidth(const Rect& seen) const {
     double right = std::min(seen.x + seen.width, 1.0 * stage().size().width);
     // What runs under the pavement is hidden beyond the tunnel's mouth.
     const Rect tunnel = ui->child("tunnel").stageBounds();
@@ -368,10 +412,15 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
     // Of those seen whole, the one furthest behind, which the child has the longest time to find.
     std::string furthestBehind;
     double behind = screen.width;
+    // Asked during the countdown, it is judged where it will be when play begins, as it drives on meanwhile.
+    const double unit = posX(1000.0) / 1000.0;
+    const double countdownWay = unit * countdownLeft().count() / secondsPerUnit(level);
     for (const Ref<DisplayObject>& zone : zones) {
         if (transportationsStream.isDecoy(zone->name)) continue;
-        const Rect seen = drawn(*zone).stageBounds();
-        const bool whole = seenWidth(*zone) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
+        const Sprite& lane = *zone->parent();
+        Rect seen = drawn(*zone).stageBounds();
+        seen.x += lane.localToGlobal({countdownWay, 0}).x - lane.localToGlobal({0, 0}).x;
+        const bool whole = seenWidth(seen) >= seen.width && seen.y >= 0 && seen.y + seen.height <= screen.height &&
                            seen.x + seen.width <= screen.width * askedBefore;
         if (whole && seen.x < behind) {
             behind = seen.x;
@@ -384,6 +433,7 @@ std::vector<std::string> TransportationsCompView::wholeInView() const {
 
 void TransportationsCompView::arrived(const Ref<MovieClip>& vehicle) {
     vehicle->removeFromParent();
+    standsUntil.erase(vehicle.get());
     const bool unticketed = std::erase(zones, Ref<DisplayObject>(vehicle)) > 0;
     std::erase(leaving, vehicle.get());
     if (!unticketed || transportationsStream.isDecoy(vehicle->name)) return;
@@ -464,9 +514,15 @@ const DisplayObject& TransportationsCompView::drawn(const DisplayObject& vehicle
     return vehicle;
 }
 
+bool TransportationsCompView::wholeOnScreen(const DisplayObject& vehicle) const {
+    // A pixel's slack, for a vehicle that stands on the screen's edge.
+    return seenWidth(vehicle) >= drawn(vehicle).stageBounds().width - 1;
+}
+
 void TransportationsCompView::droppedRight(DisplayObject&, DisplayObject& vehicle) {
-    // One that left the scene as the ticket came down has been reported gone already.
-    if (!isPlaying() || !waiting(vehicle)) return;
+    // One that left the scene as the ticket came down has been reported gone already; one cut by the screen's edge
+    // takes no ticket, as it takes no wrong one.
+    if (!isPlaying() || !waiting(vehicle) || !wholeOnScreen(vehicle)) return;
     if (level == 1) sayWord(vehicle.name);
     onGoodAnswer(drawn(vehicle));
     reactHeadWhole(*character, "goodAnswer", personFaceTime);
@@ -490,22 +546,15 @@ Rect TransportationsCompView::bodyMiddle(DisplayObject& vehicle) const {
     std::vector<DisplayObject*> heads;
     Misc::collectShown(vehicle, {"head"}, heads);
     if (!heads.empty()) middle.y = seen.bottom() + ResolutionTools::posY(crossUnderRider);
-    // A wreck's cross goes to its end away from its sad face, which the marks keep clear of.
-    std::vector<DisplayObject*> faces;
-    Misc::collectShown(vehicle, {"face"}, faces);
-    if (!faces.empty()) {
-        const Rect face = faces.front()->stageBounds();
-        middle.x = face.center().x > middle.x ? left : right;
-    }
     return {middle.x - 1, middle.y - 1, 2, 2};
 }
 
 void TransportationsCompView::droppedWrong(DisplayObject&, DisplayObject& vehicle) {
     if (!isPlaying() || !waiting(vehicle)) return;
-    // Where the zone that trails a vehicle is all that is left of it on the screen, or it has gone into the tunnel,
-    // the ticket fell on the empty road or on the wall: no answer.
-    const Rect seen = drawn(vehicle).stageBounds();
-    if (seenWidth(vehicle) < seen.width * shownForAnswer) return;
+    // A vehicle cut by the screen's edge or by the tunnel's mouth is not answered: where only the zone that trails it
+    // is left on the screen, the ticket fell on the empty road or on the wall, and where part of it is, the cross
+    // would hang on the screen's edge.
+    if (!wholeOnScreen(vehicle)) return;
     onWrongAnswer(bodyMiddle(vehicle));
     reactHeadWhole(*character, "wrongAnswer", personFaceTime);
     standWithThoseBehind(dynamic_cast<MovieClip&>(vehicle), wrongTicketWait);
@@ -556,7 +605,10 @@ TransportationsCompController::TransportationsCompController() {
     model->setLanes(view->vehiclesByLane());
     model->reachable = [view = view.get()] { return view->wholeInView(); };
     model->onScene = [view = view.get()] { return view->onScene(); };
-    model->newThingToAdd.add(view.get(), &TransportationsCompView::addNewVehicle);
+    model->underWay = [view = view.get()](Seconds between) { return view->underWay(between); };
+    model->newThingToAdd.add(view.get(), [view = view.get(), model = model.get()](const std::string& name) {
+        view->addNewVehicle(name, model->headStart());
+    });
     view->vehicleHasBeenRemoved.add(model.get(), &StreamModel::removeThing);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,13 @@ public:
 
     // The vehicles on the scene, with or without their ticket; without it, none is left out.
     std::function<std::vector<std::string>()> onScene;
+    // How many vehicles, one a launch apart, are already under way as the game opens, so that the country is not
+    // empty when the countdown ends; without it, none.
+    std::function<int(Seconds between)> underWay;
+
+    void init() override;
+    // How long ago the vehicle being sent would have set off, had the traffic been running before the game opened.
+    [[nodiscard]] Seconds headStart() const { return setOffEarlier; }
 
     // The vehicles of each lane, lane 0 first, as the scene has them. Called before the first launch.
     void setLanes(const std::vector<std::vector<std::string>>& lanes);
@@ -51,6 +59,10 @@ private:
     std::string drawDecoy() override;
     int nextPlan();
 
+    // The traffic that runs before the game opens.
+    void sendUnderWay();
+
+    Seconds setOffEarlier{0};
     std::array<std::vector<std::string>, 5> planVehicles;
     std::vector<int> plansLeft;
     DrawPool<> roadLeft;
@@ -66,8 +78,13 @@ public:
     [[nodiscard]] std::vector<std::vector<std::string>> vehiclesByLane() const;
     // The lane that a vehicle runs on: its own, or for a wreck that of its plan.
     [[nodiscard]] std::string laneOf(const std::string& thing) const;
-    void addNewVehicle(const std::string& name);
-    // The real vehicle still without a ticket that is seen whole, the furthest behind of those (none where none is).
+    // It sets off now, or, with a head start, from where it would be now, had it set off that long before.
+    void addNewVehicle(const std::string& name, Seconds headStart = 0s);
+    // How many vehicles sent that far apart before the game opens are still on the screen, and not about to leave
+    // it, when the countdown ends.
+    [[nodiscard]] int underWay(Seconds between) const;
+    // The real vehicle still without a ticket that is seen whole, or will be when play begins, the furthest behind of
+    // those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
     // The vehicle asked for, said by Kevin.
@@ -119,10 +136,14 @@ private:
     [[nodiscard]] static const DisplayObject& drawn(const DisplayObject& vehicle);
     // How much of a vehicle's width is seen, on the screen and outside the tunnel.
     [[nodiscard]] double seenWidth(const DisplayObject& vehicle) const;
+    // The same of a vehicle drawn in that box on the stage.
+    [[nodiscard]] double seenWidth(const Rect& seen) const;
     // Still on its way, without a ticket.
     [[nodiscard]] bool waiting(const DisplayObject& vehicle) const;
-    // The middle of what is seen of a vehicle's body, under the child who rides it, or a wreck's end away from its
-    // face: where a wrong ticket's cross goes.
+    // All of it is seen, on the screen and outside the tunnel: only such a vehicle is answered.
+    [[nodiscard]] bool wholeOnScreen(const DisplayObject& vehicle) const;
+    // The middle of what is seen of a vehicle's body, or just under the child who rides it: where a wrong ticket's
+    // cross goes.
     [[nodiscard]] Rect bodyMiddle(DisplayObject& vehicle) const;
     // The hint that has just opened beside Kevin's head points its tail at the corner of his mouth.
     void tailToMouth();
@@ -143,6 +164,8 @@ private:
     Owner tunnelWatch;
     // Those that have begun to leave: each is looked after once.
     std::vector<const DisplayObject*> leaving;
+    // Those that stand, and until when.
+    std::map<const DisplayObject*, Seconds> standsUntil;
     int wrecksSent = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "app/activities/space/exp/SpaceExpView.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -20,7 +17,7 @@ constexpr Point holderAt{800, 3580};
 // The ground's radius, plus the height of the pad's top and half the thing's: its foot on the middle of the pad.
 constexpr double itemRadius = 3142;
 // The pads lie this many degrees apart, so that only one is seen at a time.
-constexpr double turn = 20;
+constexpr double turn = 24;
 constexpr Seconds turnTime = 1s;
 constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
@@ -72,17 +69,25 @@ void SpaceExpView::present(const std::string& key) {
     item = getClip("items");
     item->gotoAndStop(key);
     item->setPosition(restPlace());
-    item->rotation = turn;
     holder->addChild(item);
     asking.cancelAll();
     if (bringer) return openOrb(bringer);
 
     killTweens(planet);
     tween(planet, turnTime).rotation(planet.rotation - turn).ease(Ease::linear);
-    holder->rotation = 0;
-    tween(holder, turnTime).rotation(-turn).ease(Ease::linear).then([this] {
-        if (character.currentLabel() == "walk") character.gotoAndStop(1);
-    });
+    // The holder turns back to rest from where the thing rises over the horizon, and the thing keeps upright as it
+    // goes, so that it only moves: at rest, neither is turned at all.
+    holder->rotation = turn;
+    item->rotation = -turn;
+    tween(holder, turnTime)
+        .rotation(0)
+        .ease(Ease::linear)
+        .onUpdate([this] {
+            if (item) item->rotation = -holder->rotation;
+        })
+        .then([this] {
+            if (character.currentLabel() == "walk") character.gotoAndStop(1);
+        });
     character.gotoAndPlay("walk");
     SoundManager::play("footsteps", false, 0.4);
     hideMouth();
@@ -100,7 +105,7 @@ void SpaceExpView::ask() {
 
 // The thing opens out of the bubble, in its place at once, with no turn of the planet; the bubble bursts as it does.
 void SpaceExpView::openOrb(const Ref<MovieClip>& bringer) {
-    holder->rotation = -turn;
+    holder->rotation = 0;
     holder->addChild(bringer);
     item->setScale(opensFrom);
     item->alpha = 0;
@@ -163,10 +168,9 @@ void SpaceExpView::floatAway() {
     });
 }
 
-// Where a thing stands in the holder, so that it is on the crest once the holder has turned.
+// Where a thing stands in the holder: on the crest once the holder is back at rest.
 Point SpaceExpView::restPlace() {
-    const double angle = turn * std::numbers::pi / 180;
-    return {posX(itemRadius) * std::sin(angle), -posX(itemRadius) * std::cos(angle)};
+    return {0, -1.0 * posX(itemRadius)};
 }
 
 void SpaceExpView::empty() {
@@ -178,13 +182,12 @@ void SpaceExpView::empty() {
 // From far away and small, along a line that keeps below the buttons, to where a thing stands once it has come up.
 void SpaceExpView::sendOrb() {
     if (over) return;
-    holder->rotation = -turn;
+    holder->rotation = 0;
     orb = getClip("orb");
     orb->setTouchEnabled(false);
     const Point place = restPlace();
     const Point there = ui->globalToLocal(holder->localToGlobal(place));
     orb->setPosition(holder->globalToLocal(ui->localToGlobal({there.x + posX(orbFrom.x), there.y + posY(orbFrom.y)})));
-    orb->rotation = turn;
     orb->setScale(orbFarScale);
     orb->alpha = 0;
     holder->addChild(orb);

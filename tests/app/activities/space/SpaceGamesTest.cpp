@@ -58,7 +58,7 @@ TEST_F(SpaceGamesTest, TheShipIsBackOnItsFirstFrameWhenItsResetComes) {
     }
     decor->removeFromParent();
     // The strips scroll by half their width and start over: their halves must be alike, 1700 each.
-    for (const char* strip : {"backgroundStars", "backgroundPlanets"}) {
+    for (const char* strip : {"backgroundStars", "backgroundFarStars"}) {
         EXPECT_NEAR(ActivityView::getClip(strip)->width(), ResolutionTools::posX(3400), 1) << strip;
     }
 }

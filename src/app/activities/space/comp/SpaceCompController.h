@@ -10,8 +10,8 @@
 namespace kz {
 
 // Each within the rail's reach, so that the scanner meets what flies at the top and at the bottom full on.
-inline constexpr int spaceLanes[] = {280, 434, 588};
-inline constexpr ScannerStrip spaceStrips[] = {{"backgroundStars", 100s}, {"backgroundPlanets", 70s}};
+inline constexpr int spaceLanes[] = {320, 460, 600};
+inline constexpr ScannerStrip spaceStrips[] = {{"backgroundFarStars", 150s}, {"backgroundStars", 100s}};
 inline constexpr ScannerRules spaceScanner{
     .stream =
         {
@@ -31,14 +31,14 @@ inline constexpr ScannerRules spaceScanner{
     // Fireballs shoot by faster than what is to be scanned: never more than two or three on the screen at once.
     .speed = 240,
     .decoySpeed = 380,
-    .railMargin = 180,
+    .railMargin = 168,
     // The pilot's dome stands high above the scanner: it stays clear of the timer and the stars.
-    .railTop = 280,
+    .railTop = 320,
     // What the ship does not scan flies round it, nearer to the child: never through the ship nor over the pilot.
     .thingsInFront = true,
     .clearOf = "body",
     // By the ship's nose, the hand below and ahead of it: never over the pilot's dome while she speaks.
-    .handGrip = Point{120, 10},
+    .handGrip = Point{140, 16},
 };
 
 // How long the ship's reaction is given before it scans again: it starts again only if the reaction is over.
@@ -46,8 +46,8 @@ inline constexpr Seconds resetAfterGood = 2s;
 inline constexpr Seconds resetAfterWrong = 1500ms;
 
 // The pilot's mouth under the dome, in the ship's space, and the scale of her head.
-inline constexpr Point pilotMouth{-6, -54};
-inline constexpr double pilotScale = 0.6;
+inline constexpr Point pilotMouth{-6, -68};
+inline constexpr double pilotScale = 0.9;
 
 using SpaceCompModel = ThemeStreamModel<spaceScanner>;
 

@@ -10,16 +10,19 @@ namespace {
 using ResolutionTools::posX;
 using ResolutionTools::posY;
 
-// The thing rides on a holder that turns about the planet's centre, below the screen. It comes to rest high enough
-// up and far enough in to stay clear of the speech button and its speaker, which come nearer it on a 4:3 screen.
-constexpr Point holderAt{462, 915};
-constexpr double itemRadius = 650;
-constexpr double turn = 60;
+// The thing rides on a holder that turns about the little world's centre, far below the screen, and comes up over
+// its crest standing on a landing pad of the ground, which turns with it. It comes to rest high enough up and far
+// enough in to stay clear of the speech button and its speaker, which come nearer it on a 4:3 screen.
+constexpr Point holderAt{800, 3580};
+// The ground's radius, plus the height of the pad's top and half the thing's: its foot on the middle of the pad.
+constexpr double itemRadius = 3142;
+// The pads lie this many degrees apart, so that only one is seen at a time.
+constexpr double turn = 24;
 constexpr Seconds turnTime = 1s;
 constexpr Seconds questionDelay = 800ms;
 constexpr Seconds pullTime = 500ms;
-// Named, it is pulled in towards Maya, in the holder's space as it stands then.
-constexpr Point pulledIn{515, -124};
+// Named, it is pulled in towards Maya's chest, in the decor's units.
+constexpr Point pulledIn{420, 480};
 // Skipped, the thing floats up off the top of the sky, towards its middle and so clear of the buttons in
 // the corner, smaller but whole until it has left (in design units).
 constexpr Point floatsBy{-300, -300};
@@ -41,9 +44,9 @@ SpaceExpView::SpaceExpView()
     : character(ui->child("char")),
       planet(ui->child("planet")),
       holder(ui->add<Sprite>()),
-      mouth(*this, character, {.event = "IDLE", .at = {462, 385}, .scale = 0.8}) {
+      mouth(*this, character, {.event = "IDLE", .at = {420, 426}, .scale = 0.8}) {
     asksOnPresenting = false;
-    holder->setPosition({1.0 * posX(holderAt.x + Constants::IPHONEX_FORMAT_GAP), 1.0 * posY(holderAt.y)});
+    holder->setPosition({1.0 * posX(holderAt.x), 1.0 * posY(holderAt.y)});
     holder->name = "itemHolder";
     holder->setTouchEnabled(false);
     startSounds(1, {"footsteps", "happy", "unhappy"});
@@ -65,18 +68,26 @@ void SpaceExpView::present(const std::string& key) {
     holder->removeChildren();
     item = getClip("items");
     item->gotoAndStop(key);
-    item->x = posX(itemRadius);
-    item->rotation = turn;
+    item->setPosition(restPlace());
     holder->addChild(item);
     asking.cancelAll();
     if (bringer) return openOrb(bringer);
 
     killTweens(planet);
     tween(planet, turnTime).rotation(planet.rotation - turn).ease(Ease::linear);
-    holder->rotation = 0;
-    tween(holder, turnTime).rotation(-turn).ease(Ease::linear).then([this] {
-        if (character.currentLabel() == "walk") character.gotoAndStop(1);
-    });
+    // The holder turns back to rest from where the thing rises over the horizon, and the thing keeps upright as it
+    // goes, so that it only moves: at rest, neither is turned at all.
+    holder->rotation = turn;
+    item->rotation = -turn;
+    tween(holder, turnTime)
+        .rotation(0)
+        .ease(Ease::linear)
+        .onUpdate([this] {
+            if (item) item->rotation = -holder->rotation;
+        })
+        .then([this] {
+            if (character.currentLabel() == "walk") character.gotoAndStop(1);
+        });
     character.gotoAndPlay("walk");
     SoundManager::play("footsteps", false, 0.4);
     hideMouth();
@@ -94,7 +105,7 @@ void SpaceExpView::ask() {
 
 // The thing opens out of the bubble, in its place at once, with no turn of the planet; the bubble bursts as it does.
 void SpaceExpView::openOrb(const Ref<MovieClip>& bringer) {
-    holder->rotation = -turn;
+    holder->rotation = 0;
     holder->addChild(bringer);
     item->setScale(opensFrom);
     item->alpha = 0;
@@ -143,7 +154,7 @@ void SpaceExpView::pull() {
         return sendOrb();
     }
     if (!pullTo) return;
-    const Point to{1.0 * posX(pullTo->x), 1.0 * posY(pullTo->y)};
+    const Point to = holder->globalToLocal(ui->localToGlobal({1.0 * posX(pullTo->x), 1.0 * posY(pullTo->y)}));
     pullTo.reset();
     tween(item, pullTime).moveTo(to).scale(0).then([this] { empty(); });
 }
@@ -157,6 +168,11 @@ void SpaceExpView::floatAway() {
     });
 }
 
+// Where a thing stands in the holder: on the crest once the holder is back at rest.
+Point SpaceExpView::restPlace() {
+    return {0, -1.0 * posX(itemRadius)};
+}
+
 void SpaceExpView::empty() {
     holder->removeChildren();
     item = nullptr;
@@ -166,13 +182,12 @@ void SpaceExpView::empty() {
 // From far away and small, along a line that keeps below the buttons, to where a thing stands once it has come up.
 void SpaceExpView::sendOrb() {
     if (over) return;
-    holder->rotation = -turn;
+    holder->rotation = 0;
     orb = getClip("orb");
     orb->setTouchEnabled(false);
-    const Point place{1.0 * posX(itemRadius), 0};
+    const Point place = restPlace();
     const Point there = ui->globalToLocal(holder->localToGlobal(place));
     orb->setPosition(holder->globalToLocal(ui->localToGlobal({there.x + posX(orbFrom.x), there.y + posY(orbFrom.y)})));
-    orb->rotation = turn;
     orb->setScale(orbFarScale);
     orb->alpha = 0;
     holder->addChild(orb);

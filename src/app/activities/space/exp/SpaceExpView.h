@@ -5,8 +5,8 @@
 
 namespace kz {
 
-// Maya walks on a little planet, which turns until the next thing comes up over its horizon; named, she pulls it in,
-// skipped, it floats off into the sky, and the next one comes to her from far away in a bubble of light.
+// Maya walks on a little world, which turns until the next thing comes up over its crest on a landing pad; named, she
+// pulls it in, skipped, it floats off into the sky, and the next one comes to her from far away in a bubble of light.
 class SpaceExpView : public ExpView {
 public:
     SpaceExpView();
@@ -19,6 +19,7 @@ private:
     void finish() override;
     // The thing goes there, in the holder's space, at the character's next "START_ATTRACT".
     void pullAt(Point to);
+    [[nodiscard]] static Point restPlace();
     void pull();
     void floatAway();
     void empty();

@@ -413,11 +413,24 @@ void ActivityView::endCountdown() {
 
 void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip,
                                  Ref<DisplayObject> carried) {
+    if (defaultHand) defaultHand->end();
     if (isPlaying()) return dragHint.show(*marks, thing, way, grip, std::move(carried));
     draggedToShow = {thing, way, grip, std::move(carried)};
 }
 
+void ActivityView::showHowToDragByDefault(const Ref<DisplayObject>& thing, Point way, Ref<DisplayObject> carried) {
+    if (showsHowToDrag() || defaultHand || !isPlaying()) return;
+    defaultHand.emplace();
+    defaultHand->show(*marks, thing, way, std::nullopt, std::move(carried));
+}
+
+void ActivityView::endDragHint() {
+    dragHint.end();
+    if (defaultHand) defaultHand->end();
+}
+
 void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind) {
+    reminding = true;
     reminderWatch.cancelAll();
     quietSince = now();
     Runtime::current().enterFrame.add(&reminderWatch, [this, idle, remind = std::move(remind)] {
@@ -1332,7 +1345,7 @@ void ActivityView::superFinish() {
     dropWordAwaitingMouth(wordAwaitingMouth);
     finish();
     disposeKivoBubble();
-    dragHint.end();
+    endDragHint();
     reminderWatch.cancelAll();
     if (reminder) reminder->end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {

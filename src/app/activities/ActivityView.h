@@ -120,7 +120,12 @@ protected:
     void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt,
                        Ref<DisplayObject> carried = nullptr);
     // A drag that does not go through `drag` ends the hint itself.
-    void endDragHint() { dragHint.end(); }
+    void endDragHint();
+    // The same hand, shown by a mechanic for a game that shows none of its own: it goes as soon as the game shows one.
+    void showHowToDragByDefault(const Ref<DisplayObject>& thing, Point way, Ref<DisplayObject> carried);
+    // Whether the game has shown a hand since play began, or asked for one, or reminds of the drag.
+    [[nodiscard]] bool showsHowToDrag() const { return draggedToShow || dragHint.begun(); }
+    [[nodiscard]] bool remindsOfDrag() const { return reminding; }
     // For a child who waits: whenever nothing has been dragged for `idle` since this call, the last drag or the last
     // reminder, `remind` is given a fresh hand to show, and says whether it showed it; if not, it is asked again on the
     // next frame. The hand goes at the child's next drag.
@@ -242,7 +247,9 @@ private:
     // The hint's tail to its speaker's mouth must pass over something on offer.
     bool tailOverThings = false;
     DragHint dragHint;
+    std::optional<DragHint> defaultHand;
     std::optional<DragHint> reminder;
+    bool reminding = false;
     Owner reminderWatch;
     Seconds quietSince{0};
     // What the hand shows how to drag once the countdown has ended.

@@ -418,10 +418,13 @@ void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std
     draggedToShow = {thing, way, grip, std::move(carried)};
 }
 
-void ActivityView::showHowToDragByDefault(const Ref<DisplayObject>& thing, Point way, Ref<DisplayObject> carried) {
-    if (showsHowToDrag() || defaultHand || !isPlaying()) return;
+bool ActivityView::showHowToDragByDefault(const std::function<bool(DragHint&)>& show) {
+    if (showsHowToDrag() || defaultHand || !isPlaying()) return true;
     defaultHand.emplace();
-    defaultHand->show(*marks, thing, way, std::nullopt, std::move(carried));
+    // As the game's own reminder shows it, where it has one, so that the first hand is like those that follow.
+    if ((reminderHand ? reminderHand : show)(*defaultHand)) return true;
+    defaultHand.reset();
+    return false;
 }
 
 void ActivityView::endDragHint() {
@@ -430,7 +433,7 @@ void ActivityView::endDragHint() {
 }
 
 void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind) {
-    reminding = true;
+    reminderHand = remind;
     reminderWatch.cancelAll();
     quietSince = now();
     Runtime::current().enterFrame.add(&reminderWatch, [this, idle, remind = std::move(remind)] {

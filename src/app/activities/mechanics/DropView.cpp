@@ -23,24 +23,19 @@ DropView::DropView(Aim aim, Pick pick) : aim(aim), pick(pick) {
 }
 
 void DropView::showHowToCarry() {
+    const auto carry = [this](DragHint& hand) {
+        const auto carried = thingToCarry();
+        if (!carried) return false;
+        hand.show(*ui, carried->thing, carried->way, std::nullopt, pictureOf(carried->thing));
+        return true;
+    };
     // From level 2 the thing named is wanted, and a reminder on another would lead the child astray.
-    if (level == 1 && !remindsOfDrag()) {
-        remindHowToDrag(idleBeforeReminder, [this](DragHint& hand) {
-            const auto carried = thingToCarry();
-            if (!carried) return false;
-            hand.show(*ui, carried->thing, carried->way, std::nullopt, pictureOf(carried->thing));
-            return true;
-        });
-    }
+    if (level == 1 && !remindsOfDrag()) remindHowToDrag(idleBeforeReminder, carry);
     // From the next frame, so that a game that shows its own hand as play starts, once it has dealt its things, is
     // left to show it.
     const Seconds until = now() + thingsComeWithin;
-    Runtime::current().enterFrame.add(&handWatch, [this, until] {
-        if (showsHowToDrag() || !isPlaying() || now() > until) return handWatch.cancelAll();
-        if (const auto carried = thingToCarry()) {
-            showHowToDragByDefault(carried->thing, carried->way, pictureOf(carried->thing));
-            handWatch.cancelAll();
-        }
+    Runtime::current().enterFrame.add(&handWatch, [this, until, carry] {
+        if (!isPlaying() || now() > until || showHowToDragByDefault(carry)) handWatch.cancelAll();
     });
 }
 

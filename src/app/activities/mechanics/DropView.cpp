@@ -68,9 +68,11 @@ std::optional<DropView::Carried> DropView::thingToCarry() const {
 }
 
 Ref<DisplayObject> DropView::pictureOf(const Ref<DisplayObject>& thing) {
-    // At the size at which the screen shows it, so that it is as sharp as the thing itself.
+    // At the size at which the screen shows it, so that it is as sharp as the thing itself. A thing turned about, as a
+    // vehicle that drives the other way, is drawn as it is in its own units: the hand turns the copy as the thing is.
     const Rect box = thing->localBounds();
-    const double scale = thing->stageMatrix().a;
+    const double scale = std::abs(thing->stageMatrix().a);
+    if (box.isEmpty() || scale <= 0) return nullptr;
     BitmapData pixels(static_cast<int>(std::ceil(box.width * scale)), static_cast<int>(std::ceil(box.height * scale)));
     pixels.draw(thing, Matrix::translation({-box.x, -box.y}).then(Matrix::scaling(scale, scale)));
     const auto picture = make<Bitmap>(pixels);

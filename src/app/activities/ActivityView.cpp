@@ -421,11 +421,27 @@ void ActivityView::endCountdown() {
 
 void ActivityView::showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip,
                                  Ref<DisplayObject> carried) {
+    if (defaultHand) defaultHand->end();
     if (isPlaying()) return dragHint.show(*marks, thing, way, grip, std::move(carried));
     draggedToShow = {thing, way, grip, std::move(carried)};
 }
 
+bool ActivityView::showHowToDragByDefault(const std::function<bool(DragHint&)>& show) {
+    if (showsHowToDrag() || defaultHand || !isPlaying()) return true;
+    defaultHand.emplace();
+    // As the game's own reminder shows it, where it has one, so that the first hand is like those that follow.
+    if ((reminderHand ? reminderHand : show)(*defaultHand)) return true;
+    defaultHand.reset();
+    return false;
+}
+
+void ActivityView::endDragHint() {
+    dragHint.end();
+    if (defaultHand) defaultHand->end();
+}
+
 void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind) {
+    reminderHand = remind;
     reminderWatch.cancelAll();
     quietSince = now();
     Runtime::current().enterFrame.add(&reminderWatch, [this, idle, remind = std::move(remind)] {
@@ -1340,7 +1356,7 @@ void ActivityView::superFinish() {
     dropWordAwaitingMouth(wordAwaitingMouth);
     finish();
     disposeKivoBubble();
-    dragHint.end();
+    endDragHint();
     reminderWatch.cancelAll();
     if (reminder) reminder->end();
     for (Owner* owner : std::initializer_list<Owner*>{this, &drag, &delayedWrongAnswers, interfaceUI.get()}) {

@@ -120,7 +120,14 @@ protected:
     void showHowToDrag(const Ref<DisplayObject>& thing, Point way, std::optional<Point> grip = std::nullopt,
                        Ref<DisplayObject> carried = nullptr);
     // A drag that does not go through `drag` ends the hint itself.
-    void endDragHint() { dragHint.end(); }
+    void endDragHint();
+    // For a mechanic whose game shows no hand of its own as play starts: the game's reminder, if it has one, or else
+    // `show`, is given a fresh hand, and says whether it showed it. The hand goes as soon as the game shows its own.
+    // True once nothing more is to be done: a hand shows, or the game has shown or asked for one of its own.
+    bool showHowToDragByDefault(const std::function<bool(DragHint&)>& show);
+    // Whether the game has shown a hand since play began, or asked for one, or reminds of the drag.
+    [[nodiscard]] bool showsHowToDrag() const { return draggedToShow || dragHint.begun(); }
+    [[nodiscard]] bool remindsOfDrag() const { return static_cast<bool>(reminderHand); }
     // For a child who waits: whenever nothing has been dragged for `idle` since this call, the last drag or the last
     // reminder, `remind` is given a fresh hand to show, and says whether it showed it; if not, it is asked again on the
     // next frame. The hand goes at the child's next drag.
@@ -242,7 +249,9 @@ private:
     // The hint's tail to its speaker's mouth must pass over something on offer.
     bool tailOverThings = false;
     DragHint dragHint;
+    std::optional<DragHint> defaultHand;
     std::optional<DragHint> reminder;
+    std::function<bool(DragHint&)> reminderHand;
     Owner reminderWatch;
     Seconds quietSince{0};
     // What the hand shows how to drag once the countdown has ended.

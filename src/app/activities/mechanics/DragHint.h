@@ -17,6 +17,8 @@ public:
               Ref<DisplayObject> carried = nullptr);
     // At once, and for the rest of the game.
     void end();
+    // Whether it has been shown, or ended before.
+    [[nodiscard]] bool begun() const { return hand != nullptr || isClosed(); }
 
 private:
     void stroke(int left);

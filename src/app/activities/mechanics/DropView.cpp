@@ -1,12 +1,87 @@
 #include "app/activities/mechanics/DropView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "app/utils/ResolutionTools.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 
 namespace kz {
+namespace {
+
+constexpr Seconds idleBeforeReminder = 9s;
+// How long after the end of the countdown the first thing to carry may take to be on show.
+constexpr Seconds thingsComeWithin = 2s;
+
+}  // namespace
+
+DropView::DropView(Aim aim, Pick pick) : aim(aim), pick(pick) {
+    readyToStartShowingItem.add(this, [this] { showHowToCarry(); });
+}
+
+void DropView::showHowToCarry() {
+    const auto carry = [this](DragHint& hand) {
+        const auto carried = thingToCarry();
+        if (!carried) return false;
+        hand.show(*ui, carried->thing, carried->way, std::nullopt, pictureOf(carried->thing));
+        return true;
+    };
+    // From level 2 the thing named is wanted, and a reminder on another would lead the child astray.
+    if (level == 1 && !remindsOfDrag()) remindHowToDrag(idleBeforeReminder, carry);
+    // From the next frame, so that a game that shows its own hand as play starts, once it has dealt its things, is
+    // left to show it.
+    const Seconds until = now() + thingsComeWithin;
+    Runtime::current().enterFrame.add(&handWatch, [this, until, carry] {
+        if (!isPlaying() || now() > until || showHowToDragByDefault(carry)) handWatch.cancelAll();
+    });
+}
+
+std::optional<DropView::Carried> DropView::thingToCarry() const {
+    // One wholly shown on the screen, to the nearest zone that it fits, so that a child who copies the hand is
+    // right; else to the nearest zone.
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    const auto seen = [&](const DisplayObject& shown) {
+        const Rect box = shown.stageBounds();
+        return shown.isShown() && shown.alpha >= 1 && !box.isEmpty() && box.intersected(screen) == box;
+    };
+    std::optional<Carried> best;
+    bool bestFits = false;
+    double bestLength = 0;
+    for (const Ref<DisplayObject>& thing : things) {
+        if (!seen(*thing)) continue;
+        const Point from = ui->globalToLocal(thing->stageBounds().center());
+        for (const Ref<DisplayObject>& zone : zones) {
+            if (!zone->isOnStage() || zone->stageBounds().isEmpty()) continue;
+            const bool fitting = fits(*thing, *zone);
+            const Point way = ui->globalToLocal(zone->stageBounds().center()) - from;
+            const double length = way.length();
+            if (best && (bestFits > fitting || (bestFits == fitting && length >= bestLength))) continue;
+            best = {thing, way * (1.0 / ResolutionTools::posX(1.0))};
+            bestFits = fitting;
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
+Ref<DisplayObject> DropView::pictureOf(const Ref<DisplayObject>& thing) {
+    // At the size at which the screen shows it, so that it is as sharp as the thing itself. A thing turned about, as a
+    // vehicle that drives the other way, is drawn as it is in its own units: the hand turns the copy as the thing is.
+    const Rect box = thing->localBounds();
+    const double scale = std::abs(thing->stageMatrix().a);
+    if (box.isEmpty() || scale <= 0) return nullptr;
+    BitmapData pixels(static_cast<int>(std::ceil(box.width * scale)), static_cast<int>(std::ceil(box.height * scale)));
+    pixels.draw(thing, Matrix::translation({-box.x, -box.y}).then(Matrix::scaling(scale, scale)));
+    const auto picture = make<Bitmap>(pixels);
+    picture->setScale(1 / scale);
+    picture->setPosition(box.topLeft());
+    const auto copy = make<Sprite>();
+    copy->addChild(picture);
+    return copy;
+}
 
 std::vector<Rect> DropView::keptClearOfHint() const {
     // What is drawn of them, which leaves out the empty corners of their boxes; a bare zone, all of it.

@@ -26,7 +26,7 @@ protected:
     // Which of several zones that are reached takes the drop: the nearest to the finger, or the first in `zones`.
     enum class Pick { nearest, first };
 
-    explicit DropView(Aim aim, Pick pick = Pick::nearest) : aim(aim), pick(pick) {}
+    explicit DropView(Aim aim, Pick pick = Pick::nearest);
 
     void offer(const Ref<DisplayObject>& thing);
     // These cancel a drag of what they take away.
@@ -52,6 +52,19 @@ protected:
     [[nodiscard]] Rect droppedAt() const { return dropped; }
 
 private:
+    // Things lying in a scene do not look as if they could be carried. Where the game shows no hand of its own, one
+    // takes a thing on show towards a zone that it fits, as play starts, and at level 1 again whenever nothing has
+    // been dragged for a while.
+    void showHowToCarry();
+    struct Carried {
+        Ref<DisplayObject> thing;
+        // In design units.
+        Point way;
+    };
+    [[nodiscard]] std::optional<Carried> thingToCarry() const;
+    // A picture of the thing as it is drawn now, for the hand to carry, with its origin where the thing's is.
+    [[nodiscard]] static Ref<DisplayObject> pictureOf(const Ref<DisplayObject>& thing);
+
     void pickUp(DisplayObject& thing);
     void drop(DisplayObject& thing);
     void endDrag();
@@ -65,6 +78,7 @@ private:
     Ref<DisplayObject> stand;
     Ref<DisplayObject> pressed;
     Rect dropped;
+    Owner handWatch;
 };
 
 }  // namespace kz

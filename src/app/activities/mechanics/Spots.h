@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "runtime/core/Owner.h"
@@ -25,6 +26,10 @@ struct SpotsRules {
     int decoysOf = 1;
     // Levels 2 and 3: every place is filled at the start, and again this long after its find has gone.
     Seconds refillAfter = 1s;
+    // Level 1, where set: once the first has come, play always shows one occupant to find. The last of them does not
+    // leave until another has been in its place this long (the time it takes to show), no decoy comes while none is
+    // on show, and the find of the last brings the next at once.
+    std::optional<Seconds> keepOneFor;
 };
 
 // Places that hold one occupant each, or none. At level 1 each place has a timer, which brings an occupant, sends it
@@ -64,6 +69,8 @@ private:
         bool occupied = false;
         bool found = false;
         bool decoy = false;
+        // When its occupant came.
+        Seconds since{0};
         // What its timer waits for, and the call that brings it.
         Owner timer;
     };
@@ -71,6 +78,14 @@ private:
     [[nodiscard]] std::size_t index(int place) const;
     void arrive(int place);
     void leave(int place);
+    // Level 1, with `keepOneFor`: the places other than this one whose occupant is to find, and among them those
+    // shown long enough to be found.
+    [[nodiscard]] bool othersToFind(int place, bool shownFully) const;
+    // Level 1, with `keepOneFor`: the last one to find stays on, and is sent away again once another has been shown.
+    void stayForAnother(int place);
+    // With `keepOneFor`, the last one to find has been found: another comes at once to an empty place, or to this one
+    // after `refillAfter` if none is.
+    void bringAnother(int place);
     void wait(int place, Span time, void (Spots::*then)(int));
 
     Owner& holder;

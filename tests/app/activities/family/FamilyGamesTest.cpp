@@ -248,12 +248,15 @@ protected:
     }
 };
 
-// The fern stands on the floor, in front of the wall: a painting hung over its place would be drawn in front of it.
-TEST_P(FamilyScreensTest, ThePaintingOnTheWallHangsClearOfTheFern) {
+// The painting hangs on the wall beside the room's window, whose sill ends at x 553 of the decor, rather than over it,
+// and the photographer stands clear of its frame, at every screen.
+TEST_P(FamilyScreensTest, ThePaintingHangsClearOfTheWindowAndOfThePhotographer) {
     const auto view = start("comp").as<FamilyCompView>();
     ASSERT_TRUE(app->waitUntil([&] { return view->painting() && view->painting()->alpha == 1; }));
-    const DisplayObject& fern = view->ui->child("fern");
-    EXPECT_FALSE(fern.isShown() && fern.stageBounds().intersects(view->painting()->stageBounds()));
+    const Rect painting = view->painting()->stageBounds();
+    EXPECT_GE(view->ui->globalToLocal(painting.topLeft()).x, 553);
+    EXPECT_FALSE(painting.intersects(view->ui->child("face").stageBounds()));
+    EXPECT_THAT(hiddenParts(painting, GetParam()), IsEmpty());
 }
 
 // The speech buttons cover no part of the painting on the easel, which is all in view. The ring that pulses out from

@@ -159,9 +159,11 @@ TEST_F(InsectsCompGameTest, AfterACatchTheNetIsBackOnlyWhenAmandaIsDone) {
 TEST_F(InsectsCompGameTest, AnInsectThatLeavesWhileUnderTheNetIsNotCaught) {
     start(1);
     // One that has just come stays more than a second.
-    const auto arriving = [&] {
-        const Ref<DisplayObject> insect = shownInsect(true);
-        return insect && insect.as<MovieClip>()->currentLabel() == "apparition" ? insect : nullptr;
+    const auto arriving = [&]() -> Ref<DisplayObject> {
+        for (const auto& insect : view->lineTool().catchable()) {
+            if (insect->isShown() && insect.as<MovieClip>()->currentLabel() == "apparition") return insect;
+        }
+        return nullptr;
     };
     ASSERT_TRUE(app->waitUntil([&] { return arriving() != nullptr; }, 20s));
     const Ref<DisplayObject> insect = arriving();
@@ -169,13 +171,33 @@ TEST_F(InsectsCompGameTest, AnInsectThatLeavesWhileUnderTheNetIsNotCaught) {
     app->glideTo(insect->stageBounds().center(), 200ms);
     app->wait(100ms);
     ASSERT_EQ(view->lineTool().marked(), insect);
-    // Its place sends it away within a few seconds.
-    ASSERT_TRUE(app->waitUntil([&] { return !view->lineTool().marked(); }, 7s));
+    // Its place sends it away within a few seconds, or once another has come if it is the only one on show.
+    ASSERT_TRUE(app->waitUntil([&] { return !view->lineTool().marked(); }, 20s));
     app->release();
     app->wait(1s);
     EXPECT_EQ(goodAnswers(), 0);
     EXPECT_FALSE(insect->isShown());
 }
+
+// Insects come and go by themselves at level 1, but the garden is never without one to catch while play runs, nor
+// once Amanda is done with a catch.
+class InsectsAlwaysThereTest : public InsectsCompGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(InsectsAlwaysThereTest, AtLevelOneAnInsectIsAlwaysThereToCatch) {
+    const bool catching = GetParam();
+    start(1);
+    while (view->isPlaying()) {
+        ASSERT_TRUE(shownInsect(true)) << "nothing to catch at " << now().count() << " s";
+        if (!catching) {
+            app->wait(Seconds(1.0 / 30));
+            continue;
+        }
+        fish(shownInsect(true));
+        app->waitUntil([&] { return view->lineTool().tool->isShown(); }, 3s);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IdleOrCatching, InsectsAlwaysThereTest, testing::Bool());
 
 // What play waits for in the art: Amanda's reactions end by giving the net back, and an insect that goes says so.
 TEST_F(InsectsCompGameTest, TheArtSendsTheEventsThatPlayWaitsFor) {

@@ -1,9 +1,14 @@
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "app/activities/ActivityCatalogue.h"
 #include "app/activities/ActivityController.h"
+#include "app/activities/mechanics/DropView.h"
+#include "catalogue/Catalogue.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Reminders.h"
 
 namespace kz {
 namespace {
@@ -73,6 +78,65 @@ INSTANTIATE_TEST_SUITE_P(Scanners, HandOffTheFaceTest,
                              return std::string(std::get<0>(info.param)) + "_" +
                                     std::to_string(std::get<1>(info.param).width);
                          });
+
+// Each listening game at each level, in the first edition that lists its theme.
+struct ListeningGame {
+    std::string theme;
+    int level = 1;
+    std::string edition;
+};
+
+void PrintTo(const ListeningGame& game, std::ostream* out) {
+    *out << game.theme << ' ' << game.level << ' ' << game.edition;
+}
+
+std::vector<ListeningGame> everyListeningGame() {
+    std::vector<ListeningGame> games;
+    for (const std::string& theme : themesWithGames()) {
+        const auto language =
+            std::ranges::find_if(allLanguages, [&](Language in) { return Catalogue::find(in, theme); });
+        if (language == std::end(allLanguages)) continue;
+        for (int level = 1; level <= 3; ++level) games.push_back({theme, level, std::string(editionName(*language))});
+    }
+    return games;
+}
+
+// Things that lie in a scene, pieces, photos, animals at home, do not look as if they could be carried: every game in
+// which the child carries things to places shows the hand as play starts, at every level.
+class EveryDragShowsAHandTest : public AppTest, public testing::WithParamInterface<ListeningGame> {};
+
+TEST_P(EveryDragShowsAHandTest, TheHandComesWithinASecondOfTheEndOfTheCountdown) {
+    const ListeningGame& game = GetParam();
+    startGame(launch({.machine = {.edition = game.edition}}), game.theme, "comp", game.level);
+    const auto* view = dynamic_cast<const DropView*>(runningGame()->aview.get());
+    if (!view) GTEST_SKIP() << "nothing is carried";
+    bool seen = false;
+    for (const Seconds end = now() + 1s; !seen && now() < end;) {
+        app->wait(Seconds(1.0 / 30));
+        seen = Driver::find("dragHint") != nullptr;
+    }
+    if (seen) return;
+    // Family's painting is rubbed from level 2, and nothing is carried there.
+    EXPECT_FALSE(app->waitUntil([&] { return !view->things.empty(); }, 2s)) << "things to carry, but no hand";
+}
+
+// A game that has no reminder of its own is given the mechanic's: at level 1 the hand comes back whenever nothing has
+// been dragged for 9 s.
+class DefaultReminderTest : public AppTest, public testing::WithParamInterface<HintCase> {};
+
+TEST_P(DefaultReminderTest, AtLevelOneTheHandComesBackToAChildWhoWaits) {
+    startGame(launch({.machine = {.edition = GetParam().edition}}), GetParam().theme, "comp", 1);
+    HandWatch watch;
+    watch(*app, 40s, [](MovieClip*) {});
+    expectRemindedEveryNineSeconds(watch.came, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mechanics, DefaultReminderTest,
+                         testing::Values(HintCase{"wildAnimals", "spanish"}, HintCase{"hobbies", "english"}),
+                         testing::PrintToStringParamName());
+
+INSTANTIATE_TEST_SUITE_P(Listening, EveryDragShowsAHandTest, testing::ValuesIn(everyListeningGame()),
+                         [](const auto& info) { return info.param.theme + "_" + std::to_string(info.param.level); });
 
 INSTANTIATE_TEST_SUITE_P(Every, DragHintTest, testing::ValuesIn(hintCases), testing::PrintToStringParamName());
 

@@ -144,5 +144,50 @@ TEST_F(SpotsTest, TheFirstToComeIsNeverADecoySoThatTheStartShowsOneToFind) {
     EXPECT_THAT(log, ElementsAre("+0", "+1d"));
 }
 
+// Where the rules keep one to find, the last of them outstays its time until another has been shown a while, and
+// finding it brings the next at once.
+TEST_F(SpotsTest, WhereTheRulesKeepOneToFindTheLastStaysUntilAnotherIsShown) {
+    constexpr Span apart[] = {{500ms, 500ms}, {4s, 4s}};
+    SpotsRules rules = snowSpots;
+    rules.firstArrivals = apart;
+    rules.keepOneFor = 1s;
+    start(1, rules);
+    // The first would have left at 2.5 s; the second comes at 4 s, and the first leaves once it has been shown 1 s.
+    runFor(4200ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1"));
+    runFor(700ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1"));
+    runFor(200ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1", "-0"));
+
+    // Found, the last brings another to the empty place in the next frame.
+    spots->find(1);
+    spots->cleared(1);
+    runFor(50ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1", "-0", "+0"));
+    EXPECT_TRUE(spots->takes(0));
+}
+
+// No decoy comes while none is to find: without an empty place, the find of the last is replaced in its own place.
+TEST_F(SpotsTest, WhereTheRulesKeepOneToFindNoDecoyTakesTheLastOnesPlace) {
+    SpotsRules rules = snowSpots;
+    rules.decoysIn = rules.decoysOf = 1;
+    rules.keepOneFor = 1s;
+    start(1, rules);
+    runFor(1600ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1d"));
+    spots->find(0);
+    spots->cleared(0);
+    runFor(900ms);
+    EXPECT_FALSE(spots->takes(0));
+    runFor(200ms);
+    EXPECT_THAT(log, ElementsAre("+0", "+1d", "+0"));
+    EXPECT_FALSE(spots->isDecoy(0));
+    // With only decoys beside it, it never leaves.
+    runFor(60s);
+    EXPECT_THAT(log, testing::Not(testing::Contains("-0")));
+    EXPECT_TRUE(spots->takes(0));
+}
+
 }  // namespace
 }  // namespace kz

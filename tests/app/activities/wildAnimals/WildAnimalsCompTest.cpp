@@ -104,6 +104,19 @@ TEST_P(WildAnimalsCompSeedsTest, AtLevelOneWhatCameDuringTheCountdownIsWhollyThe
     EXPECT_NE(shownAnimal(view, true), nullptr) << "no muddy animal to wash";
 }
 
+// Animals come and go by themselves at level 1, but the plain is never without one to wash while play runs: the last
+// muddy one stays until another is wholly there.
+TEST_P(WildAnimalsCompSeedsTest, AtLevelOneAMuddyAnimalIsAlwaysThereToWash) {
+    startGame(launch({.machine = {.edition = "spanish", .seed = GetParam()}}), "wildAnimals", "comp", 1);
+    ActivityView& view = *runningGame()->aview;
+    while (view.isPlaying()) {
+        const MovieClip* muddy = shownAnimal(view, true);
+        ASSERT_TRUE(muddy) << "nothing to wash at " << now().count() << " s";
+        ASSERT_TRUE(muddy->child("mud").visible);
+        app->wait(Seconds(1.0 / 30));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, WildAnimalsCompSeedsTest, testing::Values(1, 2, 3, 4, 5, 6));
 
 TEST_F(WildAnimalsCompTest, FromLevelTwoOnlyTheAnimalNamedIsGoodAndAWrongOneCountsAnErrorForIt) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/activities/family/FamilyPaintings.h"
-#include "app/model/constants/Constants.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
@@ -26,29 +25,15 @@ constexpr int emptyHole = 2;
 constexpr int litHole = 3;
 
 constexpr int piecesOnShelf = 4;
-constexpr Point firstPiece{400, 538};
+constexpr Point firstPiece{500, 538};
 constexpr double pieceGap = 172;
 // A photo on the bench does not look as if it could be carried: a hand takes one a little way up toward the painting,
 // as play starts and again whenever the child has carried nothing for a while.
 constexpr Point wayToPainting{0, -170};
 constexpr Seconds idleBeforeReminder = 9s;
 
-// The photographer's mouth, in the decor's units, where the screen is wide enough.
-constexpr Point photographerMouth{1038, 390};
-// How much room he needs between his middle and the screen's right edge for the hint beside his head.
-constexpr double roomBesideHim = 260;
-// The left edge of the painting's frame, in the decor's units, where the decor hangs it.
-constexpr double frameLeft = 325;
-
-// How far the photographer, the painting and its shelf stand to the left of where the decor draws them, so that a
-// narrow screen leaves room for the hint beside his head: on a wide one, nothing moves.
-double shiftLeft() {
-    using namespace Constants;
-    const double unit = ResolutionTools::posX(1.0);
-    const double seenRight =
-        std::min(ResolutionTools::seenSpan().second, REFERENCE_LANDSCAPE_WIDTH / unit - IPHONEX_FORMAT_GAP);
-    return std::max(0.0, photographerMouth.x + roomBesideHim - seenRight);
-}
+// The photographer's mouth, in the decor's units.
+constexpr Point photographerMouth{300, 390};
 
 int pieceCount() {
     int count = 0;
@@ -77,14 +62,7 @@ void FamilyCompModel::getNewItem() {
 
 FamilyCompView::FamilyCompView() : DropView(Aim::pointer), ScribbleGame(familyBrush), fragmentSprite(make<Sprite>()) {
     startSounds(0.5, {"drag", "diapo", "brush"});
-    const double shift = shiftLeft();
-    for (const char* name : {"paintingContainer", "line", "face"}) ui->child(name).x -= ResolutionTools::posX(shift);
-    // A painting moved onto the fern's place by the wall would be drawn over a plant that stands on the floor in front
-    // of that wall: there the room does without the fern.
-    MovieClip& fern = ui->child("fern");
-    fern.visible = fern.bounds().right() <= ResolutionTools::posX(frameLeft - shift);
-    firstPieceX = firstPiece.x - shift;
-    addMouthForLipSync({photographerMouth.x - shift, photographerMouth.y});
+    addMouthForLipSync(photographerMouth);
     MovieClip& line = ui->child("line");
     line.gotoAndStop(level == 1 ? 1 : 2);
     line.setTouchEnabled(false);
@@ -173,7 +151,7 @@ void FamilyCompView::hangJigsaw(const std::string& name) {
     while (std::ssize(pieces) < piecesOnShelf) pieces.push_back(decoyFor(name));
     for (int place = 0; place < piecesOnShelf; ++place) {
         const Ref<MovieClip> piece = Random::take(pieces);
-        piece->setPosition(ResolutionTools::pos({firstPieceX + pieceGap * place, firstPiece.y}));
+        piece->setPosition(ResolutionTools::pos({firstPiece.x + pieceGap * place, firstPiece.y}));
         fragmentSprite->addChild(piece);
         offer(piece);
     }

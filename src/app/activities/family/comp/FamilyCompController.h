@@ -70,8 +70,6 @@ private:
 
     Ref<MovieClip> currentPainting;
     const Ref<Sprite> fragmentSprite;
-    // Where the first photo lies on the shelf, in the decor's units.
-    double firstPieceX = 0;
     int currentPaintingHolesCounter = 0;
     int holesFilled = 0;
     // Whether the press now held began on the member named.

@@ -94,11 +94,9 @@ void InsectsCompView::caught(DisplayObject& thing, bool good) {
         react("goodAnswer", "happy");
         net->withdraw(clip);
         clip.setOpacity(0);
-        if (level == 1) {
-            wordToSay = key;
-        } else {
-            removeInsect.dispatch(wanted);
-        }
+        // At level 1 any insect is good: the one caught is the one that goes.
+        if (level == 1) wordToSay = key;
+        removeInsect.dispatch(level == 1 ? key : wanted);
     } else {
         onWrongAnswer(clip);
         react("wrongAnswer", "unhappy");

@@ -9,13 +9,15 @@
 
 namespace kz {
 
-// Level 1: the four places of the garden show an insect after these times, keep it a while, then stay empty a while.
+// Level 1: the four places of the garden show an insect after these times, keep it a while, then stay empty a while;
+// the last insect on show stays until another has come.
 inline constexpr Span insectArrivals[] = {{500ms, 500ms}, {1500ms, 1500ms}, {6s, 6s}, {12s, 12s}};
 inline constexpr SpotsRules insectSpots{
     .firstArrivals = insectArrivals,
     .stay = {1200ms, 6200ms},
     .away = {4s, 9s},
     .refillAfter = 1s,
+    .keepOneFor = 1s,
 };
 
 // Amanda holds the net by its line; at rest it hangs from her hand.
@@ -35,7 +37,7 @@ public:
     void start() { places.start(); }
     // Among the insects shown. At level 1 nothing is said, and with no insect shown nothing is asked.
     void setNewItem() override;
-    // Levels 2 and 3: the insect was caught; its place shows another a moment later.
+    // The insect was caught: its place shows another a moment later at levels 2 and 3, after a while at level 1.
     void removeInsect(const std::string& insect) { places.found(insect); }
 
     [[nodiscard]] const std::vector<std::string>& insectsOnStage() const { return places.onStage(); }

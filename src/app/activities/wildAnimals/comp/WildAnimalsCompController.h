@@ -10,7 +10,8 @@ namespace kz {
 
 // Level 1: two homes show their first animal during the countdown, so that a muddy one is there to wash when it ends,
 // and the other two after one to four seconds. An animal stays four seconds, fades out in half a second, and its home
-// stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong.
+// stays empty one to four seconds. Half of them come clean, and washing a clean one is wrong. The last muddy one on
+// show stays until another has come and shown itself.
 inline constexpr Span wildArrivals[] = {{500ms, 2s}, {500ms, 2s}, {1s, 4s}, {1s, 4s}};
 inline constexpr Seconds wildFadeOut = 500ms;
 inline constexpr SpotsRules wildSpots{
@@ -20,6 +21,7 @@ inline constexpr SpotsRules wildSpots{
     .decoysIn = 1,
     .decoysOf = 2,
     .refillAfter = 1s,
+    .keepOneFor = 1s,
 };
 
 // The animals of each home, and which of those on show is named.

@@ -288,14 +288,10 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
             }
             return true;
         };
-        // Round the spot the darkness comes on by degrees, within the spot's room and the fading beyond it (14 and
-        // 30 design units) of what is lit.
-        const Rect fading = named.grown(ResolutionTools::posY(14 + 30 + 4));
         int unlike = 0;
         int looked = 0;
         for (int y = 0; y < size.height; y += 8) {
             for (int x = 0; x < size.width; x += 8) {
-                if (fading.contains({1.0 * x, 1.0 * y})) continue;
                 ++looked;
                 // The veil under its mask is composed as a picture of its own, which may land a pixel off the
                 // darkness drawn straight onto the screen: along a straight side of the spot, that is a row.

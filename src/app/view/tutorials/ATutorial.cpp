@@ -40,10 +40,8 @@ constexpr Color veilColour = 0x1b1446;
 constexpr double veilAlpha = 0.55;
 // The room that the lens round the spot leaves it to move in, in shares of its longer radius.
 constexpr double lensRoom = 0.6;
-// The darkness comes on over this many steps of this width in design units beyond the spot's edge, so that the spot
-// reads as light on the scene rather than as a bright card laid over it.
-constexpr int featherSteps = 12;
-constexpr double featherStep = 2.5;
+// How long arrows stay where they were placed before what has come under them has them placed again.
+constexpr Seconds replaceArrowsAfter = 500ms;
 
 struct Arrow {
     const char* frame;
@@ -192,11 +190,9 @@ void ATutorial::followSpot() {
         addChildAt(shade, indexOf(darkBG));
     }
     shade->visible = true;
-    const double feather = ResolutionTools::posY(featherStep);
-    const Rect dark = lit.grown(feather * featherSteps);
-    if (!(lensBox.x <= dark.x && lensBox.y <= dark.y && dark.right() <= lensBox.right() &&
-          dark.bottom() <= lensBox.bottom())) {
-        lensBox = onWholePixels(dark.grown(std::max(dark.width, dark.height) / 2 * lensRoom));
+    if (!(lensBox.x <= lit.x && lensBox.y <= lit.y && lit.right() <= lensBox.right() &&
+          lit.bottom() <= lensBox.bottom())) {
+        lensBox = onWholePixels(lit.grown(std::max(lit.width, lit.height) / 2 * lensRoom));
         dynamic_cast<Shape&>(shade->childAt(0))
             .clear()
             .beginFill(veilColour, veilAlpha)
@@ -204,17 +200,12 @@ void ATutorial::followSpot() {
             .drawRect(lensBox)
             .endFill();
     }
-    auto& lens = dynamic_cast<Shape&>(shade->childAt(1));
-    lens.clear()
+    dynamic_cast<Shape&>(shade->childAt(1))
+        .clear()
         .beginFill(veilColour, veilAlpha)
         .drawRect(lensBox)
-        .drawRoundRect(dark, rounding + feather * featherSteps);
-    for (int step = featherSteps; step > 0; --step) {
-        lens.beginFill(veilColour, veilAlpha * step / (featherSteps + 1))
-            .drawRoundRect(lit.grown(feather * step), rounding + feather * step)
-            .drawRoundRect(lit.grown(feather * (step - 1)), rounding + feather * (step - 1));
-    }
-    lens.endFill();
+        .drawRoundRect(lit, rounding)
+        .endFill();
 }
 
 Rect ATutorial::onWholePixels(const Rect& box) const {
@@ -321,13 +312,8 @@ std::vector<Rect> ATutorial::keptBoxes() const {
 
 void ATutorial::followKept() {
     if (arrowList.empty() || !isOnStage()) return;
-    // A thing that sways or bobs in its place leaves the arrows where they are.
-    const double still = ResolutionTools::posY(spotRoom);
-    const auto near = [still](const Rect& one, const Rect& other) {
-        return one.isEmpty() == other.isEmpty() && std::abs(one.x - other.x) < still &&
-               std::abs(one.y - other.y) < still && std::abs(one.right() - other.right()) < still &&
-               std::abs(one.bottom() - other.bottom()) < still;
-    };
+    // Not more often than this, for one that keeps moving under an arrow that has nowhere else to go.
+    if (now() - arrowsPlaced < replaceArrowsAfter) return;
     const std::vector<Rect> now = keptBoxes();
     if (now == keptWhenPlaced) return;
     // One that has come under an arrow, as far as it bobs, has it placed again too.
@@ -337,7 +323,7 @@ void ATutorial::followKept() {
             return std::ranges::any_of(now, [&](const Rect& kept) { return kept.intersects(bobs); });
         });
     };
-    if (now.size() == keptWhenPlaced.size() && std::ranges::equal(now, keptWhenPlaced, near) && !underArrow()) return;
+    if (now.size() == keptWhenPlaced.size() && !underArrow()) return;
     for (std::size_t index = 0; index < arrowList.size(); ++index) placeArrow(index);
 }
 
@@ -354,6 +340,7 @@ void ATutorial::placeArrow(std::size_t index) {
     const Rect whole = pointed->boundsIn(*this);
     Rect box = speech ? inThis(speech->pressedBounds()) : whole;
     keptWhenPlaced = keptBoxes();
+    arrowsPlaced = now();
     auto& clip = dynamic_cast<MovieClip&>(*arrow);
     // At a share of the side it points from, moved by some design units.
     const auto pointFrom = [&](std::size_t side, double along, Point moved) {

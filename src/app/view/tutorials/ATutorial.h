@@ -75,6 +75,7 @@ private:
     std::vector<Ref<DisplayObject>> keptInView;
     // Where what is kept in view was drawn when the arrows were last placed.
     std::vector<Rect> keptWhenPlaced;
+    Seconds arrowsPlaced{};
     std::vector<Ref<DisplayObject>> alsoKept;
     Ref<MovieClip> darkBG;
     std::function<Rect()> spotOf;

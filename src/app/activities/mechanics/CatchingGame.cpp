@@ -184,7 +184,9 @@ void CatchingView::catchThing(const Ref<MovieClip>& clip) {
     const Rect seen = clip->stageBounds();
     if (good) {
         onGoodAnswer(seen, feedbackDelay);
-        const Point into = alongside->globalToLocal(catcher().stageBounds().center());
+        // Down through the catcher's mouth, clear of a head just above it.
+        const Rect mouth = catcher().stageBounds();
+        const Point into = alongside->globalToLocal({mouth.center().x, mouth.bottom() + seen.height * sunkScale / 2});
         tween(clip, thrown).moveTo(into).scale(clip->scaleX * sunkScale).ease(Ease::quadIn);
     } else {
         onWrongAnswer(Rect{seen.x + off.x, seen.y + off.y, seen.width, seen.height}, feedbackDelay);

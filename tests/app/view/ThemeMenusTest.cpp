@@ -123,9 +123,8 @@ TEST_F(ThemeMenusTest, TheFirstActionWinsAndStarsShowOnTheWayBack) {
     EXPECT_EQ(AccountManager::currentActivityLevel, 2);
 
     ASSERT_EQ(play(*app, Skill::perfect).stars, 3);
-    ASSERT_TRUE(app->waitUntil([] { return isShown("tutoTitle"); }, 30s));
-    // The chilis won at level 2 count twice.
-    EXPECT_TRUE(app->waitUntil([] { return textOf("chiliScore") == "16"; }, 2s)) << textOf("chiliScore");
+    ASSERT_TRUE(app->waitUntil([] { return isShown("infoText"); }, 30s));
+    EXPECT_TRUE(textOf("infoText").starts_with("Stars won: 3. Chilis won: 16."));
     openPlace(*app, "activities", "colors");
     EXPECT_EQ(shown("comp_2.star3").currentFrame(), 2);
     EXPECT_EQ(shown("comp_1.star1").currentFrame(), 1);

@@ -48,7 +48,7 @@ ScoresView::ScoresView()
     countUp.starLit.add(this, [this](int stars) { showChilis(Constants::CHILI_SCORE_PER_STAR[stars - 1]); });
     countUp.completed.add(this, &ScoresView::celebrate);
     if (!AccountManager::currentAccountSelected->hasCompletedTutorialStep(TutorialScores::step)) {
-        const auto tutoView = ui->add<TutorialScores>(ui->child("btnRewards"));
+        const auto tutoView = ui->add<TutorialScores>(ui->child("btnRewards"), starsFor(goodAnswers));
         for (const char* star : {"star1", "star2", "star3"}) tutoView->keepInView(ui->child(star));
         tutoView->keepInView(ui->textField("chiliScore"));
         tutoView->visible = goodAnswers == 0;

@@ -111,18 +111,6 @@ void ATutorial::initTutoTitle(Box bgLength, const std::string& infoText, const s
     placeTitle();
 }
 
-void ATutorial::initTutoPictures(const std::string& frame) {
-    tutoTitle = global::getMCInterface("TutorialTextContainer");
-    tutoTitle->name = "tutoTitle";
-    titleFrame = frame;
-    pictured = true;
-    tutoTitle->gotoAndStop(frame);
-    // One shape, wherever it goes.
-    titleShapes.assign(2, {0, 0, tutoTitle->width(), tutoTitle->height()});
-    addChild(tutoTitle);
-    placeTitle();
-}
-
 void ATutorial::keepInView(const Ref<DisplayObject>& object) {
     keptInView.push_back(object);
     for (std::size_t index = 0; index < arrowList.size(); ++index) placeArrow(index);
@@ -271,8 +259,8 @@ void ATutorial::placeTitle() {
         if (choice.rank == seen.size() + 1) break;
     }
     tutoTitle->setScale(scale);
-    const std::string frame = choice.shape == 0 || pictured ? titleFrame : narrowFrame;
-    if (std::exchange(shownFrame, frame) != frame && !pictured) {
+    const std::string frame = choice.shape == 0 ? titleFrame : narrowFrame;
+    if (std::exchange(shownFrame, frame) != frame) {
         tutoTitle->gotoAndStop(frame);
         tutoTitle->textField("infoText").setText(titleInfo);
         tutoTitle->textField("actionText").setText(titleAction);

@@ -36,9 +36,6 @@ protected:
     ATutorial();
 
     void initTutoTitle(Box bgLength, const std::string& infoText, const std::string& actionText);
-    // A box that says it in pictures alone, for a child who cannot read yet: that frame of the text box, in every
-    // place it goes.
-    void initTutoPictures(const std::string& frame);
     // Both wait until the step is on the stage. The margin moves the arrow, in design units.
     void highlightElement(const Ref<DisplayObject>& target, Way way, Point margin = {});
     void whenShown(std::function<void()> action);
@@ -93,8 +90,6 @@ private:
     std::vector<Rect> titleShapes;
     std::string titleInfo;
     std::string titleAction;
-    // The box holds pictures and no text.
-    bool pictured = false;
 };
 
 }  // namespace kz

@@ -2,6 +2,7 @@
 
 #include "app/model/Theme.h"
 #include "app/model/account/AccountManager.h"
+#include "app/model/constants/Constants.h"
 #include "app/model/dataschemes/UserData.h"
 #include "app/utils/global.h"
 #include "app/view/interfaces/ThemeCard.h"
@@ -71,11 +72,12 @@ TutorialExpActivity::TutorialExpActivity(const Ref<DisplayObject>& soundTool) {
     highlightElement(soundTool, Way::ARROW_DOWN, {-40, -10});
 }
 
-// The stars and chilis won are on the score board, which stays in view; the box shows in pictures what chilis are for,
-// and the arrow where to spend them.
-TutorialScores::TutorialScores(const Ref<DisplayObject>& rewardsBtn) {
+TutorialScores::TutorialScores(const Ref<DisplayObject>& rewardsBtn, int starScore) {
     storeInProfile(step);
-    initTutoPictures("treats");
+    const int chilis = starScore > 0 ? Constants::CHILI_SCORE_PER_STAR.at(starScore - 1) : 0;
+    const global::Replacements won{{"numStar", std::to_string(starScore)},
+                                   {"numChilis", std::to_string(chilis * AccountManager::currentActivityLevel)}};
+    initTutoTitle(Box::TUTO_BACKGROUND_LONG, text("scores_desc", won), text("scores_action"));
     highlightElement(rewardsBtn, Way::ARROW_DOWN, {0, -10});
 }
 

@@ -41,7 +41,7 @@ struct TutorialExpActivity : ATutorial {
 
 struct TutorialScores : ATutorial {
     static constexpr const char* step = "scores";
-    explicit TutorialScores(const Ref<DisplayObject>& rewardsBtn);
+    TutorialScores(const Ref<DisplayObject>& rewardsBtn, int starScore);
 };
 
 }  // namespace kz

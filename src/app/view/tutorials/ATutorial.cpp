@@ -133,9 +133,7 @@ void ATutorial::followSpot() {
     const Rect shown = spotOf();
     Rect box;
     if (!shown.isEmpty()) {
-        const Point from = globalToLocal(shown.topLeft());
-        const Point to = globalToLocal({shown.right(), shown.bottom()});
-        box = {from.x, from.y, to.x - from.x, to.y - from.y};
+        box = fromStage(shown);
     }
     // A thing that sways, bobs or drifts keeps its spot, which is repainted over the whole screen each time it moves,
     // while it stays within the room that the spot leaves round it.
@@ -204,6 +202,12 @@ Rect ATutorial::onWholePixels(const Rect& box) const {
     return {corner.x, corner.y, farCorner.x - corner.x, farCorner.y - corner.y};
 }
 
+Rect ATutorial::fromStage(const Rect& onStage) const {
+    const Point from = globalToLocal(onStage.topLeft());
+    const Point to = globalToLocal({onStage.right(), onStage.bottom()});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 Rect ATutorial::screenBox() const {
     const Point origin = globalToLocal({});
     const Point corner = globalToLocal(Constants::STAGE_REAL);
@@ -230,9 +234,7 @@ void ATutorial::placeTitle() {
             if (!object->isOnStage() || !isOnStage()) continue;
             const Rect drawn = Misc::drawnBounds(*object);
             if (drawn.isEmpty()) continue;
-            const Point from = globalToLocal(drawn.topLeft());
-            const Point to = globalToLocal({drawn.right(), drawn.bottom()});
-            const Rect box = Rect{from.x, from.y, to.x - from.x, to.y - from.y}.intersected(screen);
+            const Rect box = fromStage(drawn).intersected(screen);
             if (!box.isEmpty()) boxes.push_back(box);
         }
         return boxes;
@@ -320,13 +322,8 @@ void ATutorial::placeArrow(std::size_t index) {
     const auto [way, margin] = arrowWays.at(index);
     const Ref<DisplayObject>& pointed = pointedAt.at(index);
     const auto* speech = dynamic_cast<const SpeechButton*>(pointed.get());
-    const auto inThis = [this](const Rect& onStage) {
-        const Point from = globalToLocal(onStage.topLeft());
-        const Point to = globalToLocal({onStage.right(), onStage.bottom()});
-        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
-    };
     const Rect whole = pointed->boundsIn(*this);
-    Rect box = speech ? inThis(speech->pressedBounds()) : whole;
+    Rect box = speech ? fromStage(speech->pressedBounds()) : whole;
     keptWhenPlaced = keptBoxes();
     arrowsPlaced = now();
     auto& clip = dynamic_cast<MovieClip&>(*arrow);
@@ -345,7 +342,7 @@ void ATutorial::placeArrow(std::size_t index) {
     Misc::collectShown(stage(), {"head", "face"}, found);
     for (const DisplayObject* face : found) covered.push_back(face->boundsIn(*this));
     for (const Rect& drawn : keptWhenPlaced) {
-        if (!drawn.isEmpty()) covered.push_back(inThis(drawn));
+        if (!drawn.isEmpty()) covered.push_back(fromStage(drawn));
     }
     // An arrow by the speaker of a speech button seems to point at it rather than at the microphone.
     const std::size_t notPressed = covered.size();
@@ -361,7 +358,7 @@ void ATutorial::placeArrow(std::size_t index) {
         const Rect pressed = speech->pressedBounds();
         for (const DisplayObject* part : parts) {
             const Rect drawn = Misc::drawnBounds(*part);
-            if (!drawn.isEmpty() && !drawn.intersects(pressed)) covered.push_back(inThis(drawn));
+            if (!drawn.isEmpty() && !drawn.intersects(pressed)) covered.push_back(fromStage(drawn));
         }
     }
     const Rect screen = screenBox();

@@ -51,6 +51,8 @@ private:
     // comes in after the help.
     void followKept();
     [[nodiscard]] std::vector<Rect> keptBoxes() const;
+    // A box of the stage in the step's own space.
+    [[nodiscard]] Rect fromStage(const Rect& onStage) const;
     // The whole screen, in the step's own space.
     [[nodiscard]] Rect screenBox() const;
     // The least box on whole pixels of the screen round a box of the step's own space.

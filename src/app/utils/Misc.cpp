@@ -150,7 +150,8 @@ void collectShown(DisplayObject& root, const std::function<bool(const DisplayObj
 }
 
 Rect drawnBounds(const DisplayObject& object) {
-    if (!object.visible) return {};
+    // What is hidden or has faded away draws nothing.
+    if (!object.visible || object.alpha <= 0) return {};
     Rect box;
     const auto* sprite = dynamic_cast<const Sprite*>(&object);
     if (sprite && sprite->numChildren() > 0) {

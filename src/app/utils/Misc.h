@@ -65,7 +65,8 @@ void collectShown(DisplayObject& root, const std::function<bool(const DisplayObj
 void collectShown(DisplayObject& root, std::initializer_list<std::string_view> names,
                   std::vector<DisplayObject*>& found);
 
-// What of an object is drawn on the stage: its shown parts, each cut to its mask that is on the stage.
+// What of an object is drawn on the stage: its shown parts that have not faded away, each cut to its mask that is on
+// the stage.
 Rect drawnBounds(const DisplayObject& object);
 
 // "Beginner", "Intermediate", "Advanced" or "Expert", by the share of all the stars there are to win.

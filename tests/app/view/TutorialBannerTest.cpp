@@ -339,5 +339,33 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
                                     std::to_string(size.height);
                          });
 
+// At the skip that comes when the child says nothing, what was to be named fades away in these scenes: the spot goes
+// out as it fades rather than staying lit on the empty place where it was.
+class FirstSpeakingSkipTest : public MenuTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = {1334, 750}}});
+    startGame(*app, GetParam(), "exp", 1);
+    const ActivityView& view = *runningGame()->aview;
+    ASSERT_TRUE(isShown("shade")) << "no spot to begin with";
+    // The skip comes after some 20 s without a word; what goes takes a second or two.
+    play(*app, Skill::idle, 17s);
+    int gone = 0;
+    for (int step = 0; step < 70; ++step) {
+        app->wait(100ms);
+        const DisplayObject& named = view.presented();
+        // Drawn at less than half its strength, it is as good as gone.
+        double strength = named.isShown() ? 1 : 0;
+        for (const DisplayObject* holder = &named; holder; holder = holder->parent()) strength *= holder->alpha;
+        if (strength >= 0.5) continue;
+        ++gone;
+        EXPECT_FALSE(isShown("shade")) << "the spot lit where nothing is drawn, " << 17 + 0.1 * (step + 1) << " s in";
+    }
+    EXPECT_GT(gone, 0) << "nothing faded away at the skip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest, testing::Values("hobbies", "forestAnimals"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace kz

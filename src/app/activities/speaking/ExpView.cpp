@@ -25,6 +25,8 @@ constexpr Seconds settles = 700ms;
 constexpr int restFrames = 3;
 constexpr double restPixels = 1, restOpacity = 0.01, drawnOpacity = 0.95, stageMargin = 2;
 constexpr Seconds longestEntrance = 3s;
+// The first help's spot lights a presented thing while it is drawn at least this opaque, and goes out as it fades away.
+constexpr double litAtLeast = 0.5;
 
 // The label of a sorry or puzzled face that shows it unbothered.
 constexpr const char* skippedFace = "skipped";
@@ -61,7 +63,13 @@ void ExpView::onCountdownFinished() {
         tutorial->keepInView(bar());
         if (&presented() != ui.get()) {
             tutorial->keepInView(Ref<DisplayObject>(const_cast<DisplayObject&>(presented())));
-            tutorial->lightUp([this] { return &presented() != ui.get() ? drawnBounds(presented()) : Rect{}; });
+            // The spot goes out as what it lit fades away, as at a skip, rather than staying on the place it left.
+            tutorial->lightUp([this] {
+                const DisplayObject& named = presented();
+                double shown = 1;
+                for (const DisplayObject* holder = &named; holder; holder = holder->parent()) shown *= holder->alpha;
+                return &named != ui.get() && named.isShown() && shown >= litAtLeast ? drawnBounds(named) : Rect{};
+            });
         }
         for (const auto& listener : listeners()) tutorial->alsoInView(listener);
     }

@@ -340,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
                          });
 
 // At the skip that comes when the child says nothing, what was to be named fades away in these scenes: the spot goes
-// out as it fades rather than staying lit on the empty place where it was.
+// out as it fades rather than staying lit on the empty place where it was, and an arrow goes with the speech button
+// that it points at.
 class FirstSpeakingSkipTest : public MenuTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
@@ -348,20 +349,30 @@ TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
     startGame(*app, GetParam(), "exp", 1);
     const ActivityView& view = *runningGame()->aview;
     ASSERT_TRUE(isShown("shade")) << "no spot to begin with";
+    // Drawn at less than half its strength, a thing is as good as gone.
+    const auto gone = [](const DisplayObject& thing) {
+        double strength = thing.isShown() ? 1 : 0;
+        for (const DisplayObject* holder = &thing; holder; holder = holder->parent()) strength *= holder->alpha;
+        return strength < 0.5;
+    };
     // The skip comes after some 20 s without a word; what goes takes a second or two.
     play(*app, Skill::idle, 17s);
-    int gone = 0;
+    int faded = 0;
     for (int step = 0; step < 70; ++step) {
         app->wait(100ms);
-        const DisplayObject& named = view.presented();
-        // Drawn at less than half its strength, it is as good as gone.
-        double strength = named.isShown() ? 1 : 0;
-        for (const DisplayObject* holder = &named; holder; holder = holder->parent()) strength *= holder->alpha;
-        if (strength >= 0.5) continue;
-        ++gone;
-        EXPECT_FALSE(isShown("shade")) << "the spot lit where nothing is drawn, " << 17 + 0.1 * (step + 1) << " s in";
+        const double at = 17 + 0.1 * (step + 1);
+        if (gone(view.presented())) {
+            ++faded;
+            EXPECT_FALSE(isShown("shade")) << "the spot lit where nothing is drawn, " << at << " s in";
+        }
+        // Nor does the arrow point at a speech button that has faded away as the scene moves on.
+        if (!gone(*dynamic_cast<const ExpView&>(view).soundTool)) continue;
+        for (const auto& arrow : Driver::findAll<MovieClip>()) {
+            EXPECT_FALSE(arrow->clipName() == "tutorialArrow" && arrow->isShown())
+                << "an arrow at a speech button that is gone, " << at << " s in";
+        }
     }
-    EXPECT_GT(gone, 0) << "nothing faded away at the skip";
+    EXPECT_GT(faded, 0) << "nothing faded away at the skip";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest, testing::Values("hobbies", "forestAnimals"),

@@ -42,6 +42,8 @@ constexpr double veilAlpha = 0.55;
 constexpr double lensRoom = 0.6;
 // How long arrows stay where they were placed before what has come under them has them placed again.
 constexpr Seconds replaceArrowsAfter = 500ms;
+// An arrow shows while what it points at is drawn at least this opaque.
+constexpr double pointedAtLeast = 0.5;
 
 struct Arrow {
     const char* frame;
@@ -302,6 +304,14 @@ std::vector<Rect> ATutorial::keptBoxes() const {
 
 void ATutorial::followKept() {
     if (arrowList.empty() || !isOnStage()) return;
+    // An arrow goes while what it points at has faded away, as a speech button does while the scene moves on, and
+    // comes back with it.
+    for (std::size_t index = 0; index < arrowList.size(); ++index) {
+        const DisplayObject& pointed = *pointedAt.at(index);
+        double shown = pointed.isShown() ? 1 : 0;
+        for (const DisplayObject* holder = &pointed; holder; holder = holder->parent()) shown *= holder->alpha;
+        arrowList.at(index)->visible = shown >= pointedAtLeast;
+    }
     // Not more often than this, for one that keeps moving under an arrow that has nowhere else to go.
     if (now() - arrowsPlaced < replaceArrowsAfter) return;
     const std::vector<Rect> now = keptBoxes();

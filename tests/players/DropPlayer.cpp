@@ -37,7 +37,7 @@ void playDropping(Driver& driver, DropView& view, bool right) {
             const Point from = *Driver::touchPoint(thing);
             if (!driver.grab(thing)) return;
             driver.aimAt(zone, 600ms);
-            driver.glideTo(zone->stageBounds().center(), 200ms);
+            driver.glideTo(view.middleOf(*zone), 200ms);
             // What is asked may change while the thing is carried, as when the next word comes: one that would now
             // answer otherwise than meant is taken back and let go where it was, which answers nothing.
             if (view.fits(*thing, *zone) != right) driver.glideTo(from, 200ms);

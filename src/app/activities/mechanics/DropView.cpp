@@ -175,7 +175,7 @@ Ref<DisplayObject> DropView::zoneUnder(DisplayObject& thing) const {
     const Point finger = stage().pointerPosition();
     Ref<DisplayObject> nearest;
     const auto distance = [&](const Ref<DisplayObject>& zone) {
-        return (zone->stageBounds().center() - finger).length();
+        return (middleOf(*zone) - finger).length();
     };
     const Ref<DisplayObject> part = reach(thing);
     const auto reaches = [&](const DisplayObject& zone) {

@@ -14,6 +14,9 @@ public:
     [[nodiscard]] virtual Ref<DisplayObject> opener(const DisplayObject& /*thing*/) const { return nullptr; }
     // The hint leaves what can be dragged, and the places that take it, open to the child.
     [[nodiscard]] std::vector<Rect> keptClearOfHint() const override;
+    // Where a zone is, where a child aims, and for the nearest of several reached: the middle of its box, or of what it
+    // shows of itself where its box reaches far beyond that.
+    [[nodiscard]] virtual Point middleOf(const DisplayObject& zone) const { return zone.stageBounds().center(); }
 
     // What can be dragged now, and where to.
     std::vector<Ref<DisplayObject>> things;

@@ -591,9 +591,16 @@ std::vector<std::string> TransportationsCompView::onScene() const {
 void TransportationsCompView::standWithThoseBehind(MovieClip& vehicle, Seconds wait) {
     // Those behind it that cross it wait as long, so that none runs into it or over it and each stays whole in view.
     // The lanes start at one left edge, so that their places compare.
-    std::vector<Ref<MovieClip>> standing;
-    for (const Ref<MovieClip>& other : crossing(vehicle)) {
-        if (other.get() == &vehicle || inLane(*other).x < inLane(vehicle).x) standing.push_back(other);
+    // Each that stands holds up those behind it in turn: a car that stands as it crosses the train that took a wrong
+    // ticket holds up the truck behind it on the road, which does not cross the train.
+    std::vector<Ref<MovieClip>> standing{Ref<MovieClip>(&vehicle)};
+    for (std::size_t held = 0; held < standing.size(); ++held) {
+        const Ref<MovieClip> ahead = standing.at(held);
+        for (const Ref<MovieClip>& other : crossing(*ahead)) {
+            if (inLane(*other).x < inLane(*ahead).x && std::ranges::count(standing, other) == 0) {
+                standing.push_back(other);
+            }
+        }
     }
     for (const Ref<MovieClip>& one : standing) {
         killTweens(one);

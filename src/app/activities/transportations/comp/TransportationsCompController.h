@@ -87,6 +87,11 @@ public:
     // those (none where none is).
     [[nodiscard]] std::vector<std::string> wholeInView() const;
     [[nodiscard]] bool fits(const DisplayObject& ticket, const DisplayObject& vehicle) const override;
+    // A ticket over the zones of vehicles in two lanes, which reach far behind them, goes to the vehicle whose picture
+    // is nearest, rather than to the zone whose box is.
+    [[nodiscard]] Point middleOf(const DisplayObject& vehicle) const override {
+        return drawn(vehicle).stageBounds().center();
+    }
     // The vehicle asked for, said by Kevin.
     void askFor(const std::string& key);
 

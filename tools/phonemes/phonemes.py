@@ -10,7 +10,6 @@
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
                                        and writes OUT
-    phonemes.py soup OUT WEIGHTS...    averages networks of one shape, weight by weight, into OUT
 
 --rooms is the recipe of the Spanish and French network: every sound heard through a room and a microphone drawn at
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
@@ -18,8 +17,7 @@ random, the recorded voices at more speeds, and more of each sound hidden in tra
 the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high;
 --copies=N tunes on N changed copies of each person's recording rather than 8; --seed=N draws the changed copies, the
 batches and what training hides with another seed (the replayed sounds are drawn with the first training's all the
-same). Networks tuned from the same weights stay near each other, so their weights can be averaged (soup); networks
-trained apart cannot, as they put their phonemes in other frames.
+same), so that what a recipe gains can be told from what another seed moves.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -844,15 +842,11 @@ def folded(conv, norm):
 
 
 def write_weights(model, symbols, scale, path):
+    """Little-endian: "KZPH", version, band count, the scale per band, the phonemes, then per layer its shape,
+    dilation, weights (out, in, kernel) and biases, all as float32."""
     layers = [(*folded(model.first, model.norm), 1)]
     layers += [(*folded(block.conv, block.norm), dilation) for block, dilation in zip(model.blocks, DILATIONS)]
     layers.append((model.last.weight.detach().numpy(), model.last.bias.detach().numpy(), 1))
-    write_layers(symbols, scale, layers, path)
-
-
-def write_layers(symbols, scale, layers, path):
-    """Little-endian: "KZPH", version, band count, the scale per band, the phonemes, then per layer its shape,
-    dilation, weights (out, in, kernel) and biases, all as float32."""
     with open(path, "wb") as out:
         out.write(b"KZPH" + struct.pack("<II", 1, BANDS))
         out.write(np.asarray(scale, dtype="<f4").tobytes())
@@ -864,21 +858,6 @@ def write_layers(symbols, scale, layers, path):
             out.write(struct.pack("<IIII", outputs, inputs, kernel, dilation))
             out.write(np.asarray(weight, dtype="<f4").tobytes() + np.asarray(bias, dtype="<f4").tobytes())
     print(f"wrote {path}, {os.path.getsize(path) / 1e6:.1f} MB", flush=True)
-
-
-def soup(out, paths):
-    """The mean of networks of one shape, weight by weight: the same phonemes, the same scale of the bands and the same
-    layers, or nothing is written."""
-    networks = [read_weights(path) for path in paths]
-    symbols, scale, layers = networks[0]
-    for path, (other_symbols, other_scale, other_layers) in zip(paths[1:], networks[1:]):
-        if other_symbols != symbols or not np.array_equal(other_scale, scale) or len(other_layers) != len(layers) or \
-                any(w.shape != v.shape or d != e for (w, _, d), (v, _, e) in zip(layers, other_layers)):
-            sys.exit(f"{path} is not of the shape of {paths[0]}")
-    mean = [(np.mean([network[2][index][0] for network in networks], axis=0, dtype=np.float64),
-             np.mean([network[2][index][1] for network in networks], axis=0, dtype=np.float64), dilation)
-            for index, (_, _, dilation) in enumerate(layers)]
-    write_layers(symbols, scale, mean, out)
 
 
 if __name__ == "__main__":
@@ -894,7 +873,5 @@ if __name__ == "__main__":
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
              options.get("work"), float(options.get("rivals", 0)), "warps" in options,
              int(options.get("copies", TUNE_COPIES)), int(options.get("seed", SEED)))
-    elif arguments[:1] == ["soup"] and len(arguments) >= 3:
-        soup(arguments[1], arguments[2:])
     else:
         sys.exit(__doc__)

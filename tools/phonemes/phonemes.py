@@ -5,7 +5,7 @@
     phonemes.py train FOLDER WEIGHTS [EPOCHS] [--rooms]
                                        trains from nothing on FOLDER and writes the weights
     phonemes.py tune WEIGHTS RECORDINGS LANGUAGE OUT [VOICE...] [--passes=N] [--work=FOLDER]
-                                       [--rivals=WEIGHT] [--warps] [--copies=N]
+                                       [--rivals=WEIGHT] [--warps] [--copies=N] [--seed=N]
                                        trains WEIGHTS on for a few passes on the people's voices of RECORDINGS (the
                                        voice bench's, as tools/bench/fetch-recordings puts them) in LANGUAGE, all but
                                        the VOICEs left out, beside some of its first training's sounds of LANGUAGE,
@@ -15,7 +15,9 @@
 random, the recorded voices at more speeds, and more of each sound hidden in training. Give it to both commands.
 --rivals teaches tune to hear each recording as its own line rather than another of its theme, at that weight beside
 the usual loss; --warps hears half of the changed recordings through mel bands laid 0.88 to 1.12 times as high;
---copies=N tunes on N changed copies of each person's recording rather than 8.
+--copies=N tunes on N changed copies of each person's recording rather than 8; --seed=N draws the changed copies, the
+batches and what training hides with another seed (the replayed sounds are drawn with the first training's all the
+same), so that what a recipe gains can be told from what another seed moves.
 
 The features here and in src/platform/backends/phonemes/Features.cpp are the same, step for step.
 """
@@ -722,13 +724,13 @@ def learnt_against_rivals(model, optimiser, loss_of, inputs, batch, weight):
 
 
 def tune(weights, recordings, language, out, left_out, passes, work, rival_weight=0.0, warps=False,
-         copies=TUNE_COPIES):
+         copies=TUNE_COPIES, seed=SEED):
     import torch
     from torch import nn
 
-    torch.manual_seed(SEED)
+    torch.manual_seed(seed)
     torch.set_num_threads(WORKERS)
-    rng = random.Random(SEED)
+    rng = random.Random(seed)
     started = time.time()
     model, symbols, scale = loaded_network(weights)
     code = {symbol: index + 1 for index, symbol in enumerate(symbols)}
@@ -870,6 +872,6 @@ if __name__ == "__main__":
         plain = [argument for argument in arguments if not argument.startswith("--")]
         tune(plain[1], plain[2], plain[3], plain[4], plain[5:], int(options.get("passes", TUNE_PASSES)),
              options.get("work"), float(options.get("rivals", 0)), "warps" in options,
-             int(options.get("copies", TUNE_COPIES)))
+             int(options.get("copies", TUNE_COPIES)), int(options.get("seed", SEED)))
     else:
         sys.exit(__doc__)

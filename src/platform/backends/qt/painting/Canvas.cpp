@@ -90,6 +90,7 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
         if (before == shown.end()) {
             // A group composed anew, as one of whose parts moves, most often takes the place of one shown.
             item.appeared = !item.paintable->isComposed();
+            item.arrived = true;
             continue;
         }
         unmatched = before + 1;

@@ -19,6 +19,8 @@ struct PaintItem {
     bool stopped = false;
     // Not shown in the frame before, or shown much smaller: it is as likely to stay where it now shows as to move on.
     bool appeared = false;
+    // Not shown in the frame before at all, composed group or not.
+    bool arrived = false;
 };
 
 // A scene made flat, bottom first. Only the groups that must be composed by themselves remain, each as one item.

@@ -1025,7 +1025,10 @@ void ScenePainter::drawSlowPicturesAside() {
 }
 
 void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
-    if (!aside || cache.frame() % ahead.everyFrames != 0) return;
+    if (!aside) return;
+    // Between looks, only what has just arrived in the scene is looked at, and only off the screen: a vehicle that sets
+    // off just beyond its edge comes into sight within a few frames, before the next look could find it.
+    const bool looks = cache.frame() % ahead.everyFrames == 0;
     const Rect seen = fromQt(QRectF(area));
     // Half a screen away, a thing that rides or drives in is some seconds from sight.
     const Rect near = seen.grown(std::max(seen.width, seen.height) * ahead.reach);
@@ -1040,10 +1043,11 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
     int asked = 0;
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
-        if (!item.box.intersects(near)) continue;
+        if (!item.box.intersects(near) || (!looks && !item.arrived)) continue;
         const Matrix pose{item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d};
         if (!lacksPicture(item.paintable, pose)) continue;
         const QRect inSight = pixelsUnder(item.box, area);
+        if (!looks && !inSight.isEmpty()) continue;
         if (item.alpha > 0 && !inSight.isEmpty() && !covered(index, inSight)) continue;
         askAhead(item.paintable, pose, asked);
         if (asked >= ahead.mostAsked) return;
@@ -1074,8 +1078,11 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
         entry.unseenPose = pose;
         entry.unseenSince = cache.frame();
     }
+    // One found unseen for the first time, with no picture yet, is drawn ahead at once: it has only just come, as a
+    // vehicle setting off, and is most likely in the pose that it comes in with.
+    const bool first = entry.unseenIn < 0 && entry.rasters.empty();
     entry.unseenIn = cache.frame();
-    const bool steady = entry.unseenSince <= cache.frame() - ahead.steadyFrames;
+    const bool steady = first || entry.unseenSince <= cache.frame() - ahead.steadyFrames;
     if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 || hasSoundRaster(entry, pose)) return;
     if (entry.askedAhead.size() >= ahead.mostPoses) entry.askedAhead.erase(entry.askedAhead.begin());
     entry.askedAhead.push_back(pose);

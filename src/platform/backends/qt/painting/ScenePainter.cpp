@@ -755,6 +755,22 @@ public:
         drainInTheBackground();
     }
 
+    // The raster of the visual in this pose that is being drawn ahead, once it is done, rather than drawn a second
+    // time by a frame that needs it first; none where its drawing has not begun, which the frame then does itself.
+    std::optional<Raster> awaitAhead(const std::shared_ptr<const Paintable>& visual, const Matrix& pose,
+                                     std::exception_ptr& failure) {
+        std::unique_lock once(lock);
+        const auto known = std::ranges::find_if(
+            jobs, [&](const auto& job) { return job->ahead && job->visual == visual && job->pose == pose; });
+        if (known == jobs.end()) return std::nullopt;
+        const std::shared_ptr<Job> job = *known;
+        jobs.erase(known);
+        if (!job->started) return std::nullopt;
+        drawnOne.wait(once, [&] { return job->done.has_value(); });
+        if (job->failure) failure = job->failure;
+        return std::move(job->done);
+    }
+
     struct DrawnAhead {
         std::shared_ptr<const Paintable> visual;
         Raster raster;
@@ -812,6 +828,7 @@ private:
                 once.lock();
                 job->done = std::move(raster);
                 job->failure = failed;
+                drawnOne.notify_all();
                 // Groups composed without it are composed again once it is drawn, which one drawn ahead never was.
                 if (!job->ahead) ++finished;
             }
@@ -826,6 +843,7 @@ private:
     ScenePainter& painter;
     std::mutex lock;
     std::condition_variable ended;
+    std::condition_variable drawnOne;
     std::vector<std::shared_ptr<Job>> jobs;
     bool draining = false;
     std::atomic<std::uint64_t> finished = 0;
@@ -889,6 +907,10 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
             if (known == entry.rasters.end()) return nullptr;
             ++roughDraws;
             return use(*known);
+        }
+        if (std::optional<Raster> ahead = aside ? aside->awaitAhead(paintable, wanted, failure) : std::nullopt) {
+            ahead->madeIn = cache.frame();
+            return keep(std::move(*ahead));
         }
         Raster drawn = rasterise(*paintable, wanted);
         if (drawn.rough) ++roughDraws;

@@ -1,5 +1,6 @@
 #include "platform/backends/qt/painting/ScenePainter.h"
 
+#include <QColor>
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
@@ -432,7 +433,8 @@ void ScenePainter::listVisuals(const PaintList& items) {
     }
 }
 
-std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas,
+                                     std::optional<QColor> ground) {
     listVisuals(list);
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
@@ -444,6 +446,8 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     for (const QRect& area : areas) {
         const auto top = std::ranges::find_if(covers, [&](const IndexedCover& cover) { return cover.hides(area); });
         firstShown.push_back(top == covers.end() ? 0 : top->index);
+        // Under a backdrop, the ground would never be seen.
+        if (ground && top == covers.end()) on.fillRect(area, *ground);
     }
     // All rasters are found or made first, so that the strokes need nothing more of the cache and can be painted in
     // several bands at once.
@@ -572,13 +576,6 @@ void ScenePainter::clipTo(QPainter& on, const PaintItem& item, const Matrix& bas
 bool ScenePainter::copiesRaster(const PaintItem& item, const Matrix& toPixels) const {
     const Point stretch = stretchOf(toPixels);
     return item.paintable->wantsRaster(std::max(stretch.x, stretch.y));
-}
-
-bool ScenePainter::hidesAll(const PaintList& list, const QRect& area) {
-    return std::ranges::any_of(list, [&](const PaintItem& item) {
-        const std::optional<Cover> cover = coverOf(item, {});
-        return cover && cover->hides(area);
-    });
 }
 
 std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {

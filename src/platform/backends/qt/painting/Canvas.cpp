@@ -87,10 +87,10 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
         if (before == shown.end()) {
             // A group composed anew, as one of whose parts moves, most often takes the place of one shown.
             item.appeared = !item.paintable->isComposed();
-            item.arrived = true;
             continue;
         }
         unmatched = before + 1;
+        item.shownBefore = std::min(before->shownBefore + 1, 2);
         const Asked& askedBefore = asked[before - shown.begin()];
         if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) {
             item.stopped = before->matrix != item.matrix;

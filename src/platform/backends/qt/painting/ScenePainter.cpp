@@ -1045,8 +1045,9 @@ void ScenePainter::drawSlowPicturesAside() {
 
 void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
     if (!aside) return;
-    // Between looks, only what has just arrived in the scene is looked at, and only off the screen: a vehicle that sets
-    // off just beyond its edge comes into sight within a few frames, before the next look could find it.
+    // Between looks, only what has just come into the scene is looked at, in its first two frames, and only off the
+    // screen: a vehicle that sets off just beyond its edge comes into sight within a few frames, before the next look
+    // could find it.
     const bool looks = cache.frame() % ahead.everyFrames == 0;
     const Rect seen = fromQt(QRectF(area));
     // Half a screen away, a thing that rides or drives in is some seconds from sight.
@@ -1062,7 +1063,7 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
     int asked = 0;
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
-        if (!item.box.intersects(near) || (!looks && !item.arrived)) continue;
+        if (!item.box.intersects(near) || (!looks && item.shownBefore > 1)) continue;
         const Matrix pose{item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d};
         if (!lacksPicture(item.paintable, pose)) continue;
         const QRect inSight = pixelsUnder(item.box, area);
@@ -1093,15 +1094,17 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
     const Rect box = pose.mapBox(paintable->paintBounds());
     if (!(box.width * box.height <= ahead.mostPixels)) return;
     RasterCache::Entry& entry = cache.entryOf(paintable);
+    // One with no picture yet, first found unseen in the frame before in the same pose, is drawn ahead at once: it
+    // has only just come, as a vehicle setting off, and keeps the pose that it came in with, unlike one that turns
+    // or grows on its way.
+    const bool justCame = entry.rasters.empty() && entry.unseenIn >= 0 && entry.unseenPose == pose &&
+                          entry.unseenSince == cache.frame() - 1 && entry.unseenIn == cache.frame() - 1;
     if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - ahead.everyFrames) {
         entry.unseenPose = pose;
         entry.unseenSince = cache.frame();
     }
-    // One found unseen for the first time, with no picture yet, is drawn ahead at once: it has only just come, as a
-    // vehicle setting off, and is most likely in the pose that it comes in with.
-    const bool first = entry.unseenIn < 0 && entry.rasters.empty();
     entry.unseenIn = cache.frame();
-    const bool steady = first || entry.unseenSince <= cache.frame() - ahead.steadyFrames;
+    const bool steady = justCame || entry.unseenSince <= cache.frame() - ahead.steadyFrames;
     if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 || hasSoundRaster(entry, pose)) return;
     if (entry.askedAhead.size() >= ahead.mostPoses) entry.askedAhead.erase(entry.askedAhead.begin());
     entry.askedAhead.push_back(pose);

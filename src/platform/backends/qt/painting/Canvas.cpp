@@ -66,11 +66,8 @@ void Canvas::repaint(QImage& image) {
     const std::vector<QRect> parts = std::exchange(damage, {});
     if (parts.empty()) return;
     painter.paintFrame(image, Quality::moving, [&](QPainter& on) {
-        // Under a backdrop, the stage's own colour would never be seen.
-        for (const QRect& part : parts) {
-            if (!painter.hidesAll(shown, part)) on.fillRect(part, QColor(stageColor));
-        }
-        std::ranges::copy(painter.draw(on, shown, parts), std::back_inserter(rough));
+        // On the stage's own colour, where no backdrop hides it.
+        std::ranges::copy(painter.draw(on, shown, parts, QColor(stageColor)), std::back_inserter(rough));
         painter.drawAhead(shown, area);
     });
 }
@@ -93,6 +90,7 @@ std::vector<Canvas::Asked> Canvas::holdSlowMotion(PaintList& next) {
             continue;
         }
         unmatched = before + 1;
+        item.shownBefore = std::min(before->shownBefore + 1, 2);
         const Asked& askedBefore = asked[before - shown.begin()];
         if (askedBefore.matrix == item.matrix && askedBefore.alpha == item.alpha) {
             item.stopped = before->matrix != item.matrix;

@@ -19,6 +19,9 @@ struct PaintItem {
     bool stopped = false;
     // Not shown in the frame before, or shown much smaller: it is as likely to stay where it now shows as to move on.
     bool appeared = false;
+    // How many frames in a row have shown it before this one, counted up to two: one that has just come into the
+    // scene, composed group or not, is looked at more closely.
+    int shownBefore = 0;
 };
 
 // A scene made flat, bottom first. Only the groups that must be composed by themselves remain, each as one item.

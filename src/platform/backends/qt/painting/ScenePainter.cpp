@@ -1,5 +1,6 @@
 #include "platform/backends/qt/painting/ScenePainter.h"
 
+#include <QColor>
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
@@ -432,7 +433,8 @@ void ScenePainter::listVisuals(const PaintList& items) {
     }
 }
 
-std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas) {
+std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::span<const QRect> areas,
+                                     std::optional<QColor> ground) {
     listVisuals(list);
     std::vector<Rect> rough;
     const Matrix base = fromQt(on.transform());
@@ -444,6 +446,8 @@ std::vector<Rect> ScenePainter::draw(QPainter& on, const PaintList& list, std::s
     for (const QRect& area : areas) {
         const auto top = std::ranges::find_if(covers, [&](const IndexedCover& cover) { return cover.hides(area); });
         firstShown.push_back(top == covers.end() ? 0 : top->index);
+        // Under a backdrop, the ground would never be seen.
+        if (ground && top == covers.end()) on.fillRect(area, *ground);
     }
     // All rasters are found or made first, so that the strokes need nothing more of the cache and can be painted in
     // several bands at once.
@@ -572,13 +576,6 @@ void ScenePainter::clipTo(QPainter& on, const PaintItem& item, const Matrix& bas
 bool ScenePainter::copiesRaster(const PaintItem& item, const Matrix& toPixels) const {
     const Point stretch = stretchOf(toPixels);
     return item.paintable->wantsRaster(std::max(stretch.x, stretch.y));
-}
-
-bool ScenePainter::hidesAll(const PaintList& list, const QRect& area) {
-    return std::ranges::any_of(list, [&](const PaintItem& item) {
-        const std::optional<Cover> cover = coverOf(item, {});
-        return cover && cover->hides(area);
-    });
 }
 
 std::vector<Rect> ScenePainter::paintedParts(const PaintItem& item) {
@@ -755,6 +752,22 @@ public:
         drainInTheBackground();
     }
 
+    // The raster of the visual in this pose that is being drawn ahead, once it is done, rather than drawn a second
+    // time by a frame that needs it first; none where its drawing has not begun, which the frame then does itself.
+    std::optional<Raster> awaitAhead(const std::shared_ptr<const Paintable>& visual, const Matrix& pose,
+                                     std::exception_ptr& failure) {
+        std::unique_lock once(lock);
+        const auto known = std::ranges::find_if(
+            jobs, [&](const auto& job) { return job->ahead && job->visual == visual && job->pose == pose; });
+        if (known == jobs.end()) return std::nullopt;
+        const std::shared_ptr<Job> job = *known;
+        jobs.erase(known);
+        if (!job->started) return std::nullopt;
+        drawnOne.wait(once, [&] { return job->done.has_value(); });
+        if (job->failure) failure = job->failure;
+        return std::move(job->done);
+    }
+
     struct DrawnAhead {
         std::shared_ptr<const Paintable> visual;
         Raster raster;
@@ -812,6 +825,7 @@ private:
                 once.lock();
                 job->done = std::move(raster);
                 job->failure = failed;
+                drawnOne.notify_all();
                 // Groups composed without it are composed again once it is drawn, which one drawn ahead never was.
                 if (!job->ahead) ++finished;
             }
@@ -826,6 +840,7 @@ private:
     ScenePainter& painter;
     std::mutex lock;
     std::condition_variable ended;
+    std::condition_variable drawnOne;
     std::vector<std::shared_ptr<Job>> jobs;
     bool draining = false;
     std::atomic<std::uint64_t> finished = 0;
@@ -889,6 +904,10 @@ Raster* ScenePainter::rasterFor(const PaintItem& item, const Matrix& pose) {
             if (known == entry.rasters.end()) return nullptr;
             ++roughDraws;
             return use(*known);
+        }
+        if (std::optional<Raster> ahead = aside ? aside->awaitAhead(paintable, wanted, failure) : std::nullopt) {
+            ahead->madeIn = cache.frame();
+            return keep(std::move(*ahead));
         }
         Raster drawn = rasterise(*paintable, wanted);
         if (drawn.rough) ++roughDraws;
@@ -1025,7 +1044,11 @@ void ScenePainter::drawSlowPicturesAside() {
 }
 
 void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
-    if (!aside || cache.frame() % ahead.everyFrames != 0) return;
+    if (!aside) return;
+    // Between looks, only what has just come into the scene is looked at, in its first two frames, and only off the
+    // screen: a vehicle that sets off just beyond its edge comes into sight within a few frames, before the next look
+    // could find it.
+    const bool looks = cache.frame() % ahead.everyFrames == 0;
     const Rect seen = fromQt(QRectF(area));
     // Half a screen away, a thing that rides or drives in is some seconds from sight.
     const Rect near = seen.grown(std::max(seen.width, seen.height) * ahead.reach);
@@ -1040,10 +1063,11 @@ void ScenePainter::drawAhead(const PaintList& list, const QRect& area) {
     int asked = 0;
     for (std::ptrdiff_t index = 0; index < std::ssize(list); ++index) {
         const PaintItem& item = list[index];
-        if (!item.box.intersects(near)) continue;
+        if (!item.box.intersects(near) || (!looks && item.shownBefore > 1)) continue;
         const Matrix pose{item.matrix.a, item.matrix.b, item.matrix.c, item.matrix.d};
         if (!lacksPicture(item.paintable, pose)) continue;
         const QRect inSight = pixelsUnder(item.box, area);
+        if (!looks && !inSight.isEmpty()) continue;
         if (item.alpha > 0 && !inSight.isEmpty() && !covered(index, inSight)) continue;
         askAhead(item.paintable, pose, asked);
         if (asked >= ahead.mostAsked) return;
@@ -1070,12 +1094,17 @@ void ScenePainter::askAhead(const std::shared_ptr<const Paintable>& paintable, c
     const Rect box = pose.mapBox(paintable->paintBounds());
     if (!(box.width * box.height <= ahead.mostPixels)) return;
     RasterCache::Entry& entry = cache.entryOf(paintable);
+    // One with no picture yet, first found unseen in the frame before in the same pose, is drawn ahead at once: it
+    // has only just come, as a vehicle setting off, and keeps the pose that it came in with, unlike one that turns
+    // or grows on its way.
+    const bool justCame = entry.rasters.empty() && entry.unseenIn >= 0 && entry.unseenPose == pose &&
+                          entry.unseenSince == cache.frame() - 1 && entry.unseenIn == cache.frame() - 1;
     if (entry.unseenPose != pose || entry.unseenIn < cache.frame() - ahead.everyFrames) {
         entry.unseenPose = pose;
         entry.unseenSince = cache.frame();
     }
     entry.unseenIn = cache.frame();
-    const bool steady = entry.unseenSince <= cache.frame() - ahead.steadyFrames;
+    const bool steady = justCame || entry.unseenSince <= cache.frame() - ahead.steadyFrames;
     if (!steady || std::ranges::count(entry.askedAhead, pose) > 0 || hasSoundRaster(entry, pose)) return;
     if (entry.askedAhead.size() >= ahead.mostPoses) entry.askedAhead.erase(entry.askedAhead.begin());
     entry.askedAhead.push_back(pose);

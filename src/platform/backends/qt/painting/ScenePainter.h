@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -49,14 +50,14 @@ public:
     void paintFrame(QImage& canvas, Quality frameQuality, const std::function<void(QPainter&)>& job);
     // Paints, under the transform of `on`, the items that reach into `areas`, which must not overlap. Returns the boxes
     // of those that it had to stretch from another raster: painted again in the next frame, they come out sharp. Large
-    // areas of an image are painted in bands on several threads.
-    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas);
+    // areas of an image are painted in bands on several threads. Each area that no item covers all of with opaque paint
+    // is filled with `ground` first, if it is given.
+    std::vector<Rect> draw(QPainter& on, const PaintList& list, std::span<const QRect> areas,
+                           std::optional<QColor> ground = std::nullopt);
     std::vector<Rect> draw(QPainter& on, const PaintList& list, const QRect& area) {
         return draw(on, list, {&area, 1});
     }
 
-    // Whether one of the items, painted with no transform, covers all of `area` with opaque paint.
-    [[nodiscard]] bool hidesAll(const PaintList& list, const QRect& area);
     // Boxes that hold all the paint of an item painted with no transform, as a raster at hand shows it: none where
     // no raster is at hand, or the boxes would hold nearly all of the item's box. As it moves or fades, a picture of
     // a few small things far apart, such as waves or snowflakes, is thus repainted around them only, and one with a

@@ -174,9 +174,7 @@ void DropView::hover(const Ref<DisplayObject>& zone) {
 Ref<DisplayObject> DropView::zoneUnder(DisplayObject& thing) const {
     const Point finger = stage().pointerPosition();
     Ref<DisplayObject> nearest;
-    const auto distance = [&](const Ref<DisplayObject>& zone) {
-        return (middleOf(*zone) - finger).length();
-    };
+    const auto distance = [&](const Ref<DisplayObject>& zone) { return (middleOf(*zone) - finger).length(); };
     const Ref<DisplayObject> part = reach(thing);
     const auto reaches = [&](const DisplayObject& zone) {
         switch (aim) {

@@ -149,6 +149,13 @@ void collectShown(DisplayObject& root, const std::function<bool(const DisplayObj
     }
 }
 
+double shownOpacity(const DisplayObject& object) {
+    if (!object.isShown()) return 0;
+    double opacity = 1;
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent()) opacity *= holder->alpha;
+    return opacity;
+}
+
 Rect drawnBounds(const DisplayObject& object) {
     // What is hidden or has faded away draws nothing.
     if (!object.visible || object.alpha <= 0) return {};

@@ -65,6 +65,10 @@ void collectShown(DisplayObject& root, const std::function<bool(const DisplayObj
 void collectShown(DisplayObject& root, std::initializer_list<std::string_view> names,
                   std::vector<DisplayObject*>& found);
 
+// How opaque an object is drawn: its own opacity and that of everything that holds it, none while it or a holder is
+// hidden.
+double shownOpacity(const DisplayObject& object);
+
 // What of an object is drawn on the stage: its shown parts that have not faded away, each cut to its mask that is on
 // the stage.
 Rect drawnBounds(const DisplayObject& object);

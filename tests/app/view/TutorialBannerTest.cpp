@@ -350,11 +350,7 @@ TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
     const ActivityView& view = *runningGame()->aview;
     ASSERT_TRUE(isShown("shade")) << "no spot to begin with";
     // Drawn at less than half its strength, a thing is as good as gone.
-    const auto gone = [](const DisplayObject& thing) {
-        double strength = thing.isShown() ? 1 : 0;
-        for (const DisplayObject* holder = &thing; holder; holder = holder->parent()) strength *= holder->alpha;
-        return strength < 0.5;
-    };
+    const auto gone = [](const DisplayObject& thing) { return Misc::shownOpacity(thing) < 0.5; };
     // The skip comes after some 20 s without a word; what goes takes a second or two.
     play(*app, Skill::idle, 17s);
     int faded = 0;

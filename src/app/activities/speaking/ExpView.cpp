@@ -31,12 +31,6 @@ constexpr double litAtLeast = 0.5;
 // The label of a sorry or puzzled face that shows it unbothered.
 constexpr const char* skippedFace = "skipped";
 
-double opacityOnStage(const DisplayObject& object) {
-    double opacity = 1;
-    for (const DisplayObject* at = &object; at; at = at->parent()) opacity *= at->alpha;
-    return opacity;
-}
-
 }  // namespace
 
 ExpView::ExpView() : soundTool(KivoSREngineManager::getSoundToolView()) {
@@ -66,9 +60,7 @@ void ExpView::onCountdownFinished() {
             // The spot goes out as what it lit fades away, as at a skip, rather than staying on the place it left.
             tutorial->lightUp([this] {
                 const DisplayObject& named = presented();
-                double shown = 1;
-                for (const DisplayObject* holder = &named; holder; holder = holder->parent()) shown *= holder->alpha;
-                return &named != ui.get() && named.isShown() && shown >= litAtLeast ? drawnBounds(named) : Rect{};
+                return &named != ui.get() && Misc::shownOpacity(named) >= litAtLeast ? drawnBounds(named) : Rect{};
             });
         }
         for (const auto& listener : listeners()) tutorial->alsoInView(listener);
@@ -223,7 +215,7 @@ bool ExpView::presentedArrived() {
     // A scene that names no one thing has nothing on its way.
     if (&item == ui.get()) return true;
     const Rect box = drawnBounds(item);
-    const double opacity = item.isShown() ? opacityOnStage(item) : 0;
+    const double opacity = Misc::shownOpacity(item);
     const bool still = entrance ? framesWaited >= entrance->count() * framesPerSecond
                                 : arrivingOpacity >= 0 && std::abs(box.x - arrivingBox.x) <= restPixels &&
                                       std::abs(box.y - arrivingBox.y) <= restPixels &&

@@ -307,10 +307,7 @@ void ATutorial::followKept() {
     // An arrow goes while what it points at has faded away, as a speech button does while the scene moves on, and
     // comes back with it.
     for (std::size_t index = 0; index < arrowList.size(); ++index) {
-        const DisplayObject& pointed = *pointedAt.at(index);
-        double shown = pointed.isShown() ? 1 : 0;
-        for (const DisplayObject* holder = &pointed; holder; holder = holder->parent()) shown *= holder->alpha;
-        arrowList.at(index)->visible = shown >= pointedAtLeast;
+        arrowList.at(index)->visible = Misc::shownOpacity(*pointedAt.at(index)) >= pointedAtLeast;
     }
     // Not more often than this, for one that keeps moving under an arrow that has nowhere else to go.
     if (now() - arrowsPlaced < replaceArrowsAfter) return;

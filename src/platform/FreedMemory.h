@@ -5,8 +5,10 @@
 
 namespace kz {
 
-// Blocks of this many bytes or more come straight from the system, and go back to it as soon as they are freed.
-inline constexpr std::size_t largeBlockBytes = 256 << 10;
+// Blocks of this many bytes or more come straight from the system, and go back to it as soon as they are freed. A
+// group of pictures composed as one, such as a snowman that fades, is most often under it: taken fresh from the system,
+// its pages cost more to touch than composing it does.
+inline constexpr std::size_t largeBlockBytes = 1 << 20;
 
 // Hands the pages of memory that has been freed back to the system. The allocator keeps them otherwise, in the middle
 // of the heaps of the threads that freed them, where no later allocation may fit. Takes a millisecond or two.

@@ -966,16 +966,19 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
     const auto* group = dynamic_cast<const GroupVisual*>(&paintable);
     if (!group) return;
     const auto [before, where] = group->takeReplaced();
-    const RasterCache::Entry* known = before ? cache.find(before) : nullptr;
+    RasterCache::Entry* known = before ? cache.find(before) : nullptr;
     if (!known || known->rasters.empty()) return;
     // The pose that the group was last shown in.
-    const Raster& last = *std::ranges::max_element(known->rasters, {}, &Raster::usedIn);
+    Raster& last = *std::ranges::max_element(known->rasters, {}, &Raster::usedIn);
     // Only where it would be used: one that has grown or turned too far from there is composed afresh anyway.
     const bool fits =
         last.pose == pose ||
         (quality != Quality::exact && (isNearEnough(last.pose, pose, group->paintBounds()) || canStandIn(last, pose)));
     if (!fits) return;
-    Raster mended{.image = last.image,
+    // A group that nothing holds but this is gone once it has served: its pixels are mended in place rather than in a
+    // copy, which for a large one costs more than the mending.
+    const bool lastUse = before.use_count() == 1;
+    Raster mended{.image = lastUse ? std::move(last.image) : last.image,
                   .pose = last.pose,
                   .toImage = last.toImage,
                   .rough = last.rough,
@@ -985,6 +988,7 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
                   .madeIn = cache.frame(),
                   .usedIn = last.usedIn};
     mended.bytes = last.bytes;
+    if (lastUse) last.bytes = 0;
     const QRect area =
         where.isEmpty() ? QRect()
                         : toQt(last.toImage.mapBox(where.grown(spilledPixels))).toAlignedRect() & mended.image.rect();
@@ -993,7 +997,7 @@ void ScenePainter::mendReplaced(const Paintable& paintable, RasterCache::Entry& 
         const int skippedBefore = skippedDraws;
         const std::uint64_t drawnBefore = aside ? aside->drawn() : 0;
         try {
-            // Its own copy of the pixels, cleared and drawn again where the groups differ.
+            // Its pixels, cleared and drawn again where the groups differ.
             QPainter on(&mended.image);
             on.setCompositionMode(QPainter::CompositionMode_Source);
             on.fillRect(area, Qt::transparent);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/activities/ActivityController.h"
@@ -65,6 +66,37 @@ TEST_F(WinterClothesCompTest, AComingOrGoingSnowmanFadesAsOneWithItsClothes) {
     EXPECT_EQ(apart, std::vector<std::string>{});
     for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
         if (view.snowman(index).alpha < 1) continue;
+        EXPECT_FALSE(view.snowman(index).cacheAsBitmap) << index << " left composed";
+    }
+}
+
+// From level 2 a snowman hit right is dressed anew while unseen, so that the painter draws what it wears ahead rather
+// than in the frame in which it comes back; meanwhile no snowball strikes it, and it comes back whole.
+TEST_F(WinterClothesCompTest, ASnowmanDressedAnewIsDrawnAheadUnseenAndCannotBeHitUntilItShows) {
+    startGame(launch({.machine = {.edition = "english"}}), "winterClothes", "comp", 2);
+    const auto& view = dynamic_cast<const WinterClothesCompView&>(*runningGame()->aview);
+    int unseenFrames = 0;
+    std::set<std::string> faults;
+    Owner watching;
+    Runtime::current().enterFrame.add(&watching, [&] {
+        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+            const MovieClip& snowman = view.snowman(index);
+            if (!snowman.drawnAhead) continue;
+            ++unseenFrames;
+            if (snowman.alpha > 0) faults.insert("seen while drawn ahead");
+            if (!snowman.visible) faults.insert("left out of the scene, where nothing is drawn ahead");
+            if (view.canBeHit(index)) faults.insert("can be hit unseen");
+        }
+    });
+    const PlayResult played = play(*app, Skill::perfect, 12s);
+    EXPECT_GE(played.good, 3);
+    EXPECT_GT(unseenFrames, 0);
+    EXPECT_EQ(faults, std::set<std::string>{});
+    // A hit's snowman is back in a little over two seconds.
+    play(*app, Skill::idle, 3s);
+    for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
+        EXPECT_EQ(view.snowman(index).alpha, 1) << index;
+        EXPECT_FALSE(view.snowman(index).drawnAhead) << index;
         EXPECT_FALSE(view.snowman(index).cacheAsBitmap) << index << " left composed";
     }
 }

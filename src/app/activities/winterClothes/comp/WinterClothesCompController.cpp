@@ -17,6 +17,9 @@ using ResolutionTools::posX;
 // Between which two x the thrower stands in front of each snowman.
 constexpr std::array<std::pair<int, int>, 4> throwingZones{{{254, 369}, {488, 598}, {713, 813}, {920, 1037}}};
 constexpr Seconds fadeTime = 500ms;
+// A snowman dressed anew at level 2 stays unseen this long before it comes back, in this time.
+constexpr Seconds dressedUnseen = 250ms;
+constexpr Seconds comingBack = 200ms;
 // The thrower is a person rig drawn at this scale on her origin, her face apart so that it can react.
 constexpr Point throwerFeet{0, 0};
 constexpr double throwerScale = 0.64;
@@ -135,7 +138,7 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     base.gotoAndStop(onFeet ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
     for (const auto& [part, y] : standOnBelly) snowman(index).child(part).y = posX(y - (onFeet ? liftOnFeet : 0));
-    if (!snowman(index).visible) fade(index, 200ms, 1);
+    if (!snowman(index).visible) fade(index, comingBack, 1);
 }
 
 Tween WinterClothesCompView::fade(int index, Seconds time, double to) {
@@ -150,7 +153,7 @@ Tween WinterClothesCompView::fade(int index, Seconds time, double to) {
 
 bool WinterClothesCompView::canBeHit(int index) const {
     const MovieClip& clothes = snowman(index).child("clothes");
-    if (clothes.alpha < 1 || isTweening(snowman(index).child("clothes"))) return false;
+    if (clothes.alpha < 1 || isTweening(snowman(index).child("clothes")) || snowman(index).drawnAhead) return false;
     return level == 1 ? snowman(index).alpha == 1 : !target().empty();
 }
 
@@ -217,8 +220,20 @@ void WinterClothesCompView::hit(int index) {
     for (const char* worn : {"clothes", "behind"}) tween(struck.child(worn), 400ms).delay(400ms).alpha(0);
     // At level 1 its own time is up before it could fade.
     if (level == 1) return SoundManager::play("activity-" + wornBy(index));
-    after(1200ms,
-          [this, index] { fade(index, fadeTime, 0).then([this, index] { snowmanNeedClothe.dispatch(index); }); });
+    after(1200ms, [this, index] {
+        fade(index, fadeTime, 0).then([this, index] {
+            // It is dressed unseen, so that the painter draws what it wears next ahead, aside, and the frame in which
+            // it comes back only composes it.
+            MovieClip& whole = snowman(index);
+            whole.visible = true;
+            whole.drawnAhead = true;
+            snowmanNeedClothe.dispatch(index);
+            after(dressedUnseen, [this, index] {
+                snowman(index).drawnAhead = false;
+                fade(index, comingBack, 1);
+            });
+        });
+    });
 }
 
 WinterClothesCompController::WinterClothesCompController() {

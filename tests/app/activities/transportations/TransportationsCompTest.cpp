@@ -113,15 +113,15 @@ TEST_F(TransportationsCompModelTest, ATargetThatLeavesWithoutItsTicketSetsOffAga
     EXPECT_THAT(model->onStage(), testing::Contains(targets.back()));
 }
 
-TEST_F(TransportationsCompModelTest, AtLevelOneOneLaunchInTwoIsAWreckOfThePlanWhoseTurnItIs) {
+TEST_F(TransportationsCompModelTest, AtLevelOneTwoLaunchesInThreeAreWrecksOfThePlanWhoseTurnItIs) {
     start(1);
     runFor(200ms + 299 * 1000ms);
     ASSERT_EQ(sent.size(), 300U);
     EXPECT_THAT(plans(), ElementsAreArray(cycle(300)));
     const auto wrecks =
         std::ranges::count_if(sent, [](const std::string& thing) { return transportationsStream.isDecoy(thing); });
-    EXPECT_GT(wrecks, 120);
-    EXPECT_LT(wrecks, 180);
+    EXPECT_GT(wrecks, 170);
+    EXPECT_LT(wrecks, 230);
     EXPECT_EQ(model->onStage().size(), 300U - wrecks);
 }
 

@@ -17,15 +17,15 @@ namespace kz {
 // The order in which the lanes have their turn; the road comes every other time.
 inline constexpr std::array transportationsPlans{1, 4, 1, 0, 1, 2, 1, 3};
 
-// At level 1 one thing in two is a wreck, "carcass" and the number of the plan whose turn it is.
+// At level 1 two launches in three are wrecks, "carcass" and the number of the plan whose turn it is.
 inline constexpr StreamRules transportationsStream{
     .firstLevelInterval = 1000ms,
     .interval = 1400ms,
     .firstAfter = 200ms,
     .decoy = "carcass",
     .decoyKinds = 5,
-    .decoysIn = 1,
-    .decoysOf = 2,
+    .decoysIn = 2,
+    .decoysOf = 3,
     .targetAmong = 1,
     .retry = 400ms,
     .nextTargetFrom = 2,

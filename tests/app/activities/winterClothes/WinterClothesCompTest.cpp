@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -29,6 +30,13 @@ int hittable(const WinterClothesCompView& view) {
     return count;
 }
 
+// Shows `look` every snowman at the start of each frame, for as long as `watching` lives.
+void watchSnowmen(Owner& watching, const WinterClothesCompView& view, std::function<void(int, const MovieClip&)> look) {
+    Runtime::current().enterFrame.add(&watching, [&view, look = std::move(look)] {
+        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) look(index, view.snowman(index));
+    });
+}
+
 // At level 1 every snowman stands dressed when the countdown ends, and only then do they begin to come and go, each in
 // its own time: some have gone a few seconds later, never all of them at once for long.
 TEST_F(WinterClothesCompTest, AtTheFirstLevelEverySnowmanIsThereWhenPlayStartsAndThenComesAndGoes) {
@@ -53,13 +61,10 @@ TEST_F(WinterClothesCompTest, AComingOrGoingSnowmanFadesAsOneWithItsClothes) {
     int fadingFrames = 0;
     std::vector<std::string> apart;
     Owner watching;
-    Runtime::current().enterFrame.add(&watching, [&] {
-        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
-            const MovieClip& snowman = view.snowman(index);
-            if (!snowman.visible || snowman.alpha <= 0 || snowman.alpha >= 1) continue;
-            ++fadingFrames;
-            if (!snowman.cacheAsBitmap) apart.push_back("snowman " + std::to_string(index) + " drawn apart");
-        }
+    watchSnowmen(watching, view, [&](int index, const MovieClip& snowman) {
+        if (!snowman.visible || snowman.alpha <= 0 || snowman.alpha >= 1) return;
+        ++fadingFrames;
+        if (!snowman.cacheAsBitmap) apart.push_back("snowman " + std::to_string(index) + " drawn apart");
     });
     play(*app, Skill::idle, 12s);
     EXPECT_GT(fadingFrames, 0);
@@ -78,15 +83,12 @@ TEST_F(WinterClothesCompTest, ASnowmanDressedAnewIsDrawnAheadUnseenAndCannotBeHi
     int unseenFrames = 0;
     std::set<std::string> faults;
     Owner watching;
-    Runtime::current().enterFrame.add(&watching, [&] {
-        for (int index = 0; index < WinterClothesCompView::snowmanCount; ++index) {
-            const MovieClip& snowman = view.snowman(index);
-            if (!snowman.drawnAhead) continue;
-            ++unseenFrames;
-            if (snowman.alpha > 0) faults.insert("seen while drawn ahead");
-            if (!snowman.visible) faults.insert("left out of the scene, where nothing is drawn ahead");
-            if (view.canBeHit(index)) faults.insert("can be hit unseen");
-        }
+    watchSnowmen(watching, view, [&](int index, const MovieClip& snowman) {
+        if (!snowman.drawnAhead) return;
+        ++unseenFrames;
+        if (snowman.alpha > 0) faults.insert("seen while drawn ahead");
+        if (!snowman.visible) faults.insert("left out of the scene, where nothing is drawn ahead");
+        if (view.canBeHit(index)) faults.insert("can be hit unseen");
     });
     const PlayResult played = play(*app, Skill::perfect, 12s);
     EXPECT_GE(played.good, 3);

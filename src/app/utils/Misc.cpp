@@ -156,6 +156,10 @@ double shownOpacity(const DisplayObject& object) {
     return opacity;
 }
 
+bool looksShown(const DisplayObject& object) {
+    return shownOpacity(object) >= 0.5;
+}
+
 Rect drawnBounds(const DisplayObject& object) {
     // What is hidden or has faded away draws nothing.
     if (!object.visible || object.alpha <= 0) return {};

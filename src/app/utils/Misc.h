@@ -68,6 +68,9 @@ void collectShown(DisplayObject& root, std::initializer_list<std::string_view> n
 // How opaque an object is drawn: its own opacity and that of everything that holds it, none while it or a holder is
 // hidden.
 double shownOpacity(const DisplayObject& object);
+// Whether it is drawn at least half opaque: fainter, as it fades away, it is as good as gone, and what lights it up or
+// points at it goes with it.
+bool looksShown(const DisplayObject& object);
 
 // What of an object is drawn on the stage: its shown parts that have not faded away, each cut to its mask that is on
 // the stage.

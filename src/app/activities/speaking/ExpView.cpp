@@ -25,8 +25,6 @@ constexpr Seconds settles = 700ms;
 constexpr int restFrames = 3;
 constexpr double restPixels = 1, restOpacity = 0.01, drawnOpacity = 0.95, stageMargin = 2;
 constexpr Seconds longestEntrance = 3s;
-// The first help's spot lights a presented thing while it is drawn at least this opaque, and goes out as it fades away.
-constexpr double litAtLeast = 0.5;
 
 // The label of a sorry or puzzled face that shows it unbothered.
 constexpr const char* skippedFace = "skipped";
@@ -60,7 +58,7 @@ void ExpView::onCountdownFinished() {
             // The spot goes out as what it lit fades away, as at a skip, rather than staying on the place it left.
             tutorial->lightUp([this] {
                 const DisplayObject& named = presented();
-                return &named != ui.get() && Misc::shownOpacity(named) >= litAtLeast ? drawnBounds(named) : Rect{};
+                return &named != ui.get() && Misc::looksShown(named) ? drawnBounds(named) : Rect{};
             });
         }
         for (const auto& listener : listeners()) tutorial->alsoInView(listener);

@@ -42,8 +42,6 @@ constexpr double veilAlpha = 0.55;
 constexpr double lensRoom = 0.6;
 // How long arrows stay where they were placed before what has come under them has them placed again.
 constexpr Seconds replaceArrowsAfter = 500ms;
-// An arrow shows while what it points at is drawn at least this opaque.
-constexpr double pointedAtLeast = 0.5;
 
 struct Arrow {
     const char* frame;
@@ -307,7 +305,7 @@ void ATutorial::followKept() {
     // An arrow goes while what it points at has faded away, as a speech button does while the scene moves on, and
     // comes back with it.
     for (std::size_t index = 0; index < arrowList.size(); ++index) {
-        arrowList.at(index)->visible = Misc::shownOpacity(*pointedAt.at(index)) >= pointedAtLeast;
+        arrowList.at(index)->visible = Misc::looksShown(*pointedAt.at(index));
     }
     // Not more often than this, for one that keeps moving under an arrow that has nowhere else to go.
     if (now() - arrowsPlaced < replaceArrowsAfter) return;

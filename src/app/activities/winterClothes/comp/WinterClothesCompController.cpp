@@ -138,7 +138,6 @@ void WinterClothesCompView::updateSnowman(int index, const std::string& key) {
     base.gotoAndStop(onFeet ? "foot" : "noFoot");
     base.visible = !key.starts_with("naked");
     for (const auto& [part, y] : standOnBelly) snowman(index).child(part).y = posX(y - (onFeet ? liftOnFeet : 0));
-    if (!snowman(index).visible) fade(index, comingBack, 1);
 }
 
 Tween WinterClothesCompView::fade(int index, Seconds time, double to) {

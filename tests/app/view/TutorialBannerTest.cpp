@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -210,6 +211,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// Where an arrow is drawn as it bobs, wherever it is in its bob: from its tip back, and as far again as 22 design units
+// at its size.
+Rect bobbing(const DisplayObject& arrow) {
+    Rect box = arrow.stageBounds();
+    const Point tip = arrow.localToGlobal({});
+    const double travel = ResolutionTools::posY(22) * arrow.scaleX;
+    const bool down = tip.y >= box.bottom() - 1;
+    const bool upright = down || tip.y <= box.y + 1;
+    const bool right = tip.x >= box.right() - 1;
+    box = box.united({tip.x, tip.y, 0.01, 0.01});
+    if (upright) {
+        box.height += travel;
+        if (down) box.y -= travel;
+    } else {
+        box.width += travel;
+        if (right) box.x -= travel;
+    }
+    return box;
+}
+
 // The first speaking game of a profile, whatever its scene: the thing to be named is as bright under the darkness as
 // without it, and neither it nor anyone who listens lies under the text, nor it under the speech button or the arrow.
 class FirstSpeakingHelpTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
@@ -235,6 +256,34 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
         }
         EXPECT_FALSE(banner.intersects(Misc::drawnBounds(*seen))) << "over " << listener->name;
     }
+    // The arrow points at the microphone, which the child is to press, and not at the speaker beside it: its tip is
+    // nearer the microphone than any other part of the speech button.
+    auto& speech = *dynamic_cast<const ExpView&>(view).soundTool;
+    const Rect microphone = speech.pressedBounds();
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(
+        speech,
+        [](const DisplayObject& part) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&part);
+            return !sprite || sprite->numChildren() == 0;
+        },
+        parts);
+    const auto away = [](const Rect& box, Point point) {
+        const Point near = box.clamp(point);
+        return std::hypot(point.x - near.x, point.y - near.y);
+    };
+    int arrows = 0;
+    for (const auto& arrow : Driver::findAll<MovieClip>()) {
+        if (arrow->clipName() != "tutorialArrow" || !arrow->isShown()) continue;
+        ++arrows;
+        const Point tip = arrow->localToGlobal({});
+        for (const DisplayObject* part : parts) {
+            const Rect drawn = Misc::drawnBounds(*part);
+            if (drawn.isEmpty() || drawn.intersects(microphone)) continue;
+            EXPECT_LT(away(microphone, tip), away(drawn, tip)) << "the arrow at the speaker, " << part->name;
+        }
+    }
+    EXPECT_EQ(arrows, 1);
     // A scene that names no one thing has nothing more to keep in view.
     if (&view.presented() == view.ui.get()) return;
     // What is to be named, as much of it as is drawn on the screen.
@@ -257,8 +306,7 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
             EXPECT_FALSE(Misc::drawnBounds(*part).intersects(named)) << "the speech button over what is to be named";
         for (const auto& arrow : Driver::findAll<MovieClip>()) {
             if (arrow->clipName() != "tutorialArrow" || !arrow->isShown()) continue;
-            const Rect bobs = arrow->stageBounds().grown(ResolutionTools::posY(22));
-            EXPECT_FALSE(bobs.intersects(named)) << "the arrow over what is to be named";
+            EXPECT_FALSE(bobbing(*arrow).intersects(named)) << "the arrow over what is to be named";
         }
     }
     // The screen drawn with and without the darkness, within the box of what is to be named.

@@ -133,10 +133,12 @@ void ATutorial::lightUp(std::function<Rect()> spotBox) {
 void ATutorial::followSpot() {
     if (!spotOf || !isOnStage()) return;
     const Rect shown = spotOf();
-    Rect box;
-    if (!shown.isEmpty()) {
-        box = fromStage(shown);
-    }
+    const Rect screen = screenBox();
+    Rect box = shown.isEmpty() ? Rect{} : fromStage(shown);
+    // A thing that is coming onto the screen or leaving it is not lit until it is wholly on it: its spot would be cut
+    // by the screen's edge, and would then jump to where it comes to rest.
+    constexpr double slack = 0.5;
+    if (!(screen.grown(slack).intersected(box) == box)) box = {};
     // A thing that sways, bobs or drifts keeps its spot, which is repainted over the whole screen each time it moves,
     // while it stays within the room that the spot leaves round it.
     const double still = ResolutionTools::posY(spotRoom) / 2;
@@ -159,10 +161,11 @@ void ATutorial::followSpot() {
     // Its straight sides lie on whole pixels of the screen, where the veil's mask and the darkness round it, each
     // drawn in its own way, both end crisply and alike.
     const double room = ResolutionTools::posY(spotRoom);
-    const Rect lit = onWholePixels(box.grown(room));
+    // Its room is cut back to the screen by a thing at the edge, whose spot then keeps its rounded corners on it.
+    const Rect lit = onWholePixels(box.grown(room).intersected(screen));
     const double rounding = room * spotRounding;
     if (!spot) spot = make<Shape>();
-    spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawRoundRect(lit, rounding).endFill();
+    spot->clear().beginFill(0x000000).drawRect(screen.grown(1)).drawRoundRect(lit, rounding).endFill();
     // The veil, cut by the spot, still takes the touches on the darkness; what is seen is the darkness drawn with the
     // hole in it, where a veil under a mask that moves is composed again over the whole screen. It is drawn in two
     // pieces that meet on whole pixels: a lens round the spot, with room for it to move, and the rest of the screen,
@@ -178,21 +181,34 @@ void ATutorial::followSpot() {
         addChildAt(shade, indexOf(darkBG));
     }
     shade->visible = true;
+    // A small piece is painted as a picture of its own, which is copied onto the screen at the nearest whole pixel:
+    // the pieces are drawn from a corner on a whole pixel, so that none lands a fraction off where the other ends.
+    const Point from = localToGlobal({});
+    const Point corner = globalToLocal({std::round(from.x), std::round(from.y)});
+    if (!(shade->position() == corner)) {
+        shade->setPosition(corner);
+        lensBox = {};
+    }
+    const auto inShade = [&corner](Rect box) {
+        box.x -= corner.x;
+        box.y -= corner.y;
+        return box;
+    };
     if (!(lensBox.x <= lit.x && lensBox.y <= lit.y && lit.right() <= lensBox.right() &&
           lit.bottom() <= lensBox.bottom())) {
         lensBox = onWholePixels(lit.grown(std::max(lit.width, lit.height) / 2 * lensRoom));
         dynamic_cast<Shape&>(shade->childAt(0))
             .clear()
             .beginFill(veilColour, veilAlpha)
-            .drawRect(screenBox().grown(1))
-            .drawRect(lensBox)
+            .drawRect(inShade(screen.grown(1)))
+            .drawRect(inShade(lensBox))
             .endFill();
     }
     dynamic_cast<Shape&>(shade->childAt(1))
         .clear()
         .beginFill(veilColour, veilAlpha)
-        .drawRect(lensBox)
-        .drawRoundRect(lit, rounding)
+        .drawRect(inShade(lensBox))
+        .drawRoundRect(inShade(lit), rounding)
         .endFill();
 }
 

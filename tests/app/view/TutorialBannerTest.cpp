@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -210,6 +211,32 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TutorialBannerTest,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+// A case's name: its theme and its screen's shape.
+std::string sceneAndShape(const testing::TestParamInfo<std::tuple<const char*, Size>>& info) {
+    const Size size = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// Where an arrow is drawn as it bobs, wherever it is in its bob: from its tip back, and as far again as 22 design units
+// at its size.
+Rect bobbing(const DisplayObject& arrow) {
+    Rect box = arrow.stageBounds();
+    const Point tip = arrow.localToGlobal({});
+    const double travel = ResolutionTools::posY(22) * arrow.scaleX;
+    const bool down = tip.y >= box.bottom() - 1;
+    const bool upright = down || tip.y <= box.y + 1;
+    const bool right = tip.x >= box.right() - 1;
+    box = box.united({tip.x, tip.y, 0.01, 0.01});
+    if (upright) {
+        box.height += travel;
+        if (down) box.y -= travel;
+    } else {
+        box.width += travel;
+        if (right) box.x -= travel;
+    }
+    return box;
+}
+
 // The first speaking game of a profile, whatever its scene: the thing to be named is as bright under the darkness as
 // without it, and neither it nor anyone who listens lies under the text, nor it under the speech button or the arrow.
 class FirstSpeakingHelpTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
@@ -235,6 +262,34 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
         }
         EXPECT_FALSE(banner.intersects(Misc::drawnBounds(*seen))) << "over " << listener->name;
     }
+    // The arrow points at the microphone, which the child is to press, and not at the speaker beside it: its tip is
+    // nearer the microphone than any other part of the speech button.
+    auto& speech = *dynamic_cast<const ExpView&>(view).soundTool;
+    const Rect microphone = speech.pressedBounds();
+    std::vector<DisplayObject*> parts;
+    Misc::collectShown(
+        speech,
+        [](const DisplayObject& part) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&part);
+            return !sprite || sprite->numChildren() == 0;
+        },
+        parts);
+    const auto away = [](const Rect& box, Point point) {
+        const Point near = box.clamp(point);
+        return std::hypot(point.x - near.x, point.y - near.y);
+    };
+    int arrows = 0;
+    for (const auto& arrow : Driver::findAll<MovieClip>()) {
+        if (arrow->clipName() != "tutorialArrow" || !arrow->isShown()) continue;
+        ++arrows;
+        const Point tip = arrow->localToGlobal({});
+        for (const DisplayObject* part : parts) {
+            const Rect drawn = Misc::drawnBounds(*part);
+            if (drawn.isEmpty() || drawn.intersects(microphone)) continue;
+            EXPECT_LT(away(microphone, tip), away(drawn, tip)) << "the arrow at the speaker, " << part->name;
+        }
+    }
+    EXPECT_EQ(arrows, 1);
     // A scene that names no one thing has nothing more to keep in view.
     if (&view.presented() == view.ui.get()) return;
     // What is to be named, as much of it as is drawn on the screen.
@@ -257,8 +312,7 @@ TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
             EXPECT_FALSE(Misc::drawnBounds(*part).intersects(named)) << "the speech button over what is to be named";
         for (const auto& arrow : Driver::findAll<MovieClip>()) {
             if (arrow->clipName() != "tutorialArrow" || !arrow->isShown()) continue;
-            const Rect bobs = arrow->stageBounds().grown(ResolutionTools::posY(22));
-            EXPECT_FALSE(bobs.intersects(named)) << "the arrow over what is to be named";
+            EXPECT_FALSE(bobbing(*arrow).intersects(named)) << "the arrow over what is to be named";
         }
     }
     // The screen drawn with and without the darkness, within the box of what is to be named.
@@ -333,20 +387,51 @@ std::vector<const char*> finishedScenes() {
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
                          testing::Combine(testing::ValuesIn(finishedScenes()),
                                           testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125})),
-                         [](const auto& info) {
-                             const Size size = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(size.width) + "x" +
-                                    std::to_string(size.height);
-                         });
+                         sceneAndShape);
+
+// The darkness drawn round a lit spot, by itself: clear in the spot and the veil elsewhere, with nothing between but
+// along the spot's rounded corners, and never a line where the pieces that it is drawn in meet; and the spot whole,
+// its corners rounded, rather than cut by the screen's edge.
+void expectCleanSpot(DisplayObject& shade, Size size, double at) {
+    BitmapData darkness(size.width, size.height);
+    darkness.draw(Ref<DisplayObject>(&shade), shade.stageMatrix());
+    const auto alpha = [&](int x, int y) { return static_cast<int>(darkness.pixel(x, y) >> 24); };
+    const auto clear = [&](int x, int y) { return alpha(x, y) < 6; };
+    const auto between = [&](int x, int y) { return !clear(x, y) && std::abs(alpha(x, y) - 140) > 6; };
+    // Longer than a rounded corner runs along a row or a column.
+    constexpr int longestRun = 24;
+    Rect lit;
+    std::vector<int> down(size.width);
+    int across = 0;
+    for (int y = 0; y < size.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < size.width; ++x) {
+            if (clear(x, y)) lit = lit.united({1.0 * x, 1.0 * y, 1, 1});
+            run = between(x, y) ? run + 1 : 0;
+            down[x] = between(x, y) ? down[x] + 1 : 0;
+            across = std::max({across, run, down[x]});
+        }
+    }
+    EXPECT_LE(across, longestRun) << "a line in the darkness, " << at << " s in";
+    if (lit.isEmpty()) return;
+    const int left = static_cast<int>(lit.x);
+    const int top = static_cast<int>(lit.y);
+    const int right = static_cast<int>(lit.right()) - 1;
+    const int bottom = static_cast<int>(lit.bottom()) - 1;
+    EXPECT_FALSE(clear(left, top) || clear(right, top) || clear(left, bottom) || clear(right, bottom))
+        << "the spot cut by the screen's edge, " << at << " s in";
+}
 
 // At the skip that comes when the child says nothing, what was to be named fades away in these scenes: the spot goes
 // out as it fades rather than staying lit on the empty place where it was, and an arrow goes with the speech button
-// that it points at.
-class FirstSpeakingSkipTest : public MenuTest, public testing::WithParamInterface<const char*> {};
+// that it points at. The next thing comes onto the screen and is lit once it is there, and every spot on the way is
+// whole and clean; the screen's shape gives the darkness's pieces a fraction of a pixel to be put off by.
+class FirstSpeakingSkipTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
 
 TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
-    launchWithProfiles(1, {.machine = {.edition = "english", .size = {1334, 750}}});
-    startGame(*app, GetParam(), "exp", 1);
+    const auto [theme, size] = GetParam();
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
+    startGame(*app, theme, "exp", 1);
     const ActivityView& view = *runningGame()->aview;
     ASSERT_TRUE(isShown("shade")) << "no spot to begin with";
     // Drawn at less than half its strength, a thing is as good as gone.
@@ -361,6 +446,7 @@ TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
             ++faded;
             EXPECT_FALSE(isShown("shade")) << "the spot lit where nothing is drawn, " << at << " s in";
         }
+        if (isShown("shade")) expectCleanSpot(shown<DisplayObject>("shade"), size, at);
         // Nor does the arrow point at a speech button that has faded away as the scene moves on.
         if (!gone(*dynamic_cast<const ExpView&>(view).soundTool)) continue;
         for (const auto& arrow : Driver::findAll<MovieClip>()) {
@@ -371,8 +457,10 @@ TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
     EXPECT_GT(faded, 0) << "nothing faded away at the skip";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest, testing::Values("hobbies", "forestAnimals"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest,
+                         testing::Combine(testing::Values("hobbies", "forestAnimals"),
+                                          testing::Values(Size{1334, 750}, Size{1024, 768})),
+                         sceneAndShape);
 
 }  // namespace
 }  // namespace kz

@@ -40,6 +40,8 @@ constexpr Color veilColour = 0x1b1446;
 constexpr double veilAlpha = 0.55;
 // The room that the lens round the spot leaves it to move in, in shares of its longer radius.
 constexpr double lensRoom = 0.6;
+// The sizes an arrow by the microphone may take where one at its own finds no room, the first preferred.
+constexpr std::array<double, 3> shorterArrows{0.8, 0.65, 0.5};
 // How long arrows stay where they were placed before what has come under them has them placed again.
 constexpr Seconds replaceArrowsAfter = 500ms;
 
@@ -131,10 +133,12 @@ void ATutorial::lightUp(std::function<Rect()> spotBox) {
 void ATutorial::followSpot() {
     if (!spotOf || !isOnStage()) return;
     const Rect shown = spotOf();
-    Rect box;
-    if (!shown.isEmpty()) {
-        box = fromStage(shown);
-    }
+    const Rect screen = screenBox();
+    Rect box = shown.isEmpty() ? Rect{} : fromStage(shown);
+    // A thing that is coming onto the screen or leaving it is not lit until it is wholly on it: its spot would be cut
+    // by the screen's edge, and would then jump to where it comes to rest.
+    constexpr double slack = 0.5;
+    if (!(screen.grown(slack).intersected(box) == box)) box = {};
     // A thing that sways, bobs or drifts keeps its spot, which is repainted over the whole screen each time it moves,
     // while it stays within the room that the spot leaves round it.
     const double still = ResolutionTools::posY(spotRoom) / 2;
@@ -157,10 +161,11 @@ void ATutorial::followSpot() {
     // Its straight sides lie on whole pixels of the screen, where the veil's mask and the darkness round it, each
     // drawn in its own way, both end crisply and alike.
     const double room = ResolutionTools::posY(spotRoom);
-    const Rect lit = onWholePixels(box.grown(room));
+    // Its room is cut back to the screen by a thing at the edge, whose spot then keeps its rounded corners on it.
+    const Rect lit = onWholePixels(box.grown(room).intersected(screen));
     const double rounding = room * spotRounding;
     if (!spot) spot = make<Shape>();
-    spot->clear().beginFill(0x000000).drawRect(screenBox().grown(1)).drawRoundRect(lit, rounding).endFill();
+    spot->clear().beginFill(0x000000).drawRect(screen.grown(1)).drawRoundRect(lit, rounding).endFill();
     // The veil, cut by the spot, still takes the touches on the darkness; what is seen is the darkness drawn with the
     // hole in it, where a veil under a mask that moves is composed again over the whole screen. It is drawn in two
     // pieces that meet on whole pixels: a lens round the spot, with room for it to move, and the rest of the screen,
@@ -176,21 +181,34 @@ void ATutorial::followSpot() {
         addChildAt(shade, indexOf(darkBG));
     }
     shade->visible = true;
+    // A small piece is painted as a picture of its own, which is copied onto the screen at the nearest whole pixel:
+    // the pieces are drawn from a corner on a whole pixel, so that none lands a fraction off where the other ends.
+    const Point from = localToGlobal({});
+    const Point corner = globalToLocal({std::round(from.x), std::round(from.y)});
+    if (!(shade->position() == corner)) {
+        shade->setPosition(corner);
+        lensBox = {};
+    }
+    const auto inShade = [&corner](Rect box) {
+        box.x -= corner.x;
+        box.y -= corner.y;
+        return box;
+    };
     if (!(lensBox.x <= lit.x && lensBox.y <= lit.y && lit.right() <= lensBox.right() &&
           lit.bottom() <= lensBox.bottom())) {
         lensBox = onWholePixels(lit.grown(std::max(lit.width, lit.height) / 2 * lensRoom));
         dynamic_cast<Shape&>(shade->childAt(0))
             .clear()
             .beginFill(veilColour, veilAlpha)
-            .drawRect(screenBox().grown(1))
-            .drawRect(lensBox)
+            .drawRect(inShade(screen.grown(1)))
+            .drawRect(inShade(lensBox))
             .endFill();
     }
     dynamic_cast<Shape&>(shade->childAt(1))
         .clear()
         .beginFill(veilColour, veilAlpha)
-        .drawRect(lensBox)
-        .drawRoundRect(lit, rounding)
+        .drawRect(inShade(lensBox))
+        .drawRoundRect(inShade(lit), rounding)
         .endFill();
 }
 
@@ -332,10 +350,24 @@ void ATutorial::placeArrow(std::size_t index) {
     keptWhenPlaced = keptBoxes();
     arrowsPlaced = now();
     auto& clip = dynamic_cast<MovieClip&>(*arrow);
+    // The microphone is round: off the middle of a side, an arrow points at its edge rather than at the corner of its
+    // box.
+    bool round = speech != nullptr;
+    std::size_t pointing = 0;
     // At a share of the side it points from, moved by some design units.
     const auto pointFrom = [&](std::size_t side, double along, Point moved) {
+        pointing = side;
         const auto [frame, anchor] = arrows.at(side);
-        const Point at = anchor.x == 0.5 ? Point{along, anchor.y} : Point{anchor.x, along};
+        Point at = anchor.x == 0.5 ? Point{along, anchor.y} : Point{anchor.x, along};
+        if (round) {
+            // In from the side of its box to its round edge, by as much as that lies in.
+            const double inset = 1 - std::sqrt(1 - std::pow(2 * along - 1, 2));
+            if (anchor.x == 0.5) {
+                at.y += (0.5 - anchor.y) * inset;
+            } else {
+                at.x += (0.5 - anchor.x) * inset;
+            }
+        }
         clip.gotoAndStop(frame);
         arrow->setPosition(box.topLeft() + Point{box.width * at.x, box.height * at.y} + ResolutionTools::pos(moved));
     };
@@ -374,14 +406,24 @@ void ATutorial::placeArrow(std::size_t index) {
                box.bottom() <= screen.bottom() + slack;
     };
     const auto fits = [&] {
-        // As far as it bobs on the screen, in the step's own space.
-        const Rect drawn =
-            arrow->boundsIn(*this).grown(ResolutionTools::posY(arrowTravel) * screen.width / Constants::STAGE_REAL.x);
-        return onScreen(arrow->boundsIn(*this)) &&
+        // As far as it bobs, back from what it points at, in the step's own space.
+        Rect drawn = arrow->boundsIn(*this);
+        const double travel =
+            ResolutionTools::posY(arrowTravel) * arrow->scaleX * screen.width / Constants::STAGE_REAL.x;
+        const Point back = arrows.at(pointing).anchor;
+        if (back.x == 0.5) {
+            drawn.height += travel;
+            if (back.y == 0) drawn.y -= travel;
+        } else {
+            drawn.width += travel;
+            if (back.x == 0) drawn.x -= travel;
+        }
+        return onScreen(drawn) &&
                std::ranges::none_of(covered, [&](const Rect& kept) { return kept.intersects(drawn); });
     };
     const auto asked = static_cast<std::size_t>(way);
     const auto tryAround = [&] {
+        arrow->setScale(1);
         pointFrom(asked, 0.5, margin);
         // Along the side asked for, away from its middle first; along another, from its middle first.
         for (std::size_t side = 0; side < arrows.size() && !fits(); ++side) {
@@ -393,12 +435,28 @@ void ATutorial::placeArrow(std::size_t index) {
         }
         return fits();
     };
-    if (tryAround()) return;
-    // Where there is no room by the microphone, at the whole speech button, its speaker and all; where nothing
-    // fits, as it was asked.
+    // Smaller, from any side and nearer the ends of each, where one at its size finds no room: the child is to press
+    // the microphone, and an arrow by its speaker would send them there.
+    const auto tryShorter = [&] {
+        for (const double size : shorterArrows) {
+            arrow->setScale(size);
+            for (std::size_t side = 0; side < arrows.size(); ++side) {
+                for (const double along : {0.5, 0.8, 0.2, 0.9, 0.1, 0.95, 0.05}) {
+                    pointFrom((asked + side) % arrows.size(), along, {});
+                    if (fits()) return true;
+                }
+            }
+        }
+        return false;
+    };
+    if (tryAround() || (speech && tryShorter())) return;
+    // Where there is no room by the microphone even so, at the whole speech button, its speaker and all; where
+    // nothing fits, as it was asked.
     box = whole;
+    round = false;
     covered.resize(notPressed);
     if (speech && tryAround()) return;
+    arrow->setScale(1);
     pointFrom(asked, 0.5, margin);
 }
 

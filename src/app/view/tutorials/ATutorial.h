@@ -22,7 +22,8 @@ public:
     // given first gives way last.
     void alsoInView(const Ref<DisplayObject>& object);
     // What the child is to look at, as a box on the stage: the darkness leaves a bright spot around it. It is asked
-    // again each frame, since the thing may move or give way to the next; an empty box leaves the screen all dark.
+    // again each frame, since the thing may move or give way to the next; an empty box leaves the screen all dark, and
+    // so does one not wholly on the screen, as a thing's that comes onto it or leaves it.
     void lightUp(std::function<Rect()> spot);
 
     // The darkness was tapped.

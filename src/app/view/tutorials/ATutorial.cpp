@@ -53,6 +53,13 @@ struct Arrow {
 // In the order of ATutorial::Way.
 constexpr std::array<Arrow, 4> arrows{{{"down", {0.5, 0}}, {"up", {0.5, 1}}, {"right", {0, 0.5}}, {"left", {1, 0.5}}}};
 
+// Wholly on the screen, but for what the sums of its box leave over.
+bool isWhollyOn(const Rect& screen, const Rect& box) {
+    constexpr double slack = 0.5;
+    return box.x >= screen.x - slack && box.y >= screen.y - slack && box.right() <= screen.right() + slack &&
+           box.bottom() <= screen.bottom() + slack;
+}
+
 // To the top of another container, at the same place on the screen.
 void moveInto(Sprite& container, const Ref<DisplayObject>& control) {
     if (const auto button = control.as<Button>()) {
@@ -137,8 +144,7 @@ void ATutorial::followSpot() {
     Rect box = shown.isEmpty() ? Rect{} : fromStage(shown);
     // A thing that is coming onto the screen or leaving it is not lit until it is wholly on it: its spot would be cut
     // by the screen's edge, and would then jump to where it comes to rest.
-    constexpr double slack = 0.5;
-    if (!(screen.grown(slack).intersected(box) == box)) box = {};
+    if (!isWhollyOn(screen, box)) box = {};
     // A thing that sways, bobs or drifts keeps its spot, which is repainted over the whole screen each time it moves,
     // while it stays within the room that the spot leaves round it.
     const double still = ResolutionTools::posY(spotRoom) / 2;
@@ -399,12 +405,6 @@ void ATutorial::placeArrow(std::size_t index) {
         }
     }
     const Rect screen = screenBox();
-    // Wholly on the screen, but for what the sums of its box leave over.
-    const auto onScreen = [&screen](const Rect& box) {
-        constexpr double slack = 0.5;
-        return box.x >= screen.x - slack && box.y >= screen.y - slack && box.right() <= screen.right() + slack &&
-               box.bottom() <= screen.bottom() + slack;
-    };
     const auto fits = [&] {
         // As far as it bobs, back from what it points at, in the step's own space.
         Rect drawn = arrow->boundsIn(*this);
@@ -418,7 +418,7 @@ void ATutorial::placeArrow(std::size_t index) {
             drawn.width += travel;
             if (back.x == 0) drawn.x -= travel;
         }
-        return onScreen(drawn) &&
+        return isWhollyOn(screen, drawn) &&
                std::ranges::none_of(covered, [&](const Rect& kept) { return kept.intersects(drawn); });
     };
     const auto asked = static_cast<std::size_t>(way);

@@ -391,8 +391,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingHelpTest,
 
 // The darkness drawn round a lit spot, by itself: clear in the spot and the veil elsewhere, with nothing between but
 // along the spot's rounded corners, and never a line where the pieces that it is drawn in meet; and the spot whole,
-// its corners rounded, rather than cut by the screen's edge.
-void expectCleanSpot(DisplayObject& shade, Size size, double at) {
+// its corners rounded, rather than cut by the screen's edge. Gives the box that the spot lights.
+Rect expectCleanSpot(DisplayObject& shade, Size size, double at) {
     BitmapData darkness(size.width, size.height);
     darkness.draw(Ref<DisplayObject>(&shade), shade.stageMatrix());
     const auto alpha = [&](int x, int y) { return static_cast<int>(darkness.pixel(x, y) >> 24); };
@@ -413,13 +413,14 @@ void expectCleanSpot(DisplayObject& shade, Size size, double at) {
         }
     }
     EXPECT_LE(across, longestRun) << "a line in the darkness, " << at << " s in";
-    if (lit.isEmpty()) return;
+    if (lit.isEmpty()) return lit;
     const int left = static_cast<int>(lit.x);
     const int top = static_cast<int>(lit.y);
     const int right = static_cast<int>(lit.right()) - 1;
     const int bottom = static_cast<int>(lit.bottom()) - 1;
     EXPECT_FALSE(clear(left, top) || clear(right, top) || clear(left, bottom) || clear(right, bottom))
         << "the spot cut by the screen's edge, " << at << " s in";
+    return lit;
 }
 
 // At the skip that comes when the child says nothing, what was to be named fades away in these scenes: the spot goes
@@ -459,6 +460,39 @@ TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest,
                          testing::Combine(testing::Values("hobbies", "forestAnimals"),
+                                          testing::Values(Size{1334, 750}, Size{1024, 768})),
+                         sceneAndShape);
+
+// At the skip in these scenes what was to be named goes off and the next comes on, driven, swum or carried: the spot
+// lights a thing where it is drawn in each frame, and not where it was in the frame before, so that it is never
+// partly in the dark as it moves.
+class FirstSpeakingMoveTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+
+TEST_P(FirstSpeakingMoveTest, TheSpotKeepsUpWithWhatItLights) {
+    const auto [theme, size] = GetParam();
+    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
+    startGame(*app, theme, "exp", 1);
+    const ActivityView& view = *runningGame()->aview;
+    play(*app, Skill::idle, 17s);
+    int lit = 0;
+    for (int step = 0; step < 70; ++step) {
+        app->wait(100ms);
+        if (!isShown("shade") || Misc::shownOpacity(view.presented()) < 0.5) continue;
+        const double at = 17 + 0.1 * (step + 1);
+        const Rect spot = expectCleanSpot(shown<DisplayObject>("shade"), size, at);
+        if (spot.isEmpty()) continue;
+        ++lit;
+        const Rect drawn = Misc::drawnBounds(view.presented()).grown(-1);
+        EXPECT_TRUE(drawn.x >= spot.x && drawn.y >= spot.y && drawn.right() <= spot.right() &&
+                    drawn.bottom() <= spot.bottom())
+            << "the spot behind what it lights, " << at << " s in: lit from x " << spot.x << " to " << spot.right()
+            << ", drawn from " << drawn.x << " to " << drawn.right();
+    }
+    EXPECT_GT(lit, 0) << "nothing lit after the skip";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingMoveTest,
+                         testing::Combine(testing::Values("body", "city", "seaAnimals", "space", "transportations"),
                                           testing::Values(Size{1334, 750}, Size{1024, 768})),
                          sceneAndShape);
 

@@ -134,7 +134,7 @@ void ATutorial::alsoInView(const Ref<DisplayObject>& object) {
 void ATutorial::lightUp(std::function<Rect()> spotBox) {
     spotOf = std::move(spotBox);
     followSpot();
-    Runtime::current().enterFrame.add(this, &ATutorial::followSpot);
+    Runtime::current().exitFrame.add(this, &ATutorial::followSpot);
 }
 
 void ATutorial::followSpot() {
@@ -313,7 +313,7 @@ void ATutorial::addArrow(const Ref<DisplayObject>& target, Way way, Point margin
     arrowWays.emplace_back(way, margin);
     placeArrow(arrowList.size() - 1);
     placeTitle();
-    if (arrowList.size() == 1) Runtime::current().enterFrame.add(this, &ATutorial::followKept);
+    if (arrowList.size() == 1) Runtime::current().exitFrame.add(this, &ATutorial::followKept);
 }
 
 std::vector<Rect> ATutorial::keptBoxes() const {

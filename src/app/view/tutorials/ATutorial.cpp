@@ -134,6 +134,7 @@ void ATutorial::alsoInView(const Ref<DisplayObject>& object) {
 void ATutorial::lightUp(std::function<Rect()> spotBox) {
     spotOf = std::move(spotBox);
     followSpot();
+    // At the end of every frame, once what it lights has moved in it, so that the spot never trails a frame behind.
     Runtime::current().exitFrame.add(this, &ATutorial::followSpot);
 }
 

@@ -237,15 +237,25 @@ Rect bobbing(const DisplayObject& arrow) {
     return box;
 }
 
+// A profile's first speaking game in a scene, at a shape of the screen.
+class FirstSpeakingScene : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {
+protected:
+    // Enters the game, to the end of its countdown, where the first help shows.
+    const ActivityView& startFirstGame() {
+        const auto [theme, size] = GetParam();
+        launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
+        startGame(*app, theme, "exp", 1);
+        return *runningGame()->aview;
+    }
+};
+
 // The first speaking game of a profile, whatever its scene: the thing to be named is as bright under the darkness as
 // without it, and neither it nor anyone who listens lies under the text, nor it under the speech button or the arrow.
-class FirstSpeakingHelpTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+class FirstSpeakingHelpTest : public FirstSpeakingScene {};
 
 TEST_P(FirstSpeakingHelpTest, WhatIsToBeNamedStaysBrightAndInView) {
-    const auto [theme, size] = GetParam();
-    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
-    startGame(*app, theme, "exp", 1);
-    const ActivityView& view = *runningGame()->aview;
+    const ActivityView& view = startFirstGame();
+    const Size size = std::get<1>(GetParam());
     const Rect screen{0, 0, 1.0 * size.width, 1.0 * size.height};
     const Rect banner = shown<DisplayObject>("tutoTitle").stageBounds();
     for (const auto& face : Driver::findAll<DisplayObject>(view.ui)) {
@@ -427,13 +437,11 @@ Rect expectCleanSpot(DisplayObject& shade, Size size, double at) {
 // out as it fades rather than staying lit on the empty place where it was, and an arrow goes with the speech button
 // that it points at. The next thing comes onto the screen and is lit once it is there, and every spot on the way is
 // whole and clean; the screen's shape gives the darkness's pieces a fraction of a pixel to be put off by.
-class FirstSpeakingSkipTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+class FirstSpeakingSkipTest : public FirstSpeakingScene {};
 
 TEST_P(FirstSpeakingSkipTest, TheSpotGoesOutWithWhatFadesAway) {
-    const auto [theme, size] = GetParam();
-    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
-    startGame(*app, theme, "exp", 1);
-    const ActivityView& view = *runningGame()->aview;
+    const ActivityView& view = startFirstGame();
+    const Size size = std::get<1>(GetParam());
     ASSERT_TRUE(isShown("shade")) << "no spot to begin with";
     // Drawn at less than half its strength, a thing is as good as gone.
     const auto gone = [](const DisplayObject& thing) { return Misc::shownOpacity(thing) < 0.5; };
@@ -466,13 +474,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FirstSpeakingSkipTest,
 // At the skip in these scenes what was to be named goes off and the next comes on, driven, swum or carried: the spot
 // lights a thing where it is drawn in each frame, and not where it was in the frame before, so that it is never
 // partly in the dark as it moves.
-class FirstSpeakingMoveTest : public MenuTest, public testing::WithParamInterface<std::tuple<const char*, Size>> {};
+class FirstSpeakingMoveTest : public FirstSpeakingScene {};
 
 TEST_P(FirstSpeakingMoveTest, TheSpotKeepsUpWithWhatItLights) {
-    const auto [theme, size] = GetParam();
-    launchWithProfiles(1, {.machine = {.edition = "english", .size = size}});
-    startGame(*app, theme, "exp", 1);
-    const ActivityView& view = *runningGame()->aview;
+    const ActivityView& view = startFirstGame();
+    const Size size = std::get<1>(GetParam());
     play(*app, Skill::idle, 17s);
     int lit = 0;
     for (int step = 0; step < 70; ++step) {

@@ -56,7 +56,7 @@ std::optional<DropView::Carried> DropView::thingToCarry() const {
         for (const Ref<DisplayObject>& zone : zones) {
             if (!zone->isOnStage() || zone->stageBounds().isEmpty()) continue;
             const bool fitting = fits(*thing, *zone);
-            const Point way = ui->globalToLocal(zone->stageBounds().center()) - from;
+            const Point way = ui->globalToLocal(placeFor(*thing, *zone)) - from;
             const double length = way.length();
             if (best && (bestFits > fitting || (bestFits == fitting && length >= bestLength))) continue;
             best = {thing, way * (1.0 / ResolutionTools::posX(1.0))};

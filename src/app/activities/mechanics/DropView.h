@@ -17,6 +17,11 @@ public:
     // Where a zone is, where a child aims, and for the nearest of several reached: the middle of its box, or of what it
     // shows of itself where its box reaches far beyond that.
     [[nodiscard]] virtual Point middleOf(const DisplayObject& zone) const { return zone.stageBounds().center(); }
+    // Where on a zone the hand that shows how to carry a thing takes it, on the stage: the zone's middle, or where the
+    // thing goes on it.
+    [[nodiscard]] virtual Point placeFor(const DisplayObject& /*thing*/, const DisplayObject& zone) const {
+        return zone.stageBounds().center();
+    }
 
     // What can be dragged now, and where to.
     std::vector<Ref<DisplayObject>> things;

@@ -84,6 +84,13 @@ bool FittingView::fits(const DisplayObject& thing, const DisplayObject&) const {
     return level == 1 ? kz::contains(lacking, thing.name) : thing.name == target();
 }
 
+Point FittingView::placeFor(const DisplayObject& thing, const DisplayObject& zone) const {
+    // Its place on the figure, drawn there even before it is on.
+    const auto* place = figure && &zone == figure->view.get() ? figure->view->find(thing.name) : nullptr;
+    const Rect box = place ? place->stageBounds() : Rect{};
+    return box.isEmpty() ? DropView::placeFor(thing, zone) : box.center();
+}
+
 std::vector<Rect> FittingView::keptClearOfMarks() const {
     std::vector<Rect> shown;
     shown.reserve(things.size());

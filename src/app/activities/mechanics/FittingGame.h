@@ -29,6 +29,8 @@ class FittingView : public DropView {
 public:
     void updateFigure(const Ref<FittedFigure>& next);
     [[nodiscard]] bool fits(const DisplayObject& thing, const DisplayObject& zone) const override;
+    // A thing goes where the figure wears it, as the hand shows: shorts to the hips, not over the face.
+    [[nodiscard]] Point placeFor(const DisplayObject& thing, const DisplayObject& zone) const override;
 
 protected:
     struct Rules {

@@ -168,5 +168,40 @@ TEST_P(FittingOrderCardTest, ShowsEveryThingLackingAlikeAndTicksOffThoseFitted) 
 
 INSTANTIATE_TEST_SUITE_P(Every, FittingOrderCardTest, testing::Values("face", "summerClothes"));
 
+// The hand that shows how to carry takes a thing to where the figure wears it, so that a child who copies it puts the
+// shorts on the hips and the part in its gap, rather than over the middle of the figure, its face or its chest.
+class FittingHandTest : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FittingHandTest, TheHandTakesAThingWhereItIsWorn) {
+    startGame(launch(), GetParam(), "comp", 1);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return Driver::find("dragHint") != nullptr; }, 2s));
+    const DisplayObject* hand = Driver::find("dragHint");
+    // Where it presses, on a thing on offer, and where it rests at the end of its stroke.
+    const Point from = hand->position();
+    ASSERT_TRUE(app->waitUntil([&] { return !(hand->position() == from); }, 1s)) << "the hand did not move";
+    Point rest = hand->position();
+    for (int still = 0; still < 3 && hand->isOnStage();) {
+        app->wait(Seconds(1.0 / 30));
+        still = hand->position() == rest ? still + 1 : 0;
+        rest = hand->position();
+    }
+    const auto pressed = std::ranges::min_element(view.things, {}, [&](const Ref<DisplayObject>& thing) {
+        return (hand->parent()->globalToLocal(thing->stageBounds().center()) - from).length();
+    });
+    ASSERT_NE(pressed, view.things.end());
+    const auto* figure = dynamic_cast<const Sprite*>(view.zones.front().get());
+    ASSERT_TRUE(figure);
+    const DisplayObject* place = figure->find((*pressed)->name);
+    ASSERT_TRUE(place) << (*pressed)->name << " has no place on the figure";
+    // On the stage, to a pixel or two, as the hand's way is reckoned in the scene's design units.
+    const Point worn = place->stageBounds().center();
+    const Point ends = hand->parent()->localToGlobal(rest);
+    EXPECT_LT((ends - worn).length(), 2) << (*pressed)->name << " taken to " << ends.x << "," << ends.y
+                                         << ", and worn at " << worn.x << "," << worn.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FittingHandTest, testing::Values("summerClothes", "everydayClothes", "body", "face"));
+
 }  // namespace
 }  // namespace kz

@@ -25,8 +25,9 @@ constexpr int rows = 2 * pairsPerSet / cardsPerRow;
 constexpr double surfaceMargin = 12;
 
 // Where the cross of two cards that do not match goes: between them where they lie side by side in a row or a
-// column, or else on the one turned last, so that it never lands on a card left face down. A box of two pixels whose
-// top right corner is that point: the cross stands beside a box, and so almost on the point.
+// column, or else on a top corner of the one turned last, so that it never lands on a card left face down, nor on the
+// middle of a picture, where a portrait has its face. A box of two pixels whose top right corner is that point: the
+// cross stands beside a box, and so almost on the point.
 Rect mismatchMark(const Rect& first, const Rect& second) {
     const Point a = first.center();
     const Point b = second.center();
@@ -34,7 +35,8 @@ Rect mismatchMark(const Rect& first, const Rect& second) {
     const double down = std::abs(a.y - b.y);
     const bool inRow = across <= second.width * 1.5 && down < second.height / 2;
     const bool inColumn = down <= second.height * 1.5 && across < second.width / 2;
-    const Point at = inRow || inColumn ? Point{(a.x + b.x) / 2, (a.y + b.y) / 2} : b;
+    const Point corner{second.right() - second.width * 0.2, second.y + second.height * 0.2};
+    const Point at = inRow || inColumn ? Point{(a.x + b.x) / 2, (a.y + b.y) / 2} : corner;
     return {at.x - 2, at.y, 2, 2};
 }
 

@@ -114,8 +114,8 @@ TEST_F(MemoryOptionsTest, ASparedWordNeverBringsItsHint) {
     EXPECT_FALSE(Driver::findAll<KivoBubble>().empty());
 }
 
-// The cross of a mismatch lies on the cards turned, between two side by side and on the second of two apart, and
-// never on a card left face down.
+// The cross of a mismatch lies on the cards turned, between two side by side and on a corner of the second of two
+// apart, off the middle of its picture, where a portrait has its face; and never on a card left face down.
 TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
     const MemoryView& view = start("weather", "english", 3);
     const auto& marks = view.activityInterface->get<Sprite>("marks");
@@ -153,6 +153,7 @@ TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
         const Rect middle = markMiddle(box);
         if (second == apart) {
             EXPECT_TRUE(middle.intersects(second->stageBounds()));
+            EXPECT_FALSE(middle.contains(second->stageBounds().center())) << "over the middle of the picture";
         } else {
             EXPECT_TRUE(middle.intersects(first->stageBounds().united(second->stageBounds())));
         }

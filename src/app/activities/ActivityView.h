@@ -65,6 +65,8 @@ public:
     void showScores();
     void superDispose();
 
+    // How long the countdown still runs: nothing before it has begun or once it has ended.
+    [[nodiscard]] Seconds countdownLeft() const;
     // The countdown has begun: the game deals what the child will act on, so that it is there when play starts.
     Signal<> countdownStarted;
     Signal<> readyToStartShowingItem;
@@ -161,8 +163,6 @@ protected:
     virtual void finish() {}
     // A listening game starts its countdown by itself; a speaking game once the recogniser is ready.
     void startCountdown();
-    // How long the countdown still runs: nothing before it has begun or once it has ended.
-    [[nodiscard]] Seconds countdownLeft() const;
     // How long a thing that comes into the scene takes to show: its own time, but one that comes during the countdown
     // is wholly there by its end, as what the child acts on must be once play starts.
     [[nodiscard]] Seconds shownByPlay(Seconds fade) const;

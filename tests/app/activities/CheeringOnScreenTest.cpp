@@ -8,6 +8,7 @@
 #include "app/utils/Misc.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/display/Stage.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -22,6 +23,8 @@ struct Cheerer {
     // The label of its joy.
     const char* joy;
     const char* keptClearOf = nullptr;
+    // Whether all of the character, arms thrown up and out, stays between the sides of the screen too.
+    bool whole = false;
 };
 
 void PrintTo(const Cheerer& scene, std::ostream* out) {
@@ -33,6 +36,7 @@ std::vector<Cheerer> cheerers() {
     for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}}) {
         all.push_back({"prepositions", screen, "char", "goodAnswer"});
         all.push_back({"vegetables", screen, "character", "kiss", "sign"});
+        all.push_back({"travel", screen, "char", "goodAnswer", nullptr, true});
     }
     return all;
 }
@@ -69,6 +73,11 @@ TEST_P(CheeringOnScreenTest, TheHeadStaysInSightAsTheCharacterCheers) {
         ASSERT_TRUE(character);
         if (!cheers(*character, scene.joy)) continue;
         ++cheered;
+        if (scene.whole) {
+            const Rect box = character->stageBounds();
+            ASSERT_GE(box.x, 0) << "cut at the left at " << now().count() << " s";
+            ASSERT_LE(box.right(), stage().size().width) << "cut at the right at " << now().count() << " s";
+        }
         std::vector<DisplayObject*> heads, above;
         Misc::collectShown(*character, {"head"}, heads);
         if (scene.keptClearOf) Misc::collectShown(*view.activityView, {scene.keptClearOf}, above);

@@ -67,7 +67,12 @@ int seenAmong(const Things& things) {
 // What the child can act on now, as each mechanic offers it.
 int thingsToActOn(ActivityView& view) {
     if (auto* drop = dynamic_cast<DropView*>(&view); drop && !drop->zones.empty()) return seenAmong(drop->things);
-    if (auto* catching = dynamic_cast<CatchingView*>(&view)) return seenAmong(catching->falling);
+    if (auto* catching = dynamic_cast<CatchingView*>(&view)) {
+        // Decoys are only to be let fall.
+        return static_cast<int>(std::ranges::count_if(catching->falling, [&](const auto& thing) {
+            return !thing->name.starts_with(catching->catchingRules().decoy) && isSeen(*thing);
+        }));
+    }
     if (auto* scanner = dynamic_cast<ScannerView*>(&view)) {
         // Fireballs and fish are only to be dodged.
         const std::vector<std::string> real = scanner->stillToCome();

@@ -23,6 +23,9 @@ constexpr std::array lanes{318, 546, 774, 1004};
 // At level 1, one drop in each run of this many is a real word, at a place in the run drawn by chance. Left wholly to
 // chance, a game could bring too few words for three stars to one who caught them all.
 constexpr int dropsPerWord = 6;
+// At level 1, the first drop this long or less before the countdown ends starts a run with its word, which is then well
+// down its lane, wholly in view, when play starts: chance alone could leave only decoys on the screen then.
+constexpr Seconds wordBeforePlay = 2s;
 constexpr Seconds feedbackDelay = 200ms;
 // How far the hand shows the catcher being moved, in design units.
 constexpr double catcherHint = 220;
@@ -54,6 +57,12 @@ void CatchingModel::init() {
 void CatchingModel::dropThing() {
     if (level == 1) {
         if (dropInRun == 0) wordInRun = Random::index(dropsPerWord);
+        const Seconds left = countdownLeft ? countdownLeft() : 0s;
+        if (!wordForPlay && left > 0s && left <= wordBeforePlay) {
+            wordForPlay = true;
+            dropInRun = 0;
+            wordInRun = 0;
+        }
         const bool word = dropInRun == wordInRun;
         dropInRun = (dropInRun + 1) % dropsPerWord;
         if (!word) return newThingToAdd.dispatch(rules.decoy + std::to_string(Random::index(rules.decoyKinds)));
@@ -79,9 +88,15 @@ CatchingView::CatchingView(const CatchingRules& rules)
       rules(rules),
       things(ui->add<Sprite>()),
       alongside(ui->add<Sprite>()),
+      sunk(rules.fallsBehind ? ui->add<Sprite>() : alongside),
       steering(*this, *character) {
     things->setTouchEnabled(false);
     alongside->setTouchEnabled(false);
+    sunk->setTouchEnabled(false);
+    if (rules.fallsBehind) {
+        ui->addChildAt(things, ui->indexOf(character));
+        ui->addChildAt(sunk, ui->indexOf(character));
+    }
     newTargetCutsOff = true;
     character->handCursor = true;
     character->addChild(addMouthForLipSync(rules.mouthAt - Point{Constants::IPHONEX_FORMAT_GAP, 0}));
@@ -165,6 +180,7 @@ bool CatchingView::isWanted(const std::string& thing) const {
 
 void CatchingView::catchThings() {
     alongside->setPosition(character->position());
+    sunk->setPosition(character->position());
     if (paused || !isPlaying() || !steering.isSteered()) return;
     for (const auto& clip : std::vector(falling)) {
         if (clip->hitTestObject(catcher())) catchThing(clip);
@@ -178,15 +194,16 @@ void CatchingView::catchThing(const Ref<MovieClip>& clip) {
     // along with the character as the child steers on: a good one gone into the catcher, its star where it was caught,
     // and a wrong one thrown off it clear of the character, where its cross is put.
     const Point off = good ? Point{} : thrownOff(*clip);
-    const Point at = alongside->globalToLocal(clip->localToGlobal({}));
-    alongside->addChild(clip);
+    Sprite& rests = good ? *sunk : *alongside;
+    const Point at = rests.globalToLocal(clip->localToGlobal({}));
+    rests.addChild(clip);
     clip->setPosition(at);
     const Rect seen = clip->stageBounds();
     if (good) {
         onGoodAnswer(seen, feedbackDelay);
         // Down through the catcher's mouth, clear of a head just above it.
         const Rect mouth = catcher().stageBounds();
-        const Point into = alongside->globalToLocal({mouth.center().x, mouth.bottom() + seen.height * sunkScale / 2});
+        const Point into = sunk->globalToLocal({mouth.center().x, mouth.bottom() + seen.height * sunkScale / 2});
         tween(clip, thrown).moveTo(into).scale(clip->scaleX * sunkScale).ease(Ease::quadIn);
     } else {
         onWrongAnswer(Rect{seen.x + off.x, seen.y + off.y, seen.width, seen.height}, feedbackDelay);
@@ -228,6 +245,7 @@ void CatchingView::finish() {
     falling.clear();
     things->removeChildren();
     alongside->removeChildren();
+    sunk->removeChildren();
 }
 
 CatchingController::CatchingController(const Ref<CatchingView>& gameView)
@@ -235,6 +253,7 @@ CatchingController::CatchingController(const Ref<CatchingView>& gameView)
     view->thingHasBeenRemoved.add(model.get(), &CatchingModel::removeThingOnStage);
     model->newThingToAdd.add(view.get(), &CatchingView::addNewThing);
     model->newItem.add(view.get(), &CatchingView::updateNewItem);
+    model->countdownLeft = [shown = view.get()] { return shown->countdownLeft(); };
 }
 
 void CatchingController::startDisplayingItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "app/activities/ActivityController.h"
 #include "app/activities/mechanics/HintInView.h"
@@ -23,6 +24,9 @@ struct CatchingRules {
     // What the hint that the character says keeps clear of, inside `character`: what they hold out to catch with, and
     // their body, beside which it would seem to lie on them rather than be said.
     std::array<const char*, 2> keptClear{};
+    // What falls passes behind the character and drops into the catcher from behind its front: for a catcher held
+    // beside the face, past which the next lane runs.
+    bool fallsBehind = false;
 };
 
 // Decides what falls next, and which of the falling words is asked for.
@@ -35,6 +39,8 @@ public:
     void removeThingOnStage(const std::string& thing, bool goodAnswer);
 
     Signal<std::string> newThingToAdd;
+    // How long the countdown still runs, as the view tells it.
+    std::function<Seconds()> countdownLeft;
 
 private:
     void dropThing();
@@ -47,6 +53,8 @@ private:
     // At level 1: the place of the next drop in its run, and that of the run's word.
     int dropInRun = 0;
     int wordInRun = 0;
+    // Whether the word that falls in view as play starts has been dropped.
+    bool wordForPlay = false;
     Timer addNewThingTimer;
 };
 
@@ -93,6 +101,8 @@ private:
     Ref<Sprite> things;
     // What has been caught fades here, going along with the character as the child steers it.
     Ref<Sprite> alongside;
+    // The same for a good one that goes down into a catcher that things fall behind.
+    Ref<Sprite> sunk;
     Steering steering;
     int lastLane = 0;
     HintInView hint{*this, [this](const std::string& name) { return fallingAs(name); }, [this] { return bar(); }};

@@ -73,6 +73,43 @@ TEST_F(CatchingTest, TheCauldronCatchesOverItsRimAndNotBySide) {
     EXPECT_TRUE(caught()) << "coming onto its rim";
 }
 
+// Bottom first, as the stage paints them.
+void paintOrder(const DisplayObject& object, std::vector<const DisplayObject*>& order) {
+    order.push_back(&object);
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) paintOrder(*child, order);
+    }
+}
+
+// Santa holds his sack beside his face, and the next lane runs past it: what falls there goes behind his head, never
+// over his face.
+TEST_F(CatchingTest, WhatFallsPastSantasHeadGoesBehindIt) {
+    startGame(launch(), "toys", "comp", 1);
+    auto& view = dynamic_cast<CatchingView&>(*runningGame()->aview);
+    std::vector<DisplayObject*> heads;
+    Misc::collectShown(*view.character, {"head"}, heads);
+    ASSERT_FALSE(heads.empty());
+    int crossings = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        app->wait(Seconds(1.0 / 60));
+        std::vector<const DisplayObject*> order;
+        paintOrder(*view.activityView, order);
+        const auto place = [&](const DisplayObject* object) {
+            return std::ranges::find(order, object) - order.begin();
+        };
+        for (const Ref<MovieClip>& thing : view.falling) {
+            for (const DisplayObject* head : heads) {
+                const auto* sprite = dynamic_cast<const Sprite*>(head);
+                const DisplayObject* drawn = sprite ? sprite->find("drawnHead") : nullptr;
+                if (!thing->stageBounds().intersects((drawn ? *drawn : *head).stageBounds())) continue;
+                ++crossings;
+                EXPECT_LT(place(thing.get()), place(head)) << thing->name << " is drawn over his face";
+            }
+        }
+    }
+    EXPECT_GT(crossings, 0) << "nothing fell past his head";
+}
+
 struct CaughtCase {
     const char* theme;
     Skill skill;

@@ -11,6 +11,7 @@ inline constexpr CatchingRules toysCatching{
     .catcher = "sack.hitZone",
     .mouthAt = {190, 246},
     .keptClear = {"sack", "body"},
+    .fallsBehind = true,
 };
 
 // Santa catches toys in a sack, which fills with every good catch and empties on a wrong one.

@@ -47,7 +47,7 @@ TravelCompView::TravelCompView()
       itemContainer(ui->child("itemContainer")),
       presenter(ui->child("char")),
       // Judy's face is free for the mouth whenever she rests: at the start and after each reaction.
-      mouth(*this, presenter, {.at = {1100, 588}, .scale = 0.65, .type = MouthType::white}),
+      mouth(*this, presenter, {.at = {1068, 588}, .scale = 0.65, .type = MouthType::white}),
       movingCountry(getClip("country_color")) {
     worldMap.visible = false;
     movingCountry->visible = false;

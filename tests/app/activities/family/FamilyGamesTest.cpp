@@ -164,6 +164,25 @@ TEST_F(FamilyCompViewTest, APaintingHasAPieceForEachHoleAndDecoysOfOtherPainting
     }
 }
 
+// Every hole of a jigsaw lies within the frame's gilt edge, which is 28 of its 600 by 440 units wide: the frame is
+// drawn over the canvas, second.
+TEST_F(FamilyCompViewTest, EveryHoleLiesInsideItsFrame) {
+    start(1);
+    for (const std::string& name : familyPaintingNames()) {
+        SCOPED_TRACE(name);
+        hang(name);
+        const Rect frame = view->painting()->childAt(1).stageBounds();
+        const double edgeX = frame.width * 28 / 600, edgeY = frame.height * 28 / 440;
+        const Rect opening{frame.x + edgeX, frame.y + edgeY, frame.width - 2 * edgeX, frame.height - 2 * edgeY};
+        for (const auto& hole : view->zones) {
+            const Rect at = hole->stageBounds();
+            EXPECT_TRUE(opening.contains({at.x, at.y}) && opening.contains({at.right(), at.bottom()}))
+                << hole->name << " crosses the frame: " << at.x << ".." << at.right() << " in " << opening.x << ".."
+                << opening.right();
+        }
+    }
+}
+
 // A piece fills its own hole; a decoy on any hole, or a piece let go away from the holes, is wrong and goes back.
 TEST_F(FamilyCompViewTest, APieceFillsItsHoleAndAnythingElseGoesBack) {
     start(1);

@@ -10,6 +10,7 @@
 #include "app/controller/KivoSREngineManager.h"
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
+#include "app/utils/Misc.h"
 #include "players/Players.h"
 #include "runtime/core/Text.h"
 #include "support/AppTest.h"
@@ -231,6 +232,31 @@ TEST_F(PrepositionsGamesTest, TheMarkIsAtTheChosenCottage) {
     }
     EXPECT_EQ(wrong, 1);
     EXPECT_EQ(good, 1);
+}
+
+// At level 1 the yards not asked for hold a mouse where the cat would be. The cross of a wrong cottage keeps off
+// Selena, the cat's body and every mouse's head.
+TEST_F(PrepositionsGamesTest, TheCrossKeepsOffTheMiceAndTheCat) {
+    auto& view = dynamic_cast<PrepositionsCompView&>(start("comp", 1));
+    const auto& marks = view.activityInterface->get<Sprite>("marks");
+    app->wait(600ms);
+    const auto words = view.houseWords();
+    const std::size_t right = std::ranges::find(words, view.target()) - words.begin();
+    for (std::size_t step = 1; step < words.size(); ++step) {
+        const std::size_t house = (right + step) % words.size();
+        driveTo(view, view.zones.at(house)->stageBounds().center());
+        app->wait(100ms);
+        ASSERT_THAT(marks.children(), testing::SizeIs(1)) << house;
+        const Rect cross = marks.children().front()->stageBounds();
+        std::vector<DisplayObject*> bodies;
+        Misc::collectShown(*view.ui, {"body", "head"}, bodies);
+        // Selena's, and one for each yard.
+        EXPECT_GT(bodies.size(), words.size()) << "an animal in a yard without its body";
+        for (const DisplayObject* body : bodies) {
+            EXPECT_FALSE(cross.intersects(body->stageBounds())) << "the cross on an animal, cottage " << house;
+        }
+        ASSERT_TRUE(app->waitUntil([&] { return !view.things.empty() && marks.children().empty(); }, 3s));
+    }
 }
 
 }  // namespace

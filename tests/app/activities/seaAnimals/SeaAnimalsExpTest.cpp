@@ -79,7 +79,7 @@ const DisplayObject* shownPart(const DisplayObject& in, std::string_view name) {
 }
 
 // A photo that faded where it was shown would be lost in open water: it goes into the bag at Luke's belt, and is gone
-// only once it is there.
+// only once it is there. On its way it never passes over his face, which is glad and says the word.
 class SeaAnimalsExpTest : public AppTest {};
 
 TEST_F(SeaAnimalsExpTest, APhotoGoesIntoLukesBagBeforeItIsGone) {
@@ -95,6 +95,15 @@ TEST_F(SeaAnimalsExpTest, APhotoGoesIntoLukesBagBeforeItIsGone) {
     const Point shown = last;
     for (int frame = 0; frame < 3 * framesPerSecond && photo.isShown() && photo.alpha > 0; ++frame) {
         last = photo.stageBounds().center();
+        // His eyes and mouth, in their own turned square.
+        const DisplayObject* face = shownPart(luke, "gaze");
+        ASSERT_TRUE(face);
+        const Rect drawn = ExpView::drawnBounds(photo);
+        const Rect features = face->localBounds();
+        for (const Point at : {drawn.center(), Point{drawn.x, drawn.y}, Point{drawn.right(), drawn.y},
+                               Point{drawn.x, drawn.bottom()}, Point{drawn.right(), drawn.bottom()}}) {
+            EXPECT_FALSE(features.contains(face->globalToLocal(at))) << "the photo over Luke's face, frame " << frame;
+        }
         app->wait(Seconds(1.0 / framesPerSecond));
     }
     EXPECT_EQ(photo.alpha, 0) << "the photo stays";

@@ -32,9 +32,14 @@ constexpr Seconds photoShown = 450ms;
 constexpr Seconds photoRise = 300ms;
 // How small the photo is as it leaves Luke's camera.
 constexpr double photoStartScale = 0.2;
-// Once seen, the photo goes into the bag at his belt: it flies down to it, growing small, and is gone inside.
-constexpr Seconds photoToBag = 300ms;
+// Once seen, the photo goes into the bag at his belt, growing small, and is gone inside: it first sinks straight down
+// ahead of him to below the bag, then slides back up to the bag under his body, so that it never crosses his face.
+constexpr Seconds photoSinks = 150ms;
+constexpr Seconds photoToBag = 200ms;
+constexpr double photoSunkScale = 0.3;
+constexpr double photoSinksBelowBag = 50;
 constexpr double photoInBagScale = 0.12;
+constexpr double photoInBagLow = 10;
 constexpr Seconds photoInBag = 150ms;
 // An animal left unnamed darts off out of sight, just before Luke swims on.
 constexpr Seconds dartsOff = 1700ms;
@@ -71,9 +76,9 @@ void SeaAnimalsExpView::celebrate() {
     photo.gotoAndStop(currentItem->name);
     // The last photo's fade hid it, as the last flash's did the flash.
     photo.setOpacity(1);
-    // It comes out of Luke's camera, and is shown just above it.
+    // It comes out of the front of Luke's camera, ahead of his chin, and is shown just above it.
     const Point camera = partOfLuke("camera", photo);
-    photo.setPosition(camera);
+    photo.setPosition(partOfLuke("lens", photo));
     photo.setScale(photoStartScale);
     tween(photo, photoRise, Replace::all)
         .x(camera.x + ResolutionTools::posX(photoFromCamera.x))
@@ -88,13 +93,20 @@ void SeaAnimalsExpView::celebrate() {
     delayedCall(
         photo, photoShown,
         [this, &photo] {
-            // Where the bag is as he cheers, in the photo's space.
-            std::vector<DisplayObject*> bags;
-            Misc::collectShown(ui->child("character"), {"photoBag"}, bags);
-            const Point bag =
-                bags.empty() ? photo.position() : photo.parent()->globalToLocal(bags.front()->stageBounds().center());
-            tween(photo, photoToBag, Replace::all).x(bag.x).y(bag.y).scale(photoInBagScale).ease(Ease::quadIn);
-            tween(photo, photoInBag, Replace::none).delay(photoToBag).alpha(0);
+            tween(photo, photoSinks, Replace::all)
+                .y(partOfLuke("photoBag", photo).y + ResolutionTools::posY(photoSinksBelowBag))
+                .scale(photoSunkScale)
+                .ease(Ease::quadIn)
+                .then([this, &photo] {
+                    // Where the bag is as he cheers, in the photo's space: the photo goes in low, under his chin.
+                    const Point bag = partOfLuke("photoBag", photo);
+                    tween(photo, photoToBag, Replace::all)
+                        .x(bag.x)
+                        .y(bag.y + ResolutionTools::posY(photoInBagLow))
+                        .scale(photoInBagScale)
+                        .ease(Ease::quadIn);
+                    tween(photo, photoInBag, Replace::none).delay(photoToBag).alpha(0);
+                });
         },
         Replace::none);
     // Its shadow fades with it.

@@ -454,6 +454,11 @@ void ActivityView::remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> 
     });
 }
 
+void ActivityView::endReminder() {
+    if (defaultHand) defaultHand->end();
+    if (reminder) reminder->end();
+}
+
 Ref<DisplayObject> ActivityView::bar() const {
     return interfaceUI;
 }

@@ -134,6 +134,9 @@ protected:
     // reminder, `remind` is given a fresh hand to show, and says whether it showed it; if not, it is asked again on the
     // next frame. The hand goes at the child's next drag.
     void remindHowToDrag(Seconds idle, std::function<bool(DragHint&)> remind);
+    // The hand on show, the first one or the reminder's, goes at once, as when the place it leads to is gone; the next
+    // reminder comes after the same wait.
+    void endReminder();
 
     // Turns the eyes of every `gaze` of the scene (the face of the person rig) toward a box of the stage.
     void lookAt(Rect thing);

@@ -56,6 +56,7 @@ std::optional<DropView::Carried> DropView::thingToCarry() const {
         for (const Ref<DisplayObject>& zone : zones) {
             if (!zone->isOnStage() || zone->stageBounds().isEmpty()) continue;
             const bool fitting = fits(*thing, *zone);
+            if (!fitting && !handGoesAnywhere()) continue;
             const Point way = ui->globalToLocal(placeFor(*thing, *zone)) - from;
             const double length = way.length();
             if (best && (bestFits > fitting || (bestFits == fitting && length >= bestLength))) continue;

@@ -56,6 +56,9 @@ protected:
     virtual void droppedRight(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedWrong(DisplayObject& thing, DisplayObject& zone) = 0;
     virtual void droppedOutside(DisplayObject& /*thing*/) {}
+    // Whether the hand that shows how to carry may take a thing to a zone that it does not fit, where none fits now.
+    // A game whose zones take a thing only for a while, as a building on fire, has it wait for one that does.
+    [[nodiscard]] virtual bool handGoesAnywhere() const { return true; }
     // Where the thing was let go, on the stage, before it went back: the place of a wrong drop's mark.
     [[nodiscard]] Rect droppedAt() const { return dropped; }
 

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/activities/ActivityController.h"
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 #include "drive/Places.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 #include "support/Marks.h"
 
@@ -116,6 +120,36 @@ TEST_P(ArcticAnimalsCompViewTest, OnlyAPressHeldLongEnoughIsJudgedAndAWrongAnima
     app->wait(1s);
     EXPECT_EQ(std::tuple(good, wrong), std::tuple(0, 1));
     EXPECT_THAT(view->rubbable(), testing::Contains(other));
+}
+
+// The cross of a wrong animal comes by the animal's corner, against what is drawn of it and its snow, not out in the
+// sky where only the unseen glow of its reveal reaches: for the animal of every zone.
+TEST_P(ArcticAnimalsCompViewTest, TheCrossOfAWrongAnimalComesByItsPicture) {
+    if (GetParam() == 1) GTEST_SKIP() << "At level 1 every animal is wanted.";
+    start(GetParam());
+    ASSERT_TRUE(app->waitUntil([&] { return view->rubbable().size() == 4; }));
+    int crosses = 0;
+    for (const auto& animal : view->rubbable()) {
+        if (view->isWanted(*animal)) continue;
+        // What is painted of it and its snow, on the stage.
+        const Rect box = animal->stageBounds();
+        BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+        pixels.draw(animal, animal->stageMatrix().then(Matrix::translation(box.topLeft() * -1)));
+        const Rect painted = pixels.opaqueBounds(0x40);
+        const Rect drawn{box.x + painted.x, box.y + painted.y, painted.width, painted.height};
+        rub(*Driver::touchPoint(animal), 700ms);
+        app->wait(100ms);
+        const DisplayObject* cross = shownCross(*view);
+        ASSERT_TRUE(cross) << animal->name;
+        ++crosses;
+        const Rect mark = markMiddle(cross->stageBounds());
+        const double apartX = std::max({0.0, mark.x - drawn.right(), drawn.x - mark.right()});
+        const double apartY = std::max({0.0, mark.y - drawn.bottom(), drawn.y - mark.bottom()});
+        // Off the animal by the margin that marks keep from a body, and no further.
+        EXPECT_LE(std::hypot(apartX, apartY), 1.5 * mark.width) << animal->name << " in " << animal->parent()->name;
+        app->wait(1500ms);
+    }
+    EXPECT_EQ(crosses, 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
+#include "support/Marks.h"
 
 namespace kz {
 namespace {
@@ -149,6 +150,26 @@ TEST_F(BreakfastCompTest, FromLevel2OnlyTheNamedFoodCounts) {
     EXPECT_EQ(summary().goodAnswers(), 0);
     ASSERT_TRUE(deliver(named, "tableZone"));
     EXPECT_EQ(summary().goodAnswers(), 1);
+}
+
+// The cross of a wrong food comes on that food, back in its place in the kitchen, not on the wall beside Amy's head
+// where it was let go.
+TEST_F(BreakfastCompTest, TheCrossOfAWrongFoodComesOnIt) {
+    start(3);
+    waitForTheKitchenToShut();
+    const std::string named = view->target();
+    std::string other;
+    for (const auto& key : menu()) {
+        if (key != named && food(key)) other = key;
+    }
+    ASSERT_FALSE(other.empty());
+    ASSERT_TRUE(deliver(other));
+    app->wait(100ms);
+    const DisplayObject* cross = shownCross(*view);
+    ASSERT_TRUE(cross);
+    const Rect mark = markMiddle(cross->stageBounds());
+    const Rect home = food(other)->stageBounds();
+    EXPECT_TRUE(mark.intersects(home.grown(mark.width))) << other;
 }
 
 class BreakfastExpTest : public AppTest {};

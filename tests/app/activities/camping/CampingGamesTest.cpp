@@ -181,6 +181,29 @@ TEST_F(CampingExpTest, TheCampsOwnTentAndFireMakeWayForTheOnesToName) {
     EXPECT_TRUE(asked.contains("tent") || asked.contains("campfire"));
 }
 
+// The thing to name lies on its own: once it is out of the bag, nothing already laid out in the camp is under it or
+// over it, whichever things have been named before.
+TEST_F(CampingExpTest, TheThingToNameLiesClearOfThoseLaidOut) {
+    startGame(launch({.machine = {.edition = "english"}}), "camping", "exp", 1);
+    const auto& view = *runningGame()->aview;
+    std::set<std::string> asked;
+    for (std::string key = view.target(); !key.empty() && asked.size() < 12 && !asked.contains(key);
+         key = playToNextWord(*app, Skill::perfect)) {
+        asked.insert(key);
+        app->wait(1s);
+        const Sprite& unpacked = view.ui->get<Sprite>("unpacked");
+        ASSERT_EQ(unpacked.numChildren(), 1);
+        const Rect shown = unpacked.childAt(0).stageBounds();
+        for (const auto& set : view.ui->get<Sprite>("camp").children()) {
+            for (const auto& place : dynamic_cast<Sprite&>(*set).children()) {
+                if (dynamic_cast<Sprite&>(*place).numChildren() == 0) continue;
+                EXPECT_TRUE(place->stageBounds().intersected(shown).isEmpty()) << key << " over " << place->name;
+            }
+        }
+    }
+    EXPECT_GE(asked.size(), 9U);
+}
+
 // After a skip, and until the next item, nothing is judged: a word heard all the same counts for nothing.
 class SkipUntilNextItemTest : public AppTest, public testing::WithParamInterface<std::string> {};
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/activities/christmasCakes/comp/ChristmasCakesCompController.h"
@@ -7,6 +8,7 @@
 #include "app/model/ActivityContent.h"
 #include "app/model/account/AccountManager.h"
 #include "players/Players.h"
+#include "runtime/display/BitmapData.h"
 #include "support/AppTest.h"
 
 namespace kz {
@@ -149,6 +151,35 @@ TEST_F(ChristmasCakesCompTest, FromLevelTwoOnlyTheIngredientAskedForCountsAndIts
     EXPECT_TRUE(right->visible);
     EXPECT_THAT(view->things, Contains(right));
     ASSERT_TRUE(app->waitUntil([&] { return !view->target().empty() && view->target() != target; }, 1500ms));
+}
+
+// What a goblin holds is in its hand: every ingredient, and the holly, drawn so that the raised hand meets it, not
+// held out in the air beside it.
+TEST_F(ChristmasCakesCompTest, EveryIngredientIsInTheGoblinsHand) {
+    start(3);
+    const auto painted = [](DisplayObject& part) {
+        const Rect box = part.stageBounds();
+        BitmapData pixels(static_cast<int>(std::ceil(box.width)) + 2, static_cast<int>(std::ceil(box.height)) + 2);
+        pixels.draw(Ref<DisplayObject>(&part), part.stageMatrix().then(Matrix::translation(box.topLeft() * -1)));
+        const Rect drawn = pixels.opaqueBounds(0x40);
+        return Rect{drawn.x + box.x, drawn.y + box.y, drawn.width, drawn.height};
+    };
+    for (int n = 1; n <= 5; ++n) {
+        MovieClip& body = goblin(n).child("rise.goblin.body");
+        std::vector<DisplayObject*> arms;
+        for (const auto& part : body.children()) {
+            if (part->name == "arm") arms.push_back(part.get());
+        }
+        ASSERT_EQ(arms.size(), 2U);
+        const Rect hand = painted(*arms.back());
+        MovieClip& item = goblin(n).child("rise.goblin.item");
+        std::vector<std::string> held = ActivityContent::themeWords();
+        held.emplace_back("holly");
+        for (const std::string& key : held) {
+            item.gotoAndStop(key);
+            EXPECT_TRUE(painted(item).intersects(hand.grown(2))) << "goblin " << n << ", " << key;
+        }
+    }
 }
 
 // Named, the ingredient goes into the cake with the goblin empty-handed and the oven glowing; left unnamed, the cake

@@ -6,6 +6,7 @@
 #include "app/activities/city/comp/CityCompController.h"
 #include "app/activities/mechanics/DropView.h"
 #include "app/model/account/AccountManager.h"
+#include "drive/Driver.h"
 #include "drive/Places.h"
 #include "players/Players.h"
 #include "support/AppTest.h"
@@ -100,6 +101,35 @@ TEST_F(CityCompTest, ATruckLetGoBeforeItsBuildingCaughtFireIsNoAnswer) {
     EXPECT_EQ(good, 0);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(AccountManager::currentAccountSelected->currentActivitySummary->goodAnswers(), 0);
+}
+
+// At level 1 a child who waits watches fires go out by themselves and is blamed for none: the firefighter keeps his
+// face, and the hand that shows where to take the truck leads only to a building on fire, never to one that burned.
+TEST_F(CityCompTest, AChildWhoWaitsIsBlamedForNoFire) {
+    launch({});
+    startGame(*app, "city", "comp", 1);
+    auto& view = dynamic_cast<DropView&>(*runningGame()->aview);
+    ASSERT_TRUE(app->waitUntil([&] { return view.isPlaying(); }));
+    MovieClip& firefighter = dynamic_cast<MovieClip&>(*view.things.front()).child("firefighter");
+    const auto onFire = [&] {
+        return std::ranges::any_of(view.zones, [](const Ref<DisplayObject>& zone) {
+            auto& building = dynamic_cast<MovieClip&>(*zone);
+            return !building.currentLabel().ends_with("_burned") && building.child("fire").alpha > 0;
+        });
+    };
+    int sorry = 0, astray = 0, hands = 0;
+    app->waitUntil(
+        [&] {
+            if (firefighter.currentLabel() == "wrongAnswer") ++sorry;
+            const DisplayObject* hand = Driver::find("dragHint");
+            if (hand && hand->alpha > 0) ++(onFire() ? hands : astray);
+            return false;
+        },
+        30s);
+    EXPECT_GE(street(view).burned, 3);
+    EXPECT_GT(hands, 0) << "the hand showed the way at all";
+    EXPECT_EQ(astray, 0) << "frames in which the hand showed with no fire to put out";
+    EXPECT_EQ(sorry, 0) << "frames in which the firefighter looked sorry";
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST_P(CityExpTest, TheTruckParksClearOfTheSpeechButtonAndASkippedFireGoesUpInSm
 
     const Ref<MovieClip> building = view->ui->get<Sprite>("buildingContainer").children().back().as<MovieClip>();
     ASSERT_TRUE(building);
+    // Parked short of it: the building to name is not partly behind the truck.
+    const Rect shown = building->child("front").stageBounds();
+    BitmapData over(static_cast<int>(std::ceil(shown.width)), static_cast<int>(std::ceil(shown.height)));
+    over.draw(Ref<DisplayObject>(&truck), truck.stageMatrix().then(Matrix::translation(shown.topLeft() * -1)));
+    const Rect covered = over.opaqueBounds(0x40);
+    EXPECT_LT(covered.width * covered.height, 0.01 * shown.width * shown.height) << "the truck over the building";
     MovieClip& fire = building->child("fire");
     ASSERT_TRUE(app->waitUntil([&] { return view->target().empty(); }, 25s)) << "no skip";
     app->wait(300ms);

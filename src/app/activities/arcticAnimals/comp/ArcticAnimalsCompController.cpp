@@ -1,11 +1,13 @@
 #include "app/activities/arcticAnimals/comp/ArcticAnimalsCompController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
 #include "runtime/core/Random.h"
+#include "runtime/display/BitmapData.h"
 
 namespace kz {
 namespace {
@@ -17,6 +19,8 @@ constexpr Seconds fadeOutAfterFind = 500ms;
 constexpr Seconds staysBeforeLeaving = 1s;
 constexpr Seconds fadeOutOnLeaving = 200ms;
 constexpr double arrivalVolume = 0.2;
+// Of 255: what is fainter is not counted as drawn.
+constexpr std::uint32_t paintedAlpha = 0x40;
 // The girl's mouth, in the decor's units.
 constexpr Point girlMouth{322, 572};
 // How much room the hint beside her face needs between her mouth and the big animal in front.
@@ -32,6 +36,20 @@ double roomWalk() {
 
 // From the view's good-answer report, which comes half a second after the release.
 constexpr Seconds nextTargetAfter = 1600ms;
+
+// Where an animal is drawn, for the cross of a wrong answer: what its pictures and its snow paint, on the stage. Their
+// boxes reach far past a small animal, and the glow of its reveal, unseen unless it is found, further still.
+Rect drawnBox(const DisplayObject& animal) {
+    const Rect box = animal.stageBounds();
+    if (box.isEmpty()) return box;
+    BitmapData pixels(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)));
+    pixels.draw(Ref<DisplayObject>(const_cast<DisplayObject*>(&animal)),
+                animal.stageMatrix().then(Matrix::translation(box.topLeft() * -1)));
+    // Leaving out the faint fringe of a soft edge, such as the shade under a drift.
+    const Rect drawn = pixels.opaqueBounds(paintedAlpha);
+    if (drawn.isEmpty()) return box;
+    return {box.x + drawn.x, box.y + drawn.y, drawn.width, drawn.height};
+}
 
 }  // namespace
 
@@ -120,7 +138,7 @@ void ArcticAnimalsCompView::judge(DisplayObject& animal) {
     const bool onTarget = std::exchange(pressedOnTarget, false);
     if (!isJudgeable(animal)) return;
     if (level > 1 && !onTarget) {
-        onWrongAnswer(animal);
+        onWrongAnswer(drawnBox(animal));
         return react(ui->child("char"), "wrongAnswer", "sad", 1300ms);
     }
     // Found: it takes no more presses while it shows, so that it never scores or is judged twice.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/activities/PersonRig.h"
 #include "app/model/ActivityContent.h"
 #include "app/sound/SoundManager.h"
 #include "app/utils/ResolutionTools.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr std::array<Point, 7> potPos{
     {{405, 264}, {566, 264}, {724, 264}, {566, 459}, {724, 459}, {566, 654}, {724, 654}}};
 constexpr Seconds vacuumStep = 300ms;
+// Where the boy's feet stand on the floor, and his scale.
+constexpr Point boyFeet{406, 748};
+constexpr double boyScale = 0.9;
 
 std::vector<Ref<FittedFigure>> robotsList() {
     std::vector<Ref<FittedFigure>> robots;
@@ -33,7 +37,7 @@ BodyCompView::BodyCompView()
                    .fitSound = "finalTouchSound"}) {
     startSounds(0.2, {"vacuum"});
     ui->child("vacuum").setTouchEnabled(false);
-    addMouthForLipSync({406, 552});
+    addMouthForLipSync(mouthOfPerson(boyFeet, boyScale), boyScale);
     ui->child("boy").on("animFinished").add(this, [this] { showMouth(); });
 }
 

@@ -250,10 +250,11 @@ void BreakfastCompView::droppedRight(DisplayObject& item, DisplayObject&) {
     if (++numItemValidated % itemsPerMenu == 0) withdrawAll();
 }
 
-void BreakfastCompView::droppedWrong(DisplayObject&, DisplayObject&) {
+void BreakfastCompView::droppedWrong(DisplayObject& item, DisplayObject&) {
     SoundManager::play("objet_selection");
     react(character, "wrongAnswer", "unhappy");
-    onWrongAnswer(droppedAt());
+    // On the food, back in its place: by Amy, her head would push the cross out onto the bare wall.
+    onWrongAnswer(item);
 }
 
 void BreakfastCompView::droppedOutside(DisplayObject&) {

@@ -16,7 +16,7 @@ constexpr Point simonFeet{340, 704};
 // sorry face begins and sinks into it.
 constexpr Seconds comesOutAfter = 300ms, comesOut = 450ms;
 // The bag's mouth, from where the thing lies, in the decor's units.
-constexpr Point bagMouth{-320, 6};
+constexpr Point bagMouth{-320, -24};
 constexpr double whileInside = 0.5, sunkIn = 40;
 constexpr Seconds laidOut = 450ms;
 constexpr Seconds putBackAfter = 150ms, liftedBack = 350ms, sinksIn = 250ms;
@@ -95,7 +95,7 @@ void CampingExpView::makeWayFor(const std::string& key) {
 void CampingExpView::celebrate() {
     inactivateSoundTool();
     disposeKivoBubble();
-    // From the top of the bag onto its place on the groundsheet, at the size of the things laid out there.
+    // From the middle of the groundsheet onto its place there, shrinking to the size of the things laid out.
     const Point from = unpacked.localToGlobal({});
     unpacked.removeChildren();
     const Ref<MovieClip> item = getClip("item");
@@ -105,7 +105,7 @@ void CampingExpView::celebrate() {
         if (!place) continue;
         place->addChild(item);
         item->setPosition(place->globalToLocal(from));
-        item->scaleX = item->scaleY = unpacked.scaleX;
+        item->scaleX = item->scaleY = unpacked.scaleX / place->scaleX;
         tween(item, laidOut).x(0).y(0).scale(1).ease(Ease::quadOut);
     }
     react(character, "goodAnswer", "simon_content", personFaceTime);

@@ -105,7 +105,9 @@ void CityCompView::startBurning() {
 }
 
 void CityCompView::burnDown() {
-    react(truck->child("firefighter"), "wrongAnswer", nullptr, personFaceTime);
+    // A child who did nothing is not blamed: the firefighter keeps his face, and the hand that led to the building
+    // goes with its fire.
+    endReminder();
     std::exchange(currentBuilding, nullptr)->gotoAndStop(target() + "_burned");
     SoundManager::play("burned");
     SoundManager::stopPlaying("fire");
@@ -120,6 +122,10 @@ Ref<DisplayObject> CityCompView::hintPicture(const std::string& key) const {
 
 bool CityCompView::fits(const DisplayObject&, const DisplayObject& building) const {
     return currentBuilding.get() == &building;
+}
+
+bool CityCompView::handGoesAnywhere() const {
+    return false;
 }
 
 bool CityCompView::justLit() const {

@@ -28,7 +28,7 @@ private:
 };
 
 // The child drags the fire truck to the building that burns (level 1) or that is named. Its firefighter is glad when
-// a fire is put out, and sorry at a wrong building or one that burned down.
+// a fire is put out and sorry at a wrong building; a building left to burn goes out sooty, blaming no one.
 class CityCompView : public DropView {
 public:
     CityCompView();
@@ -53,6 +53,8 @@ private:
     void hoverChanged(DisplayObject& building, bool hovered) override;
     void droppedRight(DisplayObject& thing, DisplayObject& building) override;
     void droppedWrong(DisplayObject& thing, DisplayObject& building) override;
+    // Only to the building on fire: between fires, and at a building that burned down, there is nothing to do.
+    [[nodiscard]] bool handGoesAnywhere() const override;
     // Level 1: the fire was lit in this frame, after any drop that the frame judges: what was let go met no fire.
     [[nodiscard]] bool justLit() const;
 

@@ -20,7 +20,7 @@ constexpr double skylineSpeed = 0.7, farSpeed = 0.3;
 constexpr Seconds driveTime = 1s;
 // Where the truck stops, left of the building and well clear of the speech button, with the firefighter on its back
 // step in view at 4:3; it drives in from off the screen's left edge.
-constexpr double parkedX = 425, arrivesFromX = -460;
+constexpr double parkedX = 400, arrivesFromX = -460;
 // The firefighter on the truck's back step, in the truck's space: where her feet stand, and her scale.
 constexpr Point firefighterFeet{-143, 102};
 constexpr double firefighterScale = 0.78;

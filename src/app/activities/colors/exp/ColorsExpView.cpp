@@ -10,7 +10,7 @@ namespace {
 
 // In design units.
 constexpr Point paintingStart{-308, 154};
-constexpr int paintingX = 528;
+constexpr int paintingX = 480;
 
 constexpr int monstersPerColor = 2;
 constexpr int splashFrame = 2;

@@ -10,7 +10,8 @@ public:
     ColorsExpView();
 
 private:
-    [[nodiscard]] const DisplayObject& presented() const override { return painting ? *painting : *ui; }
+    // The colour to name is the paint on the easel: the monster only waits for it.
+    [[nodiscard]] const DisplayObject& presented() const override { return painting ? paint : *ui; }
     void present(const std::string& key) override;
     void celebrate() override;
     void skip() override;

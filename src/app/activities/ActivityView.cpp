@@ -523,6 +523,10 @@ Ref<DisplayObject> ActivityView::bar() const {
     return interfaceUI;
 }
 
+void ActivityView::showBarButtons(bool shown) {
+    if (interfaceUI) interfaceUI->showButtons(shown);
+}
+
 void ActivityView::updateNewItem(const std::string& key) {
     if (newTargetCutsOff) cutOffTarget();
     currentTarget = key;

@@ -59,6 +59,8 @@ public:
     virtual void pause();
     virtual void resume();
     void resumeAmbiance();
+    // The bar's buttons hide under something that lies over the game with buttons of its own.
+    void showBarButtons(bool shown);
 
     // The controller's three last steps.
     void superFinish();

@@ -398,6 +398,8 @@ void ActivityView::placeCountdown() {
     after(countdownLookTime, [this] { placeCountdown(); });
     if (!countDown->isOnStage()) return;
     MovieClip& anim = countDown->child("anim");
+    // Still stepping aside.
+    if (isTweening(anim)) return;
     const bool first = !anim.visible;
     anim.visible = true;
     // What the order and the digits cover at their largest: the order's pill, 640 units long, and the digits' ball,

@@ -55,6 +55,10 @@ std::vector<Rect> ActivityBar::covered() const {
     return boxes;
 }
 
+void ActivityBar::showButtons(bool shown) {
+    for (const char* button : {"btnQuit", "btnKivoBook"}) ui->child(button).visible = shown;
+}
+
 void ActivityBar::showTime(const std::string& seconds) {
     TextField& field = ui->textField("timeScoreInterface.countdown");
     field.setText(seconds);

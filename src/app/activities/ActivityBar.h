@@ -18,6 +18,8 @@ public:
     void addHint(const Ref<DisplayObject>& bubble);
     // Does nothing while the pop-up is open.
     void askToQuit();
+    // Its buttons go while the word book lies over the game, whose own close button stands beside them.
+    void showButtons(bool shown);
     // The boxes on the stage of the time and score panel and the two buttons, under which nothing should show.
     [[nodiscard]] std::vector<Rect> covered() const;
     // The word-book button's drawn box on the stage, which a hint of its own points at.

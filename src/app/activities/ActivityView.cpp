@@ -46,6 +46,8 @@ constexpr double offeredWeight = 10;
 constexpr double faceWeight = 1e6;
 // The cross of a wrong answer, which goes on the thing answered rather than beside it.
 constexpr const char* wrongMark = "WrongAnswerUI";
+// How often the countdown looks whether someone has come under it, and how fast it then steps aside.
+constexpr Seconds countdownLookTime = 200ms, countdownStepAside = 250ms;
 // How far eyes turn toward what they look at, in design units of the head.
 constexpr double gazeReach = 16;
 // The tilt of a glad or puzzled head in degrees, which shows even on a small one. An unbothered head stays upright,
@@ -289,6 +291,9 @@ ActivityView::ActivityView()
     activityInterface->addChild(marks);
     activityInterface->addChild(countDown);
     countDown->child("anim").child(isListeningGame ? "speak" : "listen").visible = false;
+    // Once the game's own constructor has built the scene.
+    countDown->child("anim").visible = false;
+    later([this] { placeCountdown(); });
     for (const char* order : {"anim.listen", "anim.speak"}) countDown->child(order).gotoAndStop(Constants::APP_ID);
     if (isListeningGame) startCountdown();
     drag.began.add(this, [this] {
@@ -387,6 +392,68 @@ void ActivityView::startCountdown() {
     later([this] { countdownStarted.dispatch(); });
 }
 
+void ActivityView::placeCountdown() {
+    if (!countDown) return;
+    // The shell puts the view on the screen just after making it; then the scene may still bring someone under it.
+    after(countdownLookTime, [this] { placeCountdown(); });
+    if (!countDown->isOnStage()) return;
+    MovieClip& anim = countDown->child("anim");
+    // Still stepping aside.
+    if (isTweening(anim)) return;
+    const bool first = !anim.visible;
+    anim.visible = true;
+    // What the order and the digits cover at their largest: the order's pill, 640 units long, and the digits' ball,
+    // 120 across at its largest, at the pill's right end; as they stand in the art.
+    const Rect pill = Misc::drawnBounds(anim.child(isListeningGame ? "listen" : "speak"));
+    if (pill.isEmpty()) return;
+    const double unit = pill.width / 640;
+    const Point ball{pill.right() - 88 * unit, pill.center().y};
+    const Rect drawn = pill.united({ball.x - 60 * unit, ball.y - 60 * unit, 120 * unit, 120 * unit});
+    const Rect footprint{drawn.x - countdownMove.x * unit, drawn.y - countdownMove.y * unit, drawn.width, drawn.height};
+    std::vector<DisplayObject*> shown;
+    Misc::collectShown(*activityView, {"head", "face"}, shown);
+    std::vector<Rect> faces;
+    for (const DisplayObject* face : shown) faces.push_back(Misc::drawnBounds(*face));
+    const Size size = Runtime::current().stage().size();
+    const auto hides = [&](Point move) {
+        const Rect box{footprint.x + move.x * unit, footprint.y + move.y * unit, footprint.width, footprint.height};
+        if (box.x < 0 || box.y < 0 || box.right() > size.width || box.bottom() > size.height) {
+            return std::numeric_limits<double>::infinity();
+        }
+        double hidden = 0;
+        for (const Rect& face : faces) {
+            const Rect shared = box.intersected(face);
+            if (!shared.isEmpty()) hidden += shared.width * shared.height;
+        }
+        return hidden;
+    };
+    // Where it stands, as long as that hides no face.
+    if (!first && hides(countdownMove) == 0) return;
+    // Along the top first, where most scenes leave only sky and walls; then to either side, lower down, or at the
+    // bottom, for a scene whose people stand high. In the art's units.
+    constexpr std::array<Point, 9> moves{
+        {{0, 0}, {-300, 0}, {300, 0}, {0, 160}, {-300, 160}, {300, 160}, {0, 560}, {-300, 560}, {300, 560}}};
+    // The first place wholly on the screen that hides no face, else the one that hides least of them.
+    Point best = countdownMove;
+    double leastHidden = first ? std::numeric_limits<double>::infinity() : hides(countdownMove);
+    for (const Point move : moves) {
+        const double hidden = hides(move);
+        if (hidden < leastHidden) {
+            leastHidden = hidden;
+            best = move;
+        }
+        if (hidden == 0) break;
+    }
+    // From the screen's units into those of the clip that holds it.
+    const double perUnit = countDown->localToGlobal({1, 0}).x - countDown->localToGlobal({0, 0}).x;
+    const Point at{anim.x + (best.x - countdownMove.x) * unit / perUnit,
+                   anim.y + (best.y - countdownMove.y) * unit / perUnit};
+    countdownMove = best;
+    if (first) return anim.setPosition(at);
+    // It steps aside for someone who comes under it.
+    tween(anim, countdownStepAside).x(at.x).y(at.y).ease(Ease::quadOut);
+}
+
 Seconds ActivityView::countdownLeft() const {
     if (!countDown) return 0s;
     const MovieClip& anim = countDown->child("anim");
@@ -461,6 +528,10 @@ void ActivityView::endReminder() {
 
 Ref<DisplayObject> ActivityView::bar() const {
     return interfaceUI;
+}
+
+void ActivityView::showBarButtons(bool shown) {
+    if (interfaceUI) interfaceUI->showButtons(shown);
 }
 
 void ActivityView::updateNewItem(const std::string& key) {

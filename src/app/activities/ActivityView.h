@@ -59,6 +59,8 @@ public:
     virtual void pause();
     virtual void resume();
     void resumeAmbiance();
+    // The bar's buttons hide under something that lies over the game with buttons of its own.
+    void showBarButtons(bool shown);
 
     // The controller's three last steps.
     void superFinish();
@@ -179,6 +181,8 @@ private:
     friend class EventMouth;
 
     void endCountdown();
+    // Moves the countdown off the faces of the scene.
+    void placeCountdown();
     // Holds the word until the mouth is back, if a reaction has it now.
     bool waitsForMouth(const std::string& key);
     void awaitMouth(const std::string& key, Seconds until);
@@ -242,6 +246,8 @@ private:
     // The answer marks, over the scene and under the bar.
     const Ref<Sprite> marks;
     Ref<MovieClip> countDown;
+    // Where the countdown stands, from its place in the art, in the art's units.
+    Point countdownMove;
     Ref<ActivityBar> interfaceUI;
     Ref<KivoBubble> kivoBubble;
     std::optional<LipSyncMouth> mouthForLipSync;

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <set>
 
+#include "app/KivoZam.h"
 #include "app/activities/ActivityController.h"
+#include "app/controller/MainController.h"
 #include "app/model/ActivityContent.h"
 #include "app/utils/Misc.h"
 #include "catalogue/Catalogue.h"
+#include "drive/Places.h"
 #include "players/CatchingPlayer.h"
 #include "players/ClockPlayer.h"
 #include "players/DropPlayer.h"
@@ -149,6 +153,40 @@ TEST_P(CountdownEndTest, NothingOfTheGameIsStillFadingInWhenTheCountdownEnds) {
         if (!thing->isOnStage()) continue;
         EXPECT_LT(shown(*thing), alpha + 0.05) << thing->name << " is still fading in";
     }
+}
+
+// The order and the digits of the countdown stand on no face of the scene as it starts, and step aside within a
+// moment for anyone who comes under them.
+TEST_P(CountdownEndTest, TheCountdownLeavesEveryFaceInView) {
+    if (GetParam().level != 1) GTEST_SKIP() << "A scene's people stand as at level 1";
+    Driver& driver = launch({.machine = {.edition = GetParam().edition}});
+    openPlace(driver, "activities", GetParam().theme);
+    driver.tap("comp_1");
+    const MainController& flow = *KivoZam::getInstance().getMainController();
+    ASSERT_TRUE(driver.waitUntil([&] { return flow.activity() != nullptr; }, 20s));
+    ActivityView& view = *flow.activity()->aview;
+    int looks = 0;
+    std::set<const DisplayObject*> hiddenBefore;
+    while (!view.isPlaying()) {
+        for (int index = 0; index < view.activityInterface->numChildren(); ++index) {
+            auto* countdown = dynamic_cast<Sprite*>(&view.activityInterface->childAt(index));
+            if (!countdown || !countdown->find<DisplayObject>("anim.listen")) continue;
+            const Rect shown = Misc::drawnBounds(countdown->child("anim"));
+            std::vector<DisplayObject*> faces;
+            Misc::collectShown(*view.activityView, {"head", "face"}, faces);
+            std::set<const DisplayObject*> hidden;
+            for (const DisplayObject* face : faces) {
+                if (!shown.intersects(Misc::drawnBounds(*face))) continue;
+                EXPECT_TRUE(looks > 0 && !hiddenBefore.contains(face)) << face->name << " hidden at look " << looks;
+                hidden.insert(face);
+            }
+            hiddenBefore = hidden;
+            ++looks;
+        }
+        ASSERT_LT(looks, 100);
+        driver.wait(250ms);
+    }
+    EXPECT_GT(looks, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, CountdownEndTest, testing::ValuesIn(listeningGames()),

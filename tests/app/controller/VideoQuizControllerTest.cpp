@@ -8,6 +8,7 @@
 #include "app/model/quiz/VideoQuizModel.h"
 #include "app/view/MainView.h"
 #include "app/view/quiz/CoverStrip.h"
+#include "app/view/quiz/QuizView.h"
 #include "platform/Http.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/File.h"
@@ -143,6 +144,28 @@ TEST_F(VideoQuizTest, AChildWatchesAStoryAnswersItsQuizAndFeedsThePet) {
     answer(0, true);
     EXPECT_EQ(textOf("VideoQuizUI.score"), "1") << "no instructions this time, and the score starts again";
     EXPECT_EQ(store->mediaRequests, requests);
+}
+
+// The instructions' window has its own close button: the quiz's, beside it in the still picture behind, is not shown.
+TEST_F(VideoQuizTest, TheInstructionsShowOneCloseButton) {
+    visit();
+    choose("fruits", "btnPlayQuiz");
+    app->waitForScreen("QuizInstructionsView");
+    // The quiz lies under the still picture, hidden as a whole.
+    const std::function<const QuizView*(const Sprite&)> quizIn = [&](const Sprite& parent) -> const QuizView* {
+        for (int index = 0; index < parent.numChildren(); ++index) {
+            const auto* child = dynamic_cast<const Sprite*>(&parent.childAt(index));
+            if (const auto* quiz = dynamic_cast<const QuizView*>(child)) return quiz;
+            if (const QuizView* inside = child ? quizIn(*child) : nullptr) return inside;
+        }
+        return nullptr;
+    };
+    const QuizView* quiz = quizIn(MainView::instance());
+    ASSERT_TRUE(quiz);
+    EXPECT_FALSE(quiz->get<DisplayObject>("VideoQuizUI.btnQuit").visible);
+    app->tap("videoInstructionsLayer.btnClose");
+    app->wait(1s);
+    EXPECT_TRUE(isShown("VideoQuizUI.btnQuit"));
 }
 
 TEST_F(VideoQuizTest, OnlyTheFirstTapCountsAndAQuizThatIsLeftRecordsNothing) {

@@ -185,6 +185,21 @@ TEST_F(KivoBookTest, OverASpeakingGameItScoresNothingAndTheGameHearsSentencesAga
     EXPECT_EQ(afterwards.wrong, 0);
 }
 
+// Over a game, the book's close button is the only one: the game's buttons beside it come back with the game.
+TEST_F(KivoBookTest, OverAGameItsCloseButtonStandsAlone) {
+    startGame(launch(), "fruits", "comp", 1);
+    app->tap("btnKivoBook");
+    app->wait(2s);
+    ASSERT_EQ(Driver::screen(), "KivoBookView");
+    EXPECT_TRUE(isShown("btnClose"));
+    EXPECT_FALSE(isShown("btnQuit"));
+    EXPECT_FALSE(isShown("activityInterface.btnKivoBook"));
+    app->tap("btnClose");
+    app->wait(1s);
+    EXPECT_TRUE(isShown("btnQuit"));
+    EXPECT_TRUE(isShown("btnKivoBook"));
+}
+
 TEST_F(KivoBookTest, AMicrophoneGrantedInTheSettingsOpensTheBookOverAGameThatStaysPaused) {
     startGame(launch(), "colors", "comp", 2);
     ScriptedDevice& device = app->machine().device();

@@ -1,14 +1,19 @@
 #include <cmath>
 
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "app/assets/SWFAssetsManager.h"
 #include "app/controller/MicrophoneManager.h"
 #include "app/model/SRResultErrorMatrix.h"
 #include "app/model/kivospace/StoreConstants.h"
+#include "app/sprites/Button.h"
+#include "app/utils/Misc.h"
 #include "app/view/kivospace/KivoArt.h"
 #include "players/Players.h"
 #include "runtime/core/Random.h"
+#include "support/Folders.h"
 #include "support/PetTest.h"
 
 namespace kz {
@@ -417,6 +422,79 @@ TEST_P(PetOnEachDeviceTest, CanBeLeftAtAnyMoment) {
         leaveAfter(time);
     }
 }
+
+// The things drawn in the pet's room, in the room picture's own units: the pictures that stand in it, as its file
+// places them (those inside a group that moves them, in the window, are the window's own).
+std::vector<std::pair<std::string, Rect>> roomThings() {
+    std::ifstream file(sourceFolder() / "content/pet/room.svg");
+    const std::regex image(R"re(^  <image href="([^"]+)" x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)")re");
+    std::vector<std::pair<std::string, Rect>> things;
+    std::smatch found;
+    for (std::string line; std::getline(file, line);) {
+        if (!std::regex_search(line, found, image)) continue;
+        things.push_back(
+            {found[1], {std::stod(found[2]), std::stod(found[3]), std::stod(found[4]), std::stod(found[5])}});
+    }
+    return things;
+}
+
+class PetRoomTest : public PetTest, public testing::WithParamInterface<Size> {};
+
+// The buttons over the room, the shop's and the speech ones, hide nothing that stands in it, with the shop closed or
+// open, on every screen shape: what the open shop covers is wholly under its panel.
+TEST_P(PetRoomTest, ItsButtonsHideNothingInTheRoom) {
+    visit(0, 0, {.machine = {.edition = "english", .size = GetParam()}});
+    const auto things = roomThings();
+    ASSERT_GT(things.size(), 5U);
+    const Rect screen{0, 0, 1.0 * stage().size().width, 1.0 * stage().size().height};
+    for (const bool open : {false, true}) {
+        if (open) toggleShop();
+        app->wait(1s);
+        const Rect picture = shown("room").childAt(0).stageBounds();
+        // The panel's own ground, without the shop button that stands beside it.
+        const Rect panel = shown("storeUI").childAt(0).stageBounds();
+        std::vector<DisplayObject*> buttons;
+        Misc::collectShown(
+            stage(),
+            [](const DisplayObject& object) {
+                return dynamic_cast<const Button*>(&object) || dynamic_cast<const SoundToolView*>(&object);
+            },
+            buttons);
+        for (const auto& [name, box] : things) {
+            // The picture's file is 1785 by 768.
+            const double across = picture.width / 1785;
+            const double down = picture.height / 768;
+            const Rect thing{picture.x + box.x * across, picture.y + box.y * down, box.width * across,
+                             box.height * down};
+            // A picture fills its box but for a little room round it.
+            const Rect drawn = thing.grown(-0.08 * thing.width);
+            // The screen's edges and the open panel cut nothing in two.
+            const bool whollyOn =
+                drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= screen.right() && drawn.bottom() <= screen.bottom();
+            const bool underPanel = open && drawn.right() <= panel.right();
+            EXPECT_TRUE(whollyOn || underPanel || !drawn.intersects(screen)) << name << " is cut by the screen's edge";
+            if (open) {
+                EXPECT_FALSE(drawn.intersects(panel) && drawn.right() > panel.right()) << name << " is cut by the shop";
+            }
+            // What the panel covers whole, or what this screen does not reach, is not to be seen.
+            if (!drawn.intersects(screen) || underPanel) continue;
+            for (const DisplayObject* button : buttons) {
+                double alpha = 1;
+                for (const DisplayObject* object = button; object; object = object->parent()) alpha *= object->alpha;
+                if (alpha < 0.1) continue;
+                const Rect control = Misc::drawnBounds(*button);
+                if (control.intersects(panel) && open && control.right() <= panel.right()) continue;
+                EXPECT_FALSE(control.intersects(drawn))
+                    << button->name << " hides " << name << (open ? " with the shop open" : "");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PetRoomTest, testing::Values(Size{1024, 768}, Size{1334, 750}, Size{2436, 1125}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, PetOnEachDeviceTest,
                          testing::Values(Handset{"spanish", Os::android}, Handset{"french", Os::ios},

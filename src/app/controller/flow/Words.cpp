@@ -41,6 +41,7 @@ void MainController::showKivoBook() {
     if (currentActivity) {
         currentActivity->aview->resumeAmbiance();
         currentActivity->pause();
+        currentActivity->aview->showBarButtons(false);
     }
     AnalyticsManager::logEvent("Kivobook");
     // One that is still sliding away goes first.
@@ -59,6 +60,7 @@ void MainController::closeKivoBook() {
         KivoSREngineManager::stopSRLoop();
         MicrophoneManager::stopMicrophone();
     }
+    if (currentActivity) currentActivity->aview->showBarButtons(true);
     currentActivity ? currentActivity->resume() : SoundManager::resume(themeSound);
 }
 

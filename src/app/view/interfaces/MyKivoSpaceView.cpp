@@ -33,9 +33,10 @@ constexpr int STORE_OFFSET = 360;
 constexpr double kivoShare = 1 / 3.2;
 constexpr double roomShare = 1 / 3.0;
 constexpr int usernameX = 590 + Constants::IPHONEX_FORMAT_GAP;
-// Where the shop button rises to while the shop is open, in design units: up beside the panel, under the gauges, away
-// from the pet that has moved up to the panel.
-constexpr int raisedStoreButtonY = 168;
+// Where the shop button rises to while the shop is open, in design units, and how small it grows there: up beside the
+// panel, just under the chili counter and above the room's shelves, away from the pet that has moved up to the panel.
+constexpr int raisedStoreButtonY = 110;
+constexpr double raisedStoreButtonScale = 0.75;
 
 constexpr Seconds fadeTime = 500ms;
 constexpr Seconds slideTime = 800ms;
@@ -154,7 +155,9 @@ void MyKivoSpaceView::layOut() {
     kivo->clip->x = KivoArt::rugX() + slide * kivoShare;
     align(store->clip, LEFT, 0);
     store->clip->x += slide - posX(STORE_OFFSET);
-    store->button().y = storeButtonY + storeShown * (posY(raisedStoreButtonY) - storeButtonY);
+    Button& button = store->button();
+    button.y = storeButtonY + storeShown * (posY(raisedStoreButtonY) - storeButtonY);
+    button.setScale(1 + storeShown * (raisedStoreButtonScale - 1));
 }
 
 void MyKivoSpaceView::eatOrDrinkItem(const std::string& item) {

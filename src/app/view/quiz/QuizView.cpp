@@ -96,6 +96,7 @@ void QuizView::showAnswers(bool isGood, int correctIndex, int userIndex, int ind
 
 void QuizView::showHeading(bool shown) {
     for (const char* field : {"title", "desc"}) ui->textField(field).visible = shown;
+    ui->child("btnQuit").visible = shown;
 }
 
 void QuizView::updateScore(int score) {

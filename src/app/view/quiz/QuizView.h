@@ -25,7 +25,8 @@ public:
     void playSoundAnim();
     void stopSoundAnim();
     void showQuizEnd(int score);
-    // The instructions' television stands where the heading is.
+    // The instructions' television stands where the heading is, and has a close button of its own beside the quit
+    // button: both go while it is shown.
     void showHeading(bool shown);
 
     Signal<> onQuit, onReplaySound;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -41,17 +42,35 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
         const double roomY = screen.height - shapes[shape].height - 2 * margin;
         candidates.push_back({shape, {screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y}});
     };
+    // Of two places alike, the one nearer what the step points at: the corners by their distance from it, and the steps
+    // along an edge on its side first.
+    Rect pointedAt;
+    for (const Rect& target : targets) pointedAt = pointedAt.isEmpty() ? target : pointedAt.united(target);
+    const bool onTheRight = !pointedAt.isEmpty() && pointedAt.center().x > screen.center().x + 0.5;
+    const auto side = [&](double along) { return onTheRight ? 1 - along : along; };
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        for (const Point share : places) add(shape, share);
+        std::array<Point, places.size()> shares = places;
+        if (!pointedAt.isEmpty()) {
+            const auto distance = [&](Point share) {
+                const double roomX = screen.width - shapes[shape].width;
+                const double roomY = screen.height - shapes[shape].height;
+                const Point middle{screen.x + roomX * share.x + shapes[shape].width / 2,
+                                   screen.y + roomY * share.y + shapes[shape].height / 2};
+                return std::hypot(middle.x - pointedAt.center().x, middle.y - pointedAt.center().y);
+            };
+            std::stable_sort(shares.begin() + 2, shares.end(),
+                             [&](Point one, Point other) { return distance(one) < distance(other); });
+        }
+        for (const Point share : shares) add(shape, share);
     }
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
         for (const double down : {1.0, 0.0}) {
-            for (const double along : steps) add(shape, {along, down});
+            for (const double along : steps) add(shape, {side(along), down});
         }
     }
     for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
         for (const double down : rows) {
-            for (const double along : across) add(shape, {along, down});
+            for (const double along : across) add(shape, {side(along), down});
         }
     }
     const auto clearOfTargets = [&](const Choice& choice) { return !meetsAny(boxOf(choice, shapes), targets, margin); };

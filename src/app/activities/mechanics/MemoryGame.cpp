@@ -24,19 +24,11 @@ constexpr int rows = 2 * pairsPerSet / cardsPerRow;
 // Between the cards and the edges of the surface, in design units.
 constexpr double surfaceMargin = 12;
 
-// Where the cross of two cards that do not match goes: between them where they lie side by side in a row or a
-// column, or else on a top corner of the one turned last, so that it never lands on a card left face down, nor on the
-// middle of a picture, where a portrait has its face. A box of two pixels whose top right corner is that point: the
-// cross stands beside a box, and so almost on the point.
-Rect mismatchMark(const Rect& first, const Rect& second) {
-    const Point a = first.center();
-    const Point b = second.center();
-    const double across = std::abs(a.x - b.x);
-    const double down = std::abs(a.y - b.y);
-    const bool inRow = across <= second.width * 1.5 && down < second.height / 2;
-    const bool inColumn = down <= second.height * 1.5 && across < second.width / 2;
-    const Point corner{second.right() - second.width * 0.2, second.y + second.height * 0.2};
-    const Point at = inRow || inColumn ? Point{(a.x + b.x) / 2, (a.y + b.y) / 2} : corner;
+// Where the cross of two cards that do not match goes: on a top corner of the one turned last, so that it never lands
+// on a card left face down, nor on the middle of a picture or between two, where portraits have their faces. A box of
+// two pixels whose top right corner is that point: the cross stands beside a box, and so almost on the point.
+Rect mismatchMark(const Rect& second) {
+    const Point at{second.right() - second.width * 0.2, second.y + second.height * 0.2};
     return {at.x - 2, at.y, 2, 2};
 }
 
@@ -154,7 +146,7 @@ void MemoryView::takePair() {
 void MemoryView::rejectPair() {
     if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
-    onWrongAnswer(mismatchMark(firstCard->stageBounds(), secondCard->stageBounds()), turnTime);
+    onWrongAnswer(mismatchMark(secondCard->stageBounds()), turnTime);
     after(turnTime, [this] { react(ui->child("character"), "wrongAnswer", nullptr, personFaceTime); });
 }
 

@@ -114,8 +114,9 @@ TEST_F(MemoryOptionsTest, ASparedWordNeverBringsItsHint) {
     EXPECT_FALSE(Driver::findAll<KivoBubble>().empty());
 }
 
-// The cross of a mismatch lies on the cards turned, between two side by side and on a corner of the second of two
-// apart, off the middle of its picture, where a portrait has its face; and never on a card left face down.
+// The cross of a mismatch lies on a corner of the card turned last, whether the two lie side by side or apart: off
+// the middle of its picture and off the first card, where portraits have their faces; and never on a card left face
+// down.
 TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
     const MemoryView& view = start("weather", "english", 3);
     const auto& marks = view.activityInterface->get<Sprite>("marks");
@@ -151,14 +152,10 @@ TEST_F(MemoryOptionsTest, TheCrossOfAMismatchLiesOnTheCardsTurned) {
         ASSERT_TRUE(app->waitUntil([&] { return !shownMark().isEmpty(); }));
         const Rect box = shownMark();
         const Rect middle = markMiddle(box);
-        if (second == apart) {
-            EXPECT_TRUE(middle.intersects(second->stageBounds()));
-            EXPECT_FALSE(middle.contains(second->stageBounds().center())) << "over the middle of the picture";
-        } else {
-            EXPECT_TRUE(middle.intersects(first->stageBounds().united(second->stageBounds())));
-        }
+        EXPECT_TRUE(middle.intersects(second->stageBounds()));
+        EXPECT_FALSE(middle.contains(second->stageBounds().center())) << "over the middle of the picture";
         for (const auto& other : cards()) {
-            if (other != first && other != second) {
+            if (other != second) {
                 EXPECT_FALSE(middle.intersects(other->stageBounds())) << "on " << other->name;
             }
         }

@@ -42,6 +42,11 @@ public:
     void onWrongAnswer(const DisplayObject& answered, Seconds delay = 0s) {
         onWrongAnswer(answered.stageBounds(), delay);
     }
+    // A box of two pixels a little inside a thing's top right corner, where its cross then stands: beside a box, and so
+    // almost there, off the middle of the thing, where a portrait has its face.
+    [[nodiscard]] static Rect topCornerOf(const Rect& thing) {
+        return {thing.right() - thing.width * 0.2 - 2, thing.y + thing.height * 0.2, 2, 2};
+    }
     // The box of the stage that the last mark was placed for.
     [[nodiscard]] Rect lastMarked() const { return marked; }
     // What a speaking game shows to be named, where the mark of a spoken answer goes.

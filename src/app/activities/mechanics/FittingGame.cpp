@@ -105,9 +105,7 @@ std::vector<Rect> FittingView::keptClearOfMarks() const {
 
 void FittingView::answeredWrong(DisplayObject& thing) {
     wrongThing = &thing;
-    // A box of two pixels a little inside its top right corner: the cross stands beside a box, and so almost there.
-    const Rect box = thing.stageBounds();
-    onWrongAnswer(Rect{box.right() - box.width * 0.2 - 2, box.y + box.height * 0.2, 2, 2});
+    onWrongAnswer(topCornerOf(thing.stageBounds()));
 }
 
 void FittingView::pickedUp(DisplayObject& thing) {

@@ -1,7 +1,6 @@
 #include "app/activities/mechanics/MemoryGame.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/activities/PersonRig.h"
 #include "app/activities/mechanics/WordPicture.h"
@@ -23,14 +22,6 @@ constexpr Seconds turnTime = 220ms;
 constexpr int rows = 2 * pairsPerSet / cardsPerRow;
 // Between the cards and the edges of the surface, in design units.
 constexpr double surfaceMargin = 12;
-
-// Where the cross of two cards that do not match goes: on a top corner of the one turned last, so that it never lands
-// on a card left face down, nor on the middle of a picture or between two, where portraits have their faces. A box of
-// two pixels whose top right corner is that point: the cross stands beside a box, and so almost on the point.
-Rect mismatchMark(const Rect& second) {
-    const Point at{second.right() - second.width * 0.2, second.y + second.height * 0.2};
-    return {at.x - 2, at.y, 2, 2};
-}
 
 }  // namespace
 
@@ -146,7 +137,9 @@ void MemoryView::takePair() {
 void MemoryView::rejectPair() {
     if (!rules.spared || firstCard->word != rules.spared) ++errors[firstCard->word];
     delayedCall(firstCard, faceUpTime, [this] { turnBack(); });
-    onWrongAnswer(mismatchMark(secondCard->stageBounds()), turnTime);
+    // On a top corner of the card turned last, so that it never lands on a card left face down, nor between two
+    // portraits or on the middle of one, where their faces are.
+    onWrongAnswer(topCornerOf(secondCard->stageBounds()), turnTime);
     after(turnTime, [this] { react(ui->child("character"), "wrongAnswer", nullptr, personFaceTime); });
 }
 

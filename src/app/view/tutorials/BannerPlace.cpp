@@ -37,11 +37,13 @@ bool covers(const Rect& box, const Rect& other) {
 Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
               const std::vector<Rect>& kept, const std::vector<Rect>& controls, const std::vector<Rect>& alsoKept) {
     std::vector<Choice> candidates;
-    const auto add = [&](std::size_t shape, Point share) {
+    // Where the box of a shape stands at shares of its room across and down.
+    const auto placed = [&](std::size_t shape, Point share) {
         const double roomX = screen.width - shapes[shape].width - 2 * margin;
         const double roomY = screen.height - shapes[shape].height - 2 * margin;
-        candidates.push_back({shape, {screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y}});
+        return Point{screen.x + margin + roomX * share.x, screen.y + margin + roomY * share.y};
     };
+    const auto add = [&](std::size_t shape, Point share) { candidates.push_back({shape, placed(shape, share)}); };
     // Of two places alike, the one nearer what the step points at: the corners by their distance from it, and the steps
     // along an edge on its side first.
     Rect pointedAt;
@@ -52,10 +54,7 @@ Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes
         std::array<Point, places.size()> shares = places;
         if (!pointedAt.isEmpty()) {
             const auto distance = [&](Point share) {
-                const double roomX = screen.width - shapes[shape].width;
-                const double roomY = screen.height - shapes[shape].height;
-                const Point middle{screen.x + roomX * share.x + shapes[shape].width / 2,
-                                   screen.y + roomY * share.y + shapes[shape].height / 2};
+                const Point middle = placed(shape, share) + Point{shapes[shape].width / 2, shapes[shape].height / 2};
                 return std::hypot(middle.x - pointedAt.center().x, middle.y - pointedAt.center().y);
             };
             std::stable_sort(shares.begin() + 2, shares.end(),

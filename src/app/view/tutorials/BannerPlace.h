@@ -20,13 +20,13 @@ struct Choice {
 // The shapes are the box's sizes, the preferred first. The box keeps `margin` from the screen's edges and from every
 // box it avoids. It tries the top and bottom middle of the screen, then the corners, nearest the targets first, with
 // each shape in turn, then steps along the bottom and the top from the middle out, on the targets' side first, then
-// rows between them, and takes the first
-// place that meets neither a target (a control pointed at, or its arrow), nor a control of the screen behind (its
-// buttons, and the faces of its people), nor a kept box. Where there is none, it takes the first place clear of the
-// targets and the controls, and moves it onto any kept box that it would only cut, so that it covers that box whole
-// rather than slicing it. With no place clear of the controls, it takes the first place clear of the targets and the
-// kept boxes, and without one either, the first clear of the targets. The boxes `alsoKept` are left in view too, where
-// a place leaves them and all the rest; where none leaves them all, the last of them gives way first.
+// rows between them, and takes the first place that meets neither a target (a control pointed at, or its arrow), nor
+// a control of the screen behind (its buttons, and the faces of its people), nor a kept box. Where there is none, it
+// takes the first place clear of the targets and the controls, and moves it onto any kept box that it would only cut,
+// so that it covers that box whole rather than slicing it. With no place clear of the controls, it takes the first
+// place clear of the targets and the kept boxes, and without one either, the first clear of the targets. The boxes
+// `alsoKept` are left in view too, where a place leaves them and all the rest; where none leaves them all, the last of
+// them gives way first.
 Choice choose(const Rect& screen, double margin, const std::vector<Rect>& shapes, const std::vector<Rect>& targets,
               const std::vector<Rect>& kept, const std::vector<Rect>& controls = {},
               const std::vector<Rect>& alsoKept = {});

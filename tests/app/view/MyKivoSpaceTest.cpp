@@ -479,9 +479,7 @@ TEST_P(PetRoomTest, ItsButtonsHideNothingInTheRoom) {
             // What the panel covers whole, or what this screen does not reach, is not to be seen.
             if (!drawn.intersects(screen) || underPanel) continue;
             for (const DisplayObject* button : buttons) {
-                double alpha = 1;
-                for (const DisplayObject* object = button; object; object = object->parent()) alpha *= object->alpha;
-                if (alpha < 0.1) continue;
+                if (Misc::shownOpacity(*button) < 0.1) continue;
                 const Rect control = Misc::drawnBounds(*button);
                 if (control.intersects(panel) && open && control.right() <= panel.right()) continue;
                 EXPECT_FALSE(control.intersects(drawn))
